@@ -2,6 +2,7 @@
 
 #include "desktop_editor.h"
 #include "desktop_files.h"
+#include "desktop_kept.h"
 #include "desktop_mw.h"
 #include "desktop_notes.h"
 #include "formkit/form.h"
@@ -492,8 +493,10 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
         return;
     const QString previewName =
         QStringLiteral("plexonDesktop") + pagekit::TimeStamp(formkit::clock().now());
-    // The desktop keeps its users and their files in its database: a publication makes a new one.
-    const auto page = server::BeginPageGeneration(form, mode, previewName, QString());
+    // A publication over a desktop keeps its key, its database and its work folders.
+    KeptDesktop kept;
+    const auto page = server::BeginPageGeneration(
+        form, mode, previewName, [&form, &kept](const QString &site) { return KeptDesktopFolders(form, site, kept); });
     if (!page)
         return;
     const QString root = page->path();
@@ -501,7 +504,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
          {std::pair{"itemNota1", "PaqueteTitulo"}, std::pair{"itemNota2", "Comentario"}})
         if (auto *edit = form.find<QLineEdit>(latin(note.first)); edit && edit->text().isEmpty())
             edit->setText(shell::UiText(latin(note.second)));
-    const QString dataFolder = server::DataFolderName(QStringLiteral("db"));
+    const QString dataFolder = kept.dataFolder.isEmpty() ? server::DataFolderName(QStringLiteral("db")) : kept.dataFolder;
     for (const char *folder :
          {"plexonFiles/js", "plexonFiles/css", "plexonWorkFiles/mesagges", "plexonWorkFiles/diary",
           "plexonWorkFiles/library/thumbs", "plexonWorkFiles/folders", "plexonWorkFiles/avalia",
@@ -558,7 +561,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     shell::ShowProgress(form, 130);
     WriteServerScripts(form, root);
     shell::ShowProgress(form, 134);
-    WriteUsersKeyFile(form, root, dataFolder, DrawSiteKey());
+    WriteUsersKeyFile(form, root, dataFolder, kept.key.isEmpty() ? DrawSiteKey() : kept.key);
     WriteNotesTool(form, root);
     WriteMessengerServer(form, root);
     // The whiteboard keeps its boards in the file manager's folders.

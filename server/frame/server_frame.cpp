@@ -483,9 +483,10 @@ QString PageFolder::dataFolderName() const
     return kept.isEmpty() ? DataFolderName(name) : kept;
 }
 
-std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::PublishMode mode,
-                                              const QString &previewName,
-                                              const QString &keptFolder, bool previewAtBase)
+namespace {
+std::optional<PageFolder> beginGeneration(formkit::Form &form, shell::PublishMode mode,
+                                          const QString &previewName, const KeptFolders &keptFolders,
+                                          bool previewAtBase)
 {
     shell::ShowProgress(form, 0);
     pagekit::ShowProgressPanel(form, true);
@@ -519,22 +520,38 @@ std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::Publis
     const auto target = pagekit::ResolveTarget(form, asked, options);
     if (!target)
         return std::nullopt;
-    // The kept folder waits beside the site while the site is replaced, and comes back whatever
+    // The kept folders wait beside the site while the site is replaced, and come back whatever
     // the answer.
     const QString site = QDir::cleanPath(target->activityFolder);
-    const QString kept = site + QLatin1Char('/') + keptFolder;
-    const QString aside = QDir::cleanPath(target->outputFolder) + QStringLiteral("/.") +
-                          target->pageName + QLatin1Char('-') + RandomToken(8);
-    const bool keep = !keptFolder.isEmpty() && asked != shell::PublishMode::Preview &&
-                      QFileInfo(kept).isDir();
-    if (keep && !QDir().rename(kept, aside))
-        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + kept);
-    const auto bringBack = [&] {
-        if (keep) {
-            QDir().mkpath(site);
-            QDir().rename(aside, kept);
+    QStringList keptHere;
+    if (asked != shell::PublishMode::Preview && QFileInfo(site).isDir()) {
+        const std::optional<QStringList> chosen = keptFolders(site);
+        if (!chosen) {
+            pagekit::ShowProgressPanel(form, false);
+            return std::nullopt;
         }
+        for (const QString &folder : *chosen)
+            if (!folder.isEmpty() && QFileInfo(site + QLatin1Char('/') + folder).isDir())
+                keptHere << folder;
+    }
+    QList<QPair<QString, QString>> moved;
+    const auto bringBack = [&] {
+        for (const auto &[from, aside] : moved) {
+            QDir().mkpath(QFileInfo(from).path());
+            QDir().rename(aside, from);
+        }
+        moved.clear();
     };
+    for (const QString &folder : keptHere) {
+        const QString kept = site + QLatin1Char('/') + folder;
+        const QString aside = QDir::cleanPath(target->outputFolder) + QStringLiteral("/.") +
+                              target->pageName + QLatin1Char('-') + RandomToken(8);
+        if (!QDir().rename(kept, aside)) {
+            bringBack();
+            throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + kept);
+        }
+        moved.append({kept, aside});
+    }
     bool replaced = false;
     try {
         replaced = pagekit::ConfirmReplacing(form, asked, *target, options);
@@ -557,6 +574,25 @@ std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::Publis
                              page.path());
     }
     return page;
+}
+} // namespace
+
+std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::PublishMode mode,
+                                              const QString &previewName,
+                                              const QString &keptFolder, bool previewAtBase)
+{
+    return beginGeneration(
+        form, mode, previewName,
+        [&keptFolder](const QString &) {
+            return std::optional<QStringList>(keptFolder.isEmpty() ? QStringList() : QStringList{keptFolder});
+        },
+        previewAtBase);
+}
+
+std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::PublishMode mode,
+                                              const QString &previewName, const KeptFolders &kept)
+{
+    return beginGeneration(form, mode, previewName, kept, false);
 }
 
 void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const PageFolder &page)

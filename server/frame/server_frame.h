@@ -179,6 +179,12 @@ std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::Publis
                                               const QString &previewName,
                                               const QString &keptFolder = QStringLiteral("plexonWorkFiles"),
                                               bool previewAtBase = false);
+// The folders of an existing site (relative to it, sub-folders allowed) that a publication over
+// it keeps, chosen once the site is known and before anything is written; nullopt stops the
+// generation, after its own message.
+using KeptFolders = std::function<std::optional<QStringList>(const QString &site)>;
+std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::PublishMode mode,
+                                              const QString &previewName, const KeptFolders &kept);
 // The last steps: the preview opens in the browser, a publication is
 // announced with "MCreado01"; the progress panel is hidden.
 void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const PageFolder &page);

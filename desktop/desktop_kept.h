@@ -1,0 +1,31 @@
+#pragma once
+
+// What a publication over an earlier class desktop keeps: its key (every stored name is
+// scrambled with it), its private data folder with the database, and every work folder.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace formkit {
+class Form;
+}
+
+namespace desktop {
+
+struct KeptDesktop
+{
+    QString dataFolder; // "db_" + token, empty for a new desktop
+    QString key;
+};
+
+// The folders of the desktop at site (relative to it) that stay, with the key and data folder
+// in kept. A database that cannot be read stops the publication with a message; so does the
+// teacher's no when users the editor no longer lists stored data in it.
+std::optional<QStringList> KeptDesktopFolders(const formkit::Form &form, const QString &site, KeptDesktop &kept);
+
+// A name scrambled as the site's scripts scramble it under key.
+QString Scrambled(const QString &text, const QString &key);
+
+} // namespace desktop
