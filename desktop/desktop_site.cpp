@@ -489,7 +489,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
             field->setFocus();
         return;
     }
-    if (server::RefuseUsersFolder(form))
+    if (server::RefuseUsersFolder(form) || RefuseLinkedPages(form))
         return;
     const QString previewName =
         QStringLiteral("plexonDesktop") + pagekit::TimeStamp(formkit::clock().now());
