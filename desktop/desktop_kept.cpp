@@ -5,6 +5,7 @@
 #include "server/frame/server_frame.h"
 #include "server/usuarios/users_site.h"
 #include "shell/language.h"
+#include "shell/folders.h"
 #include "shell/paths.h"
 
 #include <QDir>
@@ -122,7 +123,47 @@ bool storedData(sqlite3 *db, const QString &site, const QStringList &work, const
     return false;
 }
 
+// Moves every file of from over to, but for the guards and settings the new build wrote there.
+void mergeBack(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo &entry : QDir(from).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir() && !entry.isSymLink()) {
+            mergeBack(entry.absoluteFilePath(), target);
+            continue;
+        }
+        const bool built = entry.fileName() == QLatin1String("index.php") || entry.fileName() == QLatin1String(".htaccess") ||
+                           entry.fileName() == QLatin1String("messengercfg.xml");
+        if (built && QFileInfo::exists(target))
+            continue;
+        QFile::remove(target);
+        if (!QFile::rename(entry.absoluteFilePath(), target))
+            throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + target);
+    }
+}
+
 } // namespace
+
+void SetCopiedWorkAside(const QString &root, const KeptDesktop &kept, const QString &aside)
+{
+    for (const QString &folder : kept.copiedWork) {
+        const QString from = root + folder;
+        if (!QFileInfo(from).isDir())
+            continue;
+        QDir().mkpath(QFileInfo(aside + folder).path());
+        if (!QDir().rename(from, aside + folder))
+            throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + from);
+    }
+}
+
+void BringBackCopiedWork(const QString &root, const KeptDesktop &kept, const QString &aside)
+{
+    for (const QString &folder : kept.copiedWork)
+        if (QFileInfo(aside + folder).isDir())
+            mergeBack(aside + folder, root + folder);
+    shell::DeleteFolderTree(aside.chopped(1));
+}
 
 QString Scrambled(const QString &text, const QString &key)
 {
@@ -195,6 +236,10 @@ std::optional<QStringList> KeptDesktopFolders(const formkit::Form &form, const Q
     }
     kept.dataFolder = dataFolder;
     kept.key = key;
+    kept.usersName = users;
+    for (const QString &folder : folders)
+        if (folder != QLatin1String("plexonWorkFiles"))
+            kept.copiedWork << folder;
     folders << dataFolder;
     return folders;
 }

@@ -474,6 +474,8 @@ void WriteUsersKeyFile(const formkit::Form &form, const QString &root, const QSt
          QStringLiteral("?>")});
 }
 
+static void writeSite(formkit::Form &form, const QString &root, const KeptDesktop &kept);
+
 void GeneratePages(formkit::Form &form, shell::PublishMode mode)
 {
     // The users site is the one setting the generation cannot do without.
@@ -500,6 +502,27 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     if (!page)
         return;
     const QString root = page->path();
+    // A users site of another name takes over the database of the one before.
+    const QString users = usersName(form);
+    const QString database = root + kept.dataFolder + QLatin1Char('/');
+    if (!kept.usersName.isEmpty() && kept.usersName != users && !QFileInfo::exists(database + users + QStringLiteral(".db")))
+        QFile::rename(database + kept.usersName + QStringLiteral(".db"), database + users + QStringLiteral(".db"));
+    const QString aside = root + QStringLiteral(".kept-") + server::RandomToken(8) + QLatin1Char('/');
+    SetCopiedWorkAside(root, kept, aside);
+    try {
+        writeSite(form, root, kept);
+    } catch (...) {
+        BringBackCopiedWork(root, kept, aside);
+        throw;
+    }
+    BringBackCopiedWork(root, kept, aside);
+    shell::ShowProgress(form, 200);
+    server::FinishPageGeneration(form, mode, *page);
+}
+
+// Everything but the database and what the users stored, into root.
+static void writeSite(formkit::Form &form, const QString &root, const KeptDesktop &kept)
+{
     for (const std::pair<const char *, const char *> &note :
          {std::pair{"itemNota1", "PaqueteTitulo"}, std::pair{"itemNota2", "Comentario"}})
         if (auto *edit = form.find<QLineEdit>(latin(note.first)); edit && edit->text().isEmpty())
@@ -567,8 +590,6 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     // The whiteboard keeps its boards in the file manager's folders.
     if (on(form, "haiCarpetas") && !FileManagerFolder(form).isEmpty())
         AdaptWhiteboardPage(form, root);
-    shell::ShowProgress(form, 200);
-    server::FinishPageGeneration(form, mode, *page);
 }
 
 } // namespace desktop
