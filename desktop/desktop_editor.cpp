@@ -295,9 +295,14 @@ void TDesktopW::PalabraBorrar4Click()
         [&](const QString &page) {
             if (lineIs(page, 2, CalculatorLine))
                 return true;
-            showOutline(shape, field);
-            field->clear();
-            timer->start();
+            // The calculator chosen before stays; the refused page is told in words.
+            formkit::dialogs().error(shell::FolderPart(page) + QLatin1Char('\n') +
+                                     shell::UiText(QStringLiteral("CartafolNonPaxinaLigada"))
+                                         .replace(QStringLiteral("xxx"), shell::FileNamePart(page), Qt::CaseInsensitive));
+            if (field->text().isEmpty()) {
+                showOutline(shape, field);
+                timer->start();
+            }
             return false;
         });
     if (picked) {

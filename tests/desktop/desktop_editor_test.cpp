@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <QApplication>
 #include "shell/activity_types.h"
+#include "shell/paths.h"
 
 namespace {
 
@@ -319,10 +320,13 @@ TEST_F(DesktopEditorTest, TheCalculatorPickCopiesOnlyACalculatorPageIntoTheWorki
         field<formkit::SpeedButton>("PalabraBorrar4")->click();
     }
     EXPECT_FALSE(outlineShown("bordeCalculadora")) << "a cancelled pick changes nothing";
+    const QString refused = shell::FolderPart(wrong + QStringLiteral("/calc0.htm")) + QLatin1Char('\n') +
+                            shell::UiText(QStringLiteral("CartafolNonPaxinaLigada")).replace(QStringLiteral("xxx"), QStringLiteral("calc0.htm"));
     {
         testsupport::DialogScript script;
         script->answerFile(wrong + QStringLiteral("/calc0.htm"), QStringLiteral("AbreHTM"));
         field<formkit::SpeedButton>("PalabraBorrar4")->click();
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList{refused});
     }
     EXPECT_EQ(field("calctxt")->text(), QString());
     EXPECT_TRUE(outlineShown("bordeCalculadora"));
@@ -340,6 +344,15 @@ TEST_F(DesktopEditorTest, TheCalculatorPickCopiesOnlyACalculatorPageIntoTheWorki
     EXPECT_FALSE(outlineShown("bordeCalculadora"));
     EXPECT_FALSE(running("Timer5"));
     EXPECT_TRUE(running("Timer4")) << "the other links keep their own timers";
+    // A wrong page picked later is refused in words; the calculator chosen stays.
+    {
+        testsupport::DialogScript script;
+        script->answerFile(wrong + QStringLiteral("/calc0.htm"), QStringLiteral("AbreHTM"));
+        field<formkit::SpeedButton>("PalabraBorrar4")->click();
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList{refused});
+    }
+    EXPECT_EQ(field("calctxt")->text(), copy);
+    EXPECT_FALSE(outlineShown("bordeCalculadora"));
 }
 
 TEST_F(DesktopEditorTest, MarginsFollowTheBarOnlyWhileAutomatic)
