@@ -181,7 +181,11 @@ QString Scrambled(const QString &text, const QString &key)
 std::optional<QStringList> KeptDesktopFolders(const formkit::Form &form, const QString &site, KeptDesktop &kept)
 {
     kept = {};
-    QStringList folders = workFolders(site);
+    // The library holds the items teachers uploaded, with whatever their pupils stored in them.
+    QStringList folders{QStringLiteral("library")};
+    for (const QString &work : workFolders(site))
+        if (!work.startsWith(QLatin1String("library/")))
+            folders << work;
     QFile keyFile(site + QStringLiteral("/php/paraUsu.php"));
     if (!keyFile.exists())
         return folders;
@@ -238,7 +242,7 @@ std::optional<QStringList> KeptDesktopFolders(const formkit::Form &form, const Q
     kept.key = key;
     kept.usersName = users;
     for (const QString &folder : folders)
-        if (folder != QLatin1String("plexonWorkFiles"))
+        if (folder != QLatin1String("plexonWorkFiles") && folder != QLatin1String("library"))
             kept.copiedWork << folder;
     folders << dataFolder;
     return folders;

@@ -26,6 +26,7 @@
 #include "shell/product.h"
 #include "shell/statement_frame.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -595,9 +596,14 @@ std::optional<PageFolder> beginGeneration(formkit::Form &form, shell::PublishMod
             pagekit::ShowProgressPanel(form, false);
             return std::nullopt;
         }
-        for (const QString &folder : *chosen)
-            if (!folder.isEmpty() && QFileInfo(site + QLatin1Char('/') + folder).isDir())
+        for (const QString &folder : *chosen) {
+            // A folder inside another kept one goes with it.
+            const bool inner = std::any_of(chosen->cbegin(), chosen->cend(), [&folder](const QString &outer) {
+                return !outer.isEmpty() && folder.startsWith(outer + QLatin1Char('/'));
+            });
+            if (!folder.isEmpty() && !inner && QFileInfo(site + QLatin1Char('/') + folder).isDir())
                 keptHere << folder;
+        }
     }
     QList<QPair<QString, QString>> moved;
     const auto bringBack = [&] {

@@ -326,6 +326,8 @@ TEST_F(DesktopRepublishTest, APublicationOverTheDesktopKeepsWhatItsUsersStored)
                             "[desk_key($u), desk_key('nota')]); echo 'ok';")),
               QStringLiteral("ok"));
     ASSERT_TRUE(testsupport::writeFile(root + QStringLiteral("plexonWorkFiles/diary/ana.xml"), "<ana/>"));
+    // A library item a teacher uploaded, with its pupils' results.
+    ASSERT_TRUE(testsupport::writeFile(root + QStringLiteral("library/repaso/plexonWorkFiles/repaso_0123/ana.xml"), "<feito/>"));
     // The teacher adds a pupil to the users site.
     addPupil(QStringLiteral("Fran Rei"), QStringLiteral("fran"), QStringLiteral("fr4npass"), 1, 0, 0);
     {
@@ -348,6 +350,8 @@ TEST_F(DesktopRepublishTest, APublicationOverTheDesktopKeepsWhatItsUsersStored)
     EXPECT_EQ(servertest::readText(root + QStringLiteral("php/paraUsu.php")), keyLine);
     EXPECT_TRUE(QFileInfo(root + data + QStringLiteral("/aula.xml")).isFile());
     EXPECT_EQ(servertest::readText(root + QStringLiteral("plexonWorkFiles/diary/ana.xml")), QStringLiteral("<ana/>"));
+    EXPECT_EQ(servertest::readText(root + QStringLiteral("library/repaso/plexonWorkFiles/repaso_0123/ana.xml")),
+              QStringLiteral("<feito/>"));
     EXPECT_EQ(usersOf(root), QStringLiteral("coord luis marta Ana berto carla fran "));
     EXPECT_EQ(php(root, QStringLiteral(
                             "$in = ''; foreach ([['Ana', 'n3wpass'], ['Ana', 'an4pass'], ['fran', 'fr4npass'], ['berto', "
