@@ -365,6 +365,28 @@ TEST_F(DesktopRepublishTest, APublicationOverTheDesktopKeepsWhatItsUsersStored)
                     .contains(QStringLiteral("luis/1A")));
 }
 
+TEST_F(DesktopRepublishTest, AUsersSiteOfAnotherNameTakesOverTheDatabase)
+{
+    linkClass();
+    const QString root = publish();
+    if (!phpAvailable())
+        GTEST_SKIP() << "php is not installed";
+    EXPECT_EQ(php(root, QStringLiteral(
+                            "desk_import(); desk_db()->exec('CREATE TABLE IF NOT EXISTS notes (id INTEGER PRIMARY KEY "
+                            "AUTOINCREMENT, user TEXT,color TEXT,start TEXT,finish TEXT,type STRING,txt TEXT, coment TEXT)');"
+                            "echo desk_write('INSERT INTO notes (user, txt) VALUES (?, ?)', [desk_key('Ana'), desk_key('nota')]);")),
+              QStringLiteral("1"));
+    const QString data = dataFolder(root);
+    const QString other = publishUsers(QStringLiteral("clase"), out(QStringLiteral("sites")));
+    desk().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(other);
+    publishAgain({true});
+    EXPECT_EQ(m_errors, QStringList());
+    EXPECT_EQ(QDir(root + data).entryList({QStringLiteral("*.db")}, QDir::Files), QStringList{QStringLiteral("clase.db")});
+    EXPECT_EQ(php(root, QStringLiteral("desk_import(); foreach (desk_db()->query('SELECT user, txt FROM notes') as $r) "
+                                       "echo desk_plain($r['user']), ':', desk_plain($r['txt']);")),
+              QStringLiteral("Ana:nota"));
+}
+
 TEST_F(DesktopRepublishTest, ADesktopWhoseDataCannotBeReadIsNeverWrittenOver)
 {
     linkClass();
