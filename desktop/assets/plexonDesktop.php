@@ -160,7 +160,8 @@ function desk_import()
             $dropUser = $db->prepare('DELETE FROM users WHERE username = ?');
             $dropTeacher = $db->prepare('DELETE FROM teachers WHERE teacher = ?');
             $dropMark = $db->prepare('DELETE FROM listed WHERE username = ?');
-            foreach ($db->query('SELECT username FROM users')->fetchAll(PDO::FETCH_COLUMN) as $user) {
+            // A list without one usable user is no list to drop the others by.
+            foreach ($listed === [] ? [] : $db->query('SELECT username FROM users')->fetchAll(PDO::FETCH_COLUMN) as $user) {
                 if (isset($listed[$user])) continue;
                 $dropUser->execute([$user]);
                 $dropTeacher->execute([$user]);

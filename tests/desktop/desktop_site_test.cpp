@@ -363,6 +363,12 @@ TEST_F(DesktopRepublishTest, APublicationOverTheDesktopKeepsWhatItsUsersStored)
     EXPECT_TRUE(php(root, QStringLiteral("foreach (desk_db()->query('SELECT * FROM teachers') as $r) echo "
                                          "desk_plain($r['teacher']), '/', desk_plain($r['cur']), ' ';"))
                     .contains(QStringLiteral("luis/1A")));
+    // An export that cannot be read, or lists no usable user, drops nobody.
+    for (const QByteArray &export_ : {QByteArray("<?xml version=\"1.0\"?><users><item><username>../x</username></item></users>"),
+                                     QByteArray("<?xml version=\"1.0\"?><users><item>")}) {
+        ASSERT_TRUE(testsupport::writeFile(root + data + QStringLiteral("/aula.xml"), export_));
+        EXPECT_EQ(usersOf(root), QStringLiteral("coord luis marta Ana berto carla fran ")) << export_.constData();
+    }
 }
 
 TEST_F(DesktopRepublishTest, AUsersSiteOfAnotherNameTakesOverTheDatabase)
