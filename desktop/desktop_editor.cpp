@@ -4,6 +4,7 @@
 #include "desktop_site.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "pagekit/page_text.h"
 #include "server/frame/server_frame.h"
 #include "shell/activity_types.h"
 #include "shell/blinking_outline.h"
@@ -171,11 +172,6 @@ void TDesktopW::bindHandlers()
         connect(button(name), &QAbstractButton::clicked, this,
                 [handler] { formkit::guarded(handler); });
     };
-    const auto onFolder = [this](const char *name, void (TDesktopW::*handler)()) {
-        connect(ControlNamed<formkit::DirectoryEdit>(*this, name),
-                &formkit::DirectoryEdit::textChanged, this,
-                [this, handler] { formkit::guarded([this, handler] { (this->*handler)(); }); });
-    };
     server::UsersFolderRules users;
     users.timer = QStringLiteral("Timer3");
     // Every script of the desktop names the users site by its folder's own
@@ -187,9 +183,15 @@ void TDesktopW::bindHandlers()
                    : folder + QLatin1Char('\n') + shell::UiText(QStringLiteral("UsuCartafolNomeSeguro"));
     };
     server::WatchUsersFolder(*this, std::move(users));
-    onFolder("DirectorioXestor", &TDesktopW::DirectorioXestorChange);
-    onFolder("DirectorioMessenger", &TDesktopW::DirectorioMessengerChange);
-    onFolder("DirectorioPizarra", &TDesktopW::DirectorioPizarraChange);
+    for (const LinkedPage &page : LinkedPages) {
+        server::LinkedFolderRules rules;
+        rules.field = latin(page.field);
+        rules.copy = latin(page.copy);
+        rules.outline = latin(page.outline);
+        rules.timer = latin(page.timer);
+        rules.problem = [&page](const QString &folder) { return LinkedPageProblem(page, folder); };
+        server::WatchLinkedFolder(*this, std::move(rules));
+    }
     onClick("PalabraBorrar4", [this] { PalabraBorrar4Click(); });
     onClick("PalabraBorrar9", [this] { ControlNamed<QLineEdit>(*this, "calctxt")->clear(); });
     onClick("haiCarpetas", [this] { haiCarpetasClick(); });
@@ -223,17 +225,9 @@ void TDesktopW::bindHandlers()
             auto *edit = ControlNamed<QLineEdit>(*this, field);
             edit->setText(shell::PickFont(edit->text(), window()));
         });
-    const std::pair<const char *, const char *> blinks[] = {{"Timer4", "DirectorioXestor"},
-                                                            {"Timer5", "calctxt"},
-                                                            {"Timer6", "DirectorioMessenger"},
-                                                            {"Timer7", "DirectorioPizarra"}};
-    const char *outlines[] = {"bordeXestor", "bordeCalculadora", "bordeMessenger", "bordePizarra"};
-    for (int i = 0; i < 4; ++i) {
-        const char *field = blinks[i].second;
-        const char *shape = outlines[i];
-        connect(ControlNamed<QTimer>(*this, blinks[i].first), &QTimer::timeout, this,
-                [this, field, shape] { blink(field, shape); });
-    }
+    // The linked pages' outlines blink through their watch; the calculator's while it is empty.
+    connect(ControlNamed<QTimer>(*this, "Timer5"), &QTimer::timeout, this,
+            [this] { blink("calctxt", "bordeCalculadora"); });
 }
 
 void TDesktopW::showEvent(QShowEvent *event)
@@ -272,47 +266,23 @@ void TDesktopW::FormShow()
     haiCarpetasClick();
 }
 
-void TDesktopW::pageCheck(const char *fieldName, const char *copyName, const char *outlineName,
-                          const char *timerName, int lineIndex, const char *line, bool namedPage)
+QString LinkedPageProblem(const LinkedPage &page, const QString &folder)
 {
-    if (!m_showing)
-        return;
-    auto *field = ControlNamed<formkit::DirectoryEdit>(*this, fieldName);
-    ControlNamed<QLineEdit>(*this, copyName)->setText(field->text());
-    const QString folder = field->text();
-    if (folder.isEmpty())
-        return;
-    const QString page = namedPage ? shell::FileNamePart(folder) + QStringLiteral(".htm")
-                                   : QStringLiteral("index.php");
-    auto *shape = ControlNamed<formkit::Shape>(*this, outlineName);
-    auto *timer = ControlNamed<QTimer>(*this, timerName);
-    if (lineIs(folder + QLatin1Char('/') + page, lineIndex, line)) {
-        shape->hide();
-        timer->stop();
-        return;
-    }
-    showOutline(shape, field);
-    // The emptied field is checked once more, which empties its copy too.
-    field->setText(QString());
-    timer->start();
+    if (!QFileInfo(folder).isDir())
+        return shell::UiText(QStringLiteral("MPa6")) + QLatin1Char('\n') + folder;
+    const QString file = page.namedPage ? shell::FileNamePart(folder) + QStringLiteral(".htm") : QStringLiteral("index.php");
+    if (lineIs(folder + QLatin1Char('/') + file, page.lineIndex, page.line))
+        return {};
+    return folder + QLatin1Char('\n') +
+           shell::UiText(QStringLiteral("CartafolNonPaxinaLigada")).replace(QStringLiteral("xxx"), file, Qt::CaseInsensitive);
 }
 
-void TDesktopW::DirectorioXestorChange()
+bool RefuseLinkedPages(formkit::Form &form)
 {
-    pageCheck("DirectorioXestor", "ChivataXestor", "bordeXestor", "Timer4", 1, FileExchangeLine,
-              false);
-}
-
-void TDesktopW::DirectorioMessengerChange()
-{
-    pageCheck("DirectorioMessenger", "ChivataMessenger", "bordeMessenger", "Timer6", 2,
-              MessengerLine, false);
-}
-
-void TDesktopW::DirectorioPizarraChange()
-{
-    pageCheck("DirectorioPizarra", "ChivataPizarra", "bordePizarra", "Timer7", 2, WhiteboardLine,
-              true);
+    for (const LinkedPage &page : LinkedPages)
+        if (pagekit::FieldChecked(form, latin(page.tool)) && server::RefuseLinkedFolder(form, latin(page.field)))
+            return true;
+    return false;
 }
 
 void TDesktopW::PalabraBorrar4Click()
@@ -325,9 +295,14 @@ void TDesktopW::PalabraBorrar4Click()
         [&](const QString &page) {
             if (lineIs(page, 2, CalculatorLine))
                 return true;
-            showOutline(shape, field);
-            field->clear();
-            timer->start();
+            // The calculator chosen before stays; the refused page is told in words.
+            formkit::dialogs().error(shell::FolderPart(page) + QLatin1Char('\n') +
+                                     shell::UiText(QStringLiteral("CartafolNonPaxinaLigada"))
+                                         .replace(QStringLiteral("xxx"), shell::FileNamePart(page), Qt::CaseInsensitive));
+            if (field->text().isEmpty()) {
+                showOutline(shape, field);
+                timer->start();
+            }
             return false;
         });
     if (picked) {

@@ -25,15 +25,10 @@ class TDesktopW : public formkit::Form
 public:
     explicit TDesktopW(QWidget *parent = nullptr);
 
-    // Whether the editor is showing: the linked-page checks run only then,
-    // so that a project being restored sets the folders unchecked.
+    // Whether the editor is showing.
     bool showing() const { return m_showing; }
     void FormShow();
 
-    // The link checks, run on every change of their folder field.
-    void DirectorioXestorChange();
-    void DirectorioMessengerChange();
-    void DirectorioPizarraChange();
     // The calculator pick (the button next to calctxt).
     void PalabraBorrar4Click();
 
@@ -55,12 +50,35 @@ protected:
 private:
     void bindHandlers();
     QWidget *lookColumn();
-    void pageCheck(const char *field, const char *copy, const char *outline, const char *timer,
-                   int lineIndex, const char *line, bool namedPage);
     void blink(const char *field, const char *outline);
 
     bool m_showing = false;
 };
+
+// The pages the desktop links by folder: the field, its hidden copy, its outline and blink timer,
+// the line that marks the page (lineIndex from 0) in its index.php or, for a named page, in the
+// folder's name + ".htm", and the check box of the tool that uses it.
+struct LinkedPage
+{
+    const char *field;
+    const char *copy;
+    const char *outline;
+    const char *timer;
+    int lineIndex;
+    const char *line;
+    bool namedPage;
+    const char *tool;
+};
+inline constexpr LinkedPage LinkedPages[] = {
+    {"DirectorioXestor", "ChivataXestor", "bordeXestor", "Timer4", 1, FileExchangeLine, false, "haiCarpetas"},
+    {"DirectorioMessenger", "ChivataMessenger", "bordeMessenger", "Timer6", 2, MessengerLine, false, "haiMensaxes"},
+    {"DirectorioPizarra", "ChivataPizarra", "bordePizarra", "Timer7", 2, WhiteboardLine, true, "haiCarpetas"},
+};
+// What keeps folder from being the page, in words; empty when it is the page.
+QString LinkedPageProblem(const LinkedPage &page, const QString &folder);
+// At publication: the first linked page of a tool that is on whose folder cannot be used is
+// refused in words, its field outlined and focused. True when refused, before anything is written.
+bool RefuseLinkedPages(formkit::Form &form);
 
 // The project save: the two background pictures under "#oBackFiles#", then
 // every file of the calculator, file exchange, messenger and whiteboard

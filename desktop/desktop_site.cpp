@@ -2,6 +2,7 @@
 
 #include "desktop_editor.h"
 #include "desktop_files.h"
+#include "desktop_kept.h"
 #include "desktop_mw.h"
 #include "desktop_notes.h"
 #include "formkit/form.h"
@@ -473,6 +474,8 @@ void WriteUsersKeyFile(const formkit::Form &form, const QString &root, const QSt
          QStringLiteral("?>")});
 }
 
+static void writeSite(formkit::Form &form, const QString &root, const KeptDesktop &kept);
+
 void GeneratePages(formkit::Form &form, shell::PublishMode mode)
 {
     // The users site is the one setting the generation cannot do without.
@@ -488,20 +491,43 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
             field->setFocus();
         return;
     }
-    if (server::RefuseUsersFolder(form))
+    if (server::RefuseUsersFolder(form) || RefuseLinkedPages(form))
         return;
     const QString previewName =
         QStringLiteral("plexonDesktop") + pagekit::TimeStamp(formkit::clock().now());
-    // The desktop keeps its users and their files in its database: a publication makes a new one.
-    const auto page = server::BeginPageGeneration(form, mode, previewName, QString());
+    // A publication over a desktop keeps its key, its database and its work folders.
+    KeptDesktop kept;
+    const auto page = server::BeginPageGeneration(
+        form, mode, previewName, [&form, &kept](const QString &site) { return KeptDesktopFolders(form, site, kept); });
     if (!page)
         return;
     const QString root = page->path();
+    // A users site of another name takes over the database of the one before.
+    const QString users = usersName(form);
+    const QString database = root + kept.dataFolder + QLatin1Char('/');
+    if (!kept.usersName.isEmpty() && kept.usersName != users && !QFileInfo::exists(database + users + QStringLiteral(".db")))
+        QFile::rename(database + kept.usersName + QStringLiteral(".db"), database + users + QStringLiteral(".db"));
+    const QString aside = root + QStringLiteral(".kept-") + server::RandomToken(8) + QLatin1Char('/');
+    SetCopiedWorkAside(root, kept, aside);
+    try {
+        writeSite(form, root, kept);
+    } catch (...) {
+        BringBackCopiedWork(root, kept, aside);
+        throw;
+    }
+    BringBackCopiedWork(root, kept, aside);
+    shell::ShowProgress(form, 200);
+    server::FinishPageGeneration(form, mode, *page);
+}
+
+// Everything but the database and what the users stored, into root.
+static void writeSite(formkit::Form &form, const QString &root, const KeptDesktop &kept)
+{
     for (const std::pair<const char *, const char *> &note :
          {std::pair{"itemNota1", "PaqueteTitulo"}, std::pair{"itemNota2", "Comentario"}})
         if (auto *edit = form.find<QLineEdit>(latin(note.first)); edit && edit->text().isEmpty())
             edit->setText(shell::UiText(latin(note.second)));
-    const QString dataFolder = server::DataFolderName(QStringLiteral("db"));
+    const QString dataFolder = kept.dataFolder.isEmpty() ? server::DataFolderName(QStringLiteral("db")) : kept.dataFolder;
     for (const char *folder :
          {"plexonFiles/js", "plexonFiles/css", "plexonWorkFiles/mesagges", "plexonWorkFiles/diary",
           "plexonWorkFiles/library/thumbs", "plexonWorkFiles/folders", "plexonWorkFiles/avalia",
@@ -558,14 +584,12 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     shell::ShowProgress(form, 130);
     WriteServerScripts(form, root);
     shell::ShowProgress(form, 134);
-    WriteUsersKeyFile(form, root, dataFolder, DrawSiteKey());
+    WriteUsersKeyFile(form, root, dataFolder, kept.key.isEmpty() ? DrawSiteKey() : kept.key);
     WriteNotesTool(form, root);
     WriteMessengerServer(form, root);
     // The whiteboard keeps its boards in the file manager's folders.
     if (on(form, "haiCarpetas") && !FileManagerFolder(form).isEmpty())
         AdaptWhiteboardPage(form, root);
-    shell::ShowProgress(form, 200);
-    server::FinishPageGeneration(form, mode, *page);
 }
 
 } // namespace desktop

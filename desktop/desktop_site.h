@@ -7,7 +7,8 @@
 // server script plexonXML.php and the keep-alive refresh.php), U/ (the users
 // site copied and turned into the desktop's login), the private data folder
 // db_<token>/ (the database U.db, made on the first request, and the users
-// export U.xml until then), plexonFiles/ (the libraries), plexonWorkFiles/,
+// export U.xml until a request brings it in; a publication over the site keeps
+// the folder, the key and the database and writes a new export), plexonFiles/ (the libraries), plexonWorkFiles/,
 // media/, css/, js/, lib/ and library/.
 
 #include "shell/publish_mode.h"

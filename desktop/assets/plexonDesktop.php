@@ -99,22 +99,32 @@ function desk_password_hash($password)
     return password_hash($password, PASSWORD_DEFAULT);
 }
 
-// The users of the export, once, in one transaction: the first of several requests that find
-// the table empty imports them, the others find them there.
+// The users of the export, in one transaction, into the users the database holds: a user of the
+// list is added or has the editor's name, course, group and type written again, and the editor's
+// password unless he changed his own (a password he changed himself stays); a user no
+// longer listed goes (the editor asked before publishing). Whatever else the users stored stays.
+// An export that cannot be read changes nothing.
 function desk_import()
 {
     $export = desk_root() . '/' . dbFolder . '/' . uName . '.xml';
     if (!is_file($export)) return;
     $db = desk_db();
+    $db->exec('CREATE TABLE IF NOT EXISTS listed (username TEXT PRIMARY KEY, mark TEXT)');
+    $merged = false;
     $db->exec('BEGIN IMMEDIATE');
     try {
-        $count = (int) $db->query('SELECT COUNT(*) FROM users')->fetchColumn();
-        if ($count === 0 && is_file($export)) {
-            $doc = new DOMDocument();
-            $items = @$doc->load($export, LIBXML_NONET) ? $doc->getElementsByTagName('item') : [];
-            $add = $db->prepare('INSERT OR IGNORE INTO users (username,password,fullsusername,cur,gru,usertype) VALUES (?,?,?,?,?,?)');
+        $doc = new DOMDocument();
+        // A request that waited for another finds the list in already (the merge changes nothing).
+        if (is_file($export) && @$doc->load($export, LIBXML_NONET) && $doc->documentElement !== null
+            && $doc->documentElement->nodeName === 'users') {
+            $add = $db->prepare('INSERT INTO users (username,password,fullsusername,cur,gru,usertype) VALUES (?,?,?,?,?,?)');
+            $held = $db->prepare('SELECT password FROM users WHERE username = ?');
+            $set = $db->prepare('UPDATE users SET password = ?, fullsusername = ?, cur = ?, gru = ?, usertype = ? WHERE username = ?');
+            $given = $db->prepare('SELECT mark FROM listed WHERE username = ?');
+            $mark = $db->prepare('INSERT OR REPLACE INTO listed (username, mark) VALUES (?, ?)');
             $pupils = [];
-            foreach ($items as $item) {
+            $listed = [];
+            foreach ($doc->getElementsByTagName('item') as $item) {
                 $value = function ($name) use ($item) { return plx_child_text($item, $name); };
                 $login = $value('username');
                 if (!desk_valid_login($login)) continue;
@@ -123,9 +133,39 @@ function desk_import()
                 $name = mb_substr($value('fullusername'), 0, DESK_MAX_NAME, 'UTF-8');
                 $cur = mb_substr($value('cur'), 0, DESK_MAX_GROUP, 'UTF-8');
                 $gru = mb_substr($value('gru'), 0, DESK_MAX_GROUP, 'UTF-8');
-                $add->execute([desk_key($login), desk_password_hash($value('password')), desk_key($name),
-                               desk_key($cur), desk_key($gru), desk_key($type)]);
+                $key = desk_key($login);
+                if (isset($listed[$key])) continue;
+                $listed[$key] = true;
+                $held->execute([$key]);
+                $current = $held->fetchColumn();
+                if ($current === false) {
+                    $hash = desk_password_hash($value('password'));
+                    $add->execute([$key, $hash, desk_key($name), desk_key($cur), desk_key($gru), desk_key($type)]);
+                    $mark->execute([$key, $hash]);
+                } else {
+                    // The list's password marks the one the import gave: a user whose password is
+                    // still that one gets the list's again (the editor may have changed it).
+                    $given->execute([$key]);
+                    $before = $given->fetchColumn();
+                    $hash = $current;
+                    if ($before === false) $mark->execute([$key, $current]);
+                    else if (hash_equals((string) $before, (string) $current)) {
+                        $hash = desk_password_hash($value('password'));
+                        $mark->execute([$key, $hash]);
+                    }
+                    $set->execute([$hash, desk_key($name), desk_key($cur), desk_key($gru), desk_key($type), $key]);
+                }
                 if ($type === 'alu') $pupils[] = [$value('teacher'), $cur, $gru];
+            }
+            $dropUser = $db->prepare('DELETE FROM users WHERE username = ?');
+            $dropTeacher = $db->prepare('DELETE FROM teachers WHERE teacher = ?');
+            $dropMark = $db->prepare('DELETE FROM listed WHERE username = ?');
+            // A list without one usable user is no list to drop the others by.
+            foreach ($listed === [] ? [] : $db->query('SELECT username FROM users')->fetchAll(PDO::FETCH_COLUMN) as $user) {
+                if (isset($listed[$user])) continue;
+                $dropUser->execute([$user]);
+                $dropTeacher->execute([$user]);
+                $dropMark->execute([$user]);
             }
             $find = $db->prepare('SELECT username FROM users WHERE fullsusername = ? AND usertype = ?');
             $has = $db->prepare('SELECT COUNT(*) FROM teachers WHERE teacher = ? AND cur = ? AND gru = ?');
@@ -137,13 +177,14 @@ function desk_import()
                 $has->execute($row);
                 if ((int) $has->fetchColumn() === 0) $put->execute($row);
             }
+            $merged = true;
         }
         $db->exec('COMMIT');
     } catch (Exception $e) {
         $db->exec('ROLLBACK');
         throw $e;
     }
-    @unlink($export);
+    if ($merged) @unlink($export);
 }
 
 // The session key of this desktop's user. Only the desktop's login writes it: the session is

@@ -26,6 +26,7 @@
 #include "shell/product.h"
 #include "shell/statement_frame.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -199,24 +200,52 @@ void TakeViewCommandWithoutServer(formkit::Form &editor)
 
 namespace {
 
-// The rules an editor gave its users-folder field, kept on the form.
-class UsersFolderWatch : public QObject
+// The rules an editor gave one of its linked-folder fields, kept on the form.
+class LinkedFolderWatch : public QObject
 {
 public:
-    UsersFolderWatch(QObject *parent, UsersFolderRules rules)
+    LinkedFolderWatch(QObject *parent, LinkedFolderRules rules)
         : QObject(parent), rules(std::move(rules))
     {
-        setObjectName(QStringLiteral("UsersFolderWatch"));
+        setObjectName(QStringLiteral("LinkedFolderWatch"));
     }
-    UsersFolderRules rules;
+    LinkedFolderRules rules;
 };
 
-const UsersFolderRules &usersFolderRules(const formkit::Form &form)
+const LinkedFolderRules *linkedFolderRules(const formkit::Form &form, const QString &field)
 {
-    static const UsersFolderRules plain;
-    const auto *watch = dynamic_cast<const UsersFolderWatch *>(
-        form.findChild<QObject *>(QStringLiteral("UsersFolderWatch"), Qt::FindDirectChildrenOnly));
-    return watch ? watch->rules : plain;
+    for (const auto *watch : form.findChildren<LinkedFolderWatch *>(QStringLiteral("LinkedFolderWatch"),
+                                                                    Qt::FindDirectChildrenOnly))
+        if (watch->rules.field == field)
+            return &watch->rules;
+    return nullptr;
+}
+
+// A users-folder field no editor gave rules to: the users site's own, blinking on Timer2.
+LinkedFolderRules usersFolderLinkRules(UsersFolderRules rules)
+{
+    LinkedFolderRules linked;
+    linked.field = QStringLiteral("DirectorioUsuarios");
+    linked.copy = QStringLiteral("ChivataDirectorioUsuarios");
+    linked.outline = QStringLiteral("bordeUsuarios");
+    linked.timer = rules.timer;
+    linked.required = true;
+    linked.problem = [own = std::move(rules.ownProblem)](const QString &folder) {
+        if (QString problem = UsersSiteProblem(folder); !problem.isEmpty())
+            return problem;
+        return own ? own(folder) : QString();
+    };
+    linked.changed = std::move(rules.changed);
+    return linked;
+}
+
+const LinkedFolderRules &rulesOf(const formkit::Form &form, const QString &field)
+{
+    if (const LinkedFolderRules *rules = linkedFolderRules(form, field))
+        return *rules;
+    static const LinkedFolderRules users = usersFolderLinkRules({});
+    static const LinkedFolderRules none;
+    return field == users.field ? users : none;
 }
 
 // Brings every tab page that holds field to the front.
@@ -229,93 +258,130 @@ void showTabOf(QWidget *field)
 }
 
 // Outlines the field and starts its blink.
+void outlineLinkedFolder(formkit::Form &form, const LinkedFolderRules &rules)
+{
+    auto *field = form.find<formkit::DirectoryEdit>(rules.field);
+    auto *outline = form.find<formkit::Shape>(rules.outline);
+    if (field && outline)
+        shell::StartBlinkingOutline(*outline, *field, form.find<QTimer>(rules.timer));
+}
+
 void outlineUsersFolder(formkit::Form &form)
 {
-    auto *field = form.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
-    auto *outline = form.find<formkit::Shape>(QStringLiteral("bordeUsuarios"));
-    if (field && outline)
-        shell::StartBlinkingOutline(*outline, *field, form.find<QTimer>(usersFolderRules(form).timer));
+    outlineLinkedFolder(form, rulesOf(form, QStringLiteral("DirectorioUsuarios")));
 }
 
 } // namespace
 
-void WatchUsersFolder(formkit::Form &form, UsersFolderRules rules)
+void WatchLinkedFolder(formkit::Form &form, LinkedFolderRules rules)
 {
-    auto *field = form.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
+    auto *field = form.find<formkit::DirectoryEdit>(rules.field);
     auto *timer = form.find<QTimer>(rules.timer);
-    new UsersFolderWatch(&form, std::move(rules));
+    const QString name = rules.field;
+    new LinkedFolderWatch(&form, std::move(rules));
     if (field) {
         QObject::connect(field, &formkit::DirectoryEdit::textChanged, &form,
-                         [&form] { formkit::guarded([&form] { UsersFolderChanged(form); }); });
+                         [&form, name] { formkit::guarded([&form, name] { LinkedFolderChanged(form, name); }); });
         QObject::connect(field, &formkit::DirectoryEdit::editingFinished, &form,
-                         [&form] { formkit::guarded([&form] { UsersFolderLeft(form); }); });
+                         [&form, name] { formkit::guarded([&form, name] { LinkedFolderLeft(form, name); }); });
     }
     if (timer)
-        QObject::connect(timer, &QTimer::timeout, &form, [&form] { BlinkUsersFolder(form); });
+        QObject::connect(timer, &QTimer::timeout, &form, [&form, name] { BlinkLinkedFolder(form, name); });
 }
 
-QString UsersFolderProblem(const formkit::Form &form)
+QString LinkedFolderProblem(const formkit::Form &form, const QString &field)
 {
-    const QString folder = fields::text(form, "DirectorioUsuarios");
-    if (folder.isEmpty())
-        return {};
-    if (QString problem = UsersSiteProblem(folder); !problem.isEmpty())
-        return problem;
-    const UsersFolderRules &rules = usersFolderRules(form);
-    return rules.ownProblem ? rules.ownProblem(folder) : QString();
+    auto *edit = form.find<formkit::DirectoryEdit>(field);
+    const QString folder = edit ? edit->text() : QString();
+    const LinkedFolderRules &rules = rulesOf(form, field);
+    return folder.isEmpty() || !rules.problem ? QString() : rules.problem(folder);
 }
 
-void UsersFolderChanged(formkit::Form &form)
+void LinkedFolderChanged(formkit::Form &form, const QString &name)
 {
-    auto *field = form.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
+    auto *field = form.find<formkit::DirectoryEdit>(name);
     if (!field)
         return;
+    const LinkedFolderRules &rules = rulesOf(form, name);
     const QString folder = field->text();
-    if (auto *copy = form.find<QLineEdit>(QStringLiteral("ChivataDirectorioUsuarios")))
+    if (auto *copy = rules.copy.isEmpty() ? nullptr : form.find<QLineEdit>(rules.copy))
         copy->setText(folder);
     // A half-typed path goes on blinking if it already did; it is told about once left.
-    if (folder.isEmpty() || UsersFolderProblem(form).isEmpty())
-        if (auto *outline = form.find<formkit::Shape>(QStringLiteral("bordeUsuarios")))
-            shell::StopBlinkingOutline(*outline, form.find<QTimer>(usersFolderRules(form).timer), true);
-    if (const auto &changed = usersFolderRules(form).changed)
-        changed(folder);
+    if (folder.isEmpty() || LinkedFolderProblem(form, name).isEmpty())
+        if (auto *outline = form.find<formkit::Shape>(rules.outline))
+            shell::StopBlinkingOutline(*outline, form.find<QTimer>(rules.timer), true);
+    if (rules.changed)
+        rules.changed(folder);
 }
 
-void UsersFolderLeft(formkit::Form &form)
+void LinkedFolderLeft(formkit::Form &form, const QString &field)
 {
-    const QString problem = UsersFolderProblem(form);
+    const QString problem = LinkedFolderProblem(form, field);
     if (problem.isEmpty())
         return;
-    outlineUsersFolder(form);
+    outlineLinkedFolder(form, rulesOf(form, field));
     formkit::dialogs().error(problem);
 }
 
-bool RefuseUsersFolder(formkit::Form &form)
+bool RefuseLinkedFolder(formkit::Form &form, const QString &name)
 {
-    const QString problem = UsersFolderProblem(form);
+    const QString problem = LinkedFolderProblem(form, name);
     if (problem.isEmpty())
         return false;
-    auto *field = form.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
+    auto *field = form.find<formkit::DirectoryEdit>(name);
     showTabOf(field);
     pagekit::ShowProgressPanel(form, false);
-    outlineUsersFolder(form);
+    outlineLinkedFolder(form, rulesOf(form, name));
     formkit::dialogs().error(problem);
     if (field)
         field->setFocus();
     return true;
 }
 
-void BlinkUsersFolder(formkit::Form &form)
+void BlinkLinkedFolder(formkit::Form &form, const QString &name)
 {
-    auto *outline = form.find<formkit::Shape>(QStringLiteral("bordeUsuarios"));
+    const LinkedFolderRules &rules = rulesOf(form, name);
+    auto *outline = form.find<formkit::Shape>(rules.outline);
     if (!outline)
         return;
-    const bool good = !fields::text(form, "DirectorioUsuarios").isEmpty() && UsersFolderProblem(form).isEmpty();
-    // A site mended on disk while its folder blinked stops it without a key in the field.
+    auto *field = form.find<formkit::DirectoryEdit>(name);
+    const bool empty = !field || field->text().isEmpty();
+    const bool good = empty ? !rules.required : LinkedFolderProblem(form, name).isEmpty();
+    // A page mended on disk while its folder blinked stops it without a key in the field.
     if (good)
-        shell::StopBlinkingOutline(*outline, form.find<QTimer>(usersFolderRules(form).timer), true);
+        shell::StopBlinkingOutline(*outline, form.find<QTimer>(rules.timer), true);
     else
         shell::BlinkOutlineWhileEmpty(*outline, true); // empty, or a folder that cannot be used
+}
+
+void WatchUsersFolder(formkit::Form &form, UsersFolderRules rules)
+{
+    WatchLinkedFolder(form, usersFolderLinkRules(std::move(rules)));
+}
+
+QString UsersFolderProblem(const formkit::Form &form)
+{
+    return LinkedFolderProblem(form, QStringLiteral("DirectorioUsuarios"));
+}
+
+void UsersFolderChanged(formkit::Form &form)
+{
+    LinkedFolderChanged(form, QStringLiteral("DirectorioUsuarios"));
+}
+
+void UsersFolderLeft(formkit::Form &form)
+{
+    LinkedFolderLeft(form, QStringLiteral("DirectorioUsuarios"));
+}
+
+bool RefuseUsersFolder(formkit::Form &form)
+{
+    return RefuseLinkedFolder(form, QStringLiteral("DirectorioUsuarios"));
+}
+
+void BlinkUsersFolder(formkit::Form &form)
+{
+    BlinkLinkedFolder(form, QStringLiteral("DirectorioUsuarios"));
 }
 
 QString UsersSiteName(const formkit::Form &form)
@@ -483,10 +549,10 @@ QString PageFolder::dataFolderName() const
     return kept.isEmpty() ? DataFolderName(name) : kept;
 }
 
-std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::PublishMode mode,
-                                              const QString &previewName,
-                                              const QString &keptFolder, bool previewAtBase,
-                                              const std::function<QStringList(const QString &)> &dropped)
+namespace {
+std::optional<PageFolder> beginGeneration(formkit::Form &form, shell::PublishMode mode,
+                                          const QString &previewName, const KeptFolders &keptFolders,
+                                          bool previewAtBase)
 {
     shell::ShowProgress(form, 0);
     pagekit::ShowProgressPanel(form, true);
@@ -520,27 +586,43 @@ std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::Publis
     const auto target = pagekit::ResolveTarget(form, asked, options);
     if (!target)
         return std::nullopt;
-    // The kept folder waits beside the site while the site is replaced, and comes back whatever
+    // The kept folders wait beside the site while the site is replaced, and come back whatever
     // the answer.
     const QString site = QDir::cleanPath(target->activityFolder);
-    if (dropped && asked != shell::PublishMode::Preview && QFileInfo(site).isDir() &&
-        !pagekit::ConfirmDroppingResults(dropped(site + QLatin1Char('/')))) {
-        pagekit::ShowProgressPanel(form, false);
-        return std::nullopt;
-    }
-    const QString kept = site + QLatin1Char('/') + keptFolder;
-    const QString aside = QDir::cleanPath(target->outputFolder) + QStringLiteral("/.") +
-                          target->pageName + QLatin1Char('-') + RandomToken(8);
-    const bool keep = !keptFolder.isEmpty() && asked != shell::PublishMode::Preview &&
-                      QFileInfo(kept).isDir();
-    if (keep && !QDir().rename(kept, aside))
-        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + kept);
-    const auto bringBack = [&] {
-        if (keep) {
-            QDir().mkpath(site);
-            QDir().rename(aside, kept);
+    QStringList keptHere;
+    if (asked != shell::PublishMode::Preview && QFileInfo(site).isDir()) {
+        const std::optional<QStringList> chosen = keptFolders(site);
+        if (!chosen) {
+            pagekit::ShowProgressPanel(form, false);
+            return std::nullopt;
         }
+        for (const QString &folder : *chosen) {
+            // A folder inside another kept one goes with it.
+            const bool inner = std::any_of(chosen->cbegin(), chosen->cend(), [&folder](const QString &outer) {
+                return !outer.isEmpty() && folder.startsWith(outer + QLatin1Char('/'));
+            });
+            if (!folder.isEmpty() && !inner && QFileInfo(site + QLatin1Char('/') + folder).isDir())
+                keptHere << folder;
+        }
+    }
+    QList<QPair<QString, QString>> moved;
+    const auto bringBack = [&] {
+        for (const auto &[from, aside] : moved) {
+            QDir().mkpath(QFileInfo(from).path());
+            QDir().rename(aside, from);
+        }
+        moved.clear();
     };
+    for (const QString &folder : keptHere) {
+        const QString kept = site + QLatin1Char('/') + folder;
+        const QString aside = QDir::cleanPath(target->outputFolder) + QStringLiteral("/.") +
+                              target->pageName + QLatin1Char('-') + RandomToken(8);
+        if (!QDir().rename(kept, aside)) {
+            bringBack();
+            throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + kept);
+        }
+        moved.append({kept, aside});
+    }
     bool replaced = false;
     try {
         replaced = pagekit::ConfirmReplacing(form, asked, *target, options);
@@ -563,6 +645,29 @@ std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::Publis
                              page.path());
     }
     return page;
+}
+} // namespace
+
+std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::PublishMode mode,
+                                              const QString &previewName,
+                                              const QString &keptFolder, bool previewAtBase,
+                                              const std::function<QStringList(const QString &)> &dropped)
+{
+    return beginGeneration(
+        form, mode, previewName,
+        [&keptFolder, &dropped](const QString &site) -> std::optional<QStringList> {
+            // What the new publication would drop is asked before the old site is touched.
+            if (dropped && !pagekit::ConfirmDroppingResults(dropped(site + QLatin1Char('/'))))
+                return std::nullopt;
+            return keptFolder.isEmpty() ? QStringList() : QStringList{keptFolder};
+        },
+        previewAtBase);
+}
+
+std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::PublishMode mode,
+                                              const QString &previewName, const KeptFolders &kept)
+{
+    return beginGeneration(form, mode, previewName, kept, false);
 }
 
 void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const PageFolder &page)

@@ -110,6 +110,30 @@ struct FrameOptions
 // hides what starts hidden.
 void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions &options);
 
+// A folder field of an editor that links another page or site (a DirectoryEdit with an outline
+// and the outline's blink timer, and where the editor has it a hidden copy the project keeps).
+// What the teacher types always stays: the folder is checked when the field is left (or Enter
+// pressed, or a folder chosen with its button) and when the project is published.
+struct LinkedFolderRules
+{
+    QString field;
+    QString copy;
+    QString outline;
+    QString timer;
+    // What is wrong with a folder in the field, in words, or empty; never asked of an empty field.
+    std::function<QString(const QString &folder)> problem;
+    // Run after every change of the field, for what follows it (enabled controls).
+    std::function<void(const QString &folder)> changed;
+    // An empty field blinks too.
+    bool required = false;
+};
+void WatchLinkedFolder(formkit::Form &form, LinkedFolderRules rules);
+QString LinkedFolderProblem(const formkit::Form &form, const QString &field);
+void LinkedFolderChanged(formkit::Form &form, const QString &field);
+void LinkedFolderLeft(formkit::Form &form, const QString &field);
+bool RefuseLinkedFolder(formkit::Form &form, const QString &field);
+void BlinkLinkedFolder(formkit::Form &form, const QString &field);
+
 // The users-folder field of an editor: DirectorioUsuarios, its outline
 // bordeUsuarios, a blink timer and, where the editor has it, the hidden copy
 // ChivataDirectorioUsuarios the project keeps. What the teacher types always
@@ -183,6 +207,12 @@ std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::Publis
                                               const QString &keptFolder = QStringLiteral("plexonWorkFiles"),
                                               bool previewAtBase = false,
                                               const std::function<QStringList(const QString &)> &dropped = {});
+// The folders of an existing site (relative to it, sub-folders allowed) that a publication over
+// it keeps, chosen once the site is known and before anything is written; nullopt stops the
+// generation, after its own message.
+using KeptFolders = std::function<std::optional<QStringList>(const QString &site)>;
+std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::PublishMode mode,
+                                              const QString &previewName, const KeptFolders &kept);
 // The last steps: the preview opens in the browser, a publication is
 // announced with "MCreado01"; the progress panel is hidden.
 void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const PageFolder &page);

@@ -20,6 +20,10 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTest>
+#include <QToolButton>
+#include <QApplication>
+#include "shell/activity_types.h"
+#include "shell/paths.h"
 
 namespace {
 
@@ -127,7 +131,9 @@ TEST_F(DesktopEditorTest, TheButtonTextsAndChoicesAreCaptionedByWhatTheyName)
     EXPECT_EQ(field<QLineEdit>("txtMiniatura2")->text(), shell::UiText(QStringLiteral("ServImaxe")));
 }
 
-TEST_F(DesktopEditorTest, ALinkedPageIsCheckedByItsLineOnlyWhileTheEditorShows)
+// A linked page's folder is typed key by key: every key keeps what is typed, and the folder is
+// checked by its page's marking line once the field is left or a folder is chosen with its button.
+TEST_F(DesktopEditorTest, ALinkedPageIsCheckedByItsLineWhenItsFieldIsLeft)
 {
     const QString exchange = pageFolder(QStringLiteral("files"), QStringLiteral("index.php"),
                                         "<?php\n//XestorArquivos\n//other\n");
@@ -139,6 +145,11 @@ TEST_F(DesktopEditorTest, ALinkedPageIsCheckedByItsLineOnlyWhileTheEditorShows)
                                           "<!DOCTYPE html>\n<html>\n<!--PlexonMPizarra-->\n");
     const QString shortPage = pageFolder(QStringLiteral("short"), QStringLiteral("index.php"),
                                          "<?php\n");
+    const QString missing = outside(QStringLiteral("missing"));
+    const auto notThePage = [](const QString &folder, const char *file) {
+        return folder + QLatin1Char('\n') +
+               shell::UiText(QStringLiteral("CartafolNonPaxinaLigada")).replace(QStringLiteral("xxx"), QString::fromLatin1(file));
+    };
     const struct
     {
         const char *field;
@@ -146,49 +157,70 @@ TEST_F(DesktopEditorTest, ALinkedPageIsCheckedByItsLineOnlyWhileTheEditorShows)
         const char *outline;
         const char *timer;
         QString folder;
-        bool passes;
+        QString said; // empty when the folder passes
     } cases[] = {
-        {"DirectorioXestor", "ChivataXestor", "bordeXestor", "Timer4", exchange, true},
-        {"DirectorioXestor", "ChivataXestor", "bordeXestor", "Timer4", messenger, false},
-        {"DirectorioXestor", "ChivataXestor", "bordeXestor", "Timer4", shortPage, false},
-        {"DirectorioMessenger", "ChivataMessenger", "bordeMessenger", "Timer6", messenger, true},
+        {"DirectorioXestor", "ChivataXestor", "bordeXestor", "Timer4", exchange, {}},
+        {"DirectorioXestor", "ChivataXestor", "bordeXestor", "Timer4", messenger, notThePage(messenger, "index.php")},
+        {"DirectorioXestor", "ChivataXestor", "bordeXestor", "Timer4", shortPage, notThePage(shortPage, "index.php")},
+        {"DirectorioMessenger", "ChivataMessenger", "bordeMessenger", "Timer6", messenger, {}},
         // The file exchange's page is no messenger: its marker is on another line.
-        {"DirectorioMessenger", "ChivataMessenger", "bordeMessenger", "Timer6", exchange, false},
-        {"DirectorioPizarra", "ChivataPizarra", "bordePizarra", "Timer7", board, true},
+        {"DirectorioMessenger", "ChivataMessenger", "bordeMessenger", "Timer6", exchange, notThePage(exchange, "index.php")},
+        {"DirectorioPizarra", "ChivataPizarra", "bordePizarra", "Timer7", board, {}},
         // The page must be named after its folder.
-        {"DirectorioPizarra", "ChivataPizarra", "bordePizarra", "Timer7", wrongBoard, false},
-        {"DirectorioPizarra", "ChivataPizarra", "bordePizarra", "Timer7", board + "/", false},
-        {"DirectorioPizarra", "ChivataPizarra", "bordePizarra", "Timer7",
-         outside(QStringLiteral("missing")), false},
+        {"DirectorioPizarra", "ChivataPizarra", "bordePizarra", "Timer7", wrongBoard, notThePage(wrongBoard, "tablet.htm")},
+        {"DirectorioPizarra", "ChivataPizarra", "bordePizarra", "Timer7", missing,
+         shell::UiText(QStringLiteral("MPa6")) + QLatin1Char('\n') + missing},
     };
     for (const auto &c : cases) {
-        for (const bool shown : {false, true}) {
-            newDesktop(shown);
-            field<formkit::DirectoryEdit>(c.field)->setText(c.folder);
-            const QString where = QStringLiteral("%1 %2 shown=%3").arg(c.field, c.folder).arg(shown);
-            if (!shown) {
-                // A project being restored: the folder is taken as it is.
-                EXPECT_EQ(folderText(c.field), c.folder) << qPrintable(where);
-                EXPECT_EQ(field(c.copy)->text(), QString()) << qPrintable(where);
-                EXPECT_FALSE(outlineShown(c.outline)) << qPrintable(where);
-                continue;
+        const QString where = QStringLiteral("%1 %2").arg(c.field, c.folder);
+        newDesktop(true);
+        m_editor->show();
+        QApplication::setActiveWindow(m_editor);
+        auto *folder = field<formkit::DirectoryEdit>(c.field);
+        // The field's tab in front, as the teacher sees it.
+        for (QWidget *page = folder; page; page = page->parentWidget())
+            if (auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr);
+                tabs && tabs->indexOf(page) >= 0)
+                tabs->setCurrentWidget(page);
+        // The whiteboard's tab is open with the file manager only.
+        if (!folder->isEnabled())
+            field<QCheckBox>("haiCarpetas")->click();
+        ASSERT_TRUE(folder->isEnabled()) << qPrintable(where);
+        // Stops the start-up blink of every linked field: only a failed check starts it again.
+        field<QTimer>(c.timer)->timeout({});
+        QLineEdit *line = folder->lineEdit();
+        line->setFocus();
+        {
+            testsupport::DialogScript script;
+            for (qsizetype typed = 1; typed <= c.folder.size(); ++typed) {
+                QTest::keyClicks(line, c.folder.mid(typed - 1, 1));
+                ASSERT_EQ(line->text(), c.folder.left(typed)) << qPrintable(where);
             }
-            const QString kept = c.passes ? c.folder : QString();
-            EXPECT_EQ(folderText(c.field), kept) << qPrintable(where);
-            EXPECT_EQ(field(c.copy)->text(), kept) << qPrintable(where);
-            EXPECT_EQ(outlineShown(c.outline), !c.passes) << qPrintable(where);
-            EXPECT_EQ(running(c.timer), !c.passes) << qPrintable(where);
+            EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList()) << "nothing is said while typing " << qPrintable(where);
+            EXPECT_EQ(field(c.copy)->text(), c.folder) << qPrintable(where);
+            QTest::keyClick(line, Qt::Key_Tab);
+            EXPECT_EQ(script->texts(testsupport::Ask::Error),
+                      c.said.isEmpty() ? QStringList() : QStringList{c.said}) << qPrintable(where);
         }
+        EXPECT_EQ(folderText(c.field), c.folder) << qPrintable(where);
+        EXPECT_EQ(outlineShown(c.outline), !c.said.isEmpty()) << qPrintable(where);
+        EXPECT_EQ(running(c.timer), !c.said.isEmpty()) << qPrintable(where);
     }
 }
 
-TEST_F(DesktopEditorTest, AFailedLinkBlinksUntilAPassingCheckHidesItsOutline)
+TEST_F(DesktopEditorTest, AFailedLinkBlinksUntilAPassingFolderIsChosen)
 {
     newDesktop(true);
     const QString good = pageFolder(QStringLiteral("files"), QStringLiteral("index.php"),
                                     "<?php\n//XestorArquivos\n");
     auto *outline = field<formkit::Shape>("bordeXestor");
-    field<formkit::DirectoryEdit>("DirectorioXestor")->setText(outside(QStringLiteral("none")));
+    auto *folder = field<formkit::DirectoryEdit>("DirectorioXestor");
+    {
+        testsupport::DialogScript script;
+        script->answerFolder(outside(QStringLiteral("none")));
+        folder->findChild<QToolButton *>()->click();
+        EXPECT_EQ(script->texts(testsupport::Ask::Error).size(), 1);
+    }
     ASSERT_TRUE(outlineShown("bordeXestor"));
     const int first = outline->penColor();
     field<QTimer>("Timer4")->timeout({});
@@ -196,13 +228,48 @@ TEST_F(DesktopEditorTest, AFailedLinkBlinksUntilAPassingCheckHidesItsOutline)
     field<QTimer>("Timer4")->timeout({});
     EXPECT_EQ(outline->penColor(), first);
     // The outline sits one pixel outside the field.
-    auto *folder = field<formkit::DirectoryEdit>("DirectorioXestor");
     EXPECT_EQ(outline->geometry(), folder->geometry().adjusted(-1, -1, 1, 1));
     EXPECT_EQ(outline->parentWidget(), folder->parentWidget());
-    field<formkit::DirectoryEdit>("DirectorioXestor")->setText(good);
+    {
+        testsupport::DialogScript script;
+        script->answerFolder(good);
+        folder->findChild<QToolButton *>()->click();
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+    }
+    EXPECT_EQ(folder->text(), good);
     EXPECT_FALSE(outlineShown("bordeXestor"));
     EXPECT_FALSE(running("Timer4"));
     EXPECT_FALSE(outlineShown("bordeMessenger")) << "each link has its own outline";
+}
+
+// Publishing with a linked page that cannot be used says so and writes nothing; a page whose
+// tool is off is not asked about.
+TEST_F(DesktopEditorTest, PublishingWithABadLinkedPageIsRefusedBeforeAnythingIsWritten)
+{
+    newDesktop(true);
+    const QString site = outside(QStringLiteral("sites/aula"));
+    writeUsersFolder(site);
+    field<formkit::DirectoryEdit>("DirectorioUsuarios")->setText(site);
+    const QString messenger = pageFolder(QStringLiteral("chat"), QStringLiteral("index.php"), "<?php\n");
+    field<formkit::DirectoryEdit>("DirectorioMessenger")->setText(messenger);
+    const QString target = outside(QStringLiteral("published"));
+    QDir().mkpath(target);
+    field<formkit::DirectoryEdit>("DirectorioGardar")->setText(target);
+    setText("Iniciais", QStringLiteral("clase"));
+    const auto publish = [&] {
+        testsupport::DialogScript script;
+        shell::OperationsOf(*shell::FindActivityType(QStringLiteral("DESKTOP"))).generatePages(*m_editor, shell::PublishMode::Folder, false);
+        return script->texts(testsupport::Ask::Error);
+    };
+    field<QCheckBox>("haiMensaxes")->setChecked(true);
+    EXPECT_EQ(publish(), QStringList{messenger + QLatin1Char('\n') +
+                                     shell::UiText(QStringLiteral("CartafolNonPaxinaLigada")).replace(QStringLiteral("xxx"), QStringLiteral("index.php"))});
+    EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    EXPECT_EQ(folderText("DirectorioMessenger"), messenger);
+    EXPECT_TRUE(outlineShown("bordeMessenger"));
+    field<QCheckBox>("haiMensaxes")->setChecked(false);
+    EXPECT_EQ(publish(), QStringList());
+    EXPECT_TRUE(QFileInfo(target + QStringLiteral("/clase/index.php")).isFile());
 }
 
 TEST_F(DesktopEditorTest, TheUsersSiteIsCheckedWhetherTheEditorShowsOrNot)
@@ -253,10 +320,13 @@ TEST_F(DesktopEditorTest, TheCalculatorPickCopiesOnlyACalculatorPageIntoTheWorki
         field<formkit::SpeedButton>("PalabraBorrar4")->click();
     }
     EXPECT_FALSE(outlineShown("bordeCalculadora")) << "a cancelled pick changes nothing";
+    const QString refused = shell::FolderPart(wrong + QStringLiteral("/calc0.htm")) + QLatin1Char('\n') +
+                            shell::UiText(QStringLiteral("CartafolNonPaxinaLigada")).replace(QStringLiteral("xxx"), QStringLiteral("calc0.htm"));
     {
         testsupport::DialogScript script;
         script->answerFile(wrong + QStringLiteral("/calc0.htm"), QStringLiteral("AbreHTM"));
         field<formkit::SpeedButton>("PalabraBorrar4")->click();
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList{refused});
     }
     EXPECT_EQ(field("calctxt")->text(), QString());
     EXPECT_TRUE(outlineShown("bordeCalculadora"));
@@ -274,6 +344,15 @@ TEST_F(DesktopEditorTest, TheCalculatorPickCopiesOnlyACalculatorPageIntoTheWorki
     EXPECT_FALSE(outlineShown("bordeCalculadora"));
     EXPECT_FALSE(running("Timer5"));
     EXPECT_TRUE(running("Timer4")) << "the other links keep their own timers";
+    // A wrong page picked later is refused in words; the calculator chosen stays.
+    {
+        testsupport::DialogScript script;
+        script->answerFile(wrong + QStringLiteral("/calc0.htm"), QStringLiteral("AbreHTM"));
+        field<formkit::SpeedButton>("PalabraBorrar4")->click();
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList{refused});
+    }
+    EXPECT_EQ(field("calctxt")->text(), copy);
+    EXPECT_FALSE(outlineShown("bordeCalculadora"));
 }
 
 TEST_F(DesktopEditorTest, MarginsFollowTheBarOnlyWhileAutomatic)

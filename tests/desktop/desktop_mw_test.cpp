@@ -137,6 +137,52 @@ TEST_F(DesktopMwTest, TheMessengerIsCopiedClosedWithoutItsDataAndOnTheDesktopsUs
     EXPECT_EQ(servertest::phpLintFailures(copy), QStringList());
 }
 
+// Publishing the desktop again: what its users stored in the messenger copy stays (posts, avatars,
+// attachments), the linked page's own data still stays behind, and the settings are the editor's.
+TEST_F(DesktopMwTest, APublicationOverTheDesktopKeepsWhatItsUsersPostedInTheMessenger)
+{
+    fillClass();
+    const QString aula = publishUsers(QStringLiteral("aula"));
+    const QString linked = publishMessenger(aula).chopped(1);
+    const QString data = desktop::PhpDefinedValue(lines(linked + QStringLiteral("/php/cfg.php")), QStringLiteral("xmlDir"));
+    folder("DirectorioUsuarios", aula);
+    folder("DirectorioMessenger", linked);
+    check("haiMensaxes");
+    folder("DirectorioGardar", testsupport::ExistingFolder(out(QStringLiteral("pub"))));
+    setText(m_desk, "Iniciais", QStringLiteral("clase"));
+    const auto publish = [this](bool again) {
+        testsupport::DialogScript script;
+        if (again)
+            script->answerYes();
+        desktop::GeneratePages(m_desk, shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+    };
+    publish(false);
+    const QString copy = out(QStringLiteral("pub/clase/mese/"));
+    ASSERT_TRUE(QFileInfo(copy + data + QStringLiteral("messengercfg.xml")).isFile());
+    const std::pair<QString, QByteArray> stored[] = {
+        {data + QStringLiteral("mese.xml"), "<?xml version=\"1.0\"?><mensa><m>ola</m></mensa>"},
+        {QStringLiteral("plexonWorkFiles/avatars/avatar_Ana.jpg"), "ana"},
+        {data + QStringLiteral("media/Ana_0123456789abcdef0123456789abcdef.jpg"), "foto"}};
+    for (const auto &[file, bytes] : stored)
+        ASSERT_TRUE(testsupport::writeFile(copy + file, bytes));
+    QString settings = readText(copy + data + QStringLiteral("messengercfg.xml"));
+    testsupport::writeFile(copy + data + QStringLiteral("messengercfg.xml"),
+                           settings.replace(QStringLiteral("<isOpen>N"), QStringLiteral("<isOpen>Y")).toUtf8());
+    // The linked page in use on its own: its posts never reach the desktop.
+    testsupport::writeFile(linked + QLatin1Char('/') + data + QStringLiteral("mese.xml"), "<mensa><m>alleo</m></mensa>");
+    testsupport::writeFile(linked + QStringLiteral("/plexonWorkFiles/avatars/avatar_Brais.jpg"), "brais");
+
+    publish(true);
+    for (const auto &[file, bytes] : stored)
+        EXPECT_EQ(testsupport::readFile(copy + file), bytes) << file.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(copy + QStringLiteral("plexonWorkFiles/avatars/avatar_Brais.jpg")));
+    EXPECT_TRUE(readText(copy + data + QStringLiteral("messengercfg.xml")).contains(QStringLiteral("<isOpen>N</isOpen>")));
+    EXPECT_TRUE(QFileInfo(copy + data + QStringLiteral(".htaccess")).isFile());
+    EXPECT_EQ(QDir(out(QStringLiteral("pub/clase"))).entryList({QStringLiteral(".kept-*")}, QDir::AllEntries | QDir::Hidden),
+              QStringList());
+}
+
 // A teacher may type a linked folder in another spelling (a closing "/", a "." or ".." step): it
 // names the same tool, copied under its own name, and the desktop's own pages at the site root
 // stay as the desktop wrote them.

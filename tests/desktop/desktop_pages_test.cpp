@@ -11,6 +11,7 @@
 //                               from its own generator, linked) and the text
 //                               editor
 //   server/desktop/aula         the users site itself
+// and publishes "escritorio" again over a served copy for the browser test of publishing again.
 
 #include "desktop_peers.h"
 #include "desktop/desktop_editor.h"
@@ -37,12 +38,13 @@ public:
     }
 
     QString publishDesktop(const QString &usersSite, const QString &name, bool everythingOff,
-                           const QString &exchange = {})
+                           const QString &exchange = {}, const QString &into = {})
     {
+        const QString destination = into.isEmpty() ? root() : into;
         desktop::TDesktopW desk;
         desk.FormShow();
         desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(usersSite);
-        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(root());
+        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(destination);
         setText(desk, "Iniciais", name);
         setText(desk, "EditTitulo", QStringLiteral("Aula \"A\" <1>"));
         if (everythingOff) {
@@ -71,9 +73,13 @@ public:
             desk.find<QCheckBox>(QStringLiteral("HaiProcesador"))->setChecked(true);
         }
         testsupport::DialogScript script;
+        const bool again = QFileInfo::exists(destination + QLatin1Char('/') + name);
+        if (again)
+            script->answerYes();
         desktop::GeneratePages(desk, shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
-        return root() + QLatin1Char('/') + name;
+        EXPECT_EQ(script->texts(testsupport::Ask::Confirm).size(), again ? 1 : 0);
+        return destination + QLatin1Char('/') + name;
     }
 };
 
@@ -92,6 +98,17 @@ TEST_F(DesktopPagesTest, PublishesTheDesktopsTheBrowserTestsUse)
     const QString files = publishDesktop(aula, QStringLiteral("ficheiros"), false, publishExchange(aula));
     EXPECT_TRUE(QFileInfo(files + QStringLiteral("/troca/editor/index.htm")).isFile());
     EXPECT_EQ(servertest::phpLintFailures(files), QStringList());
+}
+
+// Publishes "escritorio" again over a served copy of the desktops, as its teacher would; run by the
+// browser test of publishing again, which names the copy (PLEXON_REPUBLISH_INTO).
+TEST_F(DesktopPagesTest, PublishesTheDesktopAgain)
+{
+    const QString into = qEnvironmentVariable("PLEXON_REPUBLISH_INTO");
+    if (into.isEmpty())
+        GTEST_SKIP() << "run by the browser test that publishes the desktop again";
+    const QString site = publishDesktop(into + QStringLiteral("/aula"), QStringLiteral("escritorio"), false, {}, into);
+    EXPECT_EQ(servertest::phpLintFailures(site), QStringList());
 }
 
 } // namespace

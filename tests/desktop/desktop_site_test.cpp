@@ -275,6 +275,154 @@ TEST_F(DesktopSiteTest, NothingIsWrittenWithoutAUsersSiteOrAnOutputFolder)
     EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("kept.txt")));
 }
 
+// Publishing over a desktop its users work in: the users' data stays, the editor's list is
+// brought in, and nothing is lost without the teacher's yes.
+class DesktopRepublishTest : public DesktopSiteTest
+{
+protected:
+    // A publication over out("pub/clase"), the questions answered as given, in order.
+    void publishAgain(std::initializer_list<bool> answers)
+    {
+        desk().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(testsupport::ExistingFolder(out(QStringLiteral("pub"))));
+        testsupport::DialogScript script;
+        for (const bool yes : answers)
+            script->answerConfirm(yes);
+        desktop::GeneratePages(desk(), shell::PublishMode::Folder);
+        m_asked = script->asked();
+        m_errors = script->texts(testsupport::Ask::Error);
+    }
+    QString usersOf(const QString &root)
+    {
+        return php(root, QStringLiteral("desk_import(); foreach (desk_db()->query('SELECT username FROM users ORDER BY "
+                                        "rowid') as $r) echo desk_plain($r['username']), ' ';"));
+    }
+    QString dropQuestion(const QString &names)
+    {
+        return shell::UiText(QStringLiteral("EscritorioBorraUsuarios")).replace(QStringLiteral("xxx"), names);
+    }
+    QStringList m_errors;
+};
+
+TEST_F(DesktopRepublishTest, APublicationOverTheDesktopKeepsWhatItsUsersStored)
+{
+    linkClass();
+    const QString root = publish();
+    if (!phpAvailable())
+        GTEST_SKIP() << "php is not installed";
+    const QString data = dataFolder(root);
+    const QString keyLine = servertest::readText(root + QStringLiteral("php/paraUsu.php"));
+    // Ana changes her password and writes a note; the coordinator adds dora, who stores nothing,
+    // and eva, who writes a note, through the desktop's administration.
+    EXPECT_EQ(php(root, QStringLiteral(
+                            "desk_import(); $db = desk_db();"
+                            "$db->exec('CREATE TABLE IF NOT EXISTS notes (id INTEGER PRIMARY KEY AUTOINCREMENT, user TEXT,"
+                            "color TEXT,start TEXT,finish TEXT,type STRING,txt TEXT, coment TEXT)');"
+                            "desk_write('UPDATE users SET password = ? WHERE username = ?', [password_hash('n3wpass', "
+                            "PASSWORD_DEFAULT), desk_key('Ana')]);"
+                            "foreach (['dora', 'eva'] as $u) desk_write('INSERT INTO users (username,password,fullsusername,"
+                            "cur,gru,usertype) VALUES (?,?,?,?,?,?)', [desk_key($u), password_hash('x', PASSWORD_DEFAULT), "
+                            "desk_key($u), desk_key(''), desk_key(''), desk_key('alu')]);"
+                            "foreach (['Ana', 'eva'] as $u) desk_write('INSERT INTO notes (user, txt) VALUES (?, ?)', "
+                            "[desk_key($u), desk_key('nota')]); echo 'ok';")),
+              QStringLiteral("ok"));
+    ASSERT_TRUE(testsupport::writeFile(root + QStringLiteral("plexonWorkFiles/diary/ana.xml"), "<ana/>"));
+    // A library item a teacher uploaded, with its pupils' results.
+    ASSERT_TRUE(testsupport::writeFile(root + QStringLiteral("library/repaso/plexonWorkFiles/repaso_0123/ana.xml"), "<feito/>"));
+    // The teacher adds a pupil to the users site.
+    addPupil(QStringLiteral("Fran Rei"), QStringLiteral("fran"), QStringLiteral("fr4npass"), 1, 0, 0);
+    {
+        testsupport::DialogScript script;
+        script->answerYes();
+        server::GenerateUsersSite(users(), shell::PublishMode::Folder);
+    }
+    const QByteArray database = testsupport::readFile(root + data + QStringLiteral("/aula.db"));
+
+    // eva stored data and is no longer listed: the teacher's no writes nothing.
+    publishAgain({false});
+    ASSERT_FALSE(m_asked.isEmpty());
+    EXPECT_EQ(m_asked.first().text, dropQuestion(QStringLiteral("eva")));
+    EXPECT_EQ(testsupport::readFile(root + data + QStringLiteral("/aula.db")), database);
+    EXPECT_EQ(usersOf(root), QStringLiteral("coord luis marta Ana berto carla dora eva "));
+
+    publishAgain({true, true});
+    EXPECT_EQ(m_errors, QStringList());
+    EXPECT_EQ(dataFolder(root), data);
+    EXPECT_EQ(servertest::readText(root + QStringLiteral("php/paraUsu.php")), keyLine);
+    EXPECT_TRUE(QFileInfo(root + data + QStringLiteral("/aula.xml")).isFile());
+    EXPECT_EQ(servertest::readText(root + QStringLiteral("plexonWorkFiles/diary/ana.xml")), QStringLiteral("<ana/>"));
+    EXPECT_EQ(servertest::readText(root + QStringLiteral("library/repaso/plexonWorkFiles/repaso_0123/ana.xml")),
+              QStringLiteral("<feito/>"));
+    EXPECT_EQ(usersOf(root), QStringLiteral("coord luis marta Ana berto carla fran "));
+    EXPECT_EQ(php(root, QStringLiteral(
+                            "$in = ''; foreach ([['Ana', 'n3wpass'], ['Ana', 'an4pass'], ['fran', 'fr4npass'], ['berto', "
+                            "'b3rto']] as $p) $in .= desk_login($p[0], $p[1]) ? 'in' : 'out'; echo $in, ' ';"
+                            "foreach (desk_db()->query('SELECT user, txt FROM notes ORDER BY id') as $r) echo "
+                            "desk_plain($r['user']), ':', desk_plain($r['txt']), ' ';")),
+              QStringLiteral("inoutinin Ana:nota eva:nota "));
+    // The new pupil's class is his teacher's.
+    EXPECT_TRUE(php(root, QStringLiteral("foreach (desk_db()->query('SELECT * FROM teachers') as $r) echo "
+                                         "desk_plain($r['teacher']), '/', desk_plain($r['cur']), ' ';"))
+                    .contains(QStringLiteral("luis/1A")));
+    // An export that cannot be read, or lists no usable user, drops nobody.
+    for (const QByteArray &export_ : {QByteArray("<?xml version=\"1.0\"?><users><item><username>../x</username></item></users>"),
+                                     QByteArray("<?xml version=\"1.0\"?><users><item>")}) {
+        ASSERT_TRUE(testsupport::writeFile(root + data + QStringLiteral("/aula.xml"), export_));
+        EXPECT_EQ(usersOf(root), QStringLiteral("coord luis marta Ana berto carla fran ")) << export_.constData();
+    }
+}
+
+TEST_F(DesktopRepublishTest, AUsersSiteOfAnotherNameTakesOverTheDatabase)
+{
+    linkClass();
+    const QString root = publish();
+    if (!phpAvailable())
+        GTEST_SKIP() << "php is not installed";
+    EXPECT_EQ(php(root, QStringLiteral(
+                            "desk_import(); desk_db()->exec('CREATE TABLE IF NOT EXISTS notes (id INTEGER PRIMARY KEY "
+                            "AUTOINCREMENT, user TEXT,color TEXT,start TEXT,finish TEXT,type STRING,txt TEXT, coment TEXT)');"
+                            "echo desk_write('INSERT INTO notes (user, txt) VALUES (?, ?)', [desk_key('Ana'), desk_key('nota')]);")),
+              QStringLiteral("1"));
+    const QString data = dataFolder(root);
+    const QString other = publishUsers(QStringLiteral("clase"), out(QStringLiteral("sites")));
+    desk().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(other);
+    publishAgain({true});
+    EXPECT_EQ(m_errors, QStringList());
+    EXPECT_EQ(QDir(root + data).entryList({QStringLiteral("*.db")}, QDir::Files), QStringList{QStringLiteral("clase.db")});
+    EXPECT_EQ(php(root, QStringLiteral("desk_import(); foreach (desk_db()->query('SELECT user, txt FROM notes') as $r) "
+                                       "echo desk_plain($r['user']), ':', desk_plain($r['txt']);")),
+              QStringLiteral("Ana:nota"));
+}
+
+TEST_F(DesktopRepublishTest, ADesktopWhoseDataCannotBeReadIsNeverWrittenOver)
+{
+    linkClass();
+    const QString root = publish();
+    const QString data = dataFolder(root);
+    const QString index = servertest::readText(root + QStringLiteral("index.php"));
+    const QString stopped = shell::UiText(QStringLiteral("EscritorioDatosDanados"))
+                                .replace(QStringLiteral("xxx"), QDir::toNativeSeparators(QDir::cleanPath(root)));
+    const struct
+    {
+        const char *file;
+        QByteArray content;
+    } damages[] = {{"/aula.db", QByteArray("SQLite format 3") + QByteArray(200, '\x01')},
+                   {"php/paraUsu.php", "<?php define (\"uName\", \"aula\"); ?>"}};
+    for (const auto &damage : damages) {
+        const QString file = QString::fromLatin1(damage.file).startsWith(QLatin1Char('/'))
+                                 ? root + data + QString::fromLatin1(damage.file)
+                                 : root + QString::fromLatin1(damage.file);
+        const QByteArray before = testsupport::readFile(file);
+        ASSERT_TRUE(testsupport::writeFile(file, damage.content));
+        publishAgain({});
+        EXPECT_EQ(m_errors, QStringList{stopped}) << damage.file;
+        EXPECT_EQ(testsupport::readFile(file), damage.content) << damage.file;
+        EXPECT_EQ(servertest::readText(root + QStringLiteral("index.php")), index) << damage.file;
+        ASSERT_TRUE(before.isEmpty() || testsupport::writeFile(file, before));
+        if (before.isEmpty())
+            QFile::remove(file);
+    }
+}
+
 } // namespace
 
 namespace {

@@ -1,0 +1,251 @@
+#include "desktop_kept.h"
+
+#include "desktop_site.h"
+#include "formkit/services.h"
+#include "server/frame/server_frame.h"
+#include "server/usuarios/users_site.h"
+#include "shell/language.h"
+#include "shell/folders.h"
+#include "shell/paths.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace desktop {
+
+namespace {
+
+// A define ("name", "value"); line of the key file.
+QString defined(const QString &keyFile, const char *name)
+{
+    const QRegularExpression line(QStringLiteral("^define \\(\"") + QString::fromLatin1(name) +
+                                  QStringLiteral("\", \"([^\"\\\\]*)\"\\);$"),
+                                  QRegularExpression::MultilineOption);
+    return line.match(keyFile).captured(1);
+}
+
+struct Closer
+{
+    void operator()(sqlite3 *db) const { sqlite3_close(db); }
+};
+using Database = std::unique_ptr<sqlite3, Closer>;
+
+// The rows of a one-column query, or nullopt when the database cannot answer it.
+std::optional<QStringList> column(sqlite3 *db, const char *sql, const QString &bound = {})
+{
+    sqlite3_stmt *raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> statement(raw, sqlite3_finalize);
+    const QByteArray value = bound.toUtf8();
+    if (!bound.isNull() && sqlite3_bind_text(raw, 1, value.constData(), int(value.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+        return std::nullopt;
+    QStringList rows;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(raw)) == SQLITE_ROW) {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(raw, 0));
+        rows << QString::fromUtf8(text ? text : "");
+    }
+    if (step != SQLITE_DONE)
+        return std::nullopt;
+    return rows;
+}
+
+// Every work folder of the site: the desktop's own and those of the pages copied into it.
+QStringList workFolders(const QString &site)
+{
+    QStringList found;
+    const QDir top(site);
+    QDirIterator it(site, {QStringLiteral("plexonWorkFiles")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString folder = top.relativeFilePath(it.next());
+        if (!folder.contains(QStringLiteral("plexonWorkFiles/")))
+            found << folder;
+    }
+    found.sort();
+    return found;
+}
+
+std::optional<QStringList> refuseDamaged(const QString &site)
+{
+    formkit::dialogs().error(shell::UiText(QStringLiteral("EscritorioDatosDanados"))
+                                 .replace(QStringLiteral("xxx"), QDir::toNativeSeparators(site), Qt::CaseInsensitive));
+    return std::nullopt;
+}
+
+QString unscrambled(const QString &text, const QString &key)
+{
+    const QByteArray in = QByteArray::fromBase64(
+        QString(text).replace(QLatin1Char('-'), QLatin1Char('+')).replace(QLatin1Char('&'), QLatin1Char('/')).toLatin1());
+    const QByteArray k = key.toLatin1();
+    const qsizetype n = k.size();
+    QByteArray out(in.size(), '\0');
+    for (qsizetype i = 0; i < in.size(); ++i)
+        out[i] = char((uchar(in[i]) - uchar(k[(i % n + n - 1) % n]) + 256) % 256);
+    return QString::fromUtf8(out);
+}
+
+// Whether a user (his scrambled name) left anything in the tables the users fill, or a folder of
+// his own in a work folder.
+bool storedData(sqlite3 *db, const QString &site, const QStringList &work, const QString &login,
+                const QString &scrambled)
+{
+    static const std::pair<const char *, const char *> tables[] = {
+        {"notes", "SELECT 1 FROM notes WHERE user = ? LIMIT 1"},
+        {"jobnotes", "SELECT 1 FROM jobnotes WHERE user = ? LIMIT 1"},
+        {"joblibrary", "SELECT 1 FROM joblibrary WHERE iduser = ? LIMIT 1"},
+        {"joblink", "SELECT 1 FROM joblink WHERE iduser = ? LIMIT 1"}};
+    for (const auto &[table, query] : tables) {
+        const auto exists = column(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?",
+                                   QString::fromLatin1(table));
+        if (exists && !exists->isEmpty()) {
+            const auto rows = column(db, query, scrambled);
+            if (!rows || !rows->isEmpty())
+                return true;
+        }
+    }
+    for (const QString &folder : work) {
+        QDirIterator it(site + QLatin1Char('/') + folder, {login}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            if (server::HoldsStoredData(it.next()))
+                return true;
+    }
+    return false;
+}
+
+// Moves every file of from over to, but for the guards and settings the new build wrote there.
+void mergeBack(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo &entry : QDir(from).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir() && !entry.isSymLink()) {
+            mergeBack(entry.absoluteFilePath(), target);
+            continue;
+        }
+        const bool built = entry.fileName() == QLatin1String("index.php") || entry.fileName() == QLatin1String(".htaccess") ||
+                           entry.fileName() == QLatin1String("messengercfg.xml");
+        if (built && QFileInfo::exists(target))
+            continue;
+        QFile::remove(target);
+        if (!QFile::rename(entry.absoluteFilePath(), target))
+            throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + target);
+    }
+}
+
+} // namespace
+
+void SetCopiedWorkAside(const QString &root, const KeptDesktop &kept, const QString &aside)
+{
+    for (const QString &folder : kept.copiedWork) {
+        const QString from = root + folder;
+        if (!QFileInfo(from).isDir())
+            continue;
+        QDir().mkpath(QFileInfo(aside + folder).path());
+        if (!QDir().rename(from, aside + folder))
+            throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + from);
+    }
+}
+
+void BringBackCopiedWork(const QString &root, const KeptDesktop &kept, const QString &aside)
+{
+    for (const QString &folder : kept.copiedWork)
+        if (QFileInfo(aside + folder).isDir())
+            mergeBack(aside + folder, root + folder);
+    shell::DeleteFolderTree(aside.chopped(1));
+}
+
+QString Scrambled(const QString &text, const QString &key)
+{
+    const QByteArray plain = text.toUtf8();
+    const QByteArray k = key.toLatin1();
+    const qsizetype n = k.size();
+    if (n == 0)
+        return text;
+    QByteArray out(plain.size(), '\0');
+    for (qsizetype i = 0; i < plain.size(); ++i)
+        out[i] = char((uchar(plain[i]) + uchar(k[(i % n + n - 1) % n])) % 256);
+    return QString::fromLatin1(out.toBase64()).replace(QLatin1Char('+'), QLatin1Char('-')).replace(QLatin1Char('/'), QLatin1Char('&'));
+}
+
+std::optional<QStringList> KeptDesktopFolders(const formkit::Form &form, const QString &site, KeptDesktop &kept)
+{
+    kept = {};
+    // The library holds the items teachers uploaded, with whatever their pupils stored in them.
+    QStringList folders{QStringLiteral("library")};
+    for (const QString &work : workFolders(site))
+        if (!work.startsWith(QLatin1String("library/")))
+            folders << work;
+    QFile keyFile(site + QStringLiteral("/php/paraUsu.php"));
+    if (!keyFile.exists())
+        return folders;
+    if (!keyFile.open(QIODevice::ReadOnly))
+        return refuseDamaged(site);
+    const QString keys = QString::fromUtf8(keyFile.readAll());
+    const QString key = defined(keys, "keynum");
+    const QString dataFolder = defined(keys, "dbFolder");
+    const QString users = defined(keys, "uName");
+    static const QRegularExpression goodKey(QStringLiteral("^[A-Za-z0-9]{30}$"));
+    static const QRegularExpression goodFolder(QStringLiteral("^db_[0-9a-f]{32}$"));
+    if (!goodKey.match(key).hasMatch() || !goodFolder.match(dataFolder).hasMatch() || users.isEmpty() ||
+        users.contains(QLatin1Char('/')))
+        return refuseDamaged(site);
+    const QString database = site + QLatin1Char('/') + dataFolder + QLatin1Char('/') + users + QStringLiteral(".db");
+    if (QFileInfo::exists(database)) {
+        sqlite3 *raw = nullptr;
+        const int opened = sqlite3_open_v2(QFile::encodeName(database).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+        const Database db(raw);
+        // Pupils working on the site hold it a moment at a time.
+        if (opened == SQLITE_OK)
+            sqlite3_busy_timeout(raw, 5000);
+        const auto check = opened == SQLITE_OK ? column(db.get(), "PRAGMA quick_check") : std::nullopt;
+        const bool sound = check && *check == QStringList{QStringLiteral("ok")};
+        const auto tables = sound ? column(db.get(), "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'users'")
+                                  : std::nullopt;
+        // A database the site has not filled yet holds no users.
+        const auto held = !tables ? std::nullopt
+                          : tables->isEmpty() ? std::optional<QStringList>(QStringList())
+                                              : column(db.get(), "SELECT username FROM users");
+        if (!held)
+            return refuseDamaged(site);
+        // Users the editor no longer lists go at the site's next request: say who stored data.
+        const QString name = shell::FileNamePart(field::text(form, "DirectorioUsuarios"));
+        QSet<QString> listed;
+        for (const server::UserEntry &entry :
+             server::ReadUserList(field::text(form, "DirectorioUsuarios") + QLatin1Char('/') + name + QStringLiteral(".php")))
+            listed.insert(Scrambled(entry.login, key));
+        QStringList dropped;
+        for (const QString &user : *held) {
+            if (listed.contains(user))
+                continue;
+            const QString login = unscrambled(user, key);
+            if (storedData(db.get(), site, folders, login, user))
+                dropped << login;
+        }
+        if (!dropped.isEmpty() &&
+            !formkit::dialogs().confirm(shell::UiText(QStringLiteral("EscritorioBorraUsuarios"))
+                                            .replace(QStringLiteral("xxx"), dropped.join(QStringLiteral(", ")),
+                                                     Qt::CaseInsensitive)))
+            return std::nullopt;
+    }
+    kept.dataFolder = dataFolder;
+    kept.key = key;
+    kept.usersName = users;
+    for (const QString &folder : folders)
+        if (folder != QLatin1String("plexonWorkFiles") && folder != QLatin1String("library"))
+            kept.copiedWork << folder;
+    folders << dataFolder;
+    return folders;
+}
+
+} // namespace desktop

@@ -1,0 +1,41 @@
+#pragma once
+
+// What a publication over an earlier class desktop keeps: its key (every stored name is
+// scrambled with it), its private data folder with the database, and every work folder.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace formkit {
+class Form;
+}
+
+namespace desktop {
+
+struct KeptDesktop
+{
+    QString dataFolder; // "db_" + token, empty for a new desktop
+    QString key;
+    QString usersName; // the users site the database is named after
+    // The kept work folders of the pages copied into the desktop (the file manager, the
+    // messenger), relative to the site.
+    QStringList copiedWork;
+};
+
+// The folders of the desktop at site (relative to it) that stay, with the key and data folder
+// in kept. A database that cannot be read stops the publication with a message; so does the
+// teacher's no when users the editor no longer lists stored data in it.
+std::optional<QStringList> KeptDesktopFolders(const formkit::Form &form, const QString &site, KeptDesktop &kept);
+
+// The copies' work folders wait in aside while the generator writes the copies afresh from their
+// linked pages, and then come back over them: what the desktop's users stored replaces what the
+// linked page holds, but for the guards and the settings the editor writes again.
+void SetCopiedWorkAside(const QString &root, const KeptDesktop &kept, const QString &aside);
+void BringBackCopiedWork(const QString &root, const KeptDesktop &kept, const QString &aside);
+
+// A name scrambled as the site's scripts scramble it under key.
+QString Scrambled(const QString &text, const QString &key);
+
+} // namespace desktop
