@@ -46,16 +46,22 @@ QString commentLine()
     return QStringLiteral("<!-- POSTER - ") + shell::CreditLine + QStringLiteral(" -->");
 }
 
+// Every whole match of element in xml, in order.
+QStringList wholeMatches(const QRegularExpression &element, const QString &xml)
+{
+    QStringList found;
+    for (auto it = element.globalMatch(xml); it.hasNext();)
+        found << it.next().captured(0);
+    return found;
+}
+
 } // namespace
 
 QStringList StoredFolders(const QString &xml)
 {
     static const QRegularExpression folder(QStringLiteral("<folder>.*?</folder>"),
                                            QRegularExpression::DotMatchesEverythingOption);
-    QStringList found;
-    for (auto it = folder.globalMatch(xml); it.hasNext();)
-        found << it.next().captured(0);
-    return found;
+    return wholeMatches(folder, xml);
 }
 
 QString ChildText(const QString &element, const QString &name)
@@ -143,10 +149,7 @@ QStringList storedObjects(const QString &xml)
 {
     static const QRegularExpression object(QStringLiteral("<obj>.*?</obj>"),
                                            QRegularExpression::DotMatchesEverythingOption);
-    QStringList found;
-    for (auto it = object.globalMatch(xml); it.hasNext();)
-        found << it.next().captured(0);
-    return found;
+    return wholeMatches(object, xml);
 }
 
 bool isBackground(const QString &object)
