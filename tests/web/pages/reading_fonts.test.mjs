@@ -79,9 +79,10 @@ async function assertEveryFont(page, documentFrame, probe, root) {
 // The package's activity, the hangman, once its document is ready and the bar has prepared it.
 async function hangman(page) {
     await page.waitForFunction(() => typeof taboaContidos !== 'undefined' && taboaContidos.length > 0);
-    // The first activity loaded to its end, so that leaving it cancels none of its requests.
+    // The first activity loaded to its end, the translation widget the package then adds to it
+    // included, so that leaving it cancels none of its requests.
     const first = await frameWhere(page, (url) => url.includes('/sopa/'));
-    await first.waitForFunction(() => document.readyState === 'complete');
+    await first.waitForFunction(() => document.readyState === 'complete' && window.translateWidgets?.length > 0);
     await page.evaluate(() => irA(1));
     const frame = await frameWhere(page, (url) => url.endsWith('/forca/forca.htm'));
     await frame.waitForFunction(() => document.readyState === 'complete' &&

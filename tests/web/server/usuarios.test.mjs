@@ -372,22 +372,26 @@ test('a login that must wait is answered at once: a hundred and fifty of them ta
     const { php } = await serveSites();
     for (let n = 0; n < 8; n++)
         await new Client(php.origin, { from: addressNumber(n) }).login('/aula/index.php', 'luis', `guess-${n}`);
-    // A crowd from two addresses, and a visitor's page meanwhile; the time of the whole.
+    // A crowd from two addresses, and a visitor's page meanwhile; the time of the whole. Each
+    // request on a connection of its own that ends with it: a connection kept open holds one of
+    // Apache's workers, and the time would be the keep-alive's, not the answers'.
+    const once = { headers: { Connection: 'close' } };
     const crowd = async (send) => {
         let visitor;
         let answers;
         const took = await timed(async () => {
             const sent = Promise.all(Array.from({ length: 150 }, (_, n) =>
                 send(new Client(php.origin, { from: addressNumber(100 + n % 2) }), n)));
-            visitor = await timed(() => new Client(php.origin, { from: '127.0.0.2' }).request('/aula/index.php'));
+            visitor = await timed(() => new Client(php.origin, { from: '127.0.0.2' }).request('/aula/index.php', once));
             answers = await sent;
         });
         return { took, visitor, answers };
     };
     // Apache starts its workers as requests come: the page views go first, and twice.
-    await crowd((client) => client.request('/aula/index.php'));
-    const views = await crowd((client) => client.request('/aula/index.php'));
-    const logins = await crowd((client, n) => client.login('/aula/index.php', 'luis', `again-${n}`));
+    await crowd((client) => client.request('/aula/index.php', once));
+    const views = await crowd((client) => client.request('/aula/index.php', once));
+    const logins = await crowd((client, n) => client.request('/aula/index.php', {
+        ...once, form: { slogin_POST_username: 'luis', slogin_POST_password: `again-${n}` } }));
     const told = logins.answers.filter((answer) => answer.status === 429);
     assert.ok(told.length >= 140, `${told.length} told to wait`);
     assert.ok(told.every((answer) => retryAfter(answer) >= 1));
