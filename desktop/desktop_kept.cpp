@@ -59,19 +59,14 @@ std::optional<QStringList> column(sqlite3 *db, const char *sql, const QString &b
     return rows;
 }
 
-// Every work folder of the site: the desktop's own and those of the pages copied into it.
+// Every work folder of the site: the desktop's own and those of the pages copied into it (a
+// folder inside another work folder is its data).
 QStringList workFolders(const QString &site)
 {
     QStringList found;
-    const QDir top(site);
-    QDirIterator it(site, {QStringLiteral("plexonWorkFiles")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString folder = top.relativeFilePath(it.next());
+    for (const QString &folder : server::WorkFolders(site))
         if (!folder.contains(QStringLiteral("plexonWorkFiles/")))
             found << folder;
-    }
-    found.sort();
     return found;
 }
 

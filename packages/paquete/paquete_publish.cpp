@@ -31,7 +31,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTabWidget>
 
 namespace packages::paquete {
@@ -381,19 +380,6 @@ void build(TAPaqueteW &editor, shell::PublishMode mode, const Target &target, co
     }
 }
 
-// The results stores of a package published in folder (none without one).
-QStringList storesOf(const QString &folder)
-{
-    if (folder.isEmpty())
-        return {};
-    static const QRegularExpression token(QStringLiteral("_[0-9a-f]{32}$"));
-    QStringList stores;
-    for (const QString &name : QDir(folder + QStringLiteral("/avalia")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (token.match(name).hasMatch())
-            stores << name;
-    return stores;
-}
-
 void showResult(TAPaqueteW &editor, shell::PublishMode mode, const Target &target)
 {
     if (shell::IsPackage(mode)) {
@@ -508,29 +494,15 @@ bool GeneratePages(TAPaqueteW &editor, shell::PublishMode mode)
             throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + folder);
         const QString previous = mode == shell::PublishMode::Folder && QFileInfo(folder).isDir() ? folder : QString();
         build(editor, mode, *target, staging, previous);
-        // The learners' results move into the new package; what it would drop is asked first.
-        QStringList carried;
-        QStringList dropped;
-        for (const QString &store : storesOf(previous)) {
-            if (QFileInfo(staging + QStringLiteral("avalia/") + store).isDir())
-                carried << QStringLiteral("avalia/") + store;
-            else if (server::HoldsStoredData(previous + QStringLiteral("/avalia/") + store))
-                dropped << target->name;
-        }
-        // And the server sites its menus open, each copied with its data folders.
-        for (const QString &data : previous.isEmpty() ? QStringList() : server::WorkDataFolders(previous)) {
-            if (QFileInfo(staging + data).isDir())
-                carried << data;
-            else if (server::HoldsStoredData(previous + QLatin1Char('/') + data))
-                dropped << data.section(QLatin1Char('/'), 0, 1);
-        }
-        dropped.removeDuplicates();
-        if (!pagekit::ConfirmDroppingResults(dropped)) {
+        // The learners' results move into the new package, and so do the data of the server sites
+        // its menus open (each copied under menuFiles/); what it would drop is asked first.
+        const server::PreviousResults results = server::ResultsOfPreviousSite(previous, staging, 2);
+        if (!pagekit::ConfirmDroppingResults(results.dropped)) {
             shell::DeleteFolderTree(withoutSlash(staging));
             pagekit::ShowProgressPanel(editor, false);
             return false;
         }
-        pagekit::SwapInFolder(staging, folder, aside, carried);
+        pagekit::SwapInFolder(staging, folder, aside, results.carried);
         showResult(editor, mode, *target);
     } catch (const std::exception &e) {
         shell::DeleteFolderTree(withoutSlash(staging));

@@ -271,6 +271,56 @@ void outlineUsersFolder(formkit::Form &form)
     outlineLinkedFolder(form, rulesOf(form, QStringLiteral("DirectorioUsuarios")));
 }
 
+QString linkedFolderProblem(const formkit::Form &form, const QString &field)
+{
+    auto *edit = form.find<formkit::DirectoryEdit>(field);
+    const QString folder = edit ? edit->text() : QString();
+    const LinkedFolderRules &rules = rulesOf(form, field);
+    return folder.isEmpty() || !rules.problem ? QString() : rules.problem(folder);
+}
+
+void linkedFolderChanged(formkit::Form &form, const QString &name)
+{
+    auto *field = form.find<formkit::DirectoryEdit>(name);
+    if (!field)
+        return;
+    const LinkedFolderRules &rules = rulesOf(form, name);
+    const QString folder = field->text();
+    if (auto *copy = rules.copy.isEmpty() ? nullptr : form.find<QLineEdit>(rules.copy))
+        copy->setText(folder);
+    // A half-typed path goes on blinking if it already did; it is told about once left.
+    if (folder.isEmpty() || linkedFolderProblem(form, name).isEmpty())
+        if (auto *outline = form.find<formkit::Shape>(rules.outline))
+            shell::StopBlinkingOutline(*outline, form.find<QTimer>(rules.timer), true);
+    if (rules.changed)
+        rules.changed(folder);
+}
+
+void linkedFolderLeft(formkit::Form &form, const QString &field)
+{
+    const QString problem = linkedFolderProblem(form, field);
+    if (problem.isEmpty())
+        return;
+    outlineLinkedFolder(form, rulesOf(form, field));
+    formkit::dialogs().error(problem);
+}
+
+void blinkLinkedFolder(formkit::Form &form, const QString &name)
+{
+    const LinkedFolderRules &rules = rulesOf(form, name);
+    auto *outline = form.find<formkit::Shape>(rules.outline);
+    if (!outline)
+        return;
+    auto *field = form.find<formkit::DirectoryEdit>(name);
+    const bool empty = !field || field->text().isEmpty();
+    const bool good = empty ? !rules.required : linkedFolderProblem(form, name).isEmpty();
+    // A page mended on disk while its folder blinked stops it without a key in the field.
+    if (good)
+        shell::StopBlinkingOutline(*outline, form.find<QTimer>(rules.timer), true);
+    else
+        shell::BlinkOutlineWhileEmpty(*outline, true); // empty, or a folder that cannot be used
+}
+
 } // namespace
 
 void WatchLinkedFolder(formkit::Form &form, LinkedFolderRules rules)
@@ -281,51 +331,17 @@ void WatchLinkedFolder(formkit::Form &form, LinkedFolderRules rules)
     new LinkedFolderWatch(&form, std::move(rules));
     if (field) {
         QObject::connect(field, &formkit::DirectoryEdit::textChanged, &form,
-                         [&form, name] { formkit::guarded([&form, name] { LinkedFolderChanged(form, name); }); });
+                         [&form, name] { formkit::guarded([&form, name] { linkedFolderChanged(form, name); }); });
         QObject::connect(field, &formkit::DirectoryEdit::editingFinished, &form,
-                         [&form, name] { formkit::guarded([&form, name] { LinkedFolderLeft(form, name); }); });
+                         [&form, name] { formkit::guarded([&form, name] { linkedFolderLeft(form, name); }); });
     }
     if (timer)
-        QObject::connect(timer, &QTimer::timeout, &form, [&form, name] { BlinkLinkedFolder(form, name); });
-}
-
-QString LinkedFolderProblem(const formkit::Form &form, const QString &field)
-{
-    auto *edit = form.find<formkit::DirectoryEdit>(field);
-    const QString folder = edit ? edit->text() : QString();
-    const LinkedFolderRules &rules = rulesOf(form, field);
-    return folder.isEmpty() || !rules.problem ? QString() : rules.problem(folder);
-}
-
-void LinkedFolderChanged(formkit::Form &form, const QString &name)
-{
-    auto *field = form.find<formkit::DirectoryEdit>(name);
-    if (!field)
-        return;
-    const LinkedFolderRules &rules = rulesOf(form, name);
-    const QString folder = field->text();
-    if (auto *copy = rules.copy.isEmpty() ? nullptr : form.find<QLineEdit>(rules.copy))
-        copy->setText(folder);
-    // A half-typed path goes on blinking if it already did; it is told about once left.
-    if (folder.isEmpty() || LinkedFolderProblem(form, name).isEmpty())
-        if (auto *outline = form.find<formkit::Shape>(rules.outline))
-            shell::StopBlinkingOutline(*outline, form.find<QTimer>(rules.timer), true);
-    if (rules.changed)
-        rules.changed(folder);
-}
-
-void LinkedFolderLeft(formkit::Form &form, const QString &field)
-{
-    const QString problem = LinkedFolderProblem(form, field);
-    if (problem.isEmpty())
-        return;
-    outlineLinkedFolder(form, rulesOf(form, field));
-    formkit::dialogs().error(problem);
+        QObject::connect(timer, &QTimer::timeout, &form, [&form, name] { blinkLinkedFolder(form, name); });
 }
 
 bool RefuseLinkedFolder(formkit::Form &form, const QString &name)
 {
-    const QString problem = LinkedFolderProblem(form, name);
+    const QString problem = linkedFolderProblem(form, name);
     if (problem.isEmpty())
         return false;
     auto *field = form.find<formkit::DirectoryEdit>(name);
@@ -338,22 +354,6 @@ bool RefuseLinkedFolder(formkit::Form &form, const QString &name)
     return true;
 }
 
-void BlinkLinkedFolder(formkit::Form &form, const QString &name)
-{
-    const LinkedFolderRules &rules = rulesOf(form, name);
-    auto *outline = form.find<formkit::Shape>(rules.outline);
-    if (!outline)
-        return;
-    auto *field = form.find<formkit::DirectoryEdit>(name);
-    const bool empty = !field || field->text().isEmpty();
-    const bool good = empty ? !rules.required : LinkedFolderProblem(form, name).isEmpty();
-    // A page mended on disk while its folder blinked stops it without a key in the field.
-    if (good)
-        shell::StopBlinkingOutline(*outline, form.find<QTimer>(rules.timer), true);
-    else
-        shell::BlinkOutlineWhileEmpty(*outline, true); // empty, or a folder that cannot be used
-}
-
 void WatchUsersFolder(formkit::Form &form, UsersFolderRules rules)
 {
     WatchLinkedFolder(form, usersFolderLinkRules(std::move(rules)));
@@ -361,17 +361,7 @@ void WatchUsersFolder(formkit::Form &form, UsersFolderRules rules)
 
 QString UsersFolderProblem(const formkit::Form &form)
 {
-    return LinkedFolderProblem(form, QStringLiteral("DirectorioUsuarios"));
-}
-
-void UsersFolderChanged(formkit::Form &form)
-{
-    LinkedFolderChanged(form, QStringLiteral("DirectorioUsuarios"));
-}
-
-void UsersFolderLeft(formkit::Form &form)
-{
-    LinkedFolderLeft(form, QStringLiteral("DirectorioUsuarios"));
+    return linkedFolderProblem(form, QStringLiteral("DirectorioUsuarios"));
 }
 
 bool RefuseUsersFolder(formkit::Form &form)
@@ -381,7 +371,7 @@ bool RefuseUsersFolder(formkit::Form &form)
 
 void BlinkUsersFolder(formkit::Form &form)
 {
-    BlinkLinkedFolder(form, QStringLiteral("DirectorioUsuarios"));
+    blinkLinkedFolder(form, QStringLiteral("DirectorioUsuarios"));
 }
 
 QString UsersSiteName(const formkit::Form &form)
@@ -864,17 +854,25 @@ QString PublishedDataFolder(const QString &parent, const QString &pageName)
     return {};
 }
 
-QStringList WorkDataFolders(const QString &root)
+QStringList WorkFolders(const QString &root)
 {
     QStringList found;
     const QDir top(root);
     QDirIterator it(root, {QStringLiteral("plexonWorkFiles")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString work = it.next();
-        for (const QString &data : QDir(work).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
-            found << top.relativeFilePath(work + QLatin1Char('/') + data);
-    }
+    while (it.hasNext())
+        found << top.relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+QStringList WorkDataFolders(const QString &root)
+{
+    QStringList found;
+    for (const QString &work : WorkFolders(root))
+        for (const QString &data : QDir(root + QLatin1Char('/') + work)
+                                       .entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
+            found << work + QLatin1Char('/') + data;
     found.sort();
     return found;
 }
@@ -889,6 +887,36 @@ bool HoldsStoredData(const QString &folder)
             return true;
     }
     return false;
+}
+
+PreviousResults ResultsOfPreviousSite(const QString &previousSite, const QString &newSite, int placeParts)
+{
+    PreviousResults results;
+    if (previousSite.isEmpty())
+        return results;
+    const QString previous = QDir::cleanPath(previousSite) + QLatin1Char('/');
+    const QString built = QDir::cleanPath(newSite) + QLatin1Char('/');
+    // The packages' results stores, each named after its package: name + "_" + a token.
+    static const QRegularExpression token(QStringLiteral("_[0-9a-f]{32}$"));
+    for (const QString &folder : QDir(previous + QStringLiteral("avalia")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (!token.match(folder).hasMatch())
+            continue;
+        const QString store = QStringLiteral("avalia/") + folder;
+        if (QFileInfo(built + store).isDir())
+            results.carried << store;
+        else if (HoldsStoredData(previous + store))
+            results.dropped << folder.chopped(33);
+    }
+    // The server pages copied into the site keep what their users stored too, named by the
+    // folder they lie in.
+    for (const QString &folder : WorkDataFolders(previous)) {
+        if (QFileInfo(built + folder).isDir())
+            results.carried << folder;
+        else if (HoldsStoredData(previous + folder))
+            results.dropped << folder.section(QLatin1Char('/'), 0, placeParts - 1);
+    }
+    results.dropped.removeDuplicates();
+    return results;
 }
 
 QString ColourNotation(int colour)

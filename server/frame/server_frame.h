@@ -127,12 +127,13 @@ struct LinkedFolderRules
     // An empty field blinks too.
     bool required = false;
 };
+// Gives form's field its rules and connects its change, its leaving and its blink timer: a
+// change updates the copy and what follows the field and never clears it, and an empty or good
+// folder stops the blink; a folder left that cannot be used blinks and is said in words.
 void WatchLinkedFolder(formkit::Form &form, LinkedFolderRules rules);
-QString LinkedFolderProblem(const formkit::Form &form, const QString &field);
-void LinkedFolderChanged(formkit::Form &form, const QString &field);
-void LinkedFolderLeft(formkit::Form &form, const QString &field);
+// At publication: a folder in the field that cannot be used is refused in words, its tab shown,
+// the field outlined and focused. True when refused, before anything is written.
 bool RefuseLinkedFolder(formkit::Form &form, const QString &field);
-void BlinkLinkedFolder(formkit::Form &form, const QString &field);
 
 // The users-folder field of an editor: DirectorioUsuarios, its outline
 // bordeUsuarios, a blink timer and, where the editor has it, the hidden copy
@@ -155,11 +156,6 @@ void WatchUsersFolder(formkit::Form &form, UsersFolderRules rules = {});
 // What keeps the folder in the field from being used, in words; empty when
 // the field is empty or its folder good.
 QString UsersFolderProblem(const formkit::Form &form);
-// A change of the field: updates its copy and what follows it; an empty or
-// good folder stops the blink. Never clears the field.
-void UsersFolderChanged(formkit::Form &form);
-// The field was left: a folder that cannot be used blinks and is said in words.
-void UsersFolderLeft(formkit::Form &form);
 // At publication: a folder in the field that cannot be used is refused in
 // the same words, its tab shown, the field outlined and focused. True when
 // refused, before anything is written.
@@ -284,6 +280,9 @@ QString DataFolderName(const QString &pageName);
 // name + "_" + a token), so that a publication over it keeps what the users
 // stored; empty when there is none.
 QString PublishedDataFolder(const QString &parent, const QString &pageName);
+// Every "plexonWorkFiles" folder below root (the site's own and those of the server pages
+// copied into it), by its path relative to root.
+QStringList WorkFolders(const QString &root);
 // The data folders of the server pages published below root (copies in a web space or a
 // package included): every folder directly inside a "plexonWorkFiles" folder, by its path
 // relative to root.
@@ -291,6 +290,17 @@ QStringList WorkDataFolders(const QString &root);
 // Whether a data folder holds anything the users stored (a file besides the
 // guards and the lock the pages write).
 bool HoldsStoredData(const QString &folder);
+// What a site built at newSite does with the results its previous site kept: the data folders
+// it names again (paths relative to the site, which pagekit::SwapInFolder carries into it), and
+// the places whose stored data it would drop, for the teacher to be asked about: a package's
+// results store by the package's name, a server page's data by the first placeParts parts of
+// its path (its folder in a web space; "menuFiles" and its folder in a package).
+struct PreviousResults
+{
+    QStringList carried;
+    QStringList dropped;
+};
+PreviousResults ResultsOfPreviousSite(const QString &previousSite, const QString &newSite, int placeParts = 1);
 
 // A colour in the component library's notation "$00BBGGRR" (white is
 // "$00FFFFFF"), and back; a text that names no colour gives white.

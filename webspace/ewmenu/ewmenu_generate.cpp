@@ -195,7 +195,8 @@ bool GeneratePages(TEWmenuW &editor, const QString &requestedMode)
             return false;
         }
         // The pupils' jobs move into the new site; what it would drop is asked first.
-        const PreviousResults results = ResultsOfPreviousSite(generation.previousSite, generation.siteFolder);
+        const server::PreviousResults results =
+            server::ResultsOfPreviousSite(generation.previousSite, generation.siteFolder);
         if (!pagekit::ConfirmDroppingResults(results.dropped)) {
             shell::DeleteFolderTree(generation.siteFolder);
             pagekit::ShowProgressPanel(editor, false);

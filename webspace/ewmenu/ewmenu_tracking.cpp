@@ -481,33 +481,6 @@ void AddServerTracking(TEWmenuW &editor, const Generation &generation)
     AddServerTracking(tracking);
 }
 
-PreviousResults ResultsOfPreviousSite(const QString &previousSite, const QString &newSite)
-{
-    PreviousResults results;
-    if (previousSite.isEmpty())
-        return results;
-    const QString data = previousSite + QStringLiteral("/avalia/");
-    static const QRegularExpression token(QStringLiteral("_[0-9a-f]{32}$"));
-    for (const QString &folder : QDir(data).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        if (!token.match(folder).hasMatch())
-            continue;
-        if (QFileInfo(newSite + QStringLiteral("/avalia/") + folder).isDir())
-            results.carried << QStringLiteral("avalia/") + folder;
-        else if (server::HoldsStoredData(data + folder))
-            results.dropped << folder.chopped(33);
-    }
-    // The server pages copied into the site keep what their users stored too, named by the
-    // folder they lie in.
-    for (const QString &folder : server::WorkDataFolders(previousSite)) {
-        if (QFileInfo(newSite + QLatin1Char('/') + folder).isDir())
-            results.carried << folder;
-        else if (server::HoldsStoredData(previousSite + QLatin1Char('/') + folder))
-            results.dropped << folder.section(QLatin1Char('/'), 0, 0);
-    }
-    results.dropped.removeDuplicates();
-    return results;
-}
-
 bool AddMoodleTracking(TEWmenuW &editor, const Generation &generation)
 {
     return AddMoodleTracking(TrackingOf(editor, generation.siteFolder, generation.mode, generation.moodleSiteId));

@@ -67,18 +67,6 @@ SiteTracking TrackingOf(const TEWmenuW &editor, const QString &site, const QStri
 // script lacks a line the tracking needs.
 void AddServerTracking(const SiteTracking &tracking);
 
-// What a new site does with the results its previous site kept: the data
-// folders it names again (paths relative to the site, moved into it when it
-// is swapped in), and the packages and server pages (by folder name) whose
-// stored data it would drop: unlinked, no longer a package, no login folder
-// any more, or a server page published anew.
-struct PreviousResults
-{
-    QStringList carried;
-    QStringList dropped;
-};
-PreviousResults ResultsOfPreviousSite(const QString &previousSite, const QString &newSite);
-
 // resources/informe: the summary over the tree menu's packages of the list
 // (the package folder names and their menu paths).
 void WriteServerSummaryReport(const SiteTracking &tracking, const QList<TrackedItem> &packages);
