@@ -85,10 +85,6 @@ namespace webspace::ewmenu {
 QString StagingFolder(const QString &site);
 // Where the old site waits while the new one is swapped in.
 QString SiteAside(const QString &site);
-// Moves the old site aside, renames the staged one into its place and
-// deletes the old one. False, with the old site back in place, when a
-// rename fails.
-bool SwapInSite(const QString &staged, const QString &site);
 
 } // namespace webspace::ewmenu
 

@@ -114,6 +114,15 @@ int siblingCount(const QTreeWidget &tree, const QTreeWidgetItem *item)
     return item->parent() ? item->parent()->childCount() : tree.topLevelItemCount();
 }
 
+// What keeps an entry's content from being accepted, in words: nothing given, or a users site
+// chosen as a server page; empty when it may be accepted.
+QString entryProblem(int kind, const QString &value)
+{
+    if (value.isEmpty())
+        return shell::UiText(QStringLiteral("EscribaDatos"));
+    return kind == KindServer ? UsersSiteLinkProblem(value) : QString();
+}
+
 } // namespace
 
 QTreeWidgetItem *TEWmenuW::SelectedNode() const
@@ -419,9 +428,7 @@ void TEWmenuW::PalabraAceptarClick()
                         .trimmed();
             setTextOf(*this, treeKinds[kind].edit, value);
         }
-        const QString problem = value.isEmpty() ? shell::UiText(QStringLiteral("EscribaDatos"))
-                                : kind == KindServer ? UsersSiteLinkProblem(value)
-                                                     : QString();
+        const QString problem = entryProblem(kind, value);
         if (!problem.isEmpty()) {
             shell::StartBlinkingOutline(
                 *shell::ControlNamed<formkit::Shape>(*this, treeKinds[kind].outline),
@@ -568,9 +575,7 @@ void TEWmenuW::SpeedButton15Click()
     const int row = SelectedGraphicRow();
     const int kind = std::max(0, shell::ControlNamed<formkit::RadioGroup>(*this, "FacerClicMenuG")->itemIndex());
     const QString value = textOf(*this, graphicKinds[kind].edit);
-    const QString problem = value.isEmpty() ? shell::UiText(QStringLiteral("EscribaDatos"))
-                            : kind == KindServer ? UsersSiteLinkProblem(value)
-                                                 : QString();
+    const QString problem = entryProblem(kind, value);
     if (!problem.isEmpty()) {
         shell::StartBlinkingOutline(*shell::ControlNamed<formkit::Shape>(*this, graphicKinds[kind].outline),
                                     *shell::ControlNamed<QWidget>(*this, graphicKinds[kind].edit), timer);

@@ -3,7 +3,9 @@
 // script's menus, dialogs, graphic menus, report button and fits as they
 // follow the editor.
 
+#include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "pagekit/multimedia_publish.h"
 #include "shell/globals.h"
 #include "support/editor_fixture.h"
 #include "support/node_run.h"
@@ -84,7 +86,7 @@ TEST(EwmenuSiteSwap, ANewSiteReplacesTheOldOneWhole)
     const QString staged = StagingFolder(site);
     EXPECT_EQ(QFileInfo(staged).path(), parent.path());
     write(staged + "/Aula.htm");
-    ASSERT_TRUE(SwapInSite(staged, site));
+    ASSERT_NO_THROW(pagekit::SwapInFolder(staged, site, SiteAside(site)));
     EXPECT_TRUE(QFileInfo::exists(site + "/Aula.htm"));
     EXPECT_FALSE(QFileInfo::exists(site + "/old.htm"));
     EXPECT_FALSE(QFileInfo::exists(site + "/resources"));
@@ -92,7 +94,7 @@ TEST(EwmenuSiteSwap, ANewSiteReplacesTheOldOneWhole)
     EXPECT_EQ(QDir(parent.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"Aula"});
     // A staged site that is missing leaves the old one where it was.
-    EXPECT_FALSE(SwapInSite(parent.path() + "/.missing", site));
+    EXPECT_THROW(pagekit::SwapInFolder(parent.path() + "/.missing", site, SiteAside(site)), formkit::Error);
     EXPECT_TRUE(QFileInfo::exists(site + "/Aula.htm"));
 }
 
