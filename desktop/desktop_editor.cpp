@@ -237,16 +237,8 @@ void TDesktopW::showEvent(QShowEvent *event)
         formkit::guarded([this] { FormShow(); });
 }
 
-void TDesktopW::hideEvent(QHideEvent *event)
-{
-    formkit::Form::hideEvent(event);
-    if (!event->spontaneous())
-        m_showing = false;
-}
-
 void TDesktopW::FormShow()
 {
-    m_showing = true;
     // The preview of a desktop is written under the server folder's TempPlexon.
     if (!shell::ServerFolder.trimmed().isEmpty()) {
         const QString previews = shell::ServerFolder + QStringLiteral("/TempPlexon");

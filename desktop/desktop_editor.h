@@ -25,8 +25,6 @@ class TDesktopW : public formkit::Form
 public:
     explicit TDesktopW(QWidget *parent = nullptr);
 
-    // Whether the editor is showing.
-    bool showing() const { return m_showing; }
     void FormShow();
 
     // The calculator pick (the button next to calctxt).
@@ -45,14 +43,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private:
     void bindHandlers();
     QWidget *lookColumn();
     void blink(const char *field, const char *outline);
-
-    bool m_showing = false;
 };
 
 // The pages the desktop links by folder: the field, its hidden copy, its outline and blink timer,
