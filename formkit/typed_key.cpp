@@ -11,11 +11,7 @@
 
 namespace formkit {
 
-namespace {
-
-// The line edit or text box a key is typed into, with its text selected so
-// that the key replaces it; null for a widget that takes no typed text.
-QWidget *selectedTextOfField(QWidget *widget)
+QWidget *SelectForTyping(QWidget *widget)
 {
     if (auto *line = qobject_cast<QLineEdit *>(widget)) {
         if (line->isReadOnly())
@@ -50,8 +46,10 @@ QWidget *selectedTextOfField(QWidget *widget)
     return nullptr;
 }
 
-bool takesTextOf(const QWidget *widget)
+bool TakesTypedText(const QWidget *widget)
 {
+    if (!widget)
+        return false;
     if (auto *line = qobject_cast<const QLineEdit *>(widget))
         return !line->isReadOnly();
     if (auto *spin = qobject_cast<const QAbstractSpinBox *>(widget))
@@ -64,6 +62,8 @@ bool takesTextOf(const QWidget *widget)
         return !rich->isReadOnly();
     return false;
 }
+
+namespace {
 
 bool reachable(const QWidget *widget, const QWidget *dialog)
 {
@@ -110,7 +110,7 @@ private:
         if (!field)
             return;
         field->setFocus(Qt::OtherFocusReason);
-        QWidget *receiver = selectedTextOfField(field);
+        QWidget *receiver = SelectForTyping(field);
         if (!receiver)
             return;
         QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
@@ -140,10 +140,8 @@ public:
         if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         const auto &key = *static_cast<QKeyEvent *>(event);
-        const bool command =
-            key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         int columns = 0, rows = 0;
-        switch (command ? 0 : key.key()) {
+        switch (IsCommandKey(key) ? 0 : key.key()) {
         case Qt::Key_Left: columns = -1; break;
         case Qt::Key_Right: columns = 1; break;
         case Qt::Key_Up: rows = -1; break;
@@ -167,11 +165,14 @@ private:
 
 } // namespace
 
+bool IsCommandKey(const QKeyEvent &key)
+{
+    return key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
 bool IsOpeningKey(const QKeyEvent &key)
 {
-    const bool command =
-        key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    return !command && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ||
+    return !IsCommandKey(key) && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ||
                         key.key() == Qt::Key_F2);
 }
 
@@ -188,16 +189,6 @@ void OpenByKey(const QKeyEvent &key, const std::function<void()> &open)
         open();
 }
 
-bool TakesTypedText(const QWidget *widget)
-{
-    return widget && takesTextOf(widget);
-}
-
-QWidget *SelectForTyping(QWidget *field)
-{
-    return field ? selectedTextOfField(field) : nullptr;
-}
-
 void TakeBoardKeys(QWidget &board, std::function<void(int columns, int rows)> move,
                    std::function<void()> open)
 {
@@ -207,9 +198,7 @@ void TakeBoardKeys(QWidget &board, std::function<void(int columns, int rows)> mo
 
 bool IsTypedCharacter(const QKeyEvent &key)
 {
-    const bool command =
-        key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    return !command && !key.text().isEmpty() && key.text().at(0).isPrint();
+    return !IsCommandKey(key) && !key.text().isEmpty() && key.text().at(0).isPrint();
 }
 
 QWidget *TypedKeyField(QWidget *dialog)
@@ -217,10 +206,10 @@ QWidget *TypedKeyField(QWidget *dialog)
     if (!dialog)
         return nullptr;
     QWidget *focused = dialog->focusWidget();
-    if (focused && reachable(focused, dialog) && takesTextOf(focused))
+    if (focused && reachable(focused, dialog) && TakesTypedText(focused))
         return focused;
     for (QWidget *w = dialog->nextInFocusChain(); w && w != dialog; w = w->nextInFocusChain())
-        if (dialog->isAncestorOf(w) && reachable(w, dialog) && takesTextOf(w))
+        if (dialog->isAncestorOf(w) && reachable(w, dialog) && TakesTypedText(w))
             return w;
     return nullptr;
 }

@@ -13,6 +13,10 @@ class QWidget;
 
 namespace formkit {
 
+// A key pressed with Control, Alt or Meta: a command, never text nor a
+// dialog's opening.
+bool IsCommandKey(const QKeyEvent &key);
+
 // A printable character typed without Control, Alt or Meta: what opens the
 // dialog and goes on into its field.
 bool IsTypedCharacter(const QKeyEvent &key);

@@ -176,9 +176,7 @@ void ModalWindow::keyPressEvent(QKeyEvent *event)
     // Return accepts the form as its ✔ does; a field that takes Return itself
     // (a text box's new line, a list's choice) has had it first, and on a
     // button of its own (✖, a picker) Return presses that one.
-    const bool command =
-        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (m_form && !command && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (m_form && !formkit::IsCommandKey(*event) && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         auto *focused = qobject_cast<QAbstractButton *>(focusWidget());
         if (focused && !focused->isCheckable() && focused->isEnabled()) {
             event->accept();
