@@ -2,6 +2,7 @@
 // server, or by Apache with mod_php when PLEXON_WEB_SERVER=apache, an HTTP client with its own
 // cookie jar (one per user), and a browser page that logs in through a users site's form.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -59,6 +60,27 @@ export async function serveSites(type = 'chat', { at = '', workers, server = web
         allowOverride,
     });
     return { root, php };
+}
+
+// Why a test that publishes a page again is skipped: no program to publish it with (its CTest
+// entry names one in PLEXON_REPUBLISHER); false when there is one.
+export const noRepublisher = !process.env.PLEXON_REPUBLISHER && 'no program to publish the page again';
+
+// Publishes a page again over its served copy, as its teacher would: runs the test `gtest` of
+// the program that published it first, which publishes into the folder `into` (with the further
+// settings `env`), and checks that it ran. Under Apache run as root, the new files are given to
+// the owner of `served`, as an upload to a host makes them Apache's workers'.
+export function republish(gtest, into, { env = {}, served } = {}) {
+    const output = String(execFileSync(process.env.PLEXON_REPUBLISHER, [`--gtest_filter=${gtest}`], {
+        env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', PLEXON_TEST: process.env.PLEXON_REPUBLISHER_TEST,
+               PLEXON_TEST_SOURCE: process.env.PLEXON_REPUBLISHER_SOURCE, PLEXON_REPUBLISH_INTO: into, ...env },
+        stdio: ['ignore', 'pipe', 'pipe'] }));
+    assert.match(output, /\[  PASSED  \] 1 test/, output);
+    assert.doesNotMatch(output, /SKIPPED/, output);
+    if (served && onApache && process.getuid() === 0) {
+        const { uid, gid } = fs.statSync(served);
+        execFileSync('chown', ['-R', `${uid}:${gid}`, served]);
+    }
 }
 
 // The milliseconds `work` (an async function) takes.

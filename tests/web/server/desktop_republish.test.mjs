@@ -3,10 +3,9 @@
 // users still log in (the shared helpers: desktop_site.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { onApache } from './common.mjs';
+import { noRepublisher, republish } from './common.mjs';
 import { serveSites, skip, desk, loggedIn, act, siteFolder } from './desktop_site.mjs';
 
 const note = async (client, form) => {
@@ -17,23 +16,11 @@ const ownNotes = async (client) => (await note(client, { action: 'listNote', act
 
 // Publishes "escritorio" again over the served copy in root, as its teacher would, with the
 // program of the test that published it first.
-function publishAgain(root) {
-    const output = String(execFileSync(process.env.PLEXON_REPUBLISHER, ['--gtest_filter=DesktopPagesTest.PublishesTheDesktopAgain'], {
-        env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', PLEXON_TEST: process.env.PLEXON_REPUBLISHER_TEST,
-               PLEXON_TEST_SOURCE: process.env.PLEXON_REPUBLISHER_SOURCE, PLEXON_REPUBLISH_INTO: path.join(root, 'desktop') },
-        stdio: ['ignore', 'pipe', 'pipe'] }));
-    assert.match(output, /\[  PASSED  \] 1 test/, output);
-    assert.doesNotMatch(output, /SKIPPED/, output);
-    // Apache's workers run as another user when the test is root: the new files are theirs, as an
-    // upload to a host makes them.
-    if (onApache && process.getuid() === 0) {
-        const { uid, gid } = fs.statSync(root);
-        execFileSync('chown', ['-R', `${uid}:${gid}`, root]);
-    }
-}
+const publishAgain = (root) =>
+    republish('DesktopPagesTest.PublishesTheDesktopAgain', path.join(root, 'desktop'), { served: root });
 
 test('a pupil finds what she stored after the desktop is published again', {
-    skip: skip || (!process.env.PLEXON_REPUBLISHER && 'no program to publish the desktop again') }, async () => {
+    skip: skip || noRepublisher }, async () => {
     const { root, php } = await serveSites();
     const ana = await loggedIn(php, 'Ana', 'an4pass');
     assert.ok(ana.home.includes('bottomBar'));

@@ -2,26 +2,17 @@
 // pupils stored through the site's own requests is there again after it, on PHP's server.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import * as sticky from './sticky_site.mjs';
 import * as photos from './polaroid2_site.mjs';
 import * as recorder from './gravadora_site.mjs';
 import * as poster from './poster_site.mjs';
-
-const skip = !process.env.PLEXON_REPUBLISHER && 'no program to publish the page again';
+import { noRepublisher as skip, republish } from './common.mjs';
 
 // Publishes the page "otra" of type into the served folder of its type in root, or again over it.
-function publish(root, folder, type) {
-    const output = String(execFileSync(process.env.PLEXON_REPUBLISHER,
-        ['--gtest_filter=KeptDataTest.PublishesAPageIntoAServedFolder'], {
-            env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', PLEXON_TEST: process.env.PLEXON_REPUBLISHER_TEST,
-                   PLEXON_TEST_SOURCE: process.env.PLEXON_REPUBLISHER_SOURCE,
-                   PLEXON_REPUBLISH_INTO: path.join(root, folder), PLEXON_REPUBLISH_TYPE: type },
-            stdio: ['ignore', 'pipe', 'pipe'] }));
-    assert.match(output, /\[  PASSED  \] 1 test/, output);
-    assert.doesNotMatch(output, /SKIPPED/, output);
-}
+const publish = (root, folder, type) =>
+    republish('KeptDataTest.PublishesAPageIntoAServedFolder', path.join(root, folder),
+              { env: { PLEXON_REPUBLISH_TYPE: type } });
 
 // Each type: its served sites, how Ana stores something, and what a reader finds of it.
 const types = [

@@ -7,11 +7,11 @@
 // again over itself, as it stands and after its package changed, with every job kept.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { frameWhere } from '../harness.mjs';
-import { Client, clickAtItsPlace, isLoginForm, onApache, openSitePage, serveSites, skipUnless, submitLogin } from './common.mjs';
+import { Client, clickAtItsPlace, isLoginForm, noRepublisher, onApache, openSitePage, republish, serveSites, skipUnless,
+         submitLogin } from './common.mjs';
 
 // A text of the installation's language files, in the language the pages were published in.
 function uiText(key, language = 'galego') {
@@ -367,21 +367,9 @@ test('a summary without a tracked package lists the pupils each user may see, ea
 // Publishes the web space again over the served copy in root, as its teacher would, with the
 // program of the test that published it first; changed: after the package "repaso" gained a
 // third activity.
-function publishAgain(root, { changed = false } = {}) {
-    const output = String(execFileSync(process.env.PLEXON_REPUBLISHER, ['--gtest_filter=TrackedSite.PublishesTheSiteAgain'], {
-        env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', PLEXON_TEST: process.env.PLEXON_REPUBLISHER_TEST,
-               PLEXON_TEST_SOURCE: process.env.PLEXON_REPUBLISHER_SOURCE, PLEXON_REPUBLISH_INTO: root,
-               PLEXON_REPUBLISH_CHANGED: changed ? '1' : '0' },
-        stdio: ['ignore', 'pipe', 'pipe'] }));
-    assert.match(output, /\[  PASSED  \] 1 test/, output);
-    assert.doesNotMatch(output, /SKIPPED/, output);
-    // Apache's workers run as another user when the test is root: the new files are theirs, as an
-    // upload to a host makes them.
-    if (onApache && process.getuid() === 0) {
-        const { uid, gid } = fs.statSync(root);
-        execFileSync('chown', ['-R', `${uid}:${gid}`, root]);
-    }
-}
+const publishAgain = (root, { changed = false } = {}) =>
+    republish('TrackedSite.PublishesTheSiteAgain', root,
+              { env: { PLEXON_REPUBLISH_CHANGED: changed ? '1' : '0' }, served: root });
 
 // The teacher's summary rows of one pupil's packages: label, runs, points, activities done.
 async function summaryRowsOf(t, php, pupil) {
@@ -397,7 +385,7 @@ async function summaryRowsOf(t, php, pupil) {
 }
 
 test('publishing the site again keeps every pupil\'s jobs where they were and in the teacher\'s summary',
-     { skip: skip || (!process.env.PLEXON_REPUBLISHER && 'no program to publish the site again') }, async (t) => {
+     { skip: skip || noRepublisher }, async (t) => {
     const { root, php } = await serveSites('webspace');
     // Two pupils store their results through the site's own pages: one wins the hangman, the
     // other starts the word search.
