@@ -51,6 +51,9 @@ QString userList(std::initializer_list<User> users, int first)
 class PosterTest : public servertest::ServerPageFixture
 {
 protected:
+    // The poster "Vivo" of Ana and Luis published with a board each, Ana's as she left it
+    // (pupilsWork): its work folder.
+    QString publishedWithAnasBoard();
     QSpinBox *spin(const char *name) const { return field<QSpinBox>(name); }
     QListWidget *list(const char *name) const { return field<QListWidget>(name); }
     QStringList lines(const char *name) const
@@ -569,14 +572,19 @@ void pupilsWork(const QString &board)
     ASSERT_TRUE(testsupport::writeFile(board + QStringLiteral("img/original/ana_1.png"), "png"));
 }
 
-TEST_F(PosterTest, PublishingAgainKeepsThePupilsObjectsUnderTheTeachersNewBackground)
+QString PosterTest::publishedWithAnasBoard()
 {
     newActivity("POSTER");
     usersSite({{"ana", "Ana", "p"}, {"luis", "Luis", "p"}});
     chooseMode(1);
-    const QString site = publish("POSTER", QStringLiteral("Vivo"));
-    const QString work = site + QStringLiteral("plexonWorkFiles/Vivo/");
+    const QString work = publish("POSTER", QStringLiteral("Vivo")) + QStringLiteral("plexonWorkFiles/Vivo/");
     pupilsWork(work + QStringLiteral("ana/"));
+    return work;
+}
+
+TEST_F(PosterTest, PublishingAgainKeepsThePupilsObjectsUnderTheTeachersNewBackground)
+{
+    const QString work = publishedWithAnasBoard();
     // Ana's board properties, as the server stores them: a title and a thumbnail of hers.
     QString list = readText(work + QStringLiteral("foldersWork.xml"));
     const QString given = QStringLiteral("<title>O meu &amp; teu</title><thumb>../plexonWorkFiles/Vivo/ana/thumb/prop_ana.png</thumb>");
@@ -608,12 +616,7 @@ TEST_F(PosterTest, PublishingAgainKeepsThePupilsObjectsUnderTheTeachersNewBackgr
 
 TEST_F(PosterTest, ABoardTheTeacherRemovedGoesOnlyOnceHeAgrees)
 {
-    newActivity("POSTER");
-    usersSite({{"ana", "Ana", "p"}, {"luis", "Luis", "p"}});
-    chooseMode(1);
-    const QString site = publish("POSTER", QStringLiteral("Vivo"));
-    const QString work = site + QStringLiteral("plexonWorkFiles/Vivo/");
-    pupilsWork(work + QStringLiteral("ana/"));
+    const QString work = publishedWithAnasBoard();
     const QString anaBefore = readText(work + QStringLiteral("ana/objects.xml"));
     // Ana leaves the class; Luis's board holds nothing of his, so it is not named.
     testsupport::writeFile(useUsersFolder() + QStringLiteral("/aula.php"),

@@ -97,6 +97,18 @@ protected:
         return !widget->isHidden() && !widget->parentWidget()->isHidden();
     }
     QStringList errors() { return scriptedDialogs().texts(testsupport::Ask::Error); }
+    // Publishes the web space "espazo" into a new folder, as the teacher types it, expecting a
+    // refusal: its errors, and true when the folder was left empty.
+    std::pair<QStringList, bool> refusedPublication()
+    {
+        const QString publish = outside("www");
+        QDir().mkpath(publish);
+        typeInto("DirectorioGardar", publish);
+        typeInto("Iniciais", "espazo");
+        testsupport::DialogScript script;
+        EXPECT_FALSE(webspace::ewmenu::GeneratePages(editor(), "publica"));
+        return {script->texts(testsupport::Ask::Error), QDir(publish).isEmpty()};
+    }
     // Typed key by key into a line or folder field, as the teacher types.
     void typeInto(const char *name, const QString &text)
     {
@@ -550,16 +562,7 @@ TEST_F(EwmenuEditorTest, TheUsersFolderIsCheckedWhenLeftAndKeepsWhatIsTyped)
     EXPECT_TRUE(part<QWidget>("textoTitulo")->isEnabled());
     EXPECT_FALSE(part<QWidget>("userGoTo")->isEnabled());
     // Published so, the site is refused in the same words and nothing is written.
-    const QString publish = outside("www");
-    QDir().mkpath(publish);
-    typeInto("DirectorioGardar", publish);
-    typeInto("Iniciais", "espazo");
-    {
-        testsupport::DialogScript script;
-        EXPECT_FALSE(webspace::ewmenu::GeneratePages(editor(), "publica"));
-        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList{lacking});
-    }
-    EXPECT_TRUE(QDir(publish).isEmpty());
+    EXPECT_EQ(refusedPublication(), std::make_pair(QStringList{lacking}, true));
     {
         testsupport::DialogScript script;
         typeAndLeave(outside("nowhere"));
@@ -628,16 +631,7 @@ TEST_F(EwmenuEditorTest, AUsersSiteIsRefusedAsAServerPage)
         part<formkit::DirectoryEdit>("EditServidorIni")->button()->click();
         EXPECT_EQ(errors(), QStringList{refusal});
     }
-    const QString publish = outside("www");
-    QDir().mkpath(publish);
-    typeInto("DirectorioGardar", publish);
-    typeInto("Iniciais", "espazo");
-    {
-        testsupport::DialogScript script;
-        EXPECT_FALSE(webspace::ewmenu::GeneratePages(editor(), "publica"));
-        EXPECT_EQ(errors(), QStringList{refusal});
-    }
-    EXPECT_TRUE(QDir(publish).isEmpty());
+    EXPECT_EQ(refusedPublication(), std::make_pair(QStringList{refusal}, true));
 }
 
 // Typing a destination shows the button that remembers it: nothing else in the box moves.
