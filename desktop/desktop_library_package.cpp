@@ -100,7 +100,7 @@ QStringList convertScript(const QStringList &lines, bool &reportButton, const QS
                    + (reportButton ? QString() : QStringLiteral("if(userType==\"alu\"){$(\"#suggestPost\").hide();}")) +
                    QStringLiteral("}});}")
         << QStringLiteral("function saveJob(){$.ajax({type:\"POST\",url:\"php/plexonXML.php\",dataType:\"json\",data:{action:\"new\","
-                          "idNum:idNum,taboaIntentos:taboaIntentos}});}");
+                          "idNum:idNum,taboaIntentos:JSON.stringify(taboaIntentos)}});}");
     return out;
 }
 

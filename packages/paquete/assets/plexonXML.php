@@ -83,6 +83,9 @@ function plexon_load($file)
 
 function plexon_int($value, $min, $max)
 {
+    if (is_int($value)) {
+        $value = (string)$value;
+    }
     if (!is_string($value) || preg_match('/^-?[0-9]{1,9}$/', $value) !== 1) {
         return null;
     }
@@ -133,8 +136,21 @@ if ($action === "new") {
     }
     $id = plexon_int($_POST["idNum"] ?? null, 1, 999999999);
     $records = $_POST["taboaIntentos"] ?? [];
-    if ($id === null || !is_array($records) || count($records) > 1000) {
+    // The pages send the log as one JSON field, so that a long visit meets the job's own bound
+    // (PHP drops the form fields past max_input_vars, 1,000 by default, and the visit with them).
+    // Its text is no longer than the job it makes, whose names and markup are longer. A package
+    // published before, put into a class desktop's library, still sends form fields.
+    if (is_string($records)) {
+        if (strlen($records) > PLEXON_JOB_BYTES) {
+            plexon_refuse(413);
+        }
+        $records = json_decode($records, true, 3);
+    }
+    if ($id === null || !is_array($records) || !array_is_list($records)) {
         plexon_refuse(400);
+    }
+    if (count($records) > 1000) {
+        plexon_refuse(413);
     }
     $clean = [];
     $maxima = plexon_maxima();

@@ -12,9 +12,10 @@ userType=(r.userType=="profe"||r.userType=="admin")?"admin":"alu";
 }});
 }
 // A visit too long for the learner's store is refused: said once, as every later save of it is.
+// The log goes as one field, so that its length decides, not the server's count of form fields.
 var visitaLonga=false;
 function saveJob(){
 if(idNum==null){trabajoPendente=true;return;}
-$.ajax({type:"POST",url:"php/plexonXML.php",data:{action:"new",idNum:idNum,taboaIntentos:taboaIntentos},
+$.ajax({type:"POST",url:"php/plexonXML.php",data:{action:"new",idNum:idNum,taboaIntentos:JSON.stringify(taboaIntentos)},
 error:function(x){if(x.status==413&&!visitaLonga){visitaLonga=true;alert({{TOO_LONG}});}}});
 }

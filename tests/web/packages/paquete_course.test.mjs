@@ -53,12 +53,7 @@ function saved(page, check) {
     return page.waitForResponse((r) => {
         const post = r.request().postData() || '';
         if (!r.url().endsWith('/php/plexonXML.php') || !/action=new/.test(post)) return false;
-        const records = [];
-        for (const [key, value] of new URLSearchParams(post)) {
-            const field = /^taboaIntentos\[(\d+)\]\[(\w+)\]$/.exec(key);
-            if (field) (records[field[1]] ||= {})[field[2]] = value;
-        }
-        return check(records);
+        return check(JSON.parse(new URLSearchParams(post).get('taboaIntentos') || '[]'));
     });
 }
 

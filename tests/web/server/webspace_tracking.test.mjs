@@ -31,13 +31,17 @@ async function loggedIn(php, user, password) {
     return client;
 }
 
-// A POST to the package's store as its script sends it; records in jQuery's nested form.
+// A POST to the package's store.
 const ask = (client, form, { origin = client.origin } = {}) =>
     client.request(`${pkg}/php/plexonXML.php`, { form, headers: origin ? { Origin: origin } : {} });
-const record = (n, r) => Object.fromEntries(Object.entries(r).map(([k, v]) => [`taboaIntentos[${n}][${k}]`, v]));
-// The points lie within the package's activities' most (1 and 2), which the store holds them to.
-const run = (ind, estado = 'ok', puntos = '1') =>
-    ({ ind: String(ind), hinicio: '10:00:00 h', intentos: '1', estado, hfin: '10:01:00 h', puntos });
+// A job as the package's script sends it: its runs as one JSON field.
+const job = (id, runs) => ({ action: 'new', idNum: String(id), taboaIntentos: JSON.stringify(runs) });
+// A run as the page logs it. The points lie within the package's activities' most (1 and 2),
+// which the store holds them to.
+const run = (ind, estado = 'ok', puntos = 1) =>
+    ({ ind, hinicio: '10:00:00 h', intentos: 1, estado, hfin: '10:01:00 h', puntos });
+// The log of a job read from the page's request.
+const sentLog = (request) => JSON.parse(new URLSearchParams(request.postData() || '').get('taboaIntentos') || '[]');
 const info = async (client) => JSON.parse((await ask(client, { action: 'getInfo' })).text);
 
 // Runs action and waits until the page's first job save has been answered.
@@ -64,9 +68,7 @@ async function winHangman(page, index) {
     const saved = page.waitForResponse((r) => {
         const post = new URLSearchParams(r.request().postData() || '');
         if (!r.url().endsWith('/php/plexonXML.php') || post.get('action') !== 'new') return false;
-        return [...post].some(([key, value]) => /^taboaIntentos\[\d+\]\[estado\]$/.test(key) &&
-                                                value !== 'exec' &&
-                                                post.get(key.replace('[estado]', '[ind]')) === String(index));
+        return sentLog(r.request()).some((logged) => logged.estado !== 'exec' && logged.ind === index);
     });
     const frame = await frameWhere(page, (url) => url.endsWith('/forca/forca.htm'));
     const result = () => page.evaluate((i) => taboaIntentos.find((r) => r.ind == i && r.estado != 'exec'), index);
@@ -103,7 +105,7 @@ test('a pupil plays the package after the login; her teacher\'s summary and repo
 
     // A finished first activity: the next visit starts at the second.
     const ana = await loggedIn(php, 'Ana', 'an4pass');
-    assert.equal((await ask(ana, { action: 'new', idNum: '1', ...record(0, run(0, 'ok', '1')) })).status, 200);
+    assert.equal((await ask(ana, job(1, [run(0, 'ok', 1)]))).status, 200);
     const again = await openSitePage(t, php.url(`${pkg}/repaso.php`));
     await saveAnswered(again, () => submitLogin(again, 'Ana', 'an4pass'));
     await again.waitForFunction(() => typeof indice !== 'undefined' && indice === 1 &&
@@ -199,7 +201,7 @@ test('forged, foreign and hostile requests change nothing; each user sees whom h
     const carla = await loggedIn(php, 'carla', 'c4rla');
     const luis = await loggedIn(php, 'luis', 'lu1s');
     const marta = await loggedIn(php, 'marta', 'm4rta');
-    for (const pupil of [ana, carla]) assert.equal((await ask(pupil, { action: 'new', idNum: '1', ...record(0, run(0)) })).status, 200);
+    for (const pupil of [ana, carla]) assert.equal((await ask(pupil, job(1, [run(0)]))).status, 200);
 
     // Who sees whom: a pupil herself, a teacher his pupils, nobody a teacher.
     assert.deepEqual((await info(ana)).users, ['Ana']);
@@ -207,18 +209,27 @@ test('forged, foreign and hostile requests change nothing; each user sees whom h
     const luisSees = (await info(luis)).users;
     assert.ok(luisSees.includes('Ana') && luisSees.includes('alu30') && !luisSees.includes('carla'));
 
-    // Values a report would show: markup, non-numbers, unknown states and odd times are refused.
+    // Values a report would show: markup, non-numbers, fractions, lists, unknown states and odd
+    // times are refused; so is a log that is no list of runs.
     const hostile = [
-        { estado: '<img src=x onerror=alert(1)>' }, { puntos: '7<b>' }, { puntos: '1e3' }, { ind: '-1' },
-        { ind: '31' }, { hinicio: '<b>10</b>' }, { intentos: 'x' },
+        { estado: '<img src=x onerror=alert(1)>' }, { puntos: '7<b>' }, { puntos: '1e3' }, { puntos: 0.5 },
+        { ind: -1 }, { ind: 31 }, { ind: [0] }, { ind: null }, { hinicio: '<b>10</b>' }, { intentos: 'x' },
+        { intentos: true }, { estado: { ok: 1 } },
     ];
     for (const change of hostile) {
-        const answer = await ask(ana, { action: 'new', idNum: '2', ...record(0, { ...run(1), ...change }) });
+        const answer = await ask(ana, job(2, [{ ...run(1), ...change }]));
         assert.equal(answer.status, 400, JSON.stringify(change));
     }
+    for (const log of ['not json', JSON.stringify(run(1)), '"x"', '[[[]]]', '[' + JSON.stringify(run(1)).repeat(2) + ']'])
+        assert.equal((await ask(ana, { action: 'new', idNum: '2', taboaIntentos: log })).status, 400, log);
+    // A package published before sends its runs as form fields, as jQuery nests them: still read.
+    const fields = Object.fromEntries(Object.entries(run(1, 'erro', 0)).map(([k, v]) => [`taboaIntentos[0][${k}]`, String(v)]));
+    assert.equal((await ask(carla, { action: 'new', idNum: '2', ...fields })).status, 200);
+    assert.match(jobFile(root, 'carla'), /<id>2<\/id>[\s\S]*<indice>1<\/indice>[\s\S]*<estado>erro<\/estado>/);
+    assert.equal((await ask(carla, { action: 'new', idNum: '3', ...fields, 'taboaIntentos[0][puntos]': '7<b>' })).status, 400);
     // Forged requests: a GET with the fields, a POST from another site.
     await ana.request(`${pkg}/php/plexonXML.php?action=new&idNum=3&taboaIntentos[0][ind]=0`);
-    assert.equal((await ask(ana, { action: 'new', idNum: '4', ...record(0, run(0)) }, { origin: 'http://evil.example' })).status, 403);
+    assert.equal((await ask(ana, job(4, [run(0)]), { origin: 'http://evil.example' })).status, 403);
     assert.equal((await ask(luis, { action: 'delItem', user: 'Ana', id: '1' }, { origin: 'http://evil.example' })).status, 403);
     assert.equal((await ask(luis, { action: 'delItem', user: 'Ana', id: '1' }, { origin: null })).status, 403);
     const anaXml = jobFile(root, 'Ana');
@@ -258,7 +269,7 @@ test('thirty pupils saving at once leave thirty whole job files', { skip }, asyn
     const startOf = (i) => `10:${String(i).padStart(2, '0')}:00 h`;
     const clients = await Promise.all(names.map((n, i) => loggedIn(php, n, `clave${String(i + 1).padStart(2, '0')}`)));
     const answers = await Promise.all(clients.map((c, i) =>
-        ask(c, { action: 'new', idNum: '1', ...record(0, { ...run(0), hinicio: startOf(i) }), ...record(1, run(1, 'erro', '2')) })));
+        ask(c, job(1, [{ ...run(0), hinicio: startOf(i) }, run(1, 'erro', 2)]))));
     assert.deepEqual(answers.map((a) => a.status), names.map(() => 200));
     names.forEach((name, i) => {
         const xml = jobFile(root, name);
@@ -275,18 +286,13 @@ test('thirty pupils saving at once leave thirty whole job files', { skip }, asyn
     assert.deepEqual(php.problems(), []);
 });
 
-test('a pupil keeps her newest jobs within a bound; her teacher\'s report of thirty pupils at the bound is whole', { skip }, async (t) => {
-    // PHP's default memory, which the report must stay within; a server that takes more fields
-    // than the default 1,000, so that a job past its own bound can be sent.
-    const { root, php } = await serveSites('webspace', { ini: { memory_limit: '128M', max_input_vars: '10000' } });
+test('a pupil keeps her newest jobs within a bound, a long visit is refused in words; her teacher\'s report of thirty pupils at the bound is whole', { skip }, async (t) => {
+    // PHP's defaults: its memory, which the report must stay within (the command line's own has
+    // no limit), and its 1,000 form fields, which must not decide how long a visit may be.
+    const { root, php } = await serveSites('webspace', { ini: { memory_limit: '128M' } });
     const bound = 512 * 1024;
-    // A visit as long as the default number of fields lets a page send: 160 records.
-    const visit = (id, records = 160) => {
-        const form = { action: 'new', idNum: String(id) };
-        for (let n = 0; n < records; n++)
-            Object.assign(form, record(n, { ...run(n % 2, n % 3 ? 'erro' : 'ok', '1'), intentos: String(100000 + n) }));
-        return form;
-    };
+    const visit = (id, records = 160) => job(id, Array.from({ length: records }, (_, n) =>
+        ({ ...run(n % 2, n % 3 ? 'erro' : 'ok', 1), intentos: 100000 + n })));
     const alu = await loggedIn(php, 'alu01', 'clave01');
     const file = path.join(store(root), 'alu01.xml');
     for (let id = 1; id <= 24; id++) {
@@ -302,9 +308,21 @@ test('a pupil keeps her newest jobs within a bound; her teacher\'s report of thi
     const before = jobFile(root, 'alu01');
     assert.equal((await ask(alu, visit(25, 400))).status, 413);
     assert.equal(jobFile(root, 'alu01'), before);
-    // The package page says so, once, however often it saves the visit again.
+    // The package page: its first save is stored, and so is a visit of more runs than PHP's
+    // 1,000 form fields would carry as fields (6 a run).
     const page = await openSitePage(t, php.url(`${pkg}/repaso.php`));
     await saveAnswered(page, () => submitLogin(page, 'alu04', 'clave04'));
+    assert.match(jobFile(root, 'alu04') ?? '', /<job>\s*<id>1<\/id>[\s\S]*<estado>exec<\/estado>/);
+    const stored = page.waitForResponse((r) => r.url().endsWith('/php/plexonXML.php') && sentLog(r.request()).length === 200);
+    await page.evaluate(() => {
+        for (let n = 0; n < 200; n++) taboaIntentos[n] = new infoAct(n % 2, '10:00:00 h', n, 'erro', '10:01:00 h', 0);
+        saveJob();
+    });
+    assert.equal((await stored).status(), 200);
+    const long = jobFile(root, 'alu04');
+    assert.equal((long.match(/<attemp>/g) || []).length, 200);
+    assert.match(long, /<intentos>199<\/intentos>/);
+    // A visit past the job's bound: the page says so, once, however often it saves it again.
     const refused = () => page.waitForResponse((r) => r.url().endsWith('/php/plexonXML.php') && r.status() === 413);
     for (let k = 0; k < 2; k++) {
         const answered = refused();
@@ -317,6 +335,7 @@ test('a pupil keeps her newest jobs within a bound; her teacher\'s report of thi
     await page.waitForFunction(() => visitaLonga === true);
     // The page's dialogs are gathered with its errors.
     assert.deepEqual(page.errors, [`dialog: ${uiText('VisitaLonga')}`]);
+    assert.equal(jobFile(root, 'alu04'), long);
 
     // Every pupil of the class at the bound: the teacher's report lists every run of each.
     const names = Array.from({ length: 30 }, (_, i) => `alu${String(i + 1).padStart(2, '0')}`);
@@ -425,7 +444,7 @@ test('publishing the site again keeps every pupil\'s jobs where they were and in
     }
     // The store still takes what the pupils send: a second visit is kept beside the first.
     const pupil = await loggedIn(php, 'alu03', 'clave03');
-    assert.equal((await ask(pupil, { action: 'new', idNum: '2', ...record(0, run(0)) })).status, 200);
+    assert.equal((await ask(pupil, job(2, [run(0)]))).status, 200);
     assert.equal((jobFile(root, 'alu03').match(/<job>/g) || []).length, 2);
     assert.deepEqual(php.problems(), []);
 });
