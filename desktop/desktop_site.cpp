@@ -432,8 +432,7 @@ void WriteServerScripts(const formkit::Form &form, const QString &root)
               QLatin1Char('\'') + server::PhpSingleQuoted(FileManagerWork(form)) + QLatin1Char('\'')},
              {QStringLiteral("PIZARRA"), board || editor ? QStringLiteral("true") : QStringLiteral("false")},
              {QStringLiteral("PWD_MIN"), QString::number(pagekit::SpinValue(form, "SpinEdit1"))},
-             {QStringLiteral("PWD_RULES"), passwordRules(form)},
-             {QStringLiteral("MAKER"), server::PhpSingleQuoted(shell::MakerHost)}})));
+             {QStringLiteral("PWD_RULES"), passwordRules(form)}})));
     // Keeps the session alive, started as every page starts it.
     pagekit::WriteLines(root + QStringLiteral("php/refresh.php"),
                         {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,

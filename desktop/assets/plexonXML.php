@@ -161,7 +161,7 @@ case 'getUs':
         $folder = desk_user_folder($login, $myType, $xestorname);
         if ($folder !== '' && !is_dir($folder) && is_dir(dirname($folder))) {
             if (!@mkdir($folder, 0777)) exit;
-            if (@file_put_contents($folder . '/index.php', '<?php// Created by Plexon ' . '{{MAKER}}' . '//XARQUIVOS-dummy php?>', FILE_APPEND) === false) exit;
+            if (!plx_placeholder_page($folder, 'XARQUIVOS')) exit;
         }
     }
     // The own folder's name is told to its owner only: the pages build its address from it.

@@ -550,11 +550,8 @@ QStringList UsersSiteUserLines()
 
 QStringList HandlerLines(const QString &file, const QStringList &users)
 {
-    QHash<QString, QString> values{{QStringLiteral("COMMENT_LINES"), commentLines()},
-                                   {QStringLiteral("USERS"), users.join(QLatin1Char('\n'))}};
-    // The actions' script writes the personal folders' placeholders, which carry the credit.
-    if (file == QLatin1String("plexonFileManager.php"))
-        values.insert(QStringLiteral("CREDIT"), shell::CreditLine);
+    const QHash<QString, QString> values{{QStringLiteral("COMMENT_LINES"), commentLines()},
+                                         {QStringLiteral("USERS"), users.join(QLatin1Char('\n'))}};
     return pagekit::TextLines(pagekit::FillTemplate(QStringLiteral(":/server/xarquivos/") + file, values));
 }
 

@@ -383,6 +383,14 @@ function plx_write_avatar($image, $target)
 
 // ---- uploads and paths ----
 
+// Writes the page of a folder made for a user, which lists nothing: PHP that prints nothing (the
+// blank after the opening tag makes it PHP; without it the whole text is sent as it stands).
+// False when it cannot be written.
+function plx_placeholder_page($folder, $marker)
+{
+    return @file_put_contents($folder . '/index.php', "<?php\n// {{CREDIT}}\n//" . $marker . "-dummy php\n?>\n") !== false;
+}
+
 // Names of files a server would run or obey, in any letter case, wherever the extension stands
 // ("x.php.png" is refused too: some servers run every file with ".php" in its name).
 function plx_forbidden_name($name)

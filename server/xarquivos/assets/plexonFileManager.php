@@ -80,7 +80,7 @@ case 'getIdUser':
     $pupils = xa_pupils();
     $personal = xa_personal_folder($user, $teacher);
     if ($personal !== '' && !is_dir($personal) && @mkdir($personal, 0777))
-        @file_put_contents($personal . '/index.php', '<?php' . "// {{CREDIT}}" . '//XARQUIVOS-dummy php' . '?>');
+        plx_placeholder_page($personal, 'XARQUIVOS');
     $roots = xa_roots();
     // The personal root is told to its owner alone.
     plx_json(['allUser' => $pupils ? $pupils : [], 'userN' => $user, 'userType' => $profile['type'],
@@ -108,7 +108,7 @@ case 'makeDir':
     $made = $folder !== null && xa_locked(function () use ($folder, $kind) {
         $doc = xa_index_load();
         if (file_exists($folder) || !xa_folder_put($doc, $kind, $folder) || !@mkdir($folder, 0777)) return false;
-        @file_put_contents($folder . '/index.php', '<?php' . "// {{CREDIT}}" . '//XARQUIVOS-dummy php' . '?>');
+        plx_placeholder_page($folder, 'XARQUIVOS');
         if (xa_index_save($doc)) return true;
         deleteDir($folder);
         return false;
