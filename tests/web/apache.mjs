@@ -13,7 +13,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { harnessDir } from './config.mjs';
-import { freePort } from './php.mjs';
+import { freePort, serverHandle } from './php.mjs';
 
 export const apachePath = process.env.PLEXON_APACHE || '/usr/sbin/apache2';
 export const modPhpPath = '/usr/lib/apache2/modules/libphp8.2.so';
@@ -48,7 +48,8 @@ const quoted = (value) => `"${String(value).replace(/\\/g, '\\\\').replace(/"/g,
 
 // The user Apache's workers run as: the test's own; under root, which Apache refuses to serve
 // as, Debian's web server user (as on a real host), given the folders it must read and write.
-function workerUser(serverRoot, documentRoot, sessions) {
+// nginx's and PHP-FPM's workers (nginx.mjs) likewise.
+export function workerUser(serverRoot, documentRoot, sessions) {
     if (process.getuid() !== 0) return { uid: process.getuid(), gid: process.getgid() };
     const accounts = fs.readFileSync('/etc/passwd', 'utf8').split('\n');
     const account = accounts.find((entry) => entry.startsWith('www-data:')) ||
@@ -173,13 +174,5 @@ async function startApacheOnce(root, port, options) {
         });
     };
     after(close);
-    return {
-        origin,
-        url: (p = '/') => origin + (p.startsWith('/') ? p : '/' + p),
-        output,
-        problems: () => output().split('\n').filter((line) =>
-            /PHP (Warning|Notice|Deprecated|Fatal error|Parse error)|\b(Warning|Notice|Deprecated):/
-                .test(line)),
-        close,
-    };
+    return serverHandle(origin, output, close);
 }

@@ -91,11 +91,18 @@ async function startPhpServerOnce(root, port, options) {
         return finished;
     };
     after(close);
+    return serverHandle(origin, () => output, close);
+}
+
+// What a test server's starter returns (PHP's own, Apache's, nginx's): { origin, url(pathname),
+// output(), problems(), close() }, problems() being the lines of output() that report a PHP
+// warning, notice, deprecation or error.
+export function serverHandle(origin, output, close) {
     return {
         origin,
         url: (p = '/') => origin + (p.startsWith('/') ? p : '/' + p),
-        output: () => output,
-        problems: () => output.split('\n').filter((line) =>
+        output,
+        problems: () => output().split('\n').filter((line) =>
             /PHP (Warning|Notice|Deprecated|Fatal error|Parse error)|\b(Warning|Notice|Deprecated):/
                 .test(line)),
         close,

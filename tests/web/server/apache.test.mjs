@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, isLoginForm, onApache, serveSites, skipUnless } from './common.mjs';
+import { Client, guardedFolders, isLoginForm, onApache, serveSites, skipUnless } from './common.mjs';
 import { workFolder } from './xarquivos_site.mjs';
 
 const skip = (!onApache && 'only Apache reads the .htaccess files (PLEXON_WEB_SERVER=apache)') ||
@@ -15,14 +15,6 @@ const skip = (!onApache && 'only Apache reads the .htaccess files (PLEXON_WEB_SE
 
 const onePixelPng = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwAD' +
                                 'hgGAWjR9awAAAABJRU5ErkJggg==', 'base64');
-
-// The folders below `dir` that carry a deny rule, relative to `dir`.
-function guardedFolders(dir, at = '') {
-    return fs.readdirSync(path.join(dir, at), { withFileTypes: true })
-        .filter((entry) => entry.isDirectory())
-        .flatMap((entry) => guardedFolders(dir, path.join(at, entry.name)))
-        .concat(fs.existsSync(path.join(dir, at, '.htaccess')) ? [at] : []);
-}
 
 test('data files are refused even by their real address, in any letter case, on every page type',
      { skip }, async () => {

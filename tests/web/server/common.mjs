@@ -11,6 +11,7 @@ import { harnessDir } from '../config.mjs';
 import { copyFolder, sourceDir, takeContext, takePage, webPagesDir } from '../harness.mjs';
 import { phpPath, startPhpServer } from '../php.mjs';
 import { apacheMissing, startApacheServer } from '../apache.mjs';
+import { startNginxServer } from '../nginx.mjs';
 
 // The server the sites run on: 'php' (PHP's built-in server) or 'apache'.
 export const webServer = process.env.PLEXON_WEB_SERVER || 'php';
@@ -38,9 +39,10 @@ export function skipUnless(type, file, unpublished) {
 }
 
 // Copies the published sites of `type` into a temporary folder, below its subfolder `at` (the
-// pages write their data), and serves it on `server` ('php' or 'apache'; the chosen one by
-// default) with `workers` requests at once: 8 on PHP's server, and on Apache as many as Debian
-// sets (150), since there a kept-alive connection holds its worker too. `env`: variables the
+// pages write their data), and serves it on `server` ('php', 'apache' or 'nginx'; the chosen one
+// by default) with `workers` requests at once: 8 on PHP's server, on Apache as many as Debian
+// sets (150), since there a kept-alive connection holds its worker too, and on nginx the PHP-FPM
+// children the README asks for (40). `env`: variables the
 // pages see (the login clock of loginClock()); `https`: the pages see every request as one that
 // came over HTTPS; `ini`: PHP settings of the test's own.
 // `from`: another folder of published sites to serve in place of those of `type`;
@@ -50,9 +52,9 @@ export async function serveSites(type = 'chat', { at = '', workers, server = web
                                                  allowOverride } = {}) {
     const root = fs.mkdtempSync(path.join(os.tmpdir(), `plexon-${type}-`));
     copyFolder(from, path.join(root, at));
-    const onApacheHere = server === 'apache';
-    const php = await (onApacheHere ? startApacheServer : startPhpServer)(root, {
-        workers: workers ?? (onApacheHere ? undefined : 8),
+    const start = { php: startPhpServer, apache: startApacheServer, nginx: startNginxServer }[server];
+    const php = await start(root, {
+        workers: workers ?? (server === 'php' ? 8 : undefined),
         ini: { 'session.save_path': fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-sess-')),
                'date.timezone': 'Europe/Madrid',
                ...(https ? { auto_prepend_file: path.join(harnessDir, 'host', 'https.php') } : {}), ...ini },
@@ -60,6 +62,14 @@ export async function serveSites(type = 'chat', { at = '', workers, server = web
         allowOverride,
     });
     return { root, php };
+}
+
+// The folders below `dir` that carry an .htaccess, relative to `dir`.
+export function guardedFolders(dir, at = '') {
+    return fs.readdirSync(path.join(dir, at), { withFileTypes: true })
+        .filter((entry) => entry.isDirectory())
+        .flatMap((entry) => guardedFolders(dir, path.join(at, entry.name)))
+        .concat(fs.existsSync(path.join(dir, at, '.htaccess')) ? [at] : []);
 }
 
 // Why a test that publishes a page again is skipped: no program to publish it with (its CTest
