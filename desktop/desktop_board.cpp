@@ -120,7 +120,8 @@ void AdaptWhiteboardPage(const formkit::Form &form, const QString &root)
          {QStringLiteral("Borrar"), ui("Borrar")},
          {QStringLiteral("MBorraT"), ui("MBorraT")},
          {QStringLiteral("Abrir1"), quoted(shell::RemoveAmpersands(shell::UiText(QStringLiteral("Abrir1"))))},
-         {QStringLiteral("Fondo"), ui("Fondo")}}));
+         {QStringLiteral("Fondo"), ui("Fondo")},
+         {QStringLiteral("REFUSALS"), TextRefusalsScript()}}));
     pagekit::WriteLines(root + board + scriptPath, rewritten);
 }
 

@@ -162,6 +162,15 @@ QString EditorLocale()
     return {};
 }
 
+QString TextRefusalsScript()
+{
+    QStringList texts;
+    for (const auto &[reason, key] : {std::pair{"quota", "DeskCartafolCheo"}, std::pair{"entries", "XaCotaEntradas"},
+                                      std::pair{"full", "XaTrocaChea"}, std::pair{"damaged", "MDatosDanados"}})
+        texts << latin(reason) + QStringLiteral(": ") + pagekit::Quoted(shell::UiText(latin(key)));
+    return QStringLiteral("{ ") + texts.join(QStringLiteral(", ")) + QStringLiteral(" }");
+}
+
 void WriteFileManager(const formkit::Form &form, const QString &root)
 {
     const QString linked = linkedFolder(form);

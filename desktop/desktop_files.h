@@ -22,6 +22,11 @@ QString FileManagerWork(const formkit::Form &form);
 // The text editor's locale for the interface language ("gl-ES", ...).
 QString EditorLocale();
 
+// A script object of the texts that say why the server stored no text file of
+// the text editor or the whiteboard, by the reason it answers ("quota",
+// "entries", "full", "damaged").
+QString TextRefusalsScript();
+
 // Copies and adapts the linked file exchange page into root (ending in "/");
 // nothing without the file manager option or a linked page.
 void WriteFileManager(const formkit::Form &form, const QString &root);

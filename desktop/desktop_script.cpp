@@ -99,7 +99,8 @@ QString DesktopScript(const formkit::Form &form)
                  << QStringLiteral("closeText: ") +
                         pagekit::Quoted(shell::RemoveAmpersands(shell::UiText(QStringLiteral("BConfigPechar"))));
     if (editor) {
-        settings << QStringLiteral("work: ") + pagekit::Quoted(FileManagerWork(form));
+        settings << QStringLiteral("work: ") + pagekit::Quoted(FileManagerWork(form))
+                 << QStringLiteral("textRefusals: ") + TextRefusalsScript();
         for (const char *name : {"txtUp5", "txtUp6", "txtUp7", "txtUp8", "txtUp9"})
             settings << latin(name) + QStringLiteral(": ") + quoted(name);
         for (const auto &[name, key] :

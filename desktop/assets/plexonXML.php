@@ -4,7 +4,7 @@
 // user's own folder of the file manager and the text files of the text editor and whiteboard.
 // Every request is a POST; one that changes data also carries the page's token (or comes from a
 // page of this server). A refused request gets an empty answer and changes nothing; a change
-// that was made answers {"ok":true}.
+// that was made answers {"ok":true}, a text file with no room left {"ok":false,"refused":why}.
 require_once __DIR__ . '/plexonDesktop.php';
 $xestorname = {{XESTOR}};
 // The file manager's work folder (its page names it; it is not the tool's folder name).
@@ -35,6 +35,33 @@ function desk_user_folder($login, $type, $xestor)
     if (!is_file($files)) return '';
     require_once $files;
     return xa_personal_folder($login, $type === 'profe' || $type === 'admin');
+}
+
+// Writes the text file $path (in the user's own folder) as the file manager stores a file: ''
+// when written; else why not: 'damaged' (the index cannot be read), 'quota' (past the user's
+// share), 'entries' or 'full' (no room in the index), 'write'.
+function desk_store_text($path, $text)
+{
+    if (xa_index_damaged()) return 'damaged';
+    $lock = plx_lock(xa_work(), true);
+    try {
+        $existed = is_file($path);
+        $old = $existed ? (int) filesize($path) : 0;
+        if (strlen($text) > $old && xa_over_quota('1', strlen($text) - $old, $path)) return 'quota';
+        $doc = xa_index_load();
+        $entry = xa_page_path($path);
+        $new = !xa_entries($doc, $entry);
+        if ($new && !xa_index_put($doc, '1', $entry, '')) return xa_index_refusal($doc);
+        if (@file_put_contents($path, $text, LOCK_EX) === false) return 'write';
+        if ($new && !xa_index_save($doc)) {
+            // No file is kept without its entry.
+            if (!$existed) @unlink($path);
+            return 'write';
+        }
+        return '';
+    } finally {
+        plx_unlock($lock);
+    }
 }
 
 function desk_password_good($password)
@@ -188,7 +215,14 @@ case 'saveFileText':
     // address: a text that does not begin as a board could be taken for a page and run its
     // script in the desktop's origin. Boards begin as the whiteboard writes and reads them.
     if (strtolower(substr($name, -4)) === '.piz' && !in_array(substr($text, 0, 4), ['DIV|', 'VAR|'], true)) exit('File error');
-    if (@file_put_contents($parent . '/' . $name, $text, LOCK_EX) === false) exit('Cannot create file');
+    // A text counts as an upload does: against the user's share of the folders' quota and his
+    // entries in the file manager's index, under the file manager's lock.
+    $refusal = desk_store_text($parent . '/' . $name, $text);
+    if ($refusal === 'write') exit('Cannot create file');
+    if ($refusal !== '') {
+        plx_json(['ok' => false, 'refused' => $refusal]);
+        break;
+    }
     // The name as stored, which the page shows from now on.
     plx_json(['un' => substr($fn, 0, strlen($fn) - strlen(basename($fn))) . $name, 'ok' => true]);
     break;

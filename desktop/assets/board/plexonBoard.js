@@ -6,7 +6,8 @@ var plxBoard = {
     files: {{FILES}}, work: {{WORK}}, tabs: [{{T1}}, {{T2}}, {{T3}}],
     notABoard: {{txtUp3}}, replace: {{txtUp10}}, folder: {{txtUp11}}, saveAs: {{txtUp12}}, noName: {{txtUp13}},
     folderName: {{txtUp14}}, close: {{sesionClose3}}, ok: {{sesionAceptar3}},
-    newFolder: {{Carpeta}}, deleteFolder: {{Borrar}}, deleteQuestion: {{MBorraT}}, insert: {{Abrir1}}, background: {{Fondo}}
+    newFolder: {{Carpeta}}, deleteFolder: {{Borrar}}, deleteQuestion: {{MBorraT}}, insert: {{Abrir1}}, background: {{Fondo}},
+    refusals: {{REFUSALS}}
 };
 var actualFile = "";
 // The name of the user's own folder, as the server tells its owner (it cannot be built from the login).
@@ -103,7 +104,11 @@ function boardExtension(name) {
 }
 function boardWrite(fn, text, done) {
     $.ajax({ url: "../php/plexonXML.php", type: "POST", dataType: "json", data: { action: "saveFileText", fn: fn, ct: text },
-             success: function (d) { if (d) done(); } });
+             success: function (d) {
+                 // A board the server has no room for is said, and the dialog stays.
+                 if (d && d.refused) showalert(plxBoard.refusals[d.refused]);
+                 else if (d) done();
+             } });
 }
 function savepiz(filename, text) {
     var user = boardUser();

@@ -35,6 +35,17 @@ function xa_is_teacher()
     return $row !== null && desk_type($row) !== 'alu';
 }
 
+// How many of the desktop's users are teachers (or, with $teachers false, pupils): the personal
+// folders of one kind share its quota.
+function xa_kind_count($teachers)
+{
+    $db = desk_db();
+    $find = $db->prepare('SELECT COUNT(*) FROM users WHERE usertype IN (?, ?)');
+    $find->execute([desk_key('profe'), desk_key('admin')]);
+    $count = (int) $find->fetchColumn();
+    return $teachers ? $count : (int) $db->query('SELECT COUNT(*) FROM users')->fetchColumn() - $count;
+}
+
 function xa_profile()
 {
     $row = xa_desk_row();

@@ -21,6 +21,13 @@ function noteAsk(action, data, done) {
 function noteChanged(d) {
     return !!d && d.ok === true;
 }
+// A note the server has no room for: the writer keeps as many as the site allows.
+function noteRefused(d) {
+    if (!d || d.refused !== 'full') return;
+    jsPanel.hint.create({ position: 'center-top 0 15 down', contentSize: '330 auto', theme: 'danger filledlight',
+                          headerTitle: $('<span>').text(nSet.errorTitle).html(),
+                          content: $('<p id="noteRefused">').css('margin', '10px').text(nSet.notesFull)[0] });
+}
 function noteColour(colour) {
     return /^#[0-9a-fA-F]{6}$/.test(String(colour)) ? String(colour) : '';
 }
@@ -247,7 +254,10 @@ function newNote() {
                               start: activeDay + '/' + activeMonth + '/' + activeYear, end: isoToNoteDay(end), to: list,
                               type: kind },
                 function (d) {
-                    if (!d || !/^P\d+$/.test(String(d.id))) return;
+                    if (!d || !/^P\d+$/.test(String(d.id))) {
+                        noteRefused(d);
+                        return;
+                    }
                     card.find('[id]').addBack().each(function () { this.id = this.id + '_' + d.id; });
                     card.find('input, textarea').prop('readonly', true);
                     card.find('.cNote, .red, .green').not('[id^=editBut]').remove();
@@ -415,6 +425,9 @@ function fEditNote(button) {
         var type = $.trim(userlist) !== '' ? '2' : (kind.is(':checked') ? '1' : '0');
         noteAsk('editNote', { id: id, text: title.html(), coment: coment.html(), color: picker.val(), type: type,
                               userlist: userlist, end: isoToNoteDay(date.val()) },
-                function (d) { if (noteChanged(d)) done(); });
+                function (d) {
+                    if (noteChanged(d)) done();
+                    else noteRefused(d);
+                });
     });
 }

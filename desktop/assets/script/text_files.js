@@ -60,6 +60,8 @@ function textFooter(ok, okSymbol) {
 }
 function writeText(path, shown, then) {
     ask('saveFileText', { fn: textPlaces().server + path, ct: editorArea().html() || '' }, function (d) {
+        // A text the server has no room for is said; the editor keeps it.
+        if (d && d.refused) showalert(plxSet.textRefusals[d.refused]);
         if (!done(d)) return;
         // The server stores the name with one dot only: the page names the file as stored.
         var stored = String(d.un || path);

@@ -204,7 +204,10 @@ case 'renameFile':
     if ($source === null || !is_file($source) || !is_writable($source) || $target === null || file_exists($target)
         || xa_inside($source, $roots) === null || xa_inside($target, $roots) !== xa_inside($source, $roots)
         || dirname($target) !== dirname($source) || !xa_storable_name(basename($wanted))) {
-        xa_done(false, $source !== null && is_file($source) && !xa_may_change($source, $roots));
+        // Refused only for a file of the user's folders: of any other the answer tells nothing,
+        // not even whether it exists.
+        xa_done(false, $source !== null && is_file($source) && xa_inside($source, $roots) !== null
+                       && !xa_may_change($source, $roots));
         break;
     }
     $refused = false;
@@ -262,15 +265,19 @@ case 'copyFile':
     $ok = $source !== null && is_file($source) && $sourceKind !== null && $targetKind !== null
         && $target !== $source && !is_dir($target) && xa_storable_name($name) && basename($source) !== 'index.php'
         && xa_storable_name(basename($source));
-    // What a move keeps within its folders takes no room; anything else counts against the target's quota.
-    if ($ok && !($move && $sourceKind === $targetKind)) $ok = !xa_over_quota($targetKind, filesize($source));
     $refused = false;
     if ($ok)
-        $ok = xa_locked(function () use ($source, $target, $move, $kind, $targetKind, $roots, &$refused) {
+        $ok = xa_locked(function () use ($source, $target, $move, $kind, $sourceKind, $targetKind, $roots, &$refused) {
             // A move takes the file away from its folder: the user must be one who may delete it.
             // A file already at the target stays: the new one takes a name of its own.
             $refused = $move && !xa_may_change($source, $roots);
             if ($refused) return false;
+            // What a move keeps within the folder of one quota takes no room; anything else
+            // counts against the target's.
+            $from = xa_quota_of($sourceKind, $source);
+            $to = xa_quota_of($targetKind, $target);
+            if (!($move && $from !== null && $to !== null && $from[0] === $to[0])
+                && xa_over_quota($targetKind, (int) filesize($source), $target)) return false;
             $free = xa_free_name(dirname($target), basename($target));
             if ($free === null) return false;
             $target = dirname($target) . '/' . $free;

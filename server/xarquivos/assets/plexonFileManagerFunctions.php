@@ -29,7 +29,7 @@ define('XA_MAX_ENTRIES', 50000);
 define('XA_MAX_USER_ENTRIES', 1000);
 
 // The acting user, from the users site's login library. A site that keeps these folders for
-// users of its own defines these five functions before it includes this file.
+// users of its own defines these six functions before it includes this file.
 if (!function_exists('xa_user')) {
     function xa_user()
     {
@@ -39,11 +39,29 @@ if (!function_exists('xa_user')) {
     // Teachers' rights come from the role the users site stores apart from the type.
     function xa_is_teacher()
     {
-        $user = xa_user();
-        if ($user === '' || !function_exists('dameValor')) return false;
-        $role = dameValor($user, 'ROL');
-        if (!is_string($role) || $role === '') $role = dameValor($user, 'TIP');
+        return xa_login_is_teacher(xa_user());
+    }
+
+    function xa_login_is_teacher($login)
+    {
+        if ($login === '' || !function_exists('dameValor')) return false;
+        $role = dameValor($login, 'ROL');
+        if (!is_string($role) || $role === '') $role = dameValor($login, 'TIP');
         return $role === 'profe' || $role === 'admin';
+    }
+
+    // How many users the users site lists among the teachers (or, with $teachers false, the
+    // pupils): the personal folders of one kind share its quota.
+    function xa_kind_count($teachers)
+    {
+        global $slogin_user;
+        $count = 0;
+        if (is_array($slogin_user))
+            foreach ($slogin_user as $login) {
+                $login = is_string($login) ? trim($login) : '';
+                if (plx_valid_login($login) && xa_login_is_teacher($login) === $teachers) $count++;
+            }
+        return $count;
     }
 
     // The user's full name, type ("profe" or "admin" for a teacher), course and group.
@@ -282,16 +300,34 @@ function xa_normaliza($text)
     return strtr((string) $text, $table);
 }
 
-// The quota of a folder kind and what its folders hold together: [used, quota], or null.
-function xa_usage($kind)
+// The folder whose size counts against a quota for what is stored at $real (a real path) in the
+// folders of $kind, with that quota in bytes: [folder, quota], or null. The shared folder has one
+// quota for everybody; the personal folders of the pupils (and those of the teachers) share the
+// quota the author set for them all, in even shares: each user's own folder holds at most his
+// share, so that what one user stores never leaves another without room.
+function xa_quota_of($kind, $real = null)
 {
-    if ($kind === '0') return [(int) sizeDir(xa_site() . sharedFold), (int) sizeMax];
-    if ($kind === '1' || $kind === '2') {
-        $teacherFolder = $kind === '1' && xa_is_teacher();
-        $folder = xa_site() . ($teacherFolder ? profeFold : aluFold);
-        return [(int) sizeDir($folder), (int) ($teacherFolder ? sizeMaxProf : sizeMaxUser)];
-    }
-    return null;
+    $root = xa_root($kind);
+    if ($root === null) return null;
+    if ($kind === '0') return [$root, (int) sizeMax];
+    if ($kind === '1') return [$root, xa_share(xa_is_teacher())];
+    // A teacher's file in a pupil's folder takes room of that pupil's share.
+    $rest = $real === null || strncmp($real, $root, strlen($root)) !== 0 ? '' : substr($real, strlen($root));
+    $pupil = explode('/', $rest)[0];
+    return $pupil === '' || !is_dir($root . $pupil) ? null : [$root . $pupil . '/', xa_share(false)];
+}
+
+// One user's share of the quota of the teachers' (or the pupils') personal folders.
+function xa_share($teachers)
+{
+    return intdiv((int) ($teachers ? sizeMaxProf : sizeMaxUser), max(1, xa_kind_count($teachers)));
+}
+
+// What the folder that $real counts against holds and its quota: [used, quota], or null.
+function xa_usage($kind, $real = null)
+{
+    $quota = xa_quota_of($kind, $real);
+    return $quota === null ? null : [(int) sizeDir($quota[0]), $quota[1]];
 }
 
 // ---- the index of files ----
@@ -671,10 +707,10 @@ function xa_free_name($folder, $name)
     return null;
 }
 
-// Why $bytes more cannot go into the folders of $kind: '' when they can.
-function xa_over_quota($kind, $bytes)
+// Whether $bytes more cannot be stored at $real (a real path) in the folders of $kind.
+function xa_over_quota($kind, $bytes, $real = null)
 {
-    $usage = xa_usage($kind);
+    $usage = xa_usage($kind, $real);
     return $usage === null || $usage[0] + $bytes > $usage[1];
 }
 ?>

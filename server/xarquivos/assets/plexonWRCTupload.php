@@ -22,7 +22,6 @@ $dir = plx_post('dir');
 $relative = ltrim($dir, '/');
 $folder = isset($roots['1']) ? xa_real(xa_page_path($roots['1']) . $relative) : null;
 if ($folder === null || !is_dir($folder) || xa_inside($folder, ['1' => $roots['1']], false) !== '1') $refuse('folder');
-if (xa_over_quota('1', $upload['size'])) $refuse('quota');
 if (xa_index_damaged()) {
     plx_json(['damaged' => true]);
     exit;
@@ -31,6 +30,8 @@ $lock = plx_lock(xa_work(), true);
 $target = $folder . $name;
 $doc = xa_index_load();
 $reason = is_dir($target) ? 'taken' : (xa_entries($doc, xa_page_path($target)) ? '' : xa_index_refusal($doc));
+// Under the lock: recordings sent at once never pass the quota together.
+if ($reason === '' && xa_over_quota('1', $upload['size'], $folder)) $reason = 'quota';
 if ($reason === '' && !move_uploaded_file($upload['tmp'], $target)) $reason = 'failed';
 // A recording the index has no entry for is not kept: none is stored without its entry.
 if ($reason === '' && (!xa_index_put($doc, '1', xa_page_path($target), $comment) || !xa_index_save($doc))) {

@@ -57,7 +57,7 @@ foreach ($names as $i => $sent) {
     if ($reason === '') {
         if ($size === false) $reason = 'failed';
         else if ($size > XA_MAX_FILE_BYTES) $reason = 'size';
-        else if (xa_over_quota($kind, $size)) $reason = 'quota';
+        else if (xa_over_quota($kind, $size, $folder)) $reason = 'quota';
         else $reason = xa_index_refusal($doc);
     }
     if ($reason === '' && !xa_check_content($temporaries[$i], $name)) $reason = 'content';

@@ -8,9 +8,9 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { Client, openSitePage, submitLogin, clickAtItsPlace } from './common.mjs';
+import { Client, openSitePage, submitLogin, clickAtItsPlace, languageTexts } from './common.mjs';
 import { serveSites, skip as deskSkip, loggedIn } from './desktop_site.mjs';
-import { exchangeWork } from './xarquivos_site.mjs';
+import { exchangeWork, answeredAlike, picture, wellFormed } from './xarquivos_site.mjs';
 import { execFileSync } from 'node:child_process';
 import { phpPath } from '../php.mjs';
 
@@ -280,6 +280,71 @@ test('the desktop\'s text editor and file manager store one dot only, refuse as 
     assert.deepEqual(php.problems(), []);
 });
 
+test('the text editor and the whiteboard store within the pupil\'s share and entries as uploads do; the others still store', { skip }, async () => {
+    const { root, php } = await serve();
+    const w = work(root);
+    const [ana, berto] = [await user(php, 'Ana', 'an4pass'), await user(php, 'berto', 'b3rto')];
+    for (const client of [ana, berto]) await fm(client, { action: 'getIdUser' });
+    const hers = path.join(w.pupils, w.own('Ana'));
+    // A text or board saved in the user's own folder, as the editor and the whiteboard send it.
+    for (const [client, login] of [[ana, 'Ana'], [berto, 'berto']])
+        client.folder = `../troca/plexonWorkFiles/${w.name}/${w.name}_Alumnado/${w.own(login)}/`;
+    const save = (client, name, ct) => deskText(client, { action: 'saveFileText', fn: `${client.folder}${name}`, ct })
+        .then((text) => JSON.parse(text));
+    const bytes = () => fs.readdirSync(hers, { recursive: true }).map((f) => fs.statSync(path.join(hers, f)))
+        .filter((f) => f.isFile()).reduce((sum, f) => sum + f.size, 0);
+    // Her share: the pupils' quota among the 33 pupils.
+    const share = Number((await fm(ana, { action: 'getStateFolder', fType: '1' })).sMax);
+    assert.equal(share, Math.floor(300 * 1048576 / 33));
+    const placeholder = bytes();
+    // Texts of the most the editor stores, sent at once, past her share: only what it holds is stored.
+    const text = 'a'.repeat(1000000);
+    const count = Math.ceil(share / text.length) + 4;
+    const answers = await Promise.all(Array.from({ length: count }, (_, i) => save(ana, `texto${i}.text`, text)));
+    const stored = Math.floor((share - placeholder) / text.length);
+    assert.equal(answers.filter((a) => a.ok).length, stored);
+    assert.deepEqual(answers.filter((a) => !a.ok), Array(count - stored).fill({ ok: false, refused: 'quota' }));
+    assert.ok(bytes() <= share);
+    // A board past what is left is refused too; a small one fits, and so does a text written again shorter.
+    const board = (size) => 'DIV|' + 'x'.repeat(size);
+    assert.deepEqual(await save(ana, 'grande.piz', board(share - bytes() + 1)), { ok: false, refused: 'quota' });
+    assert.equal((await save(ana, 'pequeno.piz', board(100))).ok, true);
+    const first = answers.findIndex((a) => a.ok);
+    assert.equal((await save(ana, `texto${first}.text`, 'outra')).ok, true);
+    // What she stored is in the index under her name, as an upload is.
+    const entries = [...fs.readFileSync(w.index, 'utf8').matchAll(/<path>[^<]*\/(texto\d+\.text|pequeno\.piz)<\/path>\s*<usr>Ana<\/usr>/g)];
+    assert.equal(entries.length, stored + 1);
+    assert.ok(await wellFormed(w.index));
+
+    // Berto's upload, text and board are stored all the same.
+    assert.deepEqual(Object.keys(JSON.parse(await upload(berto, 'meu.txt'))), ['meu.txt']);
+    assert.equal((await save(berto, 'meu.text', text)).ok, true);
+    assert.equal((await save(berto, 'meu.piz', board(1000))).ok, true);
+
+    // At her cap of entries a new text is refused; one she keeps is written again.
+    const many = Array.from({ length: 1000 }, (_, i) => `<file><tab>1</tab><path>../x/${i}.txt</path><usr>Ana</usr>` +
+                             '<datetime>01-01-2026 10:00:00</datetime><coment></coment></file>').join('');
+    fs.writeFileSync(w.index, fs.readFileSync(w.index, 'utf8').replace('</files>', `${many}</files>`));
+    fs.chmodSync(w.index, 0o666);
+    fs.unlinkSync(path.join(hers, `texto${first}.text`));
+    assert.deepEqual(await save(ana, 'nova.text', 'nova'), { ok: false, refused: 'entries' });
+    assert.equal((await save(ana, `texto${first}.text`, 'de novo')).ok, true);
+    assert.ok(!fs.existsSync(path.join(hers, 'nova.text')));
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a refused change of a file in the desktop\'s file manager tells nothing of files outside the user\'s folders', { skip }, async () => {
+    const { root, php } = await serve();
+    const w = work(root);
+    const [carla, berto] = [await user(php, 'carla', 'c4rla'), await user(php, 'berto', 'b3rto')];
+    for (const client of [carla, berto]) await fm(client, { action: 'getIdUser' });
+    fs.writeFileSync(path.join(w.pupils, w.own('berto'), 'foto.png'), await picture(30, 20));
+    const before = w.all().sort();
+    await answeredAlike(w, 'carla', 'berto', (form) => fm(carla, form));
+    assert.deepEqual(w.all().sort(), before);
+    assert.deepEqual(php.problems(), []);
+});
+
 async function desktop(t, php, name, password) {
     const page = await openSitePage(t, php.url(`${files}/index.php`));
     await submitLogin(page, name, password);
@@ -397,6 +462,17 @@ test('in Chromium: the file manager in its window, a teacher\'s pupils\' tab, a 
         const text = fs.readFileSync(saved, 'utf8');
         assert.equal(text.includes('adeus'), !kept, button);
     }
+    // With her share full, a new text is refused with the language file's message and not stored.
+    fs.writeFileSync(path.join(w.pupils, w.own('alu07'), 'cheo.txt'), Buffer.alloc(Math.floor(300 * 1048576 / 33), 65));
+    await pupil.waitForFunction(() => !document.querySelector('.jsPanel-modal-backdrop'));
+    await clickAtItsPlace(pupil, '#b_savec');
+    await pupil.waitForSelector('#fname');
+    await pupil.fill('#fname', 'Outro');
+    await pupil.click('#b_s');
+    const said = await pupil.waitForFunction((texts) => [...document.querySelectorAll('.jsPanel-hint .jsPanel-content')]
+        .map((hint) => hint.textContent.trim()).find((text) => texts.includes(text)), languageTexts('DeskCartafolCheo'));
+    assert.ok(await said.jsonValue());
+    assert.ok(!fs.existsSync(path.join(w.pupils, w.own('alu07'), 'Outro.text')));
     assert.deepEqual(pupil.errors, []);
 
     // A teacher's texts lie under the teachers' folder.

@@ -1,9 +1,11 @@
 // The class desktop's notes over HTTP: who sees a teacher's class and recipient notes and a
-// pupil's own, the days a note is listed on, who may change a note, and the attacks that must
-// change nothing (the shared helpers: desktop_site.mjs).
+// pupil's own, the days a note is listed on, who may change a note, the bound of the notes one
+// user keeps, and the attacks that must change nothing (the shared helpers: desktop_site.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serveSites, skip, desk, loggedIn, rows } from './desktop_site.mjs';
+import fs from 'node:fs';
+import { languageTexts } from './common.mjs';
+import { serveSites, skip, desk, loggedIn, rows, database, desktopOf, notesOf, press } from './desktop_site.mjs';
 
 // A request to the notes back end as the calendar sends it; the answer parsed, or null for an
 // empty body.
@@ -165,4 +167,51 @@ test('thirty pupils saving at once give thirty notes', { skip }, async () => {
     assert.equal(new Set(answers.map((a) => a && a.id)).size, 30);
     assert.deepEqual(rows(root, 'SELECT COUNT(*) FROM notes'), [[30]]);
     for (const [i, pupil] of pupils.entries()) assert.deepEqual(await titles(pupil), [`Nota ${i + 1}`]);
+});
+
+test('the notes one user keeps are bounded in number and bytes; past the bound the page says so and the others still write', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const [ana, berto, carla] = await Promise.all([loggedIn(php, 'Ana', 'an4pass'), loggedIn(php, 'berto', 'b3rto'),
+                                                   loggedIn(php, 'carla', 'c4rla')]);
+    const full = { ok: false, refused: 'full' };
+    const kept = (login) => rows(root, 'SELECT user, COUNT(*), SUM(LENGTH(txt) + LENGTH(coment)) FROM notes GROUP BY user')
+        .find((row) => row[0] === login)?.slice(1) ?? [0, 0];
+    // A hundred notes of the longest comment, sent at once: kept while their bytes fit the bound.
+    const long = 'a'.repeat(20000);
+    const answers = await Promise.all(Array.from({ length: 100 }, (_, i) => saved(ana, { text: `n${i}`, coment: long })));
+    const [count, bytes] = kept('Ana');
+    assert.equal(answers.filter((a) => /^P\d+$/.test(String(a?.id))).length, count);
+    assert.deepEqual(answers.filter((a) => !a?.id), Array(100 - count).fill(full));
+    assert.ok(bytes <= 2000000 && bytes + bytes / count > 2000000, `${count} notes of ${bytes} bytes`);
+    assert.ok(fs.statSync(database(root)).size < 3000000, 'the database stays small');
+    // A short note still fits; made long, it is refused and stays as it was.
+    const short = await saved(ana, { text: 'curta' });
+    assert.deepEqual(await note(ana, { action: 'editNote', id: String(idOf(short)), text: 'curta', coment: long, color: '#ffff80',
+                                       end: '', type: '0', userlist: '' }), full);
+    assert.deepEqual(rows(root, `SELECT coment FROM notes WHERE id = ${idOf(short)}`), [['']]);
+    assert.deepEqual(await saved(ana, { text: 'longa', coment: long }), full);
+    // Another pupil writes all the same, and a note deleted makes room again.
+    assert.match(String((await saved(berto, { text: 'de Berto', coment: long })).id), /^P\d+$/);
+    assert.deepEqual(await note(ana, { action: 'deleteNote', id: String(idOf(answers.find((a) => a?.id))) }), { ok: true });
+    assert.match(String((await saved(ana, { text: 'longa', coment: long })).id), /^P\d+$/);
+
+    // Three hundred short notes at most: the last twenty sent at once, ten of them past the bound.
+    for (let i = 0; i < 290; i += 10)
+        await Promise.all(Array.from({ length: 10 }, (_, j) => saved(carla, { text: `c${i + j}` })));
+    const many = await Promise.all(Array.from({ length: 20 }, (_, i) => saved(carla, { text: `d${i}` })));
+    assert.deepEqual(kept('carla')[0], 300);
+    assert.deepEqual(many.filter((a) => !a?.id), Array(10).fill(full));
+
+    // In the calendar, a note past the bound is answered with the language file's message.
+    const page = await desktopOf(t, php, 'Ana', 'an4pass');
+    const notes = await notesOf(page);
+    await press(notes, '#addNote');
+    await notes.fill('#title', 'Unha máis');
+    await notes.fill('#coment', long);
+    await press(notes, '#okBut');
+    await notes.waitForSelector('#noteRefused');
+    assert.ok(languageTexts('DeskNotasCheas').includes(await notes.textContent('#noteRefused')),
+              await notes.textContent('#noteRefused'));
+    assert.equal(kept('Ana')[0], count + 1);
+    assert.deepEqual(page.errors, []);
 });

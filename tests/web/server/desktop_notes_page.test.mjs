@@ -3,8 +3,7 @@
 // start, and the calendar draws and walks the months (the shared helpers: desktop_site.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { frameWhere } from '../harness.mjs';
-import { serveSites, skip, desk, rows, desktopOf as openDesktop } from './desktop_site.mjs';
+import { serveSites, skip, desk, rows, desktopOf as openDesktop, press, notesOf } from './desktop_site.mjs';
 
 async function screenshot(page, name) {
     if (process.env.PLEXON_SCREENSHOTS)
@@ -20,32 +19,6 @@ async function desktopOf(t, php, user, password) {
     } });
     page.startNotes = await (await asked).json();
     return page;
-}
-
-// Whether a click at the element's centre reaches it, in the page or frame given.
-const reached = (where, selector) => where.$eval(selector, (e) => {
-    const r = e.getBoundingClientRect();
-    const at = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
-    return r.width > 0 && r.height > 0 && (at === e || e.contains(at));
-});
-async function press(where, selector) {
-    const hit = await reached(where, selector);
-    if (!hit) await screenshot(where.page ? where.page() : where, 'missed');
-    assert.ok(hit, `${selector} is reached at its place`);
-    await where.click(selector);
-}
-
-// Opens the bar and the notes window; the calendar's frame once it shows the day.
-async function notesOf(page) {
-    await page.click('#iniBut');
-    await page.waitForFunction(() => !$('.but, #bottomBar').is(':animated') && $('#noteBut').is(':visible'));
-    await press(page, '#noteBut');
-    await page.waitForSelector('#if_notes');
-    const frame = page.frameLocator('#if_notes');
-    await frame.locator('#headerDayDate').waitFor();
-    const notes = await frameWhere(page, (url) => url.includes('plexonNotes.php'));
-    await notes.waitForFunction(() => $('#addNote').is(':visible'));
-    return notes;
 }
 
 // The numbers of the calendar's cells, row by row, and the classes of the first cell of a row.

@@ -1,9 +1,11 @@
 // What the class desktop's HTTP and browser tests share: the published desktops served afresh,
 // a logged-in client per user and the desktop's server script.
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { phpPath } from '../php.mjs';
+import { frameWhere } from '../harness.mjs';
 import { Client, serveSites as serveTypeSites, skipUnless, pageToken, openSitePage, submitLogin } from './common.mjs';
 
 export const serveSites = (options = {}) => serveTypeSites('desktop', { at: 'desktop', ...options });
@@ -55,6 +57,33 @@ export async function desktopOf(t, php, user, password, { site = desk, clock = f
     await page.waitForSelector('#bottomBar');
     await page.waitForFunction(() => document.getElementById('usuIdName').textContent !== 'Nome');
     return page;
+}
+
+// Whether a click at the element's centre reaches it, in the page or frame given.
+const reached = (where, selector) => where.$eval(selector, (e) => {
+    const r = e.getBoundingClientRect();
+    const at = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+    return r.width > 0 && r.height > 0 && (at === e || e.contains(at));
+});
+export async function press(where, selector) {
+    const hit = await reached(where, selector);
+    if (!hit && process.env.PLEXON_SCREENSHOTS)
+        await (where.page ? where.page() : where).screenshot({ path: `${process.env.PLEXON_SCREENSHOTS}/desktop-missed.png` });
+    assert.ok(hit, `${selector} is reached at its place`);
+    await where.click(selector);
+}
+
+// Opens the bar and the notes window; the calendar's frame once it shows the day.
+export async function notesOf(page) {
+    await page.click('#iniBut');
+    await page.waitForFunction(() => !$('.but, #bottomBar').is(':animated') && $('#noteBut').is(':visible'));
+    await press(page, '#noteBut');
+    await page.waitForSelector('#if_notes');
+    const frame = page.frameLocator('#if_notes');
+    await frame.locator('#headerDayDate').waitFor();
+    const notes = await frameWhere(page, (url) => url.includes('plexonNotes.php'));
+    await notes.waitForFunction(() => $('#addNote').is(':visible'));
+    return notes;
 }
 
 // Writes at file a ZIP of each folder under its own name and of entries [name, content, mode]

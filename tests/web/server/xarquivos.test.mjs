@@ -8,7 +8,11 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { onApache } from './common.mjs';
 import { serveSites, skip, site, loggedIn, ask, askJson, idUser, upload, tree, workFolder, picture,
-         pictureFacts, wellFormed } from './xarquivos_site.mjs';
+         pictureFacts, wellFormed, answeredAlike } from './xarquivos_site.mjs';
+
+// The bytes of every file below a folder.
+const folderBytes = (folder) => fs.readdirSync(folder, { recursive: true })
+    .map((f) => fs.statSync(path.join(folder, f))).filter((s) => s.isFile()).reduce((sum, s) => sum + s.size, 0);
 
 test('users get their folders; a teacher sees the pupils whose teacher he is', { skip }, async () => {
     const { root, php } = await serveSites();
@@ -33,19 +37,21 @@ test('users get their folders; a teacher sees the pupils whose teacher he is', {
     assert.equal(pupil.roots['1'], `${work.root}_Alumnado/${work.own('Ana')}/`);
     for (const folder of [path.join(work.teachers, work.own('luis')), path.join(work.pupils, work.own('Ana'))])
         assert.equal(fs.readFileSync(path.join(folder, 'index.php'), 'utf8').includes('//XARQUIVOS-dummy php'), true);
-    // Both pupils' figures are those of all pupils' folders together.
+    // Each pupil's figures are her own folder's against her share: the pupils' 12 MB shared
+    // evenly among the 33 pupils the users site lists.
     const berto = await loggedIn(php, 'berto', 'b3rto');
     await idUser(berto);
     await upload(ana, [['a.txt', 'x'.repeat(1000)]]);
     const anaState = await askJson(ana, { action: 'getStateFolder', fType: '1' });
-    assert.deepEqual(await askJson(berto, { action: 'getStateFolder', fType: '1' }), anaState);
-    // Placeholders included: every byte below the pupils' folders counts.
-    const bytes = fs.readdirSync(work.pupils, { recursive: true })
-        .map((f) => fs.statSync(path.join(work.pupils, f))).filter((s) => s.isFile())
-        .reduce((sum, s) => sum + s.size, 0);
+    const bertoState = await askJson(berto, { action: 'getStateFolder', fType: '1' });
+    // Placeholders included: every byte below her folder counts.
+    const bytes = folderBytes(path.join(work.pupils, work.own('Ana')));
     assert.equal(anaState.useSize, bytes);
-    assert.equal(anaState.state, `${(bytes / 1024).toFixed(2)} kB / 12.00 MB`);
-    assert.equal(anaState.sMax, '12582912');
+    assert.equal(anaState.state, `${(bytes / 1024).toFixed(2)} kB / 372.36 kB`);
+    assert.equal(anaState.sMax, String(Math.floor(12582912 / 33)));
+    assert.deepEqual([bertoState.useSize, bertoState.sMax], [folderBytes(path.join(work.pupils, work.own('berto'))), anaState.sMax]);
+    // The teachers' 300 MB among the three teachers.
+    assert.equal((await askJson(luis, { action: 'getStateFolder', fType: '1' })).sMax, String(Math.floor(300 * 1048576 / 3)));
     assert.deepEqual(await askJson(ana, { action: 'getStateFolder', fType: '2' }),
                      { state: '', useSize: null, sMax: null });
 });
@@ -315,7 +321,7 @@ test('paths out of the user\'s folders, names a server runs, hostile files and t
     assert.ok(!/script|alert|onload|onclick|foreignObject|javascript/i.test(kept), kept);
     await ask(ana, { action: 'deleteFile', fName: `${mine}/debuxo.svg` });
 
-    // Past the file size (2 MB), the count (4) and the pupils' quota (12 MB) nothing is stored.
+    // Past the file size (2 MB), the count (4) and her share of the pupils' quota nothing is stored.
     const big = Buffer.alloc(2 * 1048576 + 1, 65);
     assert.deepEqual((await upload(ana, [['grande.txt', big]])).json(), { refused: { 'grande.txt': 'size' } });
     assert.deepEqual((await upload(ana, [1, 2, 3, 4, 5].map((n) => [`f${n}.txt`, 'x']))).json(),
@@ -353,6 +359,57 @@ test('paths out of the user\'s folders, names a server runs, hostile files and t
         assert.equal((await ask(ana, { action: 'deleteFile', fName: `${mine}/ok.txt` }, { token: false, origin })).status, 403);
     assert.equal((await upload(ana, [['t.txt', 't']], { token: false })).status, 403);
     unchanged('foreign');
+});
+
+test('a pupil who fills her share of the pupils\' quota leaves every other pupil his own', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const [luis, ana, berto] = await Promise.all([loggedIn(php, 'luis', 'lu1s'), loggedIn(php, 'Ana', 'an4pass'),
+                                                  loggedIn(php, 'berto', 'b3rto')]);
+    await Promise.all([idUser(luis), idUser(ana), idUser(berto)]);
+    const hers = path.join(work.pupils, work.own('Ana'));
+    const mine = `${work.root}_Alumnado/${work.own('Ana')}`;
+    const share = Number((await askJson(ana, { action: 'getStateFolder', fType: '1' })).sMax);
+    const placeholder = folderBytes(hers);
+    // Forty uploads of a tenth of her share each, sent at once: only what her share holds is stored.
+    const piece = Buffer.alloc(Math.floor(share / 10), 65);
+    const sent = await Promise.all(Array.from({ length: 40 }, (_, i) => upload(ana, [[`p${i}.txt`, piece]])));
+    const refused = sent.map((answer) => answer.json()).filter((answer) => answer.refused);
+    assert.equal(40 - refused.length, Math.floor((share - placeholder) / piece.length));
+    assert.ok(refused.every((answer) => Object.values(answer.refused)[0] === 'quota'), JSON.stringify(refused[0]));
+    assert.ok(folderBytes(hers) <= share, `${folderBytes(hers)} of ${share}`);
+
+    // Her copy takes room and is refused; her move within her folder takes none. A teacher's file
+    // for her takes room of her share: refused in her folder, stored in Berto's.
+    await ask(ana, { action: 'makeDir', fName: 'sub', fType: '1' });
+    const first = fs.readdirSync(hers).find((f) => f.startsWith('p'));
+    assert.deepEqual(await askJson(ana, { action: 'copyFile', m_file: `${mine}/${first}`, n_file: 'copia.txt', m_dir: `${mine}/`,
+                                          fType: '1' }), { status: 'f' });
+    assert.deepEqual(await askJson(ana, { action: 'moveFile', m_file: `${mine}/${first}`, n_file: first, m_dir: `${mine}/sub/` }),
+                     { status: 't' });
+    assert.deepEqual((await upload(luis, [['ficha.txt', piece]], { fType: '2', fol: `${work.own('Ana')}/` })).json(),
+                     { refused: { 'ficha.txt': 'quota' } });
+    assert.deepEqual(Object.keys((await upload(luis, [['ficha.txt', piece]], { fType: '2', fol: `${work.own('berto')}/` })).json()),
+                     ['ficha.txt']);
+    // Berto's own uploads are stored up to his share, and he is told his own figures.
+    assert.deepEqual(Object.keys((await upload(berto, [['meu.txt', piece], ['meu2.txt', piece]])).json()), ['meu.txt', 'meu2.txt']);
+    const his = await askJson(berto, { action: 'getStateFolder', fType: '1' });
+    assert.deepEqual([his.useSize, Number(his.sMax)], [folderBytes(path.join(work.pupils, work.own('berto'))), share]);
+    assert.ok(await wellFormed(work.index));
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a refused change of a file tells nothing of files outside the user\'s folders', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const [ana, berto] = await Promise.all([loggedIn(php, 'Ana', 'an4pass'), loggedIn(php, 'berto', 'b3rto')]);
+    await Promise.all([idUser(ana), idUser(berto)]);
+    const theirs = path.join(work.pupils, work.own('berto'), 'foto.png');
+    fs.writeFileSync(theirs, await picture(30, 20));
+    const before = work.files();
+    await answeredAlike(work, 'Ana', 'berto', (form) => askJson(ana, form));
+    assert.deepEqual(work.files(), before);
+    assert.deepEqual(php.problems(), []);
 });
 
 test('thirty pupils upload at once: thirty files and thirty index entries', { skip }, async () => {

@@ -4,6 +4,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { phpPath } from '../php.mjs';
@@ -111,4 +112,41 @@ export async function pictureFacts(file) {
 export async function wellFormed(file) {
     const { stdout } = await promisify(execFile)(phpPath, ['-r', `libxml_use_internal_errors(true); echo simplexml_load_file(${JSON.stringify(file)}) === false ? "broken" : "ok";`]);
     return stdout === 'ok';
+}
+
+// Sends every action that changes a file (rename, delete, move, copy, rotate) as the pupil
+// `login` (through send(form), which answers the parsed reply), naming a file of hers that is
+// missing, files outside her folders (another pupil's picture `other` keeps as foto.png, the
+// site's settings, the system's users) and missing ones there, straight and by "../": each is
+// answered as her missing file is, a plain failure that says neither "refused" nor "exists".
+export async function answeredAlike(work, login, other, send) {
+    const mine = `${work.site}_Alumnado/${work.own(login)}`;
+    const up = '../'.repeat(12);
+    const names = {
+        'her missing file': `${mine}/non.png`,
+        'another pupil\'s picture': `${work.site}_Alumnado/${work.own(other)}/foto.png`,
+        'another pupil\'s picture by ../': `${mine}/../${work.own(other)}/foto.png`,
+        'another pupil\'s missing file': `${work.site}_Alumnado/${work.own(other)}/non.png`,
+        'the site\'s settings': 'php/cfg.php',
+        'the system\'s users': `${up}etc/passwd`,
+        'a missing system file': `${up}etc/non.png`,
+    };
+    const forms = (name) => ({
+        renameFile: { action: 'renameFile', fName: name, newname: `${mine}/novo.png` },
+        deleteFile: { action: 'deleteFile', fName: name },
+        moveFile: { action: 'moveFile', m_file: `../${name}`, m_dir: `../${mine}/`, n_file: 'novo.png' },
+        copyFile: { action: 'copyFile', m_file: `../${name}`, m_dir: `../${mine}/`, n_file: 'novo.png', fType: '1' },
+        rotateImg: { action: 'rotateImg', file: `../${name}`, rot: '-90', type: 'png' },
+    });
+    // The rotation's answer names the file as sent.
+    const plain = (answer) => {
+        const { file, ...rest } = answer ?? {};
+        return rest;
+    };
+    for (const action of Object.keys(forms(''))) {
+        const missing = plain(await send(forms(names['her missing file'])[action]));
+        assert.deepEqual(missing, { status: 'f' }, action);
+        for (const [what, name] of Object.entries(names))
+            assert.deepEqual(plain(await send(forms(name)[action])), missing, `${action}: ${what}`);
+    }
 }
