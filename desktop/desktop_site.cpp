@@ -14,6 +14,7 @@
 #include "pagekit/page_text.h"
 #include "pagekit/publish_target.h"
 #include "server/frame/server_frame.h"
+#include "server/frame/users_copies.h"
 #include "server/usuarios/users_site.h"
 #include "shell/blinking_outline.h"
 #include "shell/colors.h"
@@ -33,6 +34,7 @@
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
@@ -306,11 +308,12 @@ void WriteIndexPage(const formkit::Form &form, const QString &root)
     pagekit::WriteLines(root + QStringLiteral("index.php"), page);
 }
 
-void WriteUsersImport(const formkit::Form &form, const QString &root, const QString &dataFolder)
+namespace {
+
+// The users export the site's next request merges into its database (it holds every password
+// hash until then, so it lies in the private data folder).
+void writeUsersExport(const QList<server::UserEntry> &entries, const QString &path)
 {
-    const QString u = usersName(form);
-    const QString list = root + u + QLatin1Char('/') + u + QStringLiteral(".php");
-    const QList<server::UserEntry> entries = server::ReadUserList(list);
     QStringList xml = {QStringLiteral("<?xml version=\"1.0\"?>"), QStringLiteral("<users>")};
     const auto element = [](const char *name, const QString &value) {
         return QStringLiteral("<%1>%2</%1>").arg(latin(name), pagekit::XmlText(value.left(500)));
@@ -323,11 +326,57 @@ void WriteUsersImport(const formkit::Form &form, const QString &root, const QStr
             << QStringLiteral("</item>");
     }
     xml << QStringLiteral("</users>");
-    // In the private data folder: the export holds every password hash until the first request.
-    pagekit::WriteLines(root + dataFolder + QLatin1Char('/') + u + QStringLiteral(".xml"), xml);
+    QSaveFile file(path);
+    const QByteArray bytes = (xml.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + path);
+}
+
+// A file of a published site as text; empty when it cannot be read.
+QString textOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.read(1 << 20)) : QString();
+}
+
+// The private data folder a published desktop's key file names, in the form a publication over
+// the desktop accepts; empty when it names none.
+QString publishedDataFolder(const QString &root)
+{
+    static const QRegularExpression line(QStringLiteral("^define \\(\"dbFolder\", \"(db_[0-9a-f]{32})\"\\);$"),
+                                         QRegularExpression::MultilineOption);
+    return line.match(textOf(root + QStringLiteral("php/paraUsu.php"))).captured(1);
+}
+
+} // namespace
+
+void WriteUsersImport(const formkit::Form &form, const QString &root, const QString &dataFolder)
+{
+    const QString u = usersName(form);
+    const QString list = root + u + QLatin1Char('/') + u + QStringLiteral(".php");
+    writeUsersExport(server::ReadUserList(list), root + dataFolder + QLatin1Char('/') + u + QStringLiteral(".xml"));
     pagekit::WriteLines(list, {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
                                QStringLiteral("require_once __DIR__ . '/../php/plexonDesktop.php';"),
                                QStringLiteral("desk_import();"), QStringLiteral("?>")});
+}
+
+bool IsDesktopUsersCopy(const QString &copy)
+{
+    const QString u = shell::FileNamePart(QDir::cleanPath(copy));
+    const QString root = QFileInfo(QDir::cleanPath(copy)).path() + QLatin1Char('/');
+    return textOf(QDir::cleanPath(copy) + QLatin1Char('/') + u + QStringLiteral(".php")).contains(QLatin1String("desk_import();")) &&
+           !publishedDataFolder(root).isEmpty();
+}
+
+void UpdateUsersCopy(const QString &copy, const QString &usersFolder)
+{
+    const QString root = QFileInfo(QDir::cleanPath(copy)).path() + QLatin1Char('/');
+    const QString dataFolder = publishedDataFolder(root);
+    const QString u = shell::FileNamePart(QDir::cleanPath(copy));
+    if (dataFolder.isEmpty() || !QFileInfo(root + dataFolder).isDir())
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + root);
+    writeUsersExport(server::ReadUserList(server::UserListFile(usersFolder)),
+                     root + dataFolder + QLatin1Char('/') + u + QStringLiteral(".xml"));
 }
 
 void AdaptLogin(const formkit::Form &form, const QString &root)
@@ -552,7 +601,7 @@ static void writeSite(formkit::Form &form, const QString &root, const KeptDeskto
         shell::CopyFolderContents(shell::FolderPart(calculator), root.chopped(1));
     copyWebFont(text(form, "FonteData"), root);
     copyWebFont(text(form, "FonteNota"), root);
-    shell::CopyFolderContents(text(form, "DirectorioUsuarios"), root.chopped(1));
+    server::CopyUsersSite(text(form, "DirectorioUsuarios"), root.chopped(1));
     shell::ShowProgress(form, 14);
     AdaptLogin(form, root);
     shell::ShowProgress(form, 20);

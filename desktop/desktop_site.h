@@ -47,6 +47,11 @@ QString DrawSiteKey();
 // The writers, each given the site root (ending in "/") and the private data folder's name.
 void WriteIndexPage(const formkit::Form &form, const QString &root);
 void WriteUsersImport(const formkit::Form &form, const QString &root, const QString &dataFolder);
+// A copy of a users site that a published desktop turned into its login (its user list replaced
+// by the import), and its update from the users site at usersFolder: a new users export, which the
+// desktop's next request merges into its database.
+bool IsDesktopUsersCopy(const QString &copy);
+void UpdateUsersCopy(const QString &copy, const QString &usersFolder);
 // css/plexonDesktop.css from the look settings.
 void WriteStylesheet(const formkit::Form &form, const QString &root);
 void AdaptLogin(const formkit::Form &form, const QString &root);

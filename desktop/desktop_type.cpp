@@ -3,6 +3,7 @@
 #include "desktop_editor.h"
 #include "desktop_site.h"
 #include "project/media_step_table.h"
+#include "server/frame/users_copies.h"
 #include "shell/activity_types.h"
 
 namespace desktop {
@@ -55,6 +56,10 @@ shell::TypeDescriptor describe()
 }
 
 const bool registered = shell::RegisterType(describe());
+
+// The desktop's copy of its users site holds the import in place of the user list.
+const bool copyKnown = (server::AddUsersCopyKind({IsDesktopUsersCopy, UpdateUsersCopy, QStringLiteral("UsuCopiasEscritorio")}),
+                        true);
 
 } // namespace
 

@@ -26,6 +26,7 @@
 #include "shell/media.h"
 #include "shell/paths.h"
 #include "server/frame/server_frame.h"
+#include "server/frame/users_copies.h"
 #include "shell/product.h"
 
 #include <QDir>
@@ -503,6 +504,8 @@ bool GeneratePages(TAPaqueteW &editor, shell::PublishMode mode)
             return false;
         }
         pagekit::SwapInFolder(staging, folder, aside, results.carried);
+        if (mode == shell::PublishMode::Folder)
+            server::RememberUsersCopies(folder, FieldText(editor, QStringLiteral("DirectorioUsuarios")));
         showResult(editor, mode, *target);
     } catch (const std::exception &e) {
         shell::DeleteFolderTree(withoutSlash(staging));

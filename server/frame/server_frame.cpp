@@ -2,6 +2,7 @@
 
 #include "editor_fields.h"
 #include "editor_rows.h"
+#include "users_copies.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
@@ -670,6 +671,9 @@ void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const Pa
     } else {
         formkit::dialogs().information(shell::UiText(QStringLiteral("MCreado01")) +
                                        QLatin1Char(' ') + page.base + QLatin1Char('/') + page.name);
+        // A page behind a users site carries a copy of it, which that site's publication updates.
+        if (form.findComponent(QStringLiteral("DirectorioUsuarios")))
+            RememberUsersCopies(page.path(), fields::text(form, "DirectorioUsuarios"));
     }
     pagekit::ShowProgressPanel(form, false);
 }
@@ -682,8 +686,7 @@ void LoginHandOff(const formkit::Form &form, const QString &pageFolder, LoginLin
 void LoginHandOff(const QString &users, const QString &pageFolder, LoginLink link)
 {
     const QString name = shell::FileNamePart(users);
-    shell::CopyFolderContents(users, pageFolder.endsWith(QLatin1Char('/')) ? pageFolder.chopped(1)
-                                                                           : pageFolder);
+    CopyUsersSite(users, pageFolder.endsWith(QLatin1Char('/')) ? pageFolder.chopped(1) : pageFolder);
     const QString copied = pageFolder + shell::SanitizeFileName(name) + QLatin1Char('/') + name +
                            QStringLiteral("_slogin.php");
     QFile file(copied);

@@ -11,6 +11,7 @@
 #include "project/project_writer.h"
 #include "server/frame/editor_fields.h"
 #include "server/frame/server_frame.h"
+#include "server/frame/users_copies.h"
 #include "shell/colors.h"
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
@@ -650,6 +651,9 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
     }
     if (!shell::ServerFolder.trimmed().isEmpty())
         QDir().mkpath(shell::ServerFolder + QStringLiteral("/TempPlexon"));
+    // The record of the sites that carry a copy of this one outlives the folder it replaces.
+    const UsersCopiesRecord copies =
+        asked == shell::PublishMode::Folder ? ReadUsersCopiesRecord(target->shownFolder) : UsersCopiesRecord();
     if (!pagekit::ConfirmReplacing(form, asked, *target, options))
         return;
     const QString folder = target->shownFolder;
@@ -693,7 +697,11 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         pagekit::ShowProgressPanel(form, false);
         throw;
     }
+    if (asked == shell::PublishMode::Folder)
+        KeepUsersCopiesRecord(folder, copies);
     FinishPageGeneration(form, asked, PageFolder{target->outputFolder, target->pageName});
+    if (asked == shell::PublishMode::Folder)
+        OfferToUpdateUsersCopies(folder);
 }
 
 void SaveUsersProject(formkit::Form &form, const QString &saveAs)

@@ -331,8 +331,9 @@ TEST_F(DesktopRepublishTest, APublicationOverTheDesktopKeepsWhatItsUsersStored)
     // The teacher adds a pupil to the users site.
     addPupil(QStringLiteral("Fran Rei"), QStringLiteral("fran"), QStringLiteral("fr4npass"), 1, 0, 0);
     {
+        // The desktop's copy is left for its own publication to bring up to date.
         testsupport::DialogScript script;
-        script->answerYes();
+        script->answerYes().answerNo();
         server::GenerateUsersSite(users(), shell::PublishMode::Folder);
     }
     const QByteArray database = testsupport::readFile(root + data + QStringLiteral("/aula.db"));

@@ -13,6 +13,7 @@
 #include "pagekit/publish.h"
 #include "pagekit/publish_target.h"
 #include "server/frame/server_frame.h"
+#include "server/frame/users_copies.h"
 #include "shell/file_dialogs.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
@@ -204,6 +205,8 @@ bool GeneratePages(TEWmenuW &editor, const QString &requestedMode)
         }
         pagekit::SwapInFolder(generation.siteFolder, site.folder, SiteAside(site.folder), results.carried);
         generation.siteFolder = site.folder;
+        if (publish)
+            server::RememberUsersCopies(site.folder, FieldText(editor, QStringLiteral("DirectorioUsuarios")));
         if (moodle) {
             QString error;
             if (!pagekit::ZipFolder(site.folder + QLatin1Char('/'), zip, &error))

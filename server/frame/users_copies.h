@@ -1,0 +1,92 @@
+#pragma once
+
+// The copies of a users site that the program put into the sites it published (every server
+// page, package and web space behind a users site, and the class desktop, carries one, so that
+// it can be moved to another server alone). A copy must never keep a list of users the teacher
+// has changed without the teacher knowing: the users site's folder keeps a record of the sites
+// published with a copy of it, and publishing the users site names them and, on yes, brings
+// their copies' users up to date, nothing else of them.
+//
+// A copy is known by the site key of its N_para.php: the key of the users site at the time it
+// was copied. The record keeps the fingerprints of the keys the site had (a publication of the
+// users site draws a new one), so a folder of the same name copied from another users site is
+// never taken for a copy of this one.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace server {
+
+// The record of a users site folder: N + "_copies.php" in it, a PHP file that answers nothing
+// when asked for by its address. No copy of the site carries it.
+QString UsersCopiesFile(const QString &usersFolder);
+
+// The site key in the N_para.php of a users site or of a copy of one (N the folder's name);
+// empty when there is none.
+QString UsersSiteKey(const QString &folder);
+
+struct UsersCopiesRecord
+{
+    // The fingerprints of the keys the copies may hold.
+    QStringList keys;
+    // The sites published with a copy, each by its path from the users folder and its absolute
+    // path (a site moved together with the users site is found by the first).
+    struct Site
+    {
+        QString relative;
+        QString absolute;
+    };
+    QList<Site> sites;
+};
+UsersCopiesRecord ReadUsersCopiesRecord(const QString &usersFolder);
+// Writes the record; false when it cannot be written.
+bool WriteUsersCopiesRecord(const QString &usersFolder, const UsersCopiesRecord &record);
+// The record taken before a publication of the users site replaces its folder, written back into
+// the new one with the new site key among the known ones.
+void KeepUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record);
+
+// Copies the users site into destination + "/" + its name, as shell::CopyFolderContents does,
+// without its record.
+void CopyUsersSite(const QString &usersFolder, const QString &destination);
+
+// After a publication of site (its final folder) behind the users site at usersFolder: when the
+// site holds a copy of it, the site goes into the record. Nothing happens for an empty or unusable
+// users folder, and a record that cannot be written is left as it was.
+void RememberUsersCopies(const QString &site, const QString &usersFolder);
+
+// A copy found in a site of the record.
+struct UsersCopy
+{
+    QString site;
+    QString folder;
+};
+// The copies in the sites of the record of usersFolder; a site no longer there, or holding no
+// copy any more, leaves the record, and so does a key no copy holds (but the site's own).
+QList<UsersCopy> FoundUsersCopies(const QString &usersFolder);
+
+// A site that turned its copy into something else (the class desktop keeps its users in a
+// database) tells how to bring it up to date: whether a copy is of its kind, how to update it
+// from the users site at usersFolder (throwing formkit::Error when it cannot be written), and
+// the key of a sentence the question adds when a copy of its kind is among those named (what the
+// update removes there), or none.
+struct UsersCopyKind
+{
+    std::function<bool(const QString &copy)> owns;
+    std::function<void(const QString &copy, const QString &usersFolder)> update;
+    QString questionKey;
+};
+void AddUsersCopyKind(UsersCopyKind kind);
+
+// Brings every copy's users up to date with the users site at usersFolder: a copy's user list is
+// replaced by the site's, a copy of another kind is updated its own way; nothing else of the
+// sites changes. The copies that could not be written, by their folders.
+QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &usersFolder);
+
+// Run when the users site at usersFolder has been published: the sites whose copies it found are
+// named in one question, and on yes their copies are brought up to date (a failure is said).
+void OfferToUpdateUsersCopies(const QString &usersFolder);
+
+} // namespace server

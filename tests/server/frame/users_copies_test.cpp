@@ -1,0 +1,172 @@
+// The record a users site keeps of the sites published with a copy of it: which copies it finds
+// when it is published again (only its own, wherever the sites are now), what it forgets, and
+// that it stays with the users site and out of every copy.
+
+#include "../usuarios/users_fixture.h"
+#include "server/chat/chat_page.h"
+#include "server/frame/server_frame.h"
+#include "server/frame/users_copies.h"
+#include "shell/folders.h"
+
+#include <optional>
+
+using testsupport::Ask;
+using testsupport::DialogScript;
+
+namespace {
+
+class UsersCopiesTest : public servertest::ServerFixture
+{
+protected:
+    // A chat behind usersSite, published as into/name; its folder.
+    QString publishChat(const QString &usersSite, const QString &into, const QString &name)
+    {
+        std::unique_ptr<formkit::Form> chat(server::CreateChatEditor());
+        chat->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(usersSite);
+        chat->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(testsupport::ExistingFolder(into));
+        setText(*chat, "Iniciais", name);
+        DialogScript script;
+        server::GenerateChat(*chat, shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(Ask::Error), QStringList());
+        return into + QLatin1Char('/') + name;
+    }
+    // The users site published again as into/aula, the folder's question answered yes and, when
+    // given, the copies' question answered update; the questions asked.
+    QStringList publishAgain(const QString &into, std::optional<bool> update)
+    {
+        users().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(into);
+        setText(users(), "Iniciais", QStringLiteral("aula"));
+        DialogScript script;
+        script->answerYes();
+        if (update)
+            script->answerConfirm(*update);
+        server::GenerateUsersSite(users(), shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(Ask::Error), QStringList());
+        return script->texts(Ask::Confirm);
+    }
+    static QString question(const QStringList &sites)
+    {
+        QStringList shown;
+        for (const QString &site : sites)
+            shown << QDir::toNativeSeparators(site);
+        return shell::UiText(QStringLiteral("UsuCopiasActualizar")).replace(QStringLiteral("xxx"), shown.join(QStringLiteral(", ")));
+    }
+    static QString replacing(const QString &folder)
+    {
+        return shell::UiText(QStringLiteral("Reemplazar")) + QLatin1Char(' ') + folder;
+    }
+    static QByteArray list(const QString &folder) { return testsupport::readFile(folder + QStringLiteral("/aula.php")); }
+};
+
+TEST_F(UsersCopiesTest, TheRecordStaysWithTheUsersSiteAndNoCopyCarriesIt)
+{
+    fillClass();
+    const QString aula = publishUsers(QStringLiteral("aula"));
+    EXPECT_FALSE(QFileInfo::exists(server::UsersCopiesFile(aula))) << "nothing to record yet";
+    const QString sala = publishChat(aula, out(), QStringLiteral("sala"));
+    ASSERT_EQ(server::ReadUsersCopiesRecord(aula).sites.size(), 1);
+    EXPECT_EQ(server::ReadUsersCopiesRecord(aula).sites.first().relative, QStringLiteral("../sala"));
+    // A copy made once the record is there leaves it out.
+    const QString outra = publishChat(aula, out(), QStringLiteral("outra"));
+    EXPECT_TRUE(server::IsUsersSiteFolder(outra + QStringLiteral("/aula")));
+    EXPECT_FALSE(QFileInfo::exists(server::UsersCopiesFile(outra + QStringLiteral("/aula"))));
+    // Asked for by its address, the record answers nothing.
+    if (servertest::phpAvailable())
+        EXPECT_EQ(servertest::runPhp({server::UsersCopiesFile(aula)}), QString());
+
+    // Replaced by a publication of the users site, the folder keeps it.
+    EXPECT_EQ(publishAgain(out(), false), (QStringList{replacing(aula), question({sala, outra})}));
+    ASSERT_EQ(server::ReadUsersCopiesRecord(aula).sites.size(), 2);
+    EXPECT_EQ(publishAgain(out(), false), (QStringList{replacing(aula), question({sala, outra})}));
+}
+
+TEST_F(UsersCopiesTest, OnlyCopiesOfThisUsersSiteAreBroughtUpToDate)
+{
+    fillClass();
+    const QString aula = publishUsers(QStringLiteral("aula"), out(QStringLiteral("a")));
+    const QString sala = publishChat(aula, out(QStringLiteral("a")), QStringLiteral("sala"));
+    // Another class's users site of the same name, with a chat beside sala and a copy inside it.
+    m_users.reset();
+    addTeacher(QStringLiteral("Outra Mestra"), QStringLiteral("outra"), QStringLiteral("0utra"));
+    const QString other = publishUsers(QStringLiteral("aula"), out(QStringLiteral("b")));
+    const QString beside = publishChat(other, out(QStringLiteral("a")), QStringLiteral("beside"));
+    ASSERT_TRUE(QDir().mkpath(sala + QStringLiteral("/extra")));
+    shell::CopyFolderContents(other, sala + QStringLiteral("/extra"));
+    const QByteArray others = list(other);
+
+    m_users.reset();
+    fillClass();
+    addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
+    EXPECT_EQ(publishAgain(out(QStringLiteral("a")), true).value(1), question({sala}));
+    EXPECT_TRUE(list(aula).contains("\"dora\""));
+    EXPECT_EQ(list(sala + QStringLiteral("/aula")), list(aula));
+    EXPECT_EQ(list(sala + QStringLiteral("/extra/aula")), others);
+    EXPECT_EQ(list(beside + QStringLiteral("/aula")), others);
+}
+
+TEST_F(UsersCopiesTest, ASiteGoneOrWithoutItsCopyIsDroppedWithoutAQuestion)
+{
+    struct Case
+    {
+        const char *what;
+        QString (*gone)(const QString &site);
+    };
+    const Case cases[] = {
+        {"the site deleted", [](const QString &site) { return site; }},
+        {"its copy deleted", [](const QString &site) { return site + QStringLiteral("/aula"); }},
+    };
+    fillClass();
+    for (const Case &c : cases) {
+        const QString into = out(QString::fromLatin1(c.what));
+        const QString aula = publishUsers(QStringLiteral("aula"), into);
+        const QString sala = publishChat(aula, into, QStringLiteral("sala"));
+        ASSERT_TRUE(QDir(c.gone(sala)).removeRecursively()) << c.what;
+        EXPECT_EQ(publishAgain(into, std::nullopt), QStringList{replacing(aula)}) << c.what;
+        EXPECT_TRUE(server::ReadUsersCopiesRecord(aula).sites.isEmpty()) << c.what;
+    }
+}
+
+TEST_F(UsersCopiesTest, CopiesOfEarlierPublicationsAreFoundAndKeysNoCopyHoldsAreForgotten)
+{
+    fillClass();
+    const QString aula = publishUsers(QStringLiteral("aula"));
+    const QString one = publishChat(aula, out(), QStringLiteral("one"));
+    publishAgain(out(), false);
+    const QString two = publishChat(aula, out(), QStringLiteral("two"));
+    EXPECT_NE(server::UsersSiteKey(one + QStringLiteral("/aula")), server::UsersSiteKey(two + QStringLiteral("/aula")));
+    addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
+    EXPECT_EQ(publishAgain(out(), true).value(1), question({one, two}));
+    EXPECT_EQ(list(one + QStringLiteral("/aula")), list(aula));
+    EXPECT_EQ(list(two + QStringLiteral("/aula")), list(aula));
+
+    ASSERT_TRUE(QDir(one).removeRecursively());
+    EXPECT_EQ(publishAgain(out(), true).value(1), question({two}));
+    // The keys of two's copy and of the site as it is now.
+    EXPECT_EQ(server::ReadUsersCopiesRecord(aula).keys.size(), 2);
+    EXPECT_EQ(list(two + QStringLiteral("/aula")), list(aula));
+}
+
+TEST_F(UsersCopiesTest, ASiteIsFoundBesideItsMovedUsersSiteOrWhereItWasPublished)
+{
+    fillClass();
+    const QString aula = publishUsers(QStringLiteral("aula"), out(QStringLiteral("a")));
+    const QString sala = publishChat(aula, out(QStringLiteral("a")), QStringLiteral("sala"));
+    const QByteArray first = list(sala + QStringLiteral("/aula"));
+    addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
+
+    // Both moved together: the moved site is named and brought up to date, the one left not.
+    ASSERT_TRUE(QDir().mkpath(out(QStringLiteral("moved"))));
+    shell::CopyFolderContents(out(QStringLiteral("a")), out(QStringLiteral("moved")));
+    const QString moved = out(QStringLiteral("moved/a"));
+    EXPECT_EQ(publishAgain(moved, true).value(1), question({moved + QStringLiteral("/sala")}));
+    EXPECT_EQ(list(moved + QStringLiteral("/sala/aula")), list(moved + QStringLiteral("/aula")));
+    EXPECT_EQ(list(sala + QStringLiteral("/aula")), first);
+
+    // The users site moved alone: the site is where it was published.
+    ASSERT_TRUE(QDir().mkpath(out(QStringLiteral("alone"))));
+    shell::CopyFolderContents(aula, out(QStringLiteral("alone")));
+    EXPECT_EQ(publishAgain(out(QStringLiteral("alone")), true).value(1), question({sala}));
+    EXPECT_EQ(list(sala + QStringLiteral("/aula")), list(out(QStringLiteral("alone/aula"))));
+}
+
+} // namespace
