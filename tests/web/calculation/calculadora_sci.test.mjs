@@ -1,10 +1,11 @@
 // The calculator's scientific keys, display modes and shuffled targets in headless Chromium:
 // "sci" asks 0.5, 4, 64 and 4 in slot order; "shuffle" asks 1, 2, 3 and 4 in an order drawn as
-// the page loads.
+// the page loads ("shuffle2" 1 and 2, "shuffle3" 1, 2 and 3).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { assertNoPageErrors } from '../harness.mjs';
-import { open, openTouch, state, keys } from './calculadora_play.mjs';
+import { assertPagesVaryTheirOrder } from '../random_orders.mjs';
+import { open, openTouch, state, keys, server, started } from './calculadora_play.mjs';
 
 test('sin 30 in degrees is 0.5, powers take the sign and group from the left, FIX 2 shows 4.00', async (t) => {
     const page = await open(t, 'sci', { clock: true });
@@ -67,6 +68,15 @@ test('shuffled: the targets shown are a permutation of the four, each reached in
             assertNoPageErrors(page);
         });
     }
+});
+
+test('shuffled: over many loads the targets come in every order of two, and each of three first',
+     async (t) => {
+    const page = await open(t, 'shuffle2');
+    await assertPagesVaryTheirOrder(page, [2, 3].map((n) => ({
+        url: server.url(`/shuffle${n}/shuffle${n}.htm`), items: ['1', '2', '3'].slice(0, n),
+    })), started, (p) => p.evaluate(() => number.slice()));
+    assertNoPageErrors(page);
 });
 
 test("the page's arithmetic: the Part's order of operations, and what cannot be computed", async (t) => {

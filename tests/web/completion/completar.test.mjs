@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { assertNoPageErrors, openPage, recordSounds, insertText } from '../harness.mjs';
 import { assertNoPointerMoved } from '../common.mjs';
 import { installFakeSpeech, removeSpeechApi } from '../speech.mjs';
+import { assertEveryOrderCame, ordersOverLoads } from '../random_orders.mjs';
 import { pages, server, started, open, state, messageGone, options, choose, bold, sorted }
     from './completar_play.mjs';
 
@@ -36,6 +37,17 @@ test('lists: each holds its gap\'s answers; all right moves on, a wrong one give
     s = await state(page);
     assert.deepEqual([s.messages, s.successes, s.successesMax, s.score, s.okButton, s.typeGame],
                      [['Error', 'Ok'], 3, 3, 29, 0, 99]);
+    assertNoPageErrors(page);
+});
+
+test('lists: over many loads a list offers its answers in every order of two, and each of three first',
+     async (t) => {
+    const page = await openPage(t);
+    await recordSounds(page);
+    const loads = await ordersOverLoads(page, server.url('/lists/lists.htm'), started,
+        (p) => Promise.all([options(p, 1), options(p, 2)]));
+    assertEveryOrderCame(loads.map((l) => l[0]), ['cat', 'dog', 'cow'], 'three answers');
+    assertEveryOrderCame(loads.map((l) => l[1]), ['mat', 'hat'], 'two answers');
     assertNoPageErrors(page);
 });
 

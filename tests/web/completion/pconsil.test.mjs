@@ -8,6 +8,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds } from '../harness.mjs';
 import { openGamePage, assertNoPointerMoved } from '../common.mjs';
+import { assertEveryOrderCame, ordersOverLoads } from '../random_orders.mjs';
 
 const pages = path.join(webPagesDir, 'pconsil');
 const server = await serveFolder(pages);
@@ -92,6 +93,26 @@ test('every word is played once, in an order and with buttons that change with t
     }
     assert.ok(orders.size > 3, 'the order changes with the seed');
     assert.ok(rightPlaces.size > 1, 'the right syllable is not always in one place');
+    assertNoPageErrors(page);
+});
+
+test('over many loads the words come in every order of two and each of three first; so do the buttons',
+     async (t) => {
+    const page = await openPage(t);
+    await recordSounds(page);
+    const read = (p) => p.evaluate(() => ({
+        words: ram_G.map((k) => wGame[k]),
+        buttons: $('.bGame').map((i, e) => $(e).data('syllable')).get(),
+    }));
+    const two = await ordersOverLoads(page, server.url('/two/two.htm'), started, read);
+    const three = await ordersOverLoads(page, server.url('/three/three.htm'), started, read);
+    assertEveryOrderCame(two.map((l) => l.words), ['ca-', '-to'], 'two words');
+    assertEveryOrderCame(three.map((l) => l.words), ['ca-', '-to', 'lu-'], 'three words');
+    // The buttons by their place among the word's syllables as authored, the right one first.
+    const authored = { 'ca-': ['sa', 'so', 'su'], '-to': ['ga', 'go', 'gu'], 'lu-': ['na', 'ne'] };
+    const places = (loads) => loads.map((l) => l.buttons.map((b) => authored[l.words[0]].indexOf(b)));
+    assertEveryOrderCame(places(three), [0, 1], 'two buttons');
+    assertEveryOrderCame(places(two), [0, 1, 2], 'three buttons');
     assertNoPageErrors(page);
 });
 

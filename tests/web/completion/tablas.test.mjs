@@ -16,6 +16,7 @@ import { serveFolder, assertNoPageErrors, webPagesDir, insertText, openPage, rec
 import { openGamePage, assertNoPointerMoved, recordMessageDrawing, assertMessageInsideBox }
     from '../common.mjs';
 import { installFakeSpeech, removeSpeechApi } from '../speech.mjs';
+import { assertEveryOrderCame, ordersOverLoads } from '../random_orders.mjs';
 
 const pages = path.join(webPagesDir, 'tablas');
 const server = await serveFolder(pages);
@@ -198,6 +199,17 @@ test('text rules: with case exact, case-free trimmed, every alternative right, e
             assertNoPageErrors(page);
         });
     }
+});
+
+test('over many loads a list offers its options in every order of two, and each of three first',
+     async (t) => {
+    const page = await open(t, 'play');
+    const options = (id) => (p) => p.evaluate((list) => $(list).children('option').map((i, o) => o.value).get(), id);
+    assertEveryOrderCame(await ordersOverLoads(page, server.url('/play/play.htm'), started, options('#select31')),
+                         ['brown', 'grey'], 'two options');
+    assertEveryOrderCame(await ordersOverLoads(page, server.url('/newuser/newuser.htm'), started, options('#select32')),
+                         ['mice', 'mouses', 'mices'], 'three options');
+    assertNoPageErrors(page);
 });
 
 test('lists offer the value once and no empty option; a check box of value 0 is right unticked',

@@ -1,7 +1,8 @@
 // What the clock page tests share: opening a published clock page with its sounds recorded, the
-// fake clock and the item order fixed (Math.random gives 0, so the items come in their order),
-// the learner's state, the clocks' geometry, stepping a clock by its buttons or its keys, the
-// pixels of its canvases and the texts it has drawn.
+// fake clock and the item order fixed (Math.random gives its largest draw, which leaves every
+// item of the shuffle in its place, so the items come in their order), the learner's state, the
+// clocks' geometry, stepping a clock by its buttons or its keys, the pixels of its canvases and
+// the texts it has drawn.
 import assert from 'node:assert/strict';
 import { openPage, recordSounds, installFakeClock, freezeClock } from '../harness.mjs';
 import { recordPointerMoves } from '../common.mjs';
@@ -22,6 +23,9 @@ function recordDrawnTexts(page) {
     });
 }
 
+// The hour and minute of the clock the page asks for now.
+export const askedTime = (frame) => frame.evaluate(() => [b[d[indexE]], c[d[indexE]]]);
+
 export async function openClock(t, server, name, { noPointer = false, rejectPlay = false } = {}) {
     const page = await openPage(t, { clock: true });
     await recordSounds(page);
@@ -35,7 +39,7 @@ export async function openClock(t, server, name, { noPointer = false, rejectPlay
     }
     if (noPointer) await recordPointerMoves(page);
     await recordDrawnTexts(page);
-    await page.addInitScript(() => { Math.random = () => 0; });
+    await page.addInitScript(() => { Math.random = () => 0.9999999; });
     await installFakeClock(page);
     await page.goto(server.url(`/${name}/${name}.htm`));
     await started(page);

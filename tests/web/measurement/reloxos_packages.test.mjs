@@ -6,15 +6,15 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { serveFolder, assertNoPageErrors, webPagesDir, runClockUntil } from '../harness.mjs';
 import { isMoodleAnswer, openMoodleGame, assertMoodleRecords, scormRun } from '../common.mjs';
-import { started, setClock, check, openClock, state, clickButton } from './reloxos_clock.mjs';
+import { started, setClock, check, openClock, state, clickButton, askedTime } from './reloxos_clock.mjs';
 
 const pages = path.join(webPagesDir, 'reloxos');
 const server = await serveFolder(pages);
 
-// Both clocks set and checked.
+// Both clocks set and checked, each as the page asks for it (their order is random).
 async function win(page, frame) {
-    for (const [hour, minute] of [[15, 15], [8, 30]]) {
-        await setClock(frame, 'analogue', hour, minute);
+    for (let k = 0; k < 2; k++) {
+        await setClock(frame, 'analogue', ...(await askedTime(frame)));
         await check(frame);
         await page.clock.runFor(2500);
     }
@@ -42,12 +42,13 @@ test('SCORM: a win is passed with both clocks, reported once, also when the fram
 
 test('Moodle: the start, the "Next" message and the end each post a record', async (t) => {
     const { php, page } = await openMoodleGame(t, pages, started, { clock: true });
-    await setClock(page, 'analogue', 15, 15);
+    // The clocks come in a random order: each is set as the page asks for it.
+    await setClock(page, 'analogue', ...(await askedTime(page)));
     const next = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('attemps=0'));
     await check(page);
     await next;
     await runClockUntil(page, () => typeGame !== 99);
-    await setClock(page, 'analogue', 8, 30);
+    await setClock(page, 'analogue', ...(await askedTime(page)));
     const ended = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('state=ok'));
     await check(page);
     await ended;

@@ -12,6 +12,7 @@ import { openGamePage, isMoodleAnswer, openMoodleGame, assertMoodleRecords, asse
          scormRun } from '../wordgames/common.mjs';
 import { testTimeOuts } from './time_outs.mjs';
 import { itemTexts, orderByKeyboard, dragBefore, touchDragBefore, dealtOrders } from '../sortable.mjs';
+import { assertPagesVaryTheirOrder } from '../random_orders.mjs';
 
 const pages = path.join(webPagesDir, 'ordenar');
 const server = await serveFolder(pages);
@@ -101,6 +102,16 @@ test('a wrong order is an error; Enter during the message does nothing; the limi
     await pressOk(page);
     s = await state(page);
     assert.deepEqual([s.successes, s.attempts, s.typeGame], [0, 2, 99]);
+    assertNoPageErrors(page);
+});
+
+test('over many loads the phrases come in every order of two, and each of three first', async (t) => {
+    const page = await openPage(t);
+    await recordSounds(page);
+    const phrases = ['red apple', 'blue sky', 'green grass'];
+    await assertPagesVaryTheirOrder(page, [2, 3].map((n) => ({
+        url: server.url(`/random${n}/random${n}.htm`), items: phrases.slice(0, n),
+    })), started, (p) => p.evaluate(() => wordsG.map(ordenaWords)));
     assertNoPageErrors(page);
 });
 

@@ -1,13 +1,15 @@
 // The graphic panel's pages where the learner places given texts, played in headless Chromium:
 // clicking the text of the blinking point (by mouse and by keyboard alone), dragging texts onto
 // the targets of their points with real mouse drags and with the keyboard, the picture under
-// the points, and the time-outs that restart. The typing pages, SCORM and Moodle are in
-// panel_typing.test.mjs.
+// the points, the time-outs that restart, and the shuffled texts' and blinking points' orders
+// over many loads. The typing pages, SCORM and Moodle are in panel_typing.test.mjs.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertNoPageErrors } from '../harness.mjs';
+import { assertNoPageErrors, openPage } from '../harness.mjs';
+import { assertEveryOrderCame, ordersOverLoads } from '../random_orders.mjs';
 import { assertNoPointerMoved } from '../common.mjs';
-import { open, state, texts, cellWith, drag, pointColour, testOneCountdownAfterRestart } from './panel_page.mjs';
+import { open, state, texts, cellWith, drag, pointColour, testOneCountdownAfterRestart, server, started }
+    from './panel_page.mjs';
 
 const mapTexts = ['river', 'casa', 'a < b & <i>c</i>', 'Hill'];
 
@@ -17,7 +19,7 @@ test('click: a wrong text costs the penalty and an attempt; the right ones go to
     // The texts are shown as they were written, the tag and "&" included.
     assert.deepEqual(Object.values(await texts(page)).sort(), [...mapTexts].sort());
     const blinking = await page.evaluate(() => texSel);
-    assert.ok(blinking >= 0 && blinking <= 2, 'the last point never blinks first');
+    assert.ok(blinking >= 0 && blinking < 4, 'a point blinks first');
     const wrong = await cellWith(page, mapTexts[(blinking + 1) % 4]);
     await page.click(`#txt${wrong}`);
     let s = await state(page);
@@ -163,3 +165,18 @@ test('drag by keyboard alone: a key picks a text, a key on a target drops it the
 testOneCountdownAfterRestart('a time-out that restarts runs one countdown afterwards, '
                              + 'in both ways of placing texts',
                              ['time0c', 'time0d']);
+
+test('shuffled: over many loads the texts and the blinking points come in every order of two, and each of three first',
+     async (t) => {
+    const page = await openPage(t);
+    const places = ['river', 'casa', 'Hill'];
+    for (const n of [2, 3]) {
+        const loads = await ordersOverLoads(page, server.url(`/order${n}/order${n}.htm`), started,
+            (p) => p.evaluate(() => ({ texts: answer.slice(), asked: asking.map((k) => answers[k]) })));
+        // The point that blinks first is the one the page asks first.
+        assert.ok(loads.every((l) => l.asked.length === n));
+        assertEveryOrderCame(loads.map((l) => l.texts), places.slice(0, n), `${n} texts`);
+        assertEveryOrderCame(loads.map((l) => l.asked), places.slice(0, n), `${n} points`);
+    }
+    assertNoPageErrors(page);
+});

@@ -39,6 +39,34 @@ test('four pairs of text, picture and sound are found one by one to the success 
     assertNoPageErrors(page);
 });
 
+test('the win screen shows the message over the game and draws no empty box', async (t) => {
+    const page = await openRel(t, 'four', { clock: true });
+    await playToTheEnd(page, FOUR);
+    await page.clock.runFor(1500);
+    assert.equal((await state(page)).label, 'All found');
+    // Everything the activity area draws with a background or a border holds something.
+    const drawnEmpty = await page.evaluate(() => [...document.querySelectorAll('#plexonAct *')]
+        .filter((e) => {
+            const box = e.getBoundingClientRect(); const style = getComputedStyle(e);
+            const painted = style.backgroundColor !== 'rgba(0, 0, 0, 0)' || parseFloat(style.borderTopWidth) > 0;
+            return box.width > 0 && box.height > 0 && style.visibility === 'visible' && painted
+                && e.tagName !== 'CANVAS' && e.textContent.trim() === '' && !e.querySelector('img, canvas');
+        }).map((e) => `${e.id || e.className} ${Math.round(e.getBoundingClientRect().width)}px`));
+    assert.deepEqual(drawnEmpty, []);
+    // Beside the message, where the item boxes stood, the page shows the activity area alone.
+    const beside = await page.evaluate(() => {
+        const left = document.getElementById('tableL').getBoundingClientRect();
+        const right = document.getElementById('tableR').getBoundingClientRect();
+        const y = left.top + left.height / 2;
+        return [left.left + 5, right.right - 5].map((x) => {
+            const hit = document.elementFromPoint(x, y);
+            return hit.id || hit.className;
+        });
+    });
+    assert.ok(beside.every((hit) => !['contenL', 'contenR'].includes(hit)), JSON.stringify(beside));
+    assertNoPageErrors(page);
+});
+
 test('a wrong couple shows the error, then the attempts message; a lost game stays lost',
      async (t) => {
     const page = await openRel(t, 'four', { clock: true });

@@ -7,6 +7,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { serveFolder, assertNoPageErrors } from '../harness.mjs';
 import { openGamePage } from '../common.mjs';
+import { assertPagesVaryTheirOrder } from '../random_orders.mjs';
 import { pages, zones, started, state, clickZone, clickAt, outlined, pixel, messageGone }
     from './painter_play.mjs';
 
@@ -90,6 +91,16 @@ test('random order: the turns are the heads in a new order at each load', async 
     await clickZone(page, game[0]);
     await clickZone(page, game[0] + 1);
     assert.equal((await state(page)).turn, game[1]);
+    assertNoPageErrors(page);
+});
+
+test('random order: every order of two turns comes about over many loads, and each of three first',
+     async (t) => {
+    const page = await open(t, 'random2', { clock: false });
+    await assertPagesVaryTheirOrder(page, [
+        { url: server.url('/random2/random2.htm'), items: [0, 1] },
+        { url: server.url('/random/random.htm'), items: [0, 2, 4] },
+    ], started, (p) => p.evaluate(() => game));
     assertNoPageErrors(page);
 });
 

@@ -4,6 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { serveFolder, assertNoPageErrors } from '../harness.mjs';
 import { openGamePage } from '../common.mjs';
+import { assertEveryOrderCame, assertPagesVaryTheirOrder, ordersOverLoads } from '../random_orders.mjs';
 import { pages, started, state, tiles, look, pick, pickThrough, check, messageGone }
     from './selima_play.mjs';
 
@@ -106,5 +107,21 @@ test('keyboard only: keys toggle the focused tile, modifiers do nothing, Enter o
     await page.keyboard.press('Enter');
     s = await state(page);
     assert.deepEqual([s.messages, s.successes, s.score], [['Ok'], 2, 6]);
+    assertNoPageErrors(page);
+});
+
+test('random order: the questions and the tiles of a board come in every order of two, and each of three first',
+     async (t) => {
+    const page = await openGamePage(t, server.url('/random2/random2.htm'), started);
+    const url = (name) => server.url(`/${name}/${name}.htm`);
+    await assertPagesVaryTheirOrder(page, [
+        { url: url('random2'), items: [1, 2] }, { url: url('random3'), items: [1, 2, 3] },
+    ], started, (p) => p.evaluate(() => actorder));
+    // The tiles: question 1 of "cards" offers two cards; questions 2 and 3 of "random3" three.
+    const board = (p) => p.evaluate(() => $('#plexonBoard .bGame').map((i, e) => e.id).get());
+    assertEveryOrderCame(await ordersOverLoads(page, url('cards'), started, board), ['cellG1', 'cellG2'],
+                         'two tiles');
+    const three = (await ordersOverLoads(page, url('random3'), started, board, 60)).filter((o) => o.length === 3);
+    assertEveryOrderCame(three, ['cellG1', 'cellG2', 'cellG3'], 'three tiles');
     assertNoPageErrors(page);
 });

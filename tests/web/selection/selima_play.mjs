@@ -8,6 +8,8 @@
 //     card 3 (its sound only, right);
 //   3 points a right answer, 1 taken a wrong one; borders "dotted" selected, "double" not;
 //   "limit": one wrong answer allowed; "time1"/"time2": 10 seconds, time option 1 or 2.
+// "random2": "cards" in random order; "random3" the same with 3 "Which is the moon?": card 1
+//   (text), card 2 (picture, right), card 3 (sound).
 // "gaps": cards "a<b & c" and "three" (picture, ogg) numbered 1 and 2 after a deleted card;
 //   1 "Is 1 < 2 & 3?" card 1 right; 2 "Three?" (an ogg) card 2 right (text, picture, sound);
 //   3 "Sol?" card 1 wrong, card 2 right; 4 "Lone?" card 2 (picture) right.

@@ -1,7 +1,7 @@
 // The published hangman's letter game played in headless Chromium: won with the mouse and with
 // the keyboard, lost by attempts and by time on the fake clock, the solution after a time-out,
-// and the next-word button, the next word's question said aloud (the pages and helpers:
-// aforcado_play.mjs).
+// the next-word button, the next word's question said aloud, and the words' random order over
+// many loads (the pages and helpers: aforcado_play.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { assertNoPageErrors, runClockUntil, liveRegionText } from '../harness.mjs';
@@ -9,6 +9,7 @@ import { scormRun, testScormReports, isMoodleAnswer, openMoodleGame, assertMoodl
          testMediaNames, assertOverlayShows, assertNoPointerMoved } from './common.mjs';
 import { pages, server, started, openGame, state, keysFor, wrongKey, solveWord, orderTiles, tiles }
     from './aforcado_play.mjs';
+import { assertPagesVaryTheirOrder } from '../random_orders.mjs';
 
 test('letter game won with the mouse: every cell uncovered, the picture and sound of SOL',
      async (t) => {
@@ -167,5 +168,14 @@ test('the next-word button waits for a click, and the last word ends with no but
     await page.waitForFunction(() => isShowMessage);
     s = await state(page);
     assert.deepEqual([s.label, await page.evaluate(() => waitingNext)], ['Moi ben', false]);
+    assertNoPageErrors(page);
+});
+
+test('over many loads the words come in every order of two, and each of three first', async (t) => {
+    const page = await openGame(t, 'order2');
+    await assertPagesVaryTheirOrder(page, [
+        { url: server.url('/order2/order2.htm'), items: ['SOL', 'LUA'] },
+        { url: server.url('/order3/order3.htm'), items: ['SOL', 'LUA', 'MAR'] },
+    ], started, (p) => p.evaluate(() => wordsG.map((w) => aforWords(w).trim())));
     assertNoPageErrors(page);
 });

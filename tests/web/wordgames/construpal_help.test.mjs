@@ -1,11 +1,13 @@
 // The definition game of build-the-word in headless Chromium: one definition at a time in grid
 // order with its sound and picture, the enlarged picture closed with Escape, played with the
-// keyboard alone and on a touch screen. The pages are described in construpal_play.mjs.
+// keyboard alone and on a touch screen; in random order, the definitions' order over many loads.
+// The pages are described in construpal_play.mjs.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { assertNoPageErrors } from '../harness.mjs';
 import { assertNoPointerMoved } from './common.mjs';
-import { openGame, openTouchGame, state, poolTile, clickWord, settled } from './construpal_play.mjs';
+import { openGame, openTouchGame, state, poolTile, clickWord, settled, server, started } from './construpal_play.mjs';
+import { assertPagesVaryTheirOrder } from '../random_orders.mjs';
 
 const help = (frame) => frame.evaluate(() => ({
     text: $('#help_div p').html(),
@@ -117,5 +119,14 @@ test('on a touch screen a tap moves a tile once and every button reacts', async 
     await page.tap('#buttonOk');
     const now = await state(page);
     assert.deepEqual([now.successes, now.answers], [1, '']);
+    assertNoPageErrors(page);
+});
+
+test('in random order the definitions come in every order of two over many loads, and each of three first',
+     async (t) => {
+    const page = await openGame(t, 'random2');
+    await assertPagesVaryTheirOrder(page, [2, 3].map((n) => ({
+        url: server.url(`/random${n}/random${n}.htm`), items: ['SOL', 'MAR', 'LUA'].slice(0, n),
+    })), started, (p) => p.evaluate(() => jobindex.map((k) => ConstruPalWords(cp_pal[k]))));
     assertNoPageErrors(page);
 });

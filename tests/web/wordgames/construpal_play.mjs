@@ -5,7 +5,8 @@
 // mistake, 5 seconds a word); "fillers" SOL and BO DIA with five fillers from "XYZ" on an area
 // 200 pixels wide; "help" the definition game in grid order with SOL (picture, sound, the
 // definition "Astro <b>rei</b>"), MAR (neither) and LUA (picture), and "start" the same behind
-// a start button; "time" the free game with 10 seconds that then show the solution.
+// a start button, "random3" in random order and "random2" the same without LUA; "time" the free
+// game with 10 seconds that then show the solution.
 import path from 'node:path';
 import { serveFolder, webPagesDir, openPage, recordSounds } from '../harness.mjs';
 import { openGamePage } from './common.mjs';

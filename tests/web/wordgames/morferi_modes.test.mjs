@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { assertNoPageErrors, openPage, recordSounds, installFakeClock, freezeClock, typeKeys,
          runClockUntil } from '../harness.mjs';
 import { server, started, openGame, state, row, check, guess } from './morferi_play.mjs';
+import { assertPagesVaryTheirOrder } from '../random_orders.mjs';
 
 test('the time runs out: the message, then the word in the current row, and OK counts nothing',
      async (t) => {
@@ -32,6 +33,16 @@ test('random order: every word once, each with its own clue', async (t) => {
         await guess(page, page, word.toLowerCase(), k + 1 < order.length ? 4000 : 0);
     }
     assert.equal((await state(page)).successes, 6);
+    assertNoPageErrors(page);
+});
+
+test('random order: over many loads every order of two words comes, and each of three first',
+     async (t) => {
+    const page = await openGame(t, 'random2', {});
+    await assertPagesVaryTheirOrder(page, [
+        { url: server.url('/random2/random2.htm'), items: ['CASA', 'ÁRBORE'] },
+        { url: server.url('/random3/random3.htm'), items: ['CASA', 'ÁRBORE', 'ÑU'] },
+    ], started, (p) => p.evaluate(() => words.filter((w) => w != '').map((w) => CWWords(w))));
     assertNoPageErrors(page);
 });
 

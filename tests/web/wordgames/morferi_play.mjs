@@ -3,7 +3,8 @@
 // tests/activities/wordgames/morferi/morferi_pages_test.cpp: "colour" holds CASA, ÁRBORE and ÑU
 // in grid order with their clues, 10 points a word, 1 taken a wrong row, at most four wrong rows
 // a word, the attempts panel off; "tally" the same in tally mode; "random" six words in random
-// order; "time" a limit of 10 seconds that shows the solution. The SCORM and Moodle packages
+// order, "random3" and "random2" the first three and two of "colour" in random order; "time" a
+// limit of 10 seconds that shows the solution. The SCORM and Moodle packages
 // are "colour", the SCORM one with a start button asked for but no time limit (so none shows).
 import path from 'node:path';
 import assert from 'node:assert/strict';

@@ -13,16 +13,6 @@ function gapsOnShow() {
   return gaps;
 }
 function gapOf(element) { return Number(String(element.id).replace(/^\D+/, '').replace(/_txt$/, '')); }
-function shuffled(list) {
-  var out = []; var taken = [];
-  for (var i = 0; i < list.length; i++) { taken.push(false); out.push(null); }
-  for (var i = 0; i < list.length; i++) {
-    var p = Math.floor(Math.random() * list.length);
-    while (taken[p]) { p = (p + 1) % list.length; }
-    taken[p] = true; out[p] = list[i];
-  }
-  return out;
-}
 function completaWords(input) {
   var bytes = atob(input); var escaped = '';
   for (var i = 0; i < bytes.length; i++) { escaped += '%' + ('0' + bytes.charCodeAt(i).toString(16)).slice(-2); }
@@ -76,7 +66,7 @@ function showText() {
     $.each(gapsOnShow(), function(k, n) {
       var options = [];
       for (var i = 0; i < answers.length; i++) { if (Number(a[i]) == n) { options.push(answers[i]); } }
-      if (shuffleOptions) { options = shuffled(options); }
+      if (shuffleOptions) { options = evenShuffle(options); }
       var list = $('#item' + n);
       $.each(options, function(j, text) { list.append($('<option>').text(text).val(text)); });
     });

@@ -103,8 +103,7 @@ function paintBoard() {
   for (var i = 0; i < cols; i++) {
     for (var j = 0; j < rows; j++) {
       if (vCell[i][j] != '3') { continue; }
-      var options = cellTexts(i, j).unique().filter(function(x) { return x !== ''; });
-      options.sort(function() { return 0.5 - Math.random(); });
+      var options = evenShuffle(cellTexts(i, j).unique().filter(function(x) { return x !== ''; }));
       var list = $(cellId('select', i, j));
       $.each(options, function(k, text) { list.append($('<option>').text(text).val(text)); });
     }

@@ -122,7 +122,7 @@ function loadMoney() {
   if (gameType == 1) {
     $('.coin').remove();
     var pieces = layOut(totCentFixed + totEurosFixed, true);
-    if (shuffled) { pieces.sort(function() { return Math.random() - 0.5; }); }
+    if (shuffled) { pieces = evenShuffle(pieces); }
     for (var p = 0; p < pieces.length; p++) { $('#drop').append(pieces[p]); }
   }
   if (gameType == 0) { calIt(); }
@@ -201,13 +201,8 @@ function paintScore() {
 }
 function randomSort() {
   if (gameType == 2) { return; }
-  var n = ce.length;
-  for (var i = 0; i < n; i++) {
-    if (inOrder) { ram_G[i] = i; continue; }
-    var ind = Math.floor(Math.random() * n);
-    while (ram_G[ind] > -1) { ind = ind + 1; if (ind >= n) { ind = 0; } }
-    ram_G[ind] = i;
-  }
+  var order = evenOrder(ce.length);
+  for (var i = 0; i < order.length; i++) { ram_G[i] = inOrder ? i : order[i]; }
 }
 function isCorrect() {
   if (gameType == 2 || typeGame == 99) { return; }

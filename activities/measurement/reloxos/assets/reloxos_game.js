@@ -155,12 +155,8 @@ function showTime() {
   box.append(document.createTextNode(a[t]));
 }
 function randomSort() {
-  var n = d.length;
-  for (var i = 0; i < n; i++) {
-    var r = Math.floor(Math.random() * (n - 1));
-    while (d[r] != -1) { r = (r + 1) % n; }
-    d[r] = i;
-  }
+  var order = evenOrder(d.length);
+  for (var k = 0; k < order.length; k++) { d[k] = order[k]; }
 }
 function isCorrect() {
   if (typeGame == 99 || d.length == 0) { return; }

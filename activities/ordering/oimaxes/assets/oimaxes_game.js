@@ -79,11 +79,8 @@ function randomSort() {
   var n = words.length;
   wordsG = []; aW = [];
   for (var e = 0; e < n; e++) { wordsG.push(''); aW.push(''); }
-  for (var i = 0; i < n; i++) {
-    var p = Math.floor(Math.random() * n);
-    while (wordsG[p] != '') { p = (p + 1) % n; }
-    wordsG[p] = words[i]; aW[p] = alts[i];
-  }
+  var slots = evenOrder(n);
+  for (var i = 0; i < n; i++) { wordsG[slots[i]] = words[i]; aW[slots[i]] = alts[i]; }
 }
 function endGame() {
   ended = true;

@@ -126,12 +126,9 @@ function randomSort() {
   var n = rows.length;
   wordsG = []; imageW = []; questionW = []; audioW = []; cG = []; alterW = []; informaW = [];
   for (var e = 0; e < n; e++) { wordsG.push(''); imageW.push(''); questionW.push(''); audioW.push(''); cG.push(0); alterW.push(''); informaW.push(''); }
+  var slots = randomOrder ? evenOrder(n) : rows.map(function(row, k) { return k; });
   for (var k = 0; k < n; k++) {
-    var p = k;
-    if (randomOrder) {
-      p = Math.floor(Math.random() * n);
-      while (wordsG[p] != '') { p = (p + 1) % n; }
-    }
+    var p = slots[k];
     var row = rows[k];
     wordsG[p] = words[row]; cG[p] = c[row]; imageW[p] = imaW[row]; questionW[p] = queW[row];
     audioW[p] = auW[row]; alterW[p] = altW[row]; informaW[p] = infoW[row];

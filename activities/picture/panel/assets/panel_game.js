@@ -69,32 +69,24 @@ function panelColours() {
   for (var f = 0; f < forms.length; f++) { cells.css('background', forms[f]); }
   cells.css('filter', "progid:DXImageTransform.Microsoft.gradient(startColorstr='" + c1 + "', endColorstr='" + c2 + "')");
 }
-// Slot k of the result holds the index of the item that goes there: each item
-// in turn takes a random slot of 0 to n - 2, or the next free one forward.
-function randomSlots(count) {
-  var slots = [];
-  for (var k = 0; k < count; k++) { slots.push(-1); }
-  for (var i = 0; i < count; i++) {
-    var s = count > 1 ? Math.floor(Math.random() * (count - 1)) : 0;
-    while (slots[s] != -1) { s = (s + 1) % count; }
-    slots[s] = i;
-  }
-  return slots;
-}
-function nextOpenPoint(from) {
-  for (var k = 0; k < points; k++) {
-    var i = (from + k) % points;
-    if (doneA[i] == '0') { return i; }
+// The order in which the points of method 0 blink: at random, but for the first point
+// first when the texts keep the grid's order.
+var asking = [];
+function nextOpenPoint() {
+  for (var k = 0; k < asking.length; k++) {
+    if (doneA[asking[k]] == '0') { return asking[k]; }
   }
   return -1;
 }
 function randomSort() {
   var order = [];
-  if (shuffled) { order = randomSlots(points); } else { for (var k = 0; k < points; k++) { order.push(k); } }
+  if (shuffled) { order = evenOrder(points); } else { for (var k = 0; k < points; k++) { order.push(k); } }
   if (method == 0) {
     answer = [];
     for (var a = 0; a < points; a++) { answer.push(answers[order[a]]); }
-    texSel = (shuffled && points > 1) ? Math.floor(Math.random() * (points - 1)) : 0;
+    asking = evenOrder(points);
+    if (!shuffled) { asking.splice(asking.indexOf(0), 1); asking.unshift(0); }
+    texSel = points > 0 ? asking[0] : 0;
   }
   if (method == 2) {
     for (var b = 0; b < points; b++) { doneB[b] = window.btoa(String(order[b])); }
@@ -244,13 +236,13 @@ function clickText(cell) {
     cell.data('found', true).attr('tabindex', -1).css('cursor', 'default');
     doneA[texSel] = text; foundCell[texSel] = cell;
     score = score + scoreInc; successes = successes + 1; timeAct = timeAct + timeBon;
-    if (nextOpenPoint(0) == -1) {
+    if (nextOpenPoint() == -1) {
       stopAnimations(); paintPoints();
       ended = true;
       messageLabel(messageOk); showMessage('Ok');
       return;
     }
-    texSel = nextOpenPoint(points > 1 ? Math.floor(Math.random() * (points - 1)) : 0);
+    texSel = nextOpenPoint();
     paintPoints();
   } else {
     score = score - scoreDec;

@@ -28,12 +28,6 @@ function answerKey(e) {
 function inputBlocked() {
   return typeGame == 99 || $('#plexonActCanvas').css('visibility') == 'visible';
 }
-function shuffled(n) {
-  var rest = []; var out = [];
-  for (var k = 0; k < n; k++) { rest.push(k); }
-  while (rest.length > 0) { var at = Math.floor(Math.random() * rest.length); out.push(rest[at]); rest.splice(at, 1); }
-  return out;
-}
 function initAct() {
   if (statementSound) {
     var enu = document.getElementById('audioEnu');

@@ -1,8 +1,8 @@
 function randOrder() {
   for (var a = 0; a < tags.length; a++) { r_ans.push(-1); }
-  if (tiRandOrder) { r_order = shuffled(tags.length); } else { r_order = []; for (var k = 0; k < tags.length; k++) { r_order.push(k); } }
+  if (tiRandOrder) { r_order = evenOrder(tags.length); } else { r_order = []; for (var k = 0; k < tags.length; k++) { r_order.push(k); } }
   for (var i = 0; i < tags.length; i++) {
-    r_pos.push(shuffled(ans[i].length));
+    r_pos.push(evenOrder(ans[i].length));
     var ticks = []; for (var t = 0; t < ans[i].length; t++) { ticks.push(0); }
     r_checks.push(ticks);
   }

@@ -1,11 +1,11 @@
 function randOrder() {
-  if (tiRandOrder) { r_order = shuffled(tags.length); } else { r_order = []; for (var k = 0; k < tags.length; k++) { r_order.push(k); } }
+  if (tiRandOrder) { r_order = evenOrder(tags.length); } else { r_order = []; for (var k = 0; k < tags.length; k++) { r_order.push(k); } }
   indexTag = r_order[iT];
 }
 function randomSort() {
   actualAnswers = [];
   if (tags.length == 0) { return; }
-  var order = shuffled(ans[indexTag].length);
+  var order = evenOrder(ans[indexTag].length);
   for (var k = 0; k < order.length; k++) { actualAnswers.push(order[k]); }
 }
 function isCorrect() {

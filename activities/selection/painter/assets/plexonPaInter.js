@@ -195,15 +195,7 @@ function paintWord(ctx, word, x, y, zone, tamaFont) {
 function randomSort() {
   var list = [];
   for (var i = 0; i < area.length; i++) { if (area[i] == String(i)) { list.push(i); } }
-  game = [];
-  if (!randomOrder) { game = list; return; }
-  var used = [];
-  for (var n = 0; n < list.length; n++) { used.push(false); }
-  for (var p = 0; p < list.length; p++) {
-    var j = Math.floor(Math.random() * list.length);
-    while (used[j]) { j = (j + 1) % list.length; }
-    used[j] = true; game.push(list[j]);
-  }
+  game = randomOrder ? evenShuffle(list) : list;
 }
 function goTime() { clearInterval(timeInterval); showMessage('Time'); }
 function showSol(oldTypeGame) {

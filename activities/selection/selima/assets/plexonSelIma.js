@@ -59,7 +59,7 @@ function initAct() {
     }
   }
   if (tiAval) { packageCall('iniciaActividade'); }
-  if (randomOrder) { actorder = actorder.sort(function() { return Math.random() - 0.5; }); }
+  if (randomOrder) { actorder = evenShuffle(actorder); }
   indexGame = actorder[in_act];
   paintBoard();
   if (tiTime && tiButtonTime) { paintButtonTime(); }
@@ -111,12 +111,7 @@ function paintBoard() {
   actualBoard = []; actualState = [];
   var rows = linksOf(indexGame); var cards = [];
   for (var j = 0; j < rows.length; j++) { cards.push(rows[j].card); actualState.push(0); }
-  var n = cards.length;
-  for (var i = 0; i < n; i++) {
-    var pos = Math.floor(Math.random() * n);
-    while (cards[pos] == -1) { pos = (pos + 1) % n; }
-    actualBoard.push(cards[pos]); cards[pos] = -1;
-  }
+  actualBoard = evenShuffle(cards);
   // The tiles are built with the DOM itself, already in their colours: built through jQuery they
   // cost more than the rest of the start.
   var list = document.createElement('ul');

@@ -30,14 +30,11 @@ function inputBlocked() {
 function randomSort() {
   var rows = [];
   for (var r = 0; r < words.length; r++) { if (words[r] != '') { rows.push(r); } }
-  var n = rows.length; var taken = [];
+  var n = rows.length; var slots = evenOrder(n);
   wordsG = []; wordsGL = []; imageW = []; questionW = []; audioW = []; alterW = [];
   for (var e = 0; e < n; e++) { wordsG.push(''); wordsGL.push(''); imageW.push(''); questionW.push(''); audioW.push(''); alterW.push(''); }
   for (var k = 0; k < n; k++) {
-    var p = Math.floor(Math.random() * n);
-    while (taken[p]) { p = (p + 1) % n; }
-    taken[p] = true;
-    var row = rows[k];
+    var p = slots[k]; var row = rows[k];
     wordsG[p] = words[row]; wordsGL[p] = wordsL[row]; imageW[p] = imaW[row]; questionW[p] = queW[row];
     audioW[p] = auW[row]; alterW[p] = altW[row];
   }

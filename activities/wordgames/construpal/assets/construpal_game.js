@@ -24,14 +24,6 @@ var ended = false;
 // word twice can never leave letters no word needs and the game unfinished.
 var found = [];
 function ConstruPalWords(input) { return decodeURIComponent(escape(window.atob(input))); }
-function shuffle(array) {
-  if (array.length == 0) { return array; }
-  for (var i = array.length - 1; i > 0; i--) {
-    var j = Math.floor(Math.random() * (i + 1));
-    var swap = array[i]; array[i] = array[j]; array[j] = swap;
-  }
-  return array;
-}
 function blocked() { return ended || typeGame == 99; }
 function playAudio(element) {
   if (element == null) { return; }
@@ -77,7 +69,7 @@ function randomSort() {
   if (definitionGame) {
     jobindex = [];
     for (var k = 0; k < cp_pal.length; k++) { jobindex.push(k); }
-    if (randomOrder) { shuffle(jobindex); }
+    if (randomOrder) { jobindex = evenShuffle(jobindex); }
   }
 }
 function tileBackground(hover) {

@@ -68,15 +68,13 @@ function initAct() {
 }
 function randomSort() {
   if (!randomOrder) { return; }
-  var movedWords = []; var movedDefs = [];
+  // The words change places among the rows that hold one.
+  var rows = []; var movedWords = []; var movedDefs = [];
   for (var i = 0; i < words.length; i++) {
-    if (words[i] != '') { movedWords.push(words[i]); movedDefs.push(defs[i]); words[i] = ''; defs[i] = ''; }
+    if (words[i] != '') { rows.push(i); movedWords.push(words[i]); movedDefs.push(defs[i]); }
   }
-  for (var k = 0; k < movedWords.length; k++) {
-    var ind = Math.floor(Math.random() * movedWords.length);
-    while (words[ind] != '') { ind = (ind + 1) % words.length; }
-    words[ind] = movedWords[k]; defs[ind] = movedDefs[k];
-  }
+  var slots = evenOrder(rows.length);
+  for (var k = 0; k < rows.length; k++) { words[rows[slots[k]]] = movedWords[k]; defs[rows[slots[k]]] = movedDefs[k]; }
 }
 function cellInput(c, r) { return document.getElementById('C' + c + '_' + r); }
 function positionOf(element) {

@@ -215,19 +215,19 @@ function randomSort() {
   }
 }
 // Lays the word's cells in a random enabled direction from a random start;
-// when they do not fit there, every other start on the board is tried, then
-// the next direction. Words cross only on equal letters. The ends are kept
+// when they do not fit there, the other starts are tried, then the other
+// directions, each in a random order, so that every place the word fits in a
+// direction is as likely. Words cross only on equal letters. The ends are kept
 // in x1, y1 (row and column of the first letter) and x2, y2 (the last).
 function placeWord(cells) {
   var len = cells.length;
   if (len == 0) { return true; }
-  var d = Math.floor(Math.random() * direction.length);
-  var start = Math.floor(Math.random() * numRows) * numCols + Math.floor(Math.random() * numCols);
   var total = numRows * numCols;
+  var ways = evenOrder(direction.length); var starts = evenOrder(total);
   for (var pass = 0; pass < direction.length; pass++) {
-    var step = directionSteps[direction[(d + pass) % direction.length]];
+    var step = directionSteps[direction[ways[pass]]];
     for (var t = 0; t < total; t++) {
-      var p = (start + t) % total;
+      var p = starts[t];
       var r0 = Math.floor(p / numCols); var c0 = p % numCols;
       var rl = r0 + (len - 1) * step[0]; var cl = c0 + (len - 1) * step[1];
       if (rl < 0 || rl >= numRows || cl < 0 || cl >= numCols) { continue; }

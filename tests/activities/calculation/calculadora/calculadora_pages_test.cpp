@@ -5,7 +5,8 @@
 //     switched off; 2 points a target, 1 taken a miss, "Try again", two
 //     attempts with the limit on;
 //   "sci": 0.5, 4, 64 and 4 in slot order, memory keys and indicator on;
-//   "shuffle": 1, 2, 3 and 4 shuffled as the page loads;
+//   "shuffle": 1, 2, 3 and 4 shuffled as the page loads; "shuffle2" 1 and 2,
+//     "shuffle3" 1, 2 and 3, likewise;
 //   "newuser": 12, 0.25, 0.5 and 7 in slot order, degrees at the start, memory
 //     on, the keys 9 and "." off, built through the editor's widgets, saved
 //     and reopened; also as "scorm.zip" (150 points a target) and "moodle.zip",
@@ -77,6 +78,10 @@ TEST_F(CalculadoraPagesTest, TargetPagesPublishedAgainGiveTheSameFiles)
     slots({1, 2, 3, 4});
     choose("aleatorio", 0);
     publish("shuffle");
+    slots({1, 2});
+    publish("shuffle2");
+    slots({1, 2, 3});
+    publish("shuffle3");
 }
 
 TEST_F(CalculadoraPagesTest, GoldenPagesPerSwitchPattern)

@@ -7,6 +7,7 @@
 //     the limit on; "time1" and "time2" the same with 10 seconds and time-out option 1 or 2;
 //   "three": "ca-" (sa; so), "-to" (ga; go), "lu-" (na; ne), 2 points, 1 taken; the same
 //     with one attempt and the limit on as the SCORM and Moodle packages, unpacked;
+//   "two": "ca-" (sa; so, su) and "-to" (ga; go, gu);
 //   "newuser": ten words "wN-" (sN; xN) with pictures and sounds, built through the dialog,
 //     saved and reopened.
 #include "activities/completion/pconsil/pconsil_page.h"
@@ -95,6 +96,14 @@ TEST_F(PconsilPagesTest, ThreeWordsAndTheirPackagesUnpacked)
     testsupport::unpack(Pages + "scorm.zip", Pages + "scorm/");
     publishPackage("moodle", Pages + "moodle.zip");
     testsupport::unpack(Pages + "moodle.zip", Pages + "lms/moodle/pluginfile/7/mod_plexon/content/");
+}
+
+// Two words of three syllables each: the words' order and the buttons' over many loads.
+TEST_F(PconsilPagesTest, TwoWordsOfThreeSyllables)
+{
+    setWord(1, {"ca-", "sa", {"so", "su"}});
+    setWord(2, {"-to", "ga", {"go", "gu"}});
+    publish("two");
 }
 
 // Ten words with pictures and sounds built through the dialog (the first

@@ -12,6 +12,8 @@
 // - "media": three items, a PNG, a progressive JPEG and a large JPEG ("p.jpg"
 //   on row 3), an mp3 on row 2 and an ogg on row 3;
 // - "time0build", "time1count": a 10-second limit that shows the solution;
+// - "order2", "order3": two and three items to count in random order, their
+//   pieces mixed;
 // - the SCORM and Moodle packages of "build", unpacked as a platform serves them;
 // - "new0", "new0f", "new1d0", "new1d2", "new2": a new user's euro tray of
 //   twelve kinds and six items (pictures on three, sounds on two), saved,
@@ -151,6 +153,25 @@ TEST_F(ContaDPagesTest, PlayedPages)
     countTray();
     choose("CartosSol", 1);
     publish("time1count");
+}
+
+// The items in random order with the money to count mixed: "order2" two items of two pieces
+// each, "order3" three items of three pieces each (from the tray of countTray).
+TEST_F(ContaDPagesTest, RandomOrderPages)
+{
+    countTray();
+    choose("CartosSol", 1);
+    choose("aleatorio", 0);
+    choose("OrdenMoedas", 1);
+    clearItems();
+    item(1, 2, 50, "Two fifty");
+    item(2, 10, 5, "Ten and five");
+    publish("order2");
+    clearItems();
+    item(1, 12, 50, "Twelve fifty");
+    item(2, 10, 55, "Ten fifty-five");
+    item(3, 2, 55, "Two fifty-five");
+    publish("order3");
 }
 
 TEST_F(ContaDPagesTest, ScormAndMoodlePackagesUnpacked)

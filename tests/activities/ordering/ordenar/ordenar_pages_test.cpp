@@ -2,7 +2,8 @@
 // web pages folder. The phrases authored here are the oracle there:
 // "keyboard" plays rows 1 and 3 (row 2 emptied) in the author's order, 10
 // points a phrase, 1 taken a failure, one failure allowed; "random" holds
-// five one-word-pair phrases in random order; "hard" the phrases that are
+// five one-word-pair phrases in random order ("random3" and "random2" the
+// first three and two of them); "hard" the phrases that are
 // easy to get wrong; "media" a picture with its description and information
 // text, a sound and the next button; "time0" to "time2" the three time-outs;
 // the SCORM and Moodle packages unpacked as a platform serves them; and
@@ -87,6 +88,12 @@ TEST_F(OrdenarPagesTest, PlayedPages)
         setPhrase(row, {QString::fromLatin1(pairs[row - 1])});
     part<formkit::RadioGroup>("aleatorio")->setItemIndex(0);
     publish("random");
+    for (const int count : {3, 2}) {
+        clearPhrases();
+        for (int row = 1; row <= count; ++row)
+            setPhrase(row, {QString::fromLatin1(pairs[row - 1])});
+        publish(QStringLiteral("random%1").arg(count));
+    }
     part<formkit::RadioGroup>("aleatorio")->setItemIndex(1);
 
     clearPhrases();

@@ -7,7 +7,8 @@
 // name that would end an unquoted url()), the SCORM (30 points a text) and Moodle packages
 // unpacked as a platform serves them, and a new user's panel
 // of eight points saved, reopened and published in the four ways ("new0c",
-// "new0d", "new1", "new2"). It also checks what publishing refuses and that
+// "new0d", "new1", "new2"); "order2" and "order3", two and three points
+// clicked, their texts shuffled. It also checks what publishing refuses and that
 // publishing again writes the same files.
 #include "activities/picture/panel/panel_dialog.h"
 #include "activities/picture/panel/panel_editor.h"
@@ -176,6 +177,20 @@ TEST_F(PanelPagesTest, PlayedPages)
     publish("resized");
     const QImage published(Pages + "resized/resized_resources/media/map (1) 'a'.png");
     EXPECT_EQ(published.size(), QSize(534, 400));
+}
+
+// Two points and three, their texts shuffled, clicked: the texts' order and the points' over
+// many loads.
+TEST_F(PanelPagesTest, ShuffledTwoAndThreePoints)
+{
+    choose("map.png", map(1200, 900));
+    place({120, 80}, "river");
+    place({300, 200}, "casa");
+    play(0);
+    part<formkit::RadioGroup>("aleatorio")->setItemIndex(0);
+    publish("order2");
+    place({400, 50}, "Hill");
+    publish("order3");
 }
 
 TEST_F(PanelPagesTest, ScormAndMoodlePackagesUnpacked)

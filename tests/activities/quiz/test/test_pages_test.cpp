@@ -1,9 +1,10 @@
 // Publishes the test pages that the browser tests play into the web pages
 // folder: step mode with a question without right answers and one of twelve
 // answers in two columns, navigation mode after an emptied middle row, the
-// random order, the three time-out options, and the SCORM and Moodle packages
-// unpacked as a platform would serve them. Sounds and videos are real files
-// made by ffmpeg, so the browser can load and play them.
+// random order (also with two and with three questions), the three time-out
+// options, and the SCORM and Moodle packages unpacked as a platform would
+// serve them. Sounds and videos are real files made by ffmpeg, so the browser
+// can load and play them.
 #include "activities/quiz/test/test_page.h"
 #include "activities/quiz/test/test_question_dialog.h"
 #include "formkit/component_values.h"
@@ -105,6 +106,16 @@ TEST_F(TestPagesTest, StepModePages)
         setQuestion(row, {QStringLiteral("Question %1").arg(row), {"Yes"}, {"No"}});
     part<formkit::RadioGroup>("aleatorio")->setItemIndex(0);
     publish("random");
+
+    // Two questions of two answers, then three of three, in random order: the orders the
+    // pages draw over many loads.
+    clearQuestions();
+    for (int row = 1; row <= 2; ++row)
+        setQuestion(row, {QStringLiteral("Question %1").arg(row), {"Yes"}, {"No"}});
+    publish("random2");
+    for (int row = 1; row <= 3; ++row)
+        setQuestion(row, {QStringLiteral("Question %1").arg(row), {"Yes"}, {"No", "Maybe"}});
+    publish("random3");
 }
 
 TEST_F(TestPagesTest, NavigationModePages)

@@ -9,6 +9,7 @@
 //   "limit": three wrong clicks allowed, the limit on;
 //   "time2": 10 seconds, all zones drawn at the time-out;
 //   "overlap": a small zone 0 inside a large zone 1, each its own turn;
+//   "random2": the same two turns in random order;
 //   "scorm.zip" / "moodle.zip": "map", unpacked.
 #include "activities/selection/painter/painter_page.h"
 #include "painter_fixture.h"
@@ -209,6 +210,8 @@ TEST_F(PainterPagesTest, AZoneInsideAnotherOfItsOwnTurn)
     ASSERT_TRUE(addZone(rect(100, 100, 140, 140), {"small", "Find the small one", PageRed}));
     ASSERT_TRUE(addZone(rect(20, 20, 380, 280), {"large", "Find the large one", PageBlue}));
     publish("overlap");
+    part<formkit::RadioGroup>("MetodoTest")->setItemIndex(1);
+    publish("random2");
 }
 
 TEST_F(PainterPagesTest, PickedMediaKeepTheirOwnNamesAndTextsAreEscaped)

@@ -8,6 +8,8 @@
 //     border styles "dotted" selected and "double" not;
 //   "limit": the same, one wrong answer allowed;
 //   "time1", "time2": 10 seconds, then time option 1 or 2;
+//   "random2": "cards" in random order; "random3": the same with a question 3
+//     that offers cards 1-3 (2 right);
 //   "gaps": cards 1 "a<b & c" and 3 "three" (picture, ogg), card 2 used then
 //     deleted; questions 1-4 in grid order, question 4 picture only at first;
 //     also as the SCORM package "gapsscorm.zip", unpacked;
@@ -177,6 +179,15 @@ TEST_F(SelImaPagesTest, CardsBuiltSavedReopenedAndPublished)
         choose("PanelOpcionTempo", option);
         publish(QStringLiteral("time%1").arg(option));
     }
+    check("PanelTempo", false);
+    choose("aleatorio", 0);
+    publish("random2");
+    ASSERT_EQ(addQuestion(3, {"Which is the moon?",
+                              {{1, true, false, false, false},
+                               {2, false, true, false, true},
+                               {3, false, false, true, false}}}),
+              3);
+    publish("random3");
 }
 
 TEST_F(SelImaPagesTest, GapsInTheGridsNeverShiftWhatTheLearnerSees)

@@ -1,7 +1,8 @@
 // Publishes the hangman pages that the browser tests play into the web pages
 // folder: both games, the next-word button, time limits, the start button,
 // fill letters with a repeated letter, media with names special to addresses,
-// and the SCORM and Moodle packages unpacked as a platform would serve them.
+// two and three words for their order, and the SCORM and Moodle packages
+// unpacked as a platform would serve them.
 #include "activities/wordgames/aforcado/aforcado_page.h"
 #include "aforcado_fixture.h"
 #include "project/archive.h"
@@ -136,6 +137,15 @@ TEST_F(AforcadoPagesTest, MediaWithAwkwardNamesPage)
     setText("enunciadoMP3", file("50% x.mp3", "50% x.mp3"));
     setText("felicitacionAudioOgg", file("my song.ogg", "my song.ogg"));
     publish(QStringLiteral("media"));
+}
+
+// Two words, then three: the order of the words over many loads.
+TEST_F(AforcadoPagesTest, WordOrderPages)
+{
+    setWords({{QStringLiteral("SOL")}, {QStringLiteral("LUA")}});
+    publish(QStringLiteral("order2"));
+    setWords({{QStringLiteral("SOL")}, {QStringLiteral("LUA")}, {QStringLiteral("MAR")}});
+    publish(QStringLiteral("order3"));
 }
 
 TEST_F(AforcadoPagesTest, ScormAndMoodlePackagesUnpacked)

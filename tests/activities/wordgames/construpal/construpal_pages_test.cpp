@@ -3,8 +3,8 @@
 // wrong answer allowed, 10 points a word, 1 taken a mistake, 5 seconds a
 // word); SOL and BO DIA with five fillers from "XYZ" on a narrow area; the
 // definition game in grid order with SOL (picture and sound), MAR (neither)
-// and LUA (picture), also with a start button; a time limit that shows the
-// solution; and the SCORM and Moodle packages of the first, unpacked as a
+// and LUA (picture), also with a start button, and in random order ("random3",
+// and "random2" without LUA); a time limit that shows the solution; and the SCORM and Moodle packages of the first, unpacked as a
 // platform would serve them.
 #include "activities/wordgames/construpal/construpal_page.h"
 #include "construpal_fixture.h"
@@ -100,6 +100,16 @@ TEST_F(ConstruPalPagesTest, DefinitionGame)
     setValue("tempoInicial", 600);
     check("EComenzar", true);
     publish(QStringLiteral("start"));
+}
+
+// The definition game's three words in random order, then its first two.
+TEST_F(ConstruPalPagesTest, DefinitionsInRandomOrder)
+{
+    definitions();
+    choose("aleatorio", 0);
+    publish(QStringLiteral("random3"));
+    setWord(3, {});
+    publish(QStringLiteral("random2"));
 }
 
 TEST_F(ConstruPalPagesTest, TimeLimitShowsTheSolution)

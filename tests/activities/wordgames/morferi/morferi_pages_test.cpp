@@ -1,8 +1,9 @@
 // Publishes the guess-the-word pages that the browser tests play into the web
 // pages folder: "colour" with the words CASA, ÁRBORE and ÑU in grid order,
 // at most four wrong rows a word and the attempts panel off; "tally", the
-// same in tally mode; "random", six words in random order; "time", a limit
-// of 10 seconds that shows the solution; and the SCORM and Moodle packages of
+// same in tally mode; "random", six words in random order; "random3" and
+// "random2", the first three and two of the "colour" words in random order;
+// "time", a limit of 10 seconds that shows the solution; and the SCORM and Moodle packages of
 // "colour" unpacked as a platform would serve them (the SCORM one with a start
 // button and no time limit).
 #include "activities/wordgames/morferi/morferi_page.h"
@@ -72,6 +73,16 @@ TEST_F(MorFeriPagesTest, SixWordsInRandomOrder)
     enter({{"CASA", "1"}, {"LUA", "2"}, {"SOL", "3"}, {"MAR", "4"}, {"RÍO", "5"}, {"NUBE", "6"}});
     choose("aleatorio", 0);
     publish(QStringLiteral("random"));
+}
+
+// The three words in random order, then the first two: their order over many loads.
+TEST_F(MorFeriPagesTest, ThreeAndTwoWordsInRandomOrder)
+{
+    choose("aleatorio", 0);
+    publish(QStringLiteral("random3"));
+    for (int column = 0; column < words().colCount(); ++column)
+        words().setCell(column, 3, QString());
+    publish(QStringLiteral("random2"));
 }
 
 TEST_F(MorFeriPagesTest, TimeLimitShowsTheSolution)

@@ -29,12 +29,7 @@ function initAct() {
 }
 function randomSort() {
   if (shuffleTargets) {
-    var slots = new Array(number.length);
-    for (var i = 0; i < number.length; i++) {
-      var r = Math.floor(Math.random() * (number.length - 1));
-      while (slots[r] !== undefined) { r = (r + 1) % number.length; }
-      slots[r] = number[i];
-    }
+    var slots = evenShuffle(number);
     for (var k = 0; k < slots.length; k++) { number[k] = slots[k]; }
   }
   paintBoard();

@@ -13,13 +13,8 @@ function filled(word, syllable) { return word.replace('-', function() { return s
 // The first n characters of a text, counted as the editor counts them.
 function firstChars(text, n) { return Array.from(text).slice(0, n).join(''); }
 function randomSort() {
-  var n = ram_G.length;
-  for (var i = 0; i < n; i++) { ram_G[i] = -1; }
-  for (var i = 0; i < n; i++) {
-    var p = Math.floor(Math.random() * n);
-    while (ram_G[p] > -1) { p = (p + 1) % n; }
-    ram_G[p] = i;
-  }
+  var order = evenOrder(ram_G.length);
+  for (var i = 0; i < order.length; i++) { ram_G[i] = order[i]; }
 }
 function calcCan() {
   var act = $('#plexonAct');
@@ -55,13 +50,7 @@ function paintBoard() {
   if (w1[k] != '') { options.push(w1[k]); }
   if (w2[k] != '') { options.push(w2[k]); }
   if (w3[k] != '') { options.push(w3[k]); }
-  var slots = [];
-  for (var i = 0; i < options.length; i++) { slots.push(null); }
-  for (var i = 0; i < options.length; i++) {
-    var p = Math.floor(Math.random() * options.length);
-    while (slots[p] != null) { p = (p + 1) % options.length; }
-    slots[p] = silWords(options[i]);
-  }
+  var slots = evenShuffle(options).map(function(option) { return silWords(option); });
   var list = $('<ul>');
   $.each(slots, function(i, syllable) {
     var text = $('<p>').css('white-space', 'pre').text(syllable);
