@@ -264,10 +264,14 @@ void TPonLibroW::build()
     QGridLayout *embed = tab("Embed", QStringLiteral("[*E]"));
     auto *code = add<QPlainTextEdit>(QStringLiteral("Memo1"), embed->parentWidget());
     shell::SetHintKey(code, QStringLiteral("Codigo"));
-    embed->addWidget(code, 0, 0);
+    QLabel *codeCaption =
+        shell::KeyedLabel(QStringLiteral("Codigo"), QStringLiteral("Codigo"), embed->parentWidget());
+    codeCaption->setBuddy(code);
+    embed->addWidget(codeCaption, 0, 0);
+    embed->addWidget(code, 1, 0);
     auto *clearCode = add<formkit::SpeedButton>(QStringLiteral("SpeedButton12"), embed->parentWidget());
     clearCode->setText(QStringLiteral("✖"));
-    embed->addWidget(clearCode, 0, 1, Qt::AlignTop);
+    embed->addWidget(clearCode, 1, 1, Qt::AlignTop);
     onClick(clearCode, [code] { code->clear(); });
 
     QGridLayout *sounds = nullptr;
