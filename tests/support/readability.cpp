@@ -1013,4 +1013,13 @@ QStringList FirstTabFaults(QWidget *root)
     return faults;
 }
 
+QStringList ShownCaptions(QWidget *root)
+{
+    QStringList shown;
+    for (QWidget *w : visibleWidgets(root))
+        for (const QString &caption : captionsOf(w))
+            shown << where(root, w) + QStringLiteral(": ") + caption;
+    return shown;
+}
+
 } // namespace testsupport

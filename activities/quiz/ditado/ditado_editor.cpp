@@ -187,7 +187,7 @@ void TADitadosW::FormShow()
     if (auto *group = find<QGroupBox>(QStringLiteral("GroupBoton")))
         shell::SetTextKey(group, QStringLiteral("boton"));
     if (auto *mistakes = find<QCheckBox>(QStringLiteral("AmosaFallos")))
-        shell::SetTextKey(mistakes, QStringLiteral("PanelFallidos"));
+        shell::SetTextKey(mistakes, QStringLiteral("DitadoAmosaFallos"));
     writeHeadings();
 }
 
