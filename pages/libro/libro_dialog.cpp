@@ -159,12 +159,13 @@ void TPonLibroW::build()
     backClear->setText(QStringLiteral("✖"));
     bg->addWidget(backClear, 1, 2);
     auto *position = add<QComboBox>(QStringLiteral("backPositionPaxina"), back);
-    position->addItems({"bottom", "center", "inherit", "left", "right", "top"});
+    // The stylesheet's values, each shown in the teacher's words.
+    shell::OfferValues(position, {"bottom", "center", "inherit", "left", "right", "top"});
     position->setCurrentIndex(-1);
     shell::SetHintKey(position, QStringLiteral("EWPosicion"));
     bg->addWidget(position, 2, 0);
     auto *repeat = add<QComboBox>(QStringLiteral("backRepeatPaxina"), back);
-    repeat->addItems({"inherit", "no-repeat", "repeat", "repeat-x", "repeat-y"});
+    shell::OfferValues(repeat, {"inherit", "no-repeat", "repeat", "repeat-x", "repeat-y"});
     repeat->setCurrentIndex(-1);
     shell::SetHintKey(repeat, QStringLiteral("HaiRepeat"));
     bg->addWidget(repeat, 2, 1, 1, 2);

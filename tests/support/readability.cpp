@@ -956,6 +956,12 @@ QStringList CaptionFaults(QWidget *root, const formkit::Form *form)
                 faults << QStringLiteral("%1: \"%2\" is not in the language's texts (%3)")
                               .arg(where(root, w), caption, foreign.join(QStringLiteral(", ")));
         }
+        // A list of stylesheet values shows the teacher's words for them, not the values.
+        if (auto *combo = qobject_cast<QComboBox *>(w))
+            for (int i = 0; i < combo->count(); ++i)
+                if (shell::HasValueWord(combo->itemText(i)))
+                    faults << QStringLiteral("%1: shows the stylesheet value \"%2\"")
+                                  .arg(where(root, w), combo->itemText(i));
     }
     if (form) {
         for (const formkit::Component &component : form->components()) {
