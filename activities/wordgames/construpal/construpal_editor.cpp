@@ -175,6 +175,25 @@ void TAConstruPalW::buildContent()
     contentGrid->setColumnStretch(1, 1);
     contentGrid->setRowStretch(contentGrid->rowCount(), 1);
 
+    // Under the game's choice, what "Without help" leaves out of the page: the word dialog asks
+    // for definitions and pictures all the same.
+    auto *game = shell::ControlNamed<formkit::RadioGroup>(*this, "TipoXogo");
+    if (auto *grid = qobject_cast<QGridLayout *>(game->parentWidget()->layout())) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(game), &row, &column, &rowSpan, &columnSpan);
+        grid->removeWidget(game);
+        m_withoutHelpNote = shell::KeyedLabel(QStringLiteral("ConstruieSenAxudaNota"),
+                                              QStringLiteral("ConstruieSenAxudaNota"),
+                                              game->parentWidget());
+        m_withoutHelpNote->setWordWrap(true);
+        auto *gameColumn = new QVBoxLayout;
+        gameColumn->setContentsMargins(0, 0, 0, 0);
+        gameColumn->addWidget(game);
+        gameColumn->addWidget(m_withoutHelpNote);
+        gameColumn->addStretch(1);
+        grid->addLayout(gameColumn, row, column, rowSpan, columnSpan);
+    }
+
     m_words = shell::ControlNamed<formkit::StringGrid>(*this, "PanelPalabras");
     m_words->setColCount(6);
     m_words->setRowCount(construpal::GridRows);
@@ -384,6 +403,8 @@ void TAConstruPalW::TipoXogoClick()
 {
     const bool help = pagekit::FieldIndex(*this, QStringLiteral("TipoXogo")) != 0;
     shell::ControlNamed<formkit::TabSheet>(*this, "FAxuda")->setTabEnabled(help);
+    if (m_withoutHelpNote)
+        m_withoutHelpNote->setVisible(!help);
 }
 
 void TAConstruPalW::UpdateSoundGroup()
