@@ -9,6 +9,7 @@
 #include "formkit/guard.h"
 #include "formkit/rich_memo.h"
 #include "formkit/services.h"
+#include "formkit/working_paths.h"
 #include "project_host.h"
 #include "shell/file_dialogs.h"
 #include "shell/folders.h"
@@ -152,7 +153,8 @@ bool WriteProjectArchive(formkit::Form &editor, const QStringList &sourcePaths,
     // asked or written: the author can then find it again or clear its field.
     for (const ArchiveInput &input : std::as_const(inputs)) {
         if (!QFileInfo(input.sourcePath).isFile()) {
-            reportError(QStringLiteral("ProxFaltaArquivo"), input.sourcePath);
+            // Named as the teacher knows it, not by the program's own working copy.
+            reportError(QStringLiteral("ProxFaltaArquivo"), formkit::ShownPath(input.sourcePath));
             return false;
         }
     }

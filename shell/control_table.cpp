@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <map>
@@ -332,6 +334,9 @@ private:
         const bool asLabel = !(row.flags & (CaptionAsHint | Free)) &&
                              row.place.way != Place::Way::At &&
                              !(row.place.way == Place::Way::Cell && row.place.column == 0) &&
+                             // A list's caption goes above it (lists stand side by side).
+                             !(row.place.way == Place::Way::Cell &&
+                               qobject_cast<QTableWidget *>(widget)) &&
                              !(row.place.way == Place::Way::Auto &&
                                (parent == &m_form || m_pageAreas.contains(parent)));
         if (!asLabel) {
@@ -368,6 +373,25 @@ private:
                                                       QString::fromUtf8(row.name)));
             if (caption)
                 grid->addWidget(caption, place.row, place.column - 1);
+            // A text area or a list is an empty box until the pointer rests on it: where its
+            // caption has no cell in front of it, the caption goes above it, not into its tool
+            // tip alone.
+            if (!caption && row.captionKey && *row.captionKey &&
+                (qobject_cast<QPlainTextEdit *>(widget) || qobject_cast<QTextEdit *>(widget) ||
+                 qobject_cast<QTableWidget *>(widget))) {
+                const QString key = QString::fromLatin1(row.captionKey);
+                QLabel *above = KeyedLabel(key, key, parent);
+                above->setBuddy(widget);
+                above->setVisible(!(row.flags & Hidden));
+                auto *column = new QVBoxLayout;
+                column->setContentsMargins(0, 0, 0, 0);
+                column->setSpacing(2);
+                column->addWidget(above);
+                column->addWidget(widget, 1);
+                grid->addLayout(column, place.row, place.column, place.rowSpan, place.columnSpan,
+                                place.alignment);
+                return;
+            }
             grid->addWidget(widget, place.row, place.column, place.rowSpan, place.columnSpan,
                             place.alignment);
             return;

@@ -1043,6 +1043,11 @@ void ShowActivityEditor(formkit::Form &form, const ActivityEditorOptions &type)
             speed->parentWidget()->objectName() == StyleHolderName)
             placeBeside(speed, field);
     }
+    // A shadow tick the editor left with the style buttons shades nothing its page shows: it
+    // is kept for the project file only, as the decoration is.
+    if (auto *shadow = part<QWidget>(form, "SombraIma");
+        shadow && shadow->parentWidget() && shadow->parentWidget()->objectName() == StyleHolderName)
+        shadow->hide();
 }
 
 } // namespace activities

@@ -22,6 +22,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace packages {
@@ -158,7 +159,15 @@ void TPonPaqueteW::build()
     QWidget *first = tabs->widget(0);
     QGridLayout *grid = pageGrids[0];
     auto *loader = add<formkit::DirectoryEdit>(QStringLiteral("CargaDirectorio"), Kind::DirectoryEdit, first);
-    grid->addWidget(loader, 16, 1, 1, 3);
+    // The loader says what it does in words, in front of it.
+    auto *loaderLine = new QHBoxLayout;
+    loaderLine->setContentsMargins(0, 0, 0, 0);
+    QLabel *loaderCaption = shell::KeyedLabel(QStringLiteral("EngadirCarpeta"),
+                                              QStringLiteral("EngadirCarpeta"), first);
+    loaderCaption->setBuddy(loader);
+    loaderLine->addWidget(loaderCaption);
+    loaderLine->addWidget(loader, 1);
+    grid->addLayout(loaderLine, 16, 0, 1, 4);
     loader->setToolTip(shell::UiText(QStringLiteral("EngadirCarpeta")));
     connect(loader, &formkit::DirectoryEdit::textChanged, this, [this](const QString &folder) {
         if (!folder.isEmpty())

@@ -159,12 +159,13 @@ void TPonLibroW::build()
     backClear->setText(QStringLiteral("✖"));
     bg->addWidget(backClear, 1, 2);
     auto *position = add<QComboBox>(QStringLiteral("backPositionPaxina"), back);
-    position->addItems({"bottom", "center", "inherit", "left", "right", "top"});
+    // The stylesheet's values, each shown in the teacher's words.
+    shell::OfferValues(position, {"bottom", "center", "inherit", "left", "right", "top"});
     position->setCurrentIndex(-1);
     shell::SetHintKey(position, QStringLiteral("EWPosicion"));
     bg->addWidget(position, 2, 0);
     auto *repeat = add<QComboBox>(QStringLiteral("backRepeatPaxina"), back);
-    repeat->addItems({"inherit", "no-repeat", "repeat", "repeat-x", "repeat-y"});
+    shell::OfferValues(repeat, {"inherit", "no-repeat", "repeat", "repeat-x", "repeat-y"});
     repeat->setCurrentIndex(-1);
     shell::SetHintKey(repeat, QStringLiteral("HaiRepeat"));
     bg->addWidget(repeat, 2, 1, 1, 2);
@@ -264,10 +265,14 @@ void TPonLibroW::build()
     QGridLayout *embed = tab("Embed", QStringLiteral("[*E]"));
     auto *code = add<QPlainTextEdit>(QStringLiteral("Memo1"), embed->parentWidget());
     shell::SetHintKey(code, QStringLiteral("Codigo"));
-    embed->addWidget(code, 0, 0);
+    QLabel *codeCaption =
+        shell::KeyedLabel(QStringLiteral("Codigo"), QStringLiteral("Codigo"), embed->parentWidget());
+    codeCaption->setBuddy(code);
+    embed->addWidget(codeCaption, 0, 0);
+    embed->addWidget(code, 1, 0);
     auto *clearCode = add<formkit::SpeedButton>(QStringLiteral("SpeedButton12"), embed->parentWidget());
     clearCode->setText(QStringLiteral("✖"));
-    embed->addWidget(clearCode, 0, 1, Qt::AlignTop);
+    embed->addWidget(clearCode, 1, 1, Qt::AlignTop);
     onClick(clearCode, [code] { code->clear(); });
 
     QGridLayout *sounds = nullptr;

@@ -312,7 +312,7 @@ void TMLibroW::buildContent()
         {"GroupBox4", "LibroLados"},    {"GroupBox5", "Libro"},     {"GroupBox6", "Indice"},
         {"GroupBox10", "Portada"},      {"GroupBox13", "PaqueteTitulo"}, {"GroupBox14", "Imagen"},
         {"GroupBox15", "LibroPe"},      {"haiNumero", "Numero"},   {"HaiIrPax", "LibroIrPaxina"},
-        {"CheckBox1", "haiSombra"},
+        {"CheckBox1", "haiSombra"},     {"sombraTitulo", "haiSombra"},  {"SombraPe", "haiSombra"},
     };
     for (const auto &[control, key] : titles)
         shell::SetTextKey(shell::ControlNamed<QWidget>(*this, control), QString::fromLatin1(key));

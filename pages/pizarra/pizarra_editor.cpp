@@ -454,19 +454,19 @@ void TMPizarraW::showEvent(QShowEvent *event)
 
 void TMPizarraW::FormShow()
 {
-    if (auto *tabs = find<QTabWidget>(QStringLiteral("PageControl1"))) {
-        const auto ui = [](const char *key) { return shell::UiText(QString::fromLatin1(key)); };
-        const std::pair<const char *, QString> captions[] = {
-            {"Menu1", QStringLiteral("1.- ") + ui("imaxes")},
-            {"Menu2", QStringLiteral("2.- ") + ui("Texto")},
-            {"utilidades", QStringLiteral("3.- ") + ui("Fondo") + QStringLiteral(" / ") + ui("MenuGrafico")},
-            {"audioVideo", QStringLiteral("4.- ") + ui("Video") + QStringLiteral(" / ") + ui("Sons")},
-            {"Menu3", QStringLiteral("5.- ") + ui("GrupoPaxina")},
-        };
-        for (const auto &[tab, caption] : captions)
-            if (auto *page = find<QWidget>(QString::fromLatin1(tab)))
-                tabs->setTabText(tabs->indexOf(page), caption);
-    }
+    // Composed, so that a dialog translating every form by its components' names keeps them.
+    const auto ui = [](const char *key) { return shell::UiText(QString::fromLatin1(key)); };
+    const std::pair<const char *, std::function<QString()>> captions[] = {
+        {"Menu1", [ui] { return QStringLiteral("1.- ") + ui("imaxes"); }},
+        {"Menu2", [ui] { return QStringLiteral("2.- ") + ui("Texto"); }},
+        {"utilidades",
+         [ui] { return QStringLiteral("3.- ") + ui("Fondo") + QStringLiteral(" / ") + ui("MenuGrafico"); }},
+        {"audioVideo",
+         [ui] { return QStringLiteral("4.- ") + ui("Video") + QStringLiteral(" / ") + ui("Sons"); }},
+        {"Menu3", [ui] { return QStringLiteral("5.- ") + ui("GrupoPaxina"); }},
+    };
+    for (const auto &[tab, caption] : captions)
+        shell::SetComposedText(find<formkit::TabSheet>(QString::fromLatin1(tab)), caption);
     writeHeadings();
     shell::ShowStatementFont(*this);
     HaiDebuxarClick();

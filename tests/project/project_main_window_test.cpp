@@ -357,9 +357,10 @@ TEST_F(ProjectThroughMainWindow, ASaveThatMissesAFileNamesItAndKeepsTheActivityU
 
         DialogScript script;
         m_window->find<QAbstractButton>(QStringLiteral("BGardar"))->click();
+        // Named as the teacher picked it, not by the program's working copy.
         EXPECT_EQ(script->texts(Ask::Error),
                   QStringList{shell::UiText(QStringLiteral("ProxFaltaArquivo")) +
-                              QLatin1Char('\n') + referenced});
+                              QLatin1Char('\n') + QFileInfo(chosen).fileName()});
         EXPECT_TRUE(script->fileDialogs().isEmpty());
         EXPECT_EQ(QDir(m_outside.path()).entryList({QStringLiteral("*.plx")}), QStringList());
         EXPECT_EQ(m_window->currentEditor(), editor);

@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSize>
+#include <algorithm>
 
 namespace {
 
@@ -105,11 +106,28 @@ TEST_P(EditorReadability, EveryCaptionIsTheInterfaceLanguagesText)
             ForEachTabState(editor, [&] {
                 testsupport::ForEachChoice(editor, [&] { faults += CaptionFaults(editor, editor); });
             });
+        // A dialog translates every open form as it is made: the editor behind it keeps every
+        // caption it showed.
+        const QStringList editorCaptions = testsupport::ShownCaptions(editor);
         testsupport::ForEachDialog(*editor, type(), [&](const QString &command, QDialog &dialog) {
             ForEachTabState(&dialog, [&] {
                 for (const QString &fault : CaptionFaults(&dialog, formIn(dialog)))
                     faults << command + QStringLiteral(" dialog: ") + fault;
             });
+            // A caption gone from a place that is still shown: the dialog reworded the editor
+            // (what the dialog's work shows anew is no change of wording).
+            const QStringList behind = testsupport::ShownCaptions(editor);
+            const auto placeOf = [](const QString &caption) {
+                return caption.section(QStringLiteral(": "), 0, 0);
+            };
+            for (const QString &before : editorCaptions) {
+                if (behind.contains(before))
+                    continue;
+                for (const QString &now : behind)
+                    if (placeOf(now) == placeOf(before) && !editorCaptions.contains(now))
+                        faults << command + QStringLiteral(" dialog open, the editor shows ") +
+                                      now + QStringLiteral(" for ") + before;
+            }
         });
         faults.removeDuplicates();
         EXPECT_EQ(report(faults), QString()) << type().code << " in language " << letter.toStdString();

@@ -429,23 +429,42 @@ bool labelBeside(QWidget *w)
     return false;
 }
 
+// The grid, among layout and the layouts inside it, that holds w as an item of its own.
+QGridLayout *gridHolding(QLayout *layout, const QWidget *w)
+{
+    if (!layout)
+        return nullptr;
+    auto *grid = qobject_cast<QGridLayout *>(layout);
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == w)
+            return grid;
+        if (item->layout())
+            if (QGridLayout *inner = gridHolding(item->layout(), w))
+                return inner;
+    }
+    return nullptr;
+}
+
+QGridLayout *gridOf(QWidget *w)
+{
+    return w->parentWidget() ? gridHolding(w->parentWidget()->layout(), w) : nullptr;
+}
+
 // Whether w is a field of a table of lines alike (the clock's ten lines of
-// hour and minute boxes): another field of its class shares its line, and
-// the lines above or below hold one of its class in its column. Its tool tip
-// alone does not tell it from its neighbours; its column needs a heading.
+// hour and minute boxes, a pair's two lines of picture and sound fields): another
+// field of its class shares its line, and the lines above or below hold one of its
+// class in its column. Its tool tip alone does not tell it from its neighbours; its
+// column needs a heading.
 bool oneOfSeveralAlike(QWidget *w)
 {
     if (qobject_cast<QAbstractButton *>(w))
         return false; // a command, not a field
-    QWidget *parent = w->parentWidget();
-    auto *grid = parent ? qobject_cast<QGridLayout *>(parent->layout()) : nullptr;
+    QGridLayout *grid = gridOf(w);
     if (!grid)
         return false;
-    const int index = grid->indexOf(w);
-    if (index < 0)
-        return false;
     int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    grid->getItemPosition(grid->indexOf(w), &row, &column, &rowSpan, &columnSpan);
     // A field of w's class that lies in that very cell (not one spanning it).
     const auto alike = [&](int r, int c) {
         QLayoutItem *item = grid->itemAtPosition(r, c);
@@ -464,11 +483,65 @@ bool oneOfSeveralAlike(QWidget *w)
     return sharesItsLine && (alike(row - 1, column) || alike(row + rowSpan, column));
 }
 
+// Whether w is a line of a form whose other lines have their captions to the left and
+// its own caption cell is empty (the memory pair's picture field under the text, above
+// "MP3 sound"): its tool tip alone does not say what it is.
+bool lineWithoutItsCaption(QWidget *w)
+{
+    if (qobject_cast<QAbstractButton *>(w))
+        return false; // a command or a colour, beside the field or caption it serves
+    QGridLayout *grid = gridOf(w);
+    if (!grid)
+        return false;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(w), &row, &column, &rowSpan, &columnSpan);
+    if (column == 0)
+        return false;
+    const auto shown = [&](int r, int c) {
+        QLayoutItem *item = grid->itemAtPosition(r, c);
+        return item && item->widget() && item->widget()->isVisible();
+    };
+    // Beside a caption, or the second field of a line that has several.
+    if (QLayoutItem *left = grid->itemAtPosition(row, column - 1);
+        isCaption(left) || (shown(row, column - 1) && !qobject_cast<QLabel *>(left->widget())))
+        return false;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QLayoutItem *field = grid->itemAtPosition(r, column);
+        if (r != row && field && field->widget() && field->widget()->isVisible() &&
+            isInput(field->widget()) && isCaption(grid->itemAtPosition(r, column - 1)))
+            return true;
+    }
+    return false;
+}
+
+// Whether w is one of a block of fields alike laid out together under one caption (an
+// album picture's five other answers): the caption names each of them.
+bool oneOfANamedBlock(QWidget *w)
+{
+    QLayout *outer = w->parentWidget() ? w->parentWidget()->layout() : nullptr;
+    if (!outer)
+        return false;
+    for (int i = 0; i < outer->count(); ++i) {
+        QLayout *block = outer->itemAt(i)->layout();
+        if (!block || !containsWidget(block, w))
+            continue;
+        for (int k = 0; k < block->count(); ++k) {
+            QWidget *other = block->itemAt(k)->widget();
+            if (!other || other->metaObject() != w->metaObject())
+                return false;
+        }
+        return namedAt(outer, i);
+    }
+    return false;
+}
+
 // A caption at the top of w's column (or of the columns it spans), over the
 // rows of its grid.
 bool columnHeading(QWidget *w)
 {
-    auto *grid = qobject_cast<QGridLayout *>(w->parentWidget()->layout());
+    QGridLayout *grid = gridOf(w);
+    if (!grid)
+        return false;
     int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
     grid->getItemPosition(grid->indexOf(w), &row, &column, &rowSpan, &columnSpan);
     for (int top = 0; top < row; ++top)
@@ -484,18 +557,21 @@ bool hasCaption(QWidget *w, const QSet<const QWidget *> &buddies, QWidget *root)
     // A spin box whose prefix names it ("3: " for the third piece) shows what it is.
     if (auto *spin = qobject_cast<QSpinBox *>(w); spin && saysSomething(plain(spin->prefix())))
         return true;
-    if (!plain(w->toolTip()).isEmpty())
-        return !oneOfSeveralAlike(w) || columnHeading(w) ||
-               (w->parentWidget()->layout() && layoutNames(w->parentWidget()->layout(), w)) ||
-               labelBeside(w);
+    // A text area is a large empty box until the pointer rests on it: its tool tip alone
+    // does not say what goes in it.
+    const bool textArea = qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w);
+    if (!textArea && !plain(w->toolTip()).isEmpty())
+        return !lineWithoutItsCaption(w) &&
+               (!oneOfSeveralAlike(w) || columnHeading(w) || oneOfANamedBlock(w) ||
+                (w->parentWidget()->layout() && layoutNames(w->parentWidget()->layout(), w)) ||
+                labelBeside(w));
     QWidget *parent = w->parentWidget();
     if (parent && parent->layout() && layoutNames(parent->layout(), w))
         return true;
-    if (labelBeside(w))
+    if (labelBeside(w) || columnHeading(w))
         return true;
     // A titled group box that holds this one input only, or this text area: a
     // group's text area is what the group is about.
-    const bool textArea = qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w);
     for (QWidget *p = parent; p && p != root->parentWidget(); p = p->parentWidget()) {
         if (auto *group = qobject_cast<QGroupBox *>(p); group && !plain(group->title()).isEmpty()) {
             if (textArea)
@@ -635,11 +711,28 @@ void glyphsDrawn(QWidget *root, QWidget *w, QStringList &faults)
 }
 
 // A grid's headings fit their columns.
+// Whether a list is named by a caption in front of it or above it, or by the title of the
+// group it is the only list of.
+bool listNamed(QWidget *w)
+{
+    QWidget *parent = w->parentWidget();
+    if ((parent && parent->layout() && layoutNames(parent->layout(), w)) || labelBeside(w))
+        return true;
+    for (QWidget *p = parent; p; p = p->parentWidget())
+        if (auto *group = qobject_cast<QGroupBox *>(p); group && !plain(group->title()).isEmpty())
+            return group->findChildren<formkit::StringGrid *>().size() == 1;
+    return false;
+}
+
 void headingsFit(QWidget *root, QWidget *w, QStringList &faults)
 {
     auto *grid = qobject_cast<formkit::StringGrid *>(w);
     if (!grid)
         return;
+    // A heading row with nothing in it and no caption: the list does not say what it lists.
+    if (grid->fixedRows() > 0 && grid->rowCount() > 0 && !grid->isRowHidden(0) &&
+        headingsOf(grid).isEmpty() && !listNamed(w))
+        faults << QStringLiteral("%1: its headings are empty").arg(where(root, w));
     const QFontMetrics metrics = grid->fontMetrics();
     for (const auto &[col, text] : headingsOf(grid)) {
         const int needed = metrics.horizontalAdvance(text.trimmed()) + 6;
@@ -863,6 +956,12 @@ QStringList CaptionFaults(QWidget *root, const formkit::Form *form)
                 faults << QStringLiteral("%1: \"%2\" is not in the language's texts (%3)")
                               .arg(where(root, w), caption, foreign.join(QStringLiteral(", ")));
         }
+        // A list of stylesheet values shows the teacher's words for them, not the values.
+        if (auto *combo = qobject_cast<QComboBox *>(w))
+            for (int i = 0; i < combo->count(); ++i)
+                if (shell::HasValueWord(combo->itemText(i)))
+                    faults << QStringLiteral("%1: shows the stylesheet value \"%2\"")
+                                  .arg(where(root, w), combo->itemText(i));
     }
     if (form) {
         for (const formkit::Component &component : form->components()) {
@@ -893,11 +992,12 @@ QStringList LayoutFaults(QWidget *root)
         siblingsApart(root, w, faults);
         if (w != root && isInput(w) && !drawsItsOwnParts(w->parentWidget()) &&
             !hasCaption(w, buddies, root))
-            faults << (plain(w->toolTip()).isEmpty()
-                           ? QStringLiteral("%1: no caption or tool tip").arg(where(root, w))
-                           : QStringLiteral("%1: one of several alike in its row, told apart by "
+            faults << (plain(w->toolTip()).isEmpty() ? QStringLiteral("%1: no caption or tool tip")
+                       : oneOfSeveralAlike(w)
+                           ? QStringLiteral("%1: one of several alike in its row, told apart by "
                                             "its tool tip alone (its column needs a heading)")
-                                 .arg(where(root, w)));
+                           : QStringLiteral("%1: named by its tool tip alone"))
+                          .arg(where(root, w));
     }
     return sortedUnique(faults);
 }
@@ -917,6 +1017,15 @@ QStringList FirstTabFaults(QWidget *root)
                           .arg(where(root, w), plain(tabs->tabText(tabs->currentIndex())));
     }
     return faults;
+}
+
+QStringList ShownCaptions(QWidget *root)
+{
+    QStringList shown;
+    for (QWidget *w : visibleWidgets(root))
+        for (const QString &caption : captionsOf(w))
+            shown << where(root, w) + QStringLiteral(": ") + caption;
+    return shown;
 }
 
 } // namespace testsupport

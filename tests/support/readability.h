@@ -52,7 +52,8 @@ QStringList CaptionFaults(QWidget *root, const formkit::Form *form);
 // combo boxes squeezed below a usable width; inputs without a caption or a
 // tool tip (a caption that is only a sign or glyph counts as none), and
 // inputs of a table of lines alike that only a tool tip tells apart (their
-// column needs a heading).
+// column needs a heading); text areas, and lines of a form whose caption cell is empty,
+// named by a tool tip alone; lists with empty headings and no caption.
 QStringList LayoutFaults(QWidget *root);
 
 // Calls check once as the window stands, then once after each choice inside
@@ -68,5 +69,9 @@ QStringList FitFaults(QWidget *window, const QRect &screen);
 
 // Tab widgets inside root that are not on their first shown page.
 QStringList FirstTabFaults(QWidget *root);
+
+// Every caption and tool tip shown inside root, each with where it is: two of them taken
+// at two moments tell what changed between.
+QStringList ShownCaptions(QWidget *root);
 
 } // namespace testsupport

@@ -9,6 +9,7 @@
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "lineas_dialog.h"
+#include "lineas_page.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -213,7 +214,16 @@ void TALineasW::buildContent()
             options->button(k)->setFont(plain);
         }
     }
-    shell::ControlNamed<formkit::RadioGroup>(*this, "TipoEsta")->setColumns(2);
+    auto *exercise = shell::ControlNamed<formkit::RadioGroup>(*this, "TipoEsta");
+    exercise->setColumns(2);
+    // Values printed on the points would give the answers away where the learner picks them.
+    auto *valueLabels = shell::ControlNamed<QWidget>(*this, "datosGrafico");
+    shell::SetHintKey(valueLabels, QStringLiteral("LineasValoresPistas"));
+    const auto followExercise = [exercise, valueLabels] {
+        valueLabels->setEnabled(!lineas::PicksValues(exercise->itemIndex()));
+    };
+    connect(exercise, &formkit::RadioGroup::clicked, this, followExercise);
+    followExercise();
     for (int p = 1; p <= lineas::PointCount; ++p)
         find<QLineEdit>(labelField(p))->installEventFilter(this);
     for (int s = 1; s <= lineas::SeriesCount; ++s)

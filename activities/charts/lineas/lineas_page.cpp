@@ -48,11 +48,6 @@ bool learnerMoves(int exercise)
 {
     return exercise == 1 || exercise == 3 || exercise == 4;
 }
-// Exercises 2 and 4: the values are picked in answer lists of the table.
-bool answerLists(int exercise)
-{
-    return exercise == 2 || exercise == 4;
-}
 
 // The answer lists and the data boxes run over the axis: from its start over
 // its divisions, in value steps.
@@ -92,9 +87,9 @@ std::optional<std::pair<QString, QString>> playProblem(const formkit::Form &form
     const int exercise = exerciseOf(form);
     if (chart.names[0].isEmpty())
         return std::pair{QStringLiteral("LineasSerie1"), QStringLiteral("item1")};
-    if (answerLists(exercise) && !FieldChecked(form, QStringLiteral("mostrarCampos")))
+    if (PicksValues(exercise) && !FieldChecked(form, QStringLiteral("mostrarCampos")))
         return std::pair{QStringLiteral("LineasSenTaboa"), QStringLiteral("mostrarCampos")};
-    if (answerLists(exercise) && listOptions(form) > MaxListOptions)
+    if (PicksValues(exercise) && listOptions(form) > MaxListOptions)
         return std::pair{QStringLiteral("LineasOpcions"), QStringLiteral("espaVal")};
     if (exercise >= 2)
         for (const int s : chart.series)
@@ -123,7 +118,7 @@ QStringList dataTable(const formkit::Form &form, const ChartData &chart)
         labels += QStringLiteral("<td class=\"nB\">") + XmlText(label) + QStringLiteral("</td>");
     lines << labels + QStringLiteral("</tr>");
     QStringList options;
-    if (answerLists(exercise)) {
+    if (PicksValues(exercise)) {
         const int step = std::max(1, SpinValue(form, "espaVal"));
         for (qint64 v = SpinValue(form, "inicio"); v <= axisTop(form); v += step)
             options << QStringLiteral("<option value=\"%1\">%1</option>").arg(v);
@@ -133,7 +128,7 @@ QStringList dataTable(const formkit::Form &form, const ChartData &chart)
                      XmlText(chart.names[s - 1]) + QStringLiteral("</td>");
         for (int k = 1; k <= chart.rows.size(); ++k) {
             const QString id = QStringLiteral("%1_%2").arg(s).arg(k);
-            if (answerLists(exercise)) {
+            if (PicksValues(exercise)) {
                 // Named after its row's series and its column's point, as the table shows them.
                 const QString name = chart.names[s - 1] + QStringLiteral(", ") + chart.labels[k - 1];
                 lines << QStringLiteral("<td><select id=\"%1\" aria-label=\"%2\">").arg(id, XmlText(name));
@@ -351,7 +346,8 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
          {"S1_COLOR", pagekit::ButtonColor(form, QStringLiteral("s1Color"))},
          {"S2_COLOR", pagekit::ButtonColor(form, QStringLiteral("s2Color"))},
          {"S3_COLOR", pagekit::ButtonColor(form, QStringLiteral("s3Color"))},
-         {"VALUE_LABELS", BoolText(FieldChecked(form, QStringLiteral("datosGrafico")))},
+         {"VALUE_LABELS", BoolText(FieldChecked(form, QStringLiteral("datosGrafico")) &&
+                                   !PicksValues(exerciseOf(form)))},
          {"LOCK_RIGHT", BoolText(FieldChecked(form, QStringLiteral("LabelCorrecta")))},
          {"SHOW_SOLUTION", BoolText(solutionOnTime(form))}},
         pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/pagekit/time_attempts.js"))));

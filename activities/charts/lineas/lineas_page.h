@@ -26,6 +26,13 @@ struct ChartData
 };
 ChartData ChartDataOf(const formkit::Form &form);
 
+// Exercises 2 and 4 ("Pick the values", "Move the points and pick the values"): the learner
+// picks the values in answer lists of the table, so the chart never prints them.
+constexpr bool PicksValues(int exercise)
+{
+    return exercise == 2 || exercise == 4;
+}
+
 pagekit::PageType PageType();
 // Publishes in the mode. A chart that could not be played to its end is
 // refused with a message and the warning frame: series 1 unnamed, answer

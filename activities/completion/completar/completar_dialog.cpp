@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 namespace activities {
 
@@ -38,7 +39,13 @@ TponCompletaW::TponCompletaW(TACompletaW &editor)
     m_text->installEventFilter(this);
     // How a gap is written, where the text is written.
     shell::SetHintKey(m_text, QStringLiteral("CompletarComoOco"));
-    grid->addWidget(m_text, 1, 0, 1, 6);
+    auto *textColumn = new QVBoxLayout;
+    textColumn->setContentsMargins(0, 0, 0, 0);
+    QLabel *textCaption = shell::KeyedLabel(QStringLiteral("Texto"), QStringLiteral("Texto"), panel);
+    textCaption->setBuddy(m_text);
+    textColumn->addWidget(textCaption);
+    textColumn->addWidget(m_text, 1);
+    grid->addLayout(textColumn, 1, 0, 1, 6);
 
     auto *divider = add<QLabel>(QStringLiteral("Alternativa"), panel);
     grid->addWidget(divider, 2, 0, 1, 4);

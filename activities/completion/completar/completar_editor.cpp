@@ -186,7 +186,7 @@ const std::vector<shell::ControlRow> &contentRows()
         {"AnchoAreaTexto", Kind::SpinEdit, "GroupBox4", "", CaptionAsHint, 150, {20, 800, 5}, cell(2, 1), "LabelAreaT"},
         {"tamaTexto", Kind::SpinEdit, "GroupBox4", "", NoFlag, 14, {4, 2000}, cell(3, 1), "TamaLetra"},
         {"espacioLineas", Kind::SpinEdit, "GroupBox4", "", CaptionAsHint, 18, {6, 2400, 2}, cell(3, 3), "AlturaLinha"},
-        {"tBorder", Kind::SpinEdit, "GroupBox4", "", CaptionAsHint, 1, {1, 30}, cell(4, 1), "KMemoBorder"},
+        {"tBorder", Kind::SpinEdit, "GroupBox4", "", NoFlag, 1, {1, 30}, cell(4, 1), "KMemoBorder"},
         {"sBorder", Kind::ComboBox, "GroupBox4", "dashed|dotted|double|groove|none|ridge|solid", CaptionAsHint, 6, {}, cell(4, 2), "haiBorde"},
         {"cBorder", Kind::ColorButton, "GroupBox4", "", CaptionAsHint, 0, {}, cell(4, 3), "MensaxeBorde"},
         {"cSele", Kind::ColorButton, "GroupBox4", "", CaptionAsHint, 0, {}, cell(5, 1), "Seleccion"},

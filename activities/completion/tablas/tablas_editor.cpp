@@ -169,7 +169,7 @@ const shell::ControlRow contentRows[] = {
     {"subeFilas", Kind::SpinEdit, "TabS1", "", NoFlag, 4, {1, 11}, cell(1, 1)},
     {"LabelCorrecta", Kind::CheckBox, "TabS1", "Corr", Checked, 0, {}, cell(2, 0, 1, 3)},
     {"anchoLinea", Kind::SpinEdit, "TabS1", "", NoFlag, 2, {0, 30}, cell(3, 1), "KMemoBorder"},
-    {"borderSele", Kind::ComboBox, "TabS1", BorderStyles, CaptionAsHint, 6, {}, cell(4, 1), "haiBorde"},
+    {"borderSele", Kind::ComboBox, "TabS1", BorderStyles, NoFlag, 6, {}, cell(4, 1), "haiBorde"},
     {"colorBorde", Kind::ColorButton, "TabS1", "", CaptionAsHint, 0, {}, cell(4, 2), "MensaxeBorde"},
     {"@shadow", Kind::Panel, "TabS1", "", Nested, 0, {}, cell(5, 0, 1, 3)},
     {"sombra01", Kind::SpeedButton, "@shadow", "", Shared, 0, {}, inRow()},

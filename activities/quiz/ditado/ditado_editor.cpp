@@ -69,8 +69,8 @@ const shell::ControlRow contentRows[] = {
     {"botonSonsArquivo", Kind::Edit, "GroupBoton", "", ReadOnly | Disabled, 0, {}, cell(1, 1)},
     {"Alter1Escolle", Kind::SpeedButton, "GroupBoton", "\u2026", Disabled, 0, {}, cell(1, 2)},
     {"PalabraBorrar4", Kind::SpeedButton, "GroupBoton", "\u2716", Disabled, 0, {}, cell(1, 3)},
-    {"botonSonsAncho", Kind::SpinEdit, "GroupBoton", "", Disabled | CaptionAsHint, 16, {5, 50},
-     cell(2, 1), "Ancho"},
+    {"botonSonsAncho", Kind::SpinEdit, "GroupBoton", "", Disabled, 16, {5, 50},
+     cell(2, 1), "Tamano"},
     {"Label2", Kind::Label, "GroupBoton", "X", Disabled, 0, {}, cell(2, 2)},
     {"botonSonsAlto", Kind::SpinEdit, "GroupBoton", "", Disabled | CaptionAsHint, 16, {5, 50},
      cell(2, 3), "alto"},
@@ -93,7 +93,7 @@ const shell::ControlRow contentRows[] = {
     {"anchoAct", Kind::SpinEdit, "LabelGeo1", "", NoFlag, 500, {100, 2000, 10}, cell(2, 1),
      "Ancho"},
     {"borderSele", Kind::ComboBox, "LabelGeo1", "dashed|dotted|double|groove|none|ridge|solid",
-     CaptionAsHint, 2, {}, cell(3, 1), "haiBorde"},
+     NoFlag, 2, {}, cell(3, 1), "haiBorde"},
     {"@shadow", Kind::Panel, "LabelGeo1", "", Nested, 0, {}, cell(3, 2, 1, 3)},
     {"sombra0", Kind::SpeedButton, "@shadow", "\u25a1", Flat, 0, {}, shell::inRow()},
     {"sombraIn", Kind::SpeedButton, "@shadow", "\u25a3", NoFlag, 0, {}, shell::inRow()},
@@ -187,7 +187,7 @@ void TADitadosW::FormShow()
     if (auto *group = find<QGroupBox>(QStringLiteral("GroupBoton")))
         shell::SetTextKey(group, QStringLiteral("boton"));
     if (auto *mistakes = find<QCheckBox>(QStringLiteral("AmosaFallos")))
-        shell::SetTextKey(mistakes, QStringLiteral("PanelFallidos"));
+        shell::SetTextKey(mistakes, QStringLiteral("DitadoAmosaFallos"));
     writeHeadings();
 }
 

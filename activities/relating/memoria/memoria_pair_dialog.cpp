@@ -79,7 +79,7 @@ TPonXogoMemoriaW::TPonXogoMemoriaW(TAXogoMemoriaW &editor)
     const Pick cardB[] = {{"bEIma1", "bEQuitaIma1", "AbreJPGpngMulti", "Alter1Escolle"},
                           {"bEMp1", "BEQuitaMp1", "AbreMp3Multi", "EscollerMP3"},
                           {"bEOgg1", "bEQuitaOgg1", "AbreOggMulti", "EscollerOgg"}};
-    const char *const partLabels[] = {"", "", "mp3", "ogg"};
+    const char *const partLabels[] = {"", "Imagen", "mp3", "ogg"};
 
     for (const QString &side : {SideA, SideB}) {
         const bool a = side == SideA;

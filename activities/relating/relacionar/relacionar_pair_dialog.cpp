@@ -111,15 +111,39 @@ TPonRFrasesW::TPonRFrasesW(TARFrasesW &editor)
     auto *rightTitle = add<QLabel>(QStringLiteral("LabelDereita"), panel);
     auto *line = add<formkit::Shape>(QStringLiteral("Shape1"), Kind::Shape, panel);
     line->setFixedWidth(2);
-    grid->addWidget(leftTitle, 1, 0);
-    grid->addWidget(line, 1, 1, rel::Pairs + 1, 1);
-    grid->addWidget(rightTitle, 1, 2);
+    grid->addWidget(leftTitle, 2, 0);
+    grid->addWidget(line, 2, 1, 2, 1);
+    grid->addWidget(rightTitle, 2, 2);
+    // Pairs are made line by line: nothing else on the dialog says so.
+    auto *pairing = shell::KeyedLabel(QStringLiteral("RelacionarLinhasPares"),
+                                      QStringLiteral("RelacionarLinhasPares"), panel);
+    pairing->setWordWrap(true);
+    grid->addWidget(pairing, 1, 0, 1, 3);
+
+    // A side's pairs share one grid, so that its headings stand over its columns.
+    QGridLayout *sides[2] = {new QGridLayout, new QGridLayout};
+    for (QGridLayout *sideGrid : sides) {
+        sideGrid->setContentsMargins(0, 0, 0, 0);
+        sideGrid->addWidget(shell::KeyedLabel(QStringLiteral("Texto"), QStringLiteral("Texto"), panel), 0, 1);
+        sideGrid->addWidget(shell::KeyedLabel(QStringLiteral("AltEti"), QStringLiteral("AltEti"), panel), 0, 2);
+        sideGrid->setColumnStretch(1, 3);
+        sideGrid->setColumnStretch(2, 2);
+        sideGrid->setColumnStretch(3, 3);
+    }
+    grid->addLayout(sides[0], 3, 0);
+    grid->addLayout(sides[1], 3, 2);
 
     auto mediaField = [&](QGridLayout *box, int row, int column, const QString &field) {
+        const bool picture = field.startsWith(QLatin1Char('g')) || field.startsWith(QLatin1Char('e'));
+        const QString kind = picture ? QStringLiteral("Imagen")
+                             : field.startsWith(QLatin1String("mp3")) ? QStringLiteral("MP3")
+                                                                      : QStringLiteral("Ogg");
+        // The sound formats' names are the same in every language.
+        box->addWidget(picture ? shell::KeyedLabel(kind, kind, panel) : new QLabel(kind, panel), row,
+                       column - 1);
         auto *fieldEdit = add<QLineEdit>(field, panel);
         fieldEdit->setReadOnly(true);
         fieldEdit->setMinimumWidth(72);
-        const bool picture = field.startsWith(QLatin1Char('g')) || field.startsWith(QLatin1Char('e'));
         shell::SetHintKey(fieldEdit, picture ? QStringLiteral("SImaV")
                                      : field.startsWith(QLatin1String("mp3"))
                                          ? QStringLiteral("EscollerMP3")
@@ -135,12 +159,12 @@ TPonRFrasesW::TPonRFrasesW(TARFrasesW &editor)
 
     for (int n = 1; n <= rel::Pairs; ++n) {
         const QList<ButtonRole> roles = buttonsOfRow(n);
+        const int top = 2 * n - 1;
         for (int side = 0; side < 2; ++side) {
-            auto *box = new QGridLayout;
-            box->setContentsMargins(0, 0, 0, 0);
+            QGridLayout *box = sides[side];
             auto *number = add<QLabel>(numbered(side == 0 ? "LabelI" : "LabelD", n), panel);
             number->setText(QString::number(n));
-            box->addWidget(number, 0, 0, 2, 1);
+            box->addWidget(number, top, 0, 2, 1);
             auto *text = add<QPlainTextEdit>(side == 0 ? leftText(n) : rightText(n), panel);
             text->setFixedHeight(44);
             text->installEventFilter(this);
@@ -148,19 +172,16 @@ TPonRFrasesW::TPonRFrasesW(TARFrasesW &editor)
                 if (text->toPlainText().size() > TextLimit)
                     text->setPlainText(text->toPlainText().left(TextLimit));
             });
-            box->addWidget(text, 0, 1, 2, 1);
+            box->addWidget(text, top, 1, 2, 1);
             auto *alt = add<QPlainTextEdit>(side == 0 ? leftAlt(n) : rightAlt(n), panel);
             alt->setFixedHeight(44);
             shell::SetHintKey(alt, QStringLiteral("AltEti"));
-            box->addWidget(alt, 0, 2, 2, 1);
+            box->addWidget(alt, top, 2, 2, 1);
             auto *media = new QGridLayout;
-            mediaField(media, 0, 0, numbered(side == 0 ? "g" : "e", n));
-            mediaField(media, 1, 0, side == 0 ? leftMp3(n) : rightMp3(n));
-            mediaField(media, 1, 3, side == 0 ? leftOgg(n) : rightOgg(n));
-            box->addLayout(media, 0, 3, 2, 1);
-            box->setColumnStretch(1, 3);
-            box->setColumnStretch(2, 2);
-            box->setColumnStretch(3, 3);
+            mediaField(media, 0, 1, numbered(side == 0 ? "g" : "e", n));
+            mediaField(media, 1, 1, side == 0 ? leftMp3(n) : rightMp3(n));
+            mediaField(media, 1, 5, side == 0 ? leftOgg(n) : rightOgg(n));
+            box->addLayout(media, top, 3, 2, 1);
             // The buttons of this side beside their fields.
             for (const ButtonRole &role : roles) {
                 const bool leftSide = role.field.startsWith(QLatin1Char('g')) ||
@@ -169,11 +190,11 @@ TPonRFrasesW::TPonRFrasesW(TARFrasesW &editor)
                     continue;
                 const bool pick = role.action != Action::Clear;
                 auto *speed = button(role.name, pick ? QStringLiteral("…") : QStringLiteral("✖"));
-                int mediaRow = 1, mediaColumn = pick ? 1 : 2;
+                int mediaRow = 1, mediaColumn = pick ? 2 : 3;
                 if (role.field.startsWith(QLatin1Char('g')) || role.field.startsWith(QLatin1Char('e')))
                     mediaRow = 0;
                 else if (role.field.startsWith(QLatin1String("ogg")))
-                    mediaColumn += 3;
+                    mediaColumn += 4;
                 media->addWidget(speed, mediaRow, mediaColumn);
                 switch (role.action) {
                 case Action::PickLeftPictures:
@@ -194,12 +215,11 @@ TPonRFrasesW::TPonRFrasesW(TARFrasesW &editor)
                 connect(speed, &QAbstractButton::clicked, this,
                         [this, name] { formkit::guarded([this, name] { click(name); }); });
             }
-            grid->addLayout(box, 1 + n, side == 0 ? 0 : 2);
         }
     }
 
     const FootButtons foot = addFootButtons(panel);
-    grid->addLayout(foot.row, rel::Pairs + 2, 0, 1, 3);
+    grid->addLayout(foot.row, 4, 0, 1, 3);
     onClick(foot.accept, &TPonRFrasesW::PalabraAceptarClick);
     onClick(foot.cancel, &TPonRFrasesW::PalabraCancelarClick);
 

@@ -155,6 +155,10 @@ void TACorrPalW::buildContent()
     contentGrid->setColumnStretch(0, 1);
     contentGrid->setColumnStretch(2, 1);
 
+    // Its component's own text ("Right") is a column heading elsewhere; the tick says what it does.
+    shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "LabelCorrecta"),
+                      QStringLiteral("CorrPalFixarCorrectas"));
+
     m_sentence = shell::ControlNamed<QPlainTextEdit>(*this, "Frase");
     QFont font = m_sentence->font();
     font.setPixelSize(16);

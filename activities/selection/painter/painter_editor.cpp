@@ -173,7 +173,7 @@ const shell::ControlRow contentRows[] = {
     {"axudaNegrilla", Kind::CheckBox, "PanelAxuda", "Bold", NoFlag, 0, {}, cell(1, 3)},
     {"PosArriba", Kind::RadioButton, "PanelAxuda", "Above", NoFlag, 0, {}, cell(2, 1)},
     {"PosAbaixo", Kind::RadioButton, "PanelAxuda", "Below", Checked, 0, {}, cell(2, 2)},
-    {"borderNormal1", Kind::ComboBox, "PanelAxuda", BorderStyles, CaptionAsHint, 4, {}, cell(3, 1), "haiBorde"},
+    {"borderNormal1", Kind::ComboBox, "PanelAxuda", BorderStyles, NoFlag, 4, {}, cell(3, 1), "haiBorde"},
     {"corHelp1", Kind::ColorButton, "PanelAxuda", "", CaptionAsHint, 0, {}, cell(3, 2), "MensaxeBorde"},
     {"anchoLinea1", Kind::SpinEdit, "PanelAxuda", "", CaptionAsHint, 2, {1, 30}, cell(3, 3), "AnchoBorde"},
     {"@helpCorners", Kind::Panel, "PanelAxuda", "", Nested, 0, {}, cell(4, 1, 1, 3)},

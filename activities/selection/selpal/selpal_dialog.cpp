@@ -86,6 +86,11 @@ TPonSelPalW::TPonSelPalW(TASelPalW &editor)
         box->setStyleSheet(QStringLiteral("QLineEdit { background: yellow; font-weight: bold; }"));
         grid->addWidget(box, 4, kind);
     }
+    // The first line names each group, the lines under it are its words.
+    grid->addWidget(shell::KeyedLabel(QStringLiteral("NomeGrupo"), QStringLiteral("NomeGrupo"), panel),
+                    4, 0);
+    grid->addWidget(shell::KeyedLabel(QStringLiteral("palabras"), QStringLiteral("palabras"), panel), 5,
+                    0, selpal::WordsPerKind, 1, Qt::AlignTop);
     grid->addWidget(add<QLabel>(QStringLiteral("Seleccion"), panel), 13, 0);
     grid->addWidget(add<QLabel>(QStringLiteral("BFonte"), panel), 14, 0);
     for (int kind = 1; kind <= selpal::Kinds; ++kind) {

@@ -175,6 +175,25 @@ void TAConstruPalW::buildContent()
     contentGrid->setColumnStretch(1, 1);
     contentGrid->setRowStretch(contentGrid->rowCount(), 1);
 
+    // Under the game's choice, what "Without help" leaves out of the page: the word dialog asks
+    // for definitions and pictures all the same.
+    auto *game = shell::ControlNamed<formkit::RadioGroup>(*this, "TipoXogo");
+    if (auto *grid = qobject_cast<QGridLayout *>(game->parentWidget()->layout())) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(game), &row, &column, &rowSpan, &columnSpan);
+        grid->removeWidget(game);
+        m_withoutHelpNote = shell::KeyedLabel(QStringLiteral("ConstruieSenAxudaNota"),
+                                              QStringLiteral("ConstruieSenAxudaNota"),
+                                              game->parentWidget());
+        m_withoutHelpNote->setWordWrap(true);
+        auto *gameColumn = new QVBoxLayout;
+        gameColumn->setContentsMargins(0, 0, 0, 0);
+        gameColumn->addWidget(game);
+        gameColumn->addWidget(m_withoutHelpNote);
+        gameColumn->addStretch(1);
+        grid->addLayout(gameColumn, row, column, rowSpan, columnSpan);
+    }
+
     m_words = shell::ControlNamed<formkit::StringGrid>(*this, "PanelPalabras");
     m_words->setColCount(6);
     m_words->setRowCount(construpal::GridRows);
@@ -259,32 +278,20 @@ void TAConstruPalW::showEvent(QShowEvent *event)
         formkit::guarded([this] { FormShow(); });
 }
 
-namespace {
-
-// The part of a "#"-separated text between its n-th and (n + 1)-th "#"
-// (from 1); empty when the closing "#" is missing.
-QString hashPart(const QString &text, int n)
-{
-    const QStringList parts = text.split(QLatin1Char('#'));
-    if (parts.size() < n + 2)
-        return {};
-    return parts[n];
-}
-
-} // namespace
-
 void TAConstruPalW::FormShow()
 {
     // The start caption is left as the author or the project set it.
     ShowActivityEditor(*this, construpal::ControlOptions());
     WriteHeadings();
     GameCaptions();
-    auto *found = shell::ControlNamed<QCheckBox>(*this, "Acertos");
-    QString caption = found->text();
-    for (QChar &c : caption)
-        if (c >= u'A' && c <= u'Z')
-            c = c.toLower();
-    found->setText(caption);
+    // Composed, so that a dialog translating every form leaves it in small letters.
+    shell::SetComposedText(shell::ControlNamed<QCheckBox>(*this, "Acertos"), [] {
+        QString caption = shell::UiText(QStringLiteral("Acertos"));
+        for (QChar &c : caption)
+            if (c >= u'A' && c <= u'Z')
+                c = c.toLower();
+        return caption;
+    });
     UpdateSoundGroup();
     if (!pagekit::FieldText(*this, QStringLiteral("botonSonsArquivo")).isEmpty())
         ShowSoundButtonIcon(*this);
@@ -302,14 +309,13 @@ void TAConstruPalW::WriteHeadings()
 
 void TAConstruPalW::GameCaptions()
 {
-    // The language key of the group's name holds other games' items; its
-    // two games take their texts from keys of their own.
+    // The language key of the group's name holds other games' items; its two games take their
+    // texts from keys of their own, which hold while a dialog translates every form by its
+    // components' names.
     auto *game = shell::ControlNamed<formkit::RadioGroup>(*this, "TipoXogo");
-    const QString free = hashPart(shell::UiText(QStringLiteral("OrdenaOpcion")), 1);
-    const QString definitions = hashPart(shell::UiText(QStringLiteral("SopaMetodo")), 2);
     if (game->count() > 1) {
-        game->button(0)->setText(free);
-        game->button(1)->setText(definitions);
+        shell::SetTextKey(game->button(0), QStringLiteral("OrdenaOpcion"), 1);
+        shell::SetTextKey(game->button(1), QStringLiteral("SopaMetodo"), 2);
     }
 }
 
@@ -397,6 +403,8 @@ void TAConstruPalW::TipoXogoClick()
 {
     const bool help = pagekit::FieldIndex(*this, QStringLiteral("TipoXogo")) != 0;
     shell::ControlNamed<formkit::TabSheet>(*this, "FAxuda")->setTabEnabled(help);
+    if (m_withoutHelpNote)
+        m_withoutHelpNote->setVisible(!help);
 }
 
 void TAConstruPalW::UpdateSoundGroup()

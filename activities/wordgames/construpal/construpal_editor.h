@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+class QLabel;
 class QShowEvent;
 
 namespace formkit {
@@ -81,6 +82,7 @@ protected:
 private:
     void buildContent();
     formkit::StringGrid *m_words = nullptr;
+    QLabel *m_withoutHelpNote = nullptr;
 };
 
 } // namespace activities

@@ -102,6 +102,7 @@ const shell::ControlRow contentRows[] = {
     // Tells that publishing adds the words' letters to the fill letters.
     {"Label1", Kind::Label, "LabelTaSopa", "+ as letras das palabras", NoFlag, 0, {}, cell(4, 3)},
     {"@letters", Kind::Panel, "LabelTaSopa", "", Nested, 0, {}, cell(3, 3)},
+    {"SombraIma", Kind::CheckBox, "LabelTaSopa", "", Shared, 0, {}, cell(5, 2, 1, 2)},
     {"Label3", Kind::Label, "@letters", "ABC", NoFlag, 0, {}, inRow()},
     {"Recheo", Kind::Edit, "@letters", "", NoFlag, 0, {}, inRow(1)},
 

@@ -14,6 +14,7 @@
 #include "support/editor_fixture.h"
 
 #include <QLabel>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSpinBox>
@@ -98,6 +99,20 @@ TEST_F(LineasEditorTest, LabelsAndNamesReachTheTableAsTyped)
     editor().X1Exit();
     EXPECT_EQ(cell(0, 5), "  Fri ");
     EXPECT_EQ(shell::ProjectSaved, 1);
+}
+
+// Values printed on the points would give the answers away where the learner picks them: the
+// tick is out of reach in those exercises, and keeps what the author chose for the others.
+TEST_F(LineasEditorTest, TheValuesOnThePointsAreOutOfReachWhereTheLearnerPicksThem)
+{
+    m_editor->show();
+    const bool reachable[] = {true, true, false, true, false};
+    for (int exercise : {2, 0, 4, 1, 3, 2}) {
+        pick("TipoEsta", exercise);
+        EXPECT_EQ(part<QCheckBox>("datosGrafico")->isEnabled(), reachable[exercise]) << exercise;
+        EXPECT_TRUE(checked("datosGrafico")) << exercise;
+    }
+    EXPECT_FALSE(part<QWidget>("datosGrafico")->toolTip().isEmpty());
 }
 
 TEST_F(LineasEditorTest, EachFontButtonChoosesTheFontOfItsField)

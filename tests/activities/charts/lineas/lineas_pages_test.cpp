@@ -176,6 +176,9 @@ TEST_F(LineasPagesTest, TheShopInBars)
     EXPECT_TRUE(settings.contains("var wBar=0; var nBar=3;"));
     EXPECT_TRUE(settings.contains("var maxY=220;"));
     EXPECT_TRUE(resource("bars2", "js/plexonLineasCFG.js").contains("{X:\"F\",Y:100}"));
+    // The values on the points, ticked, would print the answers over the lists.
+    for (const char *name : {"bars2", "bars4"})
+        EXPECT_TRUE(resource(name, "js/plexonLineas.js").contains("var valueLabels = false;")) << name;
 
     check("PanelTempo", true);
     setValue("tempoInicial", 10);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTabWidget>
 
 using construpaltest::Word;
@@ -113,11 +114,21 @@ TEST_F(ConstruPalEditorTest, OptionsEnableTheirControlsAndTheSoundGroupFollowsTh
     for (const char *name : found)
         EXPECT_TRUE(enabled(name)) << name;
 
+    // "Without help" says what it leaves out of the page; the choice made with the mouse.
+    m_editor->show();
     auto *help = part<formkit::TabSheet>("FAxuda");
+    const auto note = [&] {
+        for (auto *label : m_editor->findChildren<QLabel *>())
+            if (label->text() == shell::UiText(QStringLiteral("ConstruieSenAxudaNota")))
+                return label;
+        return static_cast<QLabel *>(nullptr);
+    };
+    ASSERT_TRUE(note());
     EXPECT_FALSE(help->isTabEnabled());
-    choose("TipoXogo", 1);
-    editor().TipoXogoClick();
+    EXPECT_TRUE(note()->isVisible());
+    part<formkit::RadioGroup>("TipoXogo")->button(1)->click();
     EXPECT_TRUE(help->isTabEnabled());
+    EXPECT_FALSE(note()->isVisible());
 
     const QString mp3 = file("word.mp3", "ID3");
     auto *sounds = part<QWidget>("_01Sons");
