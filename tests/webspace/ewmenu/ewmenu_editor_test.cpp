@@ -335,17 +335,17 @@ TEST_F(EwmenuEditorTest, DeletingTheOnlyEntryEmptiesEveryStore)
     add("One");
     add("Two");
     select("One");
-    {
+    // The delete button's question names the entry it deletes.
+    const auto deleteSelected = [this](bool yes) {
         testsupport::DialogScript script;
-        script->answerNo();
-        editor().PalabraBorrarClick();
-    }
+        script->answerConfirm(yes);
+        part<QAbstractButton>("PalabraBorrar")->click();
+        return script->texts(testsupport::Ask::Confirm);
+    };
+    EXPECT_EQ(deleteSelected(false),
+              QStringList{shell::UiText("EWBorrarEntrada").replace("xxx", "One", Qt::CaseInsensitive)});
     EXPECT_EQ(tree().topLevelItemCount(), 2);
-    {
-        testsupport::DialogScript script;
-        script->answerYes();
-        editor().PalabraBorrarClick();
-    }
+    EXPECT_EQ(deleteSelected(true).value(0), shell::UiText("EWBorrarEntrada").replace("xxx", "One", Qt::CaseInsensitive));
     EXPECT_EQ(shapeOf(tree()), "Two");
     EXPECT_EQ(indexRows(), QStringList{"-1:1"});
     EXPECT_EQ(data().cell(KeyColumn, 0), "1"); // the gap is closed
