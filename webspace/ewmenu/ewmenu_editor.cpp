@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -512,6 +513,11 @@ void TEWmenuW::buildContent()
     m_graphic = shell::ControlNamed<formkit::StringGrid>(*this, "DatosMenuG");
     setUpGrid(m_index, IndexColumns, MenuRows);
     setUpGrid(m_data, MenuColumns, MenuRows);
+    // The destination tab's boxes are as tall as the tab: their lines keep their own heights at the
+    // top, so the report's corner choices are not spread over an empty frame.
+    for (const char *box : {"Usuarios", "ContidoInicialBox"})
+        if (auto *grid = qobject_cast<QGridLayout *>(shell::ControlNamed<QWidget>(*this, box)->layout()))
+            grid->setRowStretch(grid->rowCount(), 1);
     setUpGrid(m_graphic, GraphicColumns, GraphicRows);
     m_graphic->setColumnHidden(GSource, true);
     m_graphic->setMinimumSize(560, 200);
