@@ -180,14 +180,19 @@ std::optional<PublishTarget> ResolveTarget(formkit::Form &form, shell::PublishMo
     return target;
 }
 
+bool ConfirmReplacingFolder(const QString &folder, StoredData stored)
+{
+    const QString key = stored == StoredData::Kept ? QStringLiteral("ReemplazarGardados") : QStringLiteral("ReemplazarPaxinas");
+    return formkit::dialogs().confirm(
+        shell::UiText(key).replace(QStringLiteral("xxx"), withoutSlash(folder), Qt::CaseInsensitive));
+}
+
 bool ConfirmReplacing(formkit::Form &form, shell::PublishMode mode, const PublishTarget &target,
                       const TargetOptions &options)
 {
     if (!QFileInfo::exists(withoutSlash(target.activityFolder)))
         return true;
-    if (mode == shell::PublishMode::Folder &&
-        !formkit::dialogs().confirm(shell::UiText(QStringLiteral("Reemplazar")) + QLatin1Char(' ') +
-                                    target.shownFolder)) {
+    if (mode == shell::PublishMode::Folder && !ConfirmReplacingFolder(target.shownFolder, options.stored)) {
         ShowProgressPanel(form, false);
         return false;
     }

@@ -73,6 +73,15 @@ enum class PreviewPlace {
     LocalServer,
 };
 
+// What a publication over an existing folder does with what its users stored
+// there, as the question before it says.
+enum class StoredData {
+    // Nothing is kept for them: the question speaks of the pages alone.
+    None,
+    // What they stored stays (and whatever would be lost is asked apart).
+    Kept,
+};
+
 struct TargetOptions
 {
     // The page name of a preview.
@@ -90,6 +99,8 @@ struct TargetOptions
     // question), and their messages name it output + "/" + name. Activity
     // pages are built beside it and swapped in at the end.
     bool writeInPlace = false;
+    // What the question over an existing folder says of what its users stored.
+    StoredData stored = StoredData::None;
 };
 
 struct PublishTarget
@@ -114,10 +125,15 @@ struct PublishTarget
 std::optional<PublishTarget> ResolveTarget(formkit::Form &form, shell::PublishMode mode,
                                            const TargetOptions &options);
 
-// An existing page folder is replaced only after "Reemplazar" is answered
-// yes in a folder publication; with writeInPlace it is then deleted (throws
-// formkit::Error when it cannot be). False when the author said no, the
-// progress panel then hidden.
+// The question before a publication replaces the pages in folder: it names
+// the folder, says that its pages are replaced and, where the publication
+// keeps what its users stored, that that stays. True for yes.
+bool ConfirmReplacingFolder(const QString &folder, StoredData stored);
+
+// An existing page folder is replaced only after ConfirmReplacingFolder is
+// answered yes in a folder publication; with writeInPlace it is then deleted
+// (throws formkit::Error when it cannot be). False when the author said no,
+// the progress panel then hidden.
 bool ConfirmReplacing(formkit::Form &form, shell::PublishMode mode, const PublishTarget &target,
                       const TargetOptions &options);
 

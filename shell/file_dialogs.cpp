@@ -298,10 +298,19 @@ bool matchesAny(const QStringList &patterns, const QString &file)
 
 bool RunMainFileDialog(const QString &name, const AlsoTaken &also)
 {
+    return RunMainFileDialog(name, also, QString());
+}
+
+bool RunMainFileDialog(const QString &name, const AlsoTaken &also, const QString &startAt)
+{
     formkit::FileDialog &dialog = MainFileDialog(name);
     // The dialog keeps its state only from a run that ends with a choice.
     formkit::FileDialog request = dialog;
     request.files.clear();
+    if (!startAt.isEmpty() && QFileInfo(startAt).isFile()) {
+        request.initialDir = QFileInfo(startAt).absolutePath();
+        request.fileName = QFileInfo(startAt).absoluteFilePath();
+    }
     // A dialog without a folder of its own (none in the settings, none chosen
     // yet) starts where the project lies, else in the teacher's home folder,
     // never where the program runs.

@@ -69,7 +69,100 @@ bool pickFolderPage(QLineEdit *edit, const QString &pickedFolder,
                     const std::function<bool(const QString &page)> &accept,
                     const ServerPageChoice *serverPage);
 
+const char *const PickedFromProperty = "plexonPickedFrom";
+
+QString workFolder()
+{
+    return QFileInfo(ProgramFolder + QStringLiteral("Temp")).canonicalFilePath();
+}
+
+// Why folder cannot be copied: a folder around the working folder would be
+// copied into itself, one inside it onto itself, and a page kept loose in the
+// home folder would take everything the author keeps there along. Empty when
+// it can.
+QString refusalOf(const QString &folder)
+{
+    const QString source = QFileInfo(folder).canonicalFilePath();
+    if (source.isEmpty() || nested(source, workFolder()))
+        return UiText(QStringLiteral("CarpetaPrograma")) + QLatin1Char(' ') + folder;
+    if (source == QFileInfo(QDir::homePath()).canonicalFilePath())
+        return UiText(QStringLiteral("CarpetaInicio")) + QLatin1Char(' ') + folder;
+    return {};
+}
+
+// folder copied, its sub-folders included, into parent + "/.staging" under
+// its sanitised name; the copy's path, empty (nothing left behind) when it
+// cannot be copied or the copy lacks page.
+QString stagedCopy(const QString &folder, const QString &parent, const QString &page)
+{
+    const QString staging = parent + QStringLiteral("/.staging");
+    DeleteFolderTree(staging);
+    QDir().mkpath(staging);
+    try {
+        CopyFolderContents(folder, staging);
+    } catch (const formkit::Error &) {
+        DeleteFolderTree(staging);
+        return {};
+    }
+    const QString copy = staging + QLatin1Char('/') + SanitizeFileName(FileNamePart(folder));
+    if (!QFile::exists(copy + QLatin1Char('/') + page)) {
+        DeleteFolderTree(staging);
+        return {};
+    }
+    return copy;
+}
+
 } // namespace
+
+QString PickedFrom(const QLineEdit &edit)
+{
+    return edit.text().isEmpty() ? QString() : edit.property(PickedFromProperty).toString();
+}
+
+void SetPickedFrom(QLineEdit &edit, const QString &sourcePage)
+{
+    edit.setProperty(PickedFromProperty, sourcePage);
+}
+
+bool RefreshPickedFolder(const QString &copyPage, const QString &sourcePage)
+{
+    const QString page = FileNamePart(copyPage);
+    if (copyPage.isEmpty() || sourcePage.isEmpty() || FileNamePart(sourcePage) != page || !QFileInfo(sourcePage).isFile())
+        return false;
+    const QString folder = FolderPart(sourcePage);
+    const QString copy = QDir::cleanPath(FolderPart(copyPage));
+    // Only a copy the program made is ever replaced.
+    const QString work = workFolder();
+    const QString parent = QFileInfo(QFileInfo(copy).path()).canonicalFilePath();
+    if (work.isEmpty() || parent.isEmpty() || !(parent == work || parent.startsWith(work + QLatin1Char('/'))) ||
+        !refusalOf(folder).isEmpty())
+        return false;
+    const QString staged = stagedCopy(folder, parent, page);
+    if (staged.isEmpty())
+        throw formkit::Error(UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + folder);
+    const QString staging = FolderPart(staged);
+    if (QFileInfo(copy).isDir() && sameFiles(copy, staged)) {
+        DeleteFolderTree(staging);
+        return false;
+    }
+    // The old copy waits aside until the new one is in place.
+    const QString aside = parent + QStringLiteral("/.replaced");
+    DeleteFolderTree(aside);
+    const bool hadCopy = QFileInfo(copy).isDir();
+    if (hadCopy && !QDir().rename(copy, aside)) {
+        DeleteFolderTree(staging);
+        throw formkit::Error(UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + folder);
+    }
+    const bool moved = QDir().rename(staged, copy);
+    DeleteFolderTree(staging);
+    if (!moved) {
+        if (hadCopy)
+            QDir().rename(aside, copy);
+        throw formkit::Error(UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + folder);
+    }
+    DeleteFolderTree(aside);
+    return true;
+}
 
 QString PickedFoldersFolder()
 {
@@ -105,7 +198,8 @@ bool pickFolderPage(QLineEdit *edit, const QString &pickedFolder,
             return secondLine(file) == marker;
         };
     }
-    if (!edit || !RunMainFileDialog(QStringLiteral("AbreHTM"), also))
+    // Picked again, the dialog opens on the page the edit's copy came from, not on the last one used.
+    if (!edit || !RunMainFileDialog(QStringLiteral("AbreHTM"), also, PickedFrom(*edit)))
         return false;
     const QString chosen = MainFileDialog(QStringLiteral("AbreHTM")).fileName;
     if (accept && !accept(chosen))
@@ -114,16 +208,8 @@ bool pickFolderPage(QLineEdit *edit, const QString &pickedFolder,
     const QString page = FileNamePart(chosen);
     const QString picked = pickedFolder;
     QDir().mkpath(picked);
-    const QString source = QFileInfo(folder).canonicalFilePath();
-    const QString work = QFileInfo(ProgramFolder + QStringLiteral("Temp")).canonicalFilePath();
-    // A folder around the working folder would be copied into itself, one inside it onto itself.
-    if (source.isEmpty() || nested(source, work)) {
-        formkit::dialogs().error(UiText(QStringLiteral("CarpetaPrograma")) + QLatin1Char(' ') + folder);
-        return false;
-    }
-    // A page kept loose in the home folder would take everything the author keeps there along.
-    if (source == QFileInfo(QDir::homePath()).canonicalFilePath()) {
-        formkit::dialogs().error(UiText(QStringLiteral("CarpetaInicio")) + QLatin1Char(' ') + folder);
+    if (const QString refusal = refusalOf(folder); !refusal.isEmpty()) {
+        formkit::dialogs().error(refusal);
         return false;
     }
     const auto files = filesOf(folder);
@@ -138,23 +224,13 @@ bool pickFolderPage(QLineEdit *edit, const QString &pickedFolder,
         return false;
 
     // Copied beside the others first, then given its free name.
-    const QString staging = picked + QStringLiteral("/.staging");
-    DeleteFolderTree(staging);
-    QDir().mkpath(staging);
-    const QString safe = SanitizeFileName(FileNamePart(folder));
-    try {
-        CopyFolderContents(folder, staging);
-    } catch (const formkit::Error &) {
-        DeleteFolderTree(staging);
+    const QString copy = stagedCopy(folder, picked, page);
+    if (copy.isEmpty()) {
         formkit::dialogs().error(UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + folder);
         return false;
     }
-    const QString copy = staging + QLatin1Char('/') + safe;
-    if (!QFile::exists(copy + QLatin1Char('/') + page)) {
-        DeleteFolderTree(staging);
-        formkit::dialogs().error(UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + folder);
-        return false;
-    }
+    const QString staging = FolderPart(copy);
+    const QString safe = FileNamePart(copy);
     QString target = picked + QLatin1Char('/') + safe;
     // The field's own earlier copy of a folder of that name is replaced: a package picked again
     // after a change keeps its name, and so its place (and its pupils' results) in what is published.
@@ -171,6 +247,7 @@ bool pickFolderPage(QLineEdit *edit, const QString &pickedFolder,
     }
     edit->setText(target + QLatin1Char('/') + page);
     edit->setToolTip(page);
+    SetPickedFrom(*edit, chosen);
     return true;
 }
 

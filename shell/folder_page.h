@@ -38,6 +38,23 @@ bool PickFolderPage(QLineEdit *edit);
 bool PickFolderPage(QLineEdit *edit, const QString &pickedFolder,
                     const std::function<bool(const QString &page)> &accept);
 
+// The page the copy in edit was picked from, which the picker notes on the
+// edit; an editor that keeps it with its entry gives it back when it shows
+// the entry. Empty while the edit is empty or the page is unknown. With a
+// page whose folder still exists the picker opens there, that page selected.
+QString PickedFrom(const QLineEdit &edit);
+void SetPickedFrom(QLineEdit &edit, const QString &sourcePage);
+
+// Brings the copy of a picked folder (copyPage, the page inside it) up to
+// date with the folder sourcePage lies in, as that folder now stands, so that
+// a package published again since it was picked is taken as it is now. The
+// copy keeps its name. Nothing changes when the source page is gone, when it
+// has another name than the copy's page, when the copy lies outside the
+// working folder or the source is a folder the picker refuses, or when both
+// hold the same files. True when the copy was replaced; throws formkit::Error
+// ("MErroCopia") when the folder cannot be copied, the copy then as it was.
+bool RefreshPickedFolder(const QString &copyPage, const QString &sourcePage);
+
 // A server page the picker also takes: a file of that name (shown beside the
 // .htm and .html pages) whose second line is marker, as a package published
 // as a PHP page has ("index.php", "//PlexonPaquete"). Any other file of that

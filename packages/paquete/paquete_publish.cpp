@@ -479,7 +479,7 @@ bool GeneratePages(TAPaqueteW &editor, shell::PublishMode mode)
         return false;
     const QString folder = withoutSlash(target->folder);
     if (mode == shell::PublishMode::Folder && QFileInfo::exists(folder) &&
-        !formkit::dialogs().confirm(shell::UiText(QStringLiteral("Reemplazar")) + QLatin1Char(' ') + folder)) {
+        !pagekit::ConfirmReplacingFolder(folder, server::StoredDataIn(folder))) {
         pagekit::ShowProgressPanel(editor, false);
         return false;
     }

@@ -614,6 +614,8 @@ std::optional<PageFolder> beginGeneration(formkit::Form &form, shell::PublishMod
         }
         moved.append({kept, aside});
     }
+    // The question says the users' data stays only where some does.
+    options.stored = keptHere.isEmpty() ? pagekit::StoredData::None : pagekit::StoredData::Kept;
     bool replaced = false;
     try {
         replaced = pagekit::ConfirmReplacing(form, asked, *target, options);
@@ -890,6 +892,16 @@ bool HoldsStoredData(const QString &folder)
             return true;
     }
     return false;
+}
+
+pagekit::StoredData StoredDataIn(const QString &site)
+{
+    static const QRegularExpression token(QStringLiteral("_[0-9a-f]{32}$"));
+    const QStringList stores =
+        QDir(QDir::cleanPath(site) + QStringLiteral("/avalia")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const bool any = std::any_of(stores.cbegin(), stores.cend(), [](const QString &f) { return token.match(f).hasMatch(); }) ||
+                     !WorkDataFolders(QDir::cleanPath(site)).isEmpty();
+    return any ? pagekit::StoredData::Kept : pagekit::StoredData::None;
 }
 
 PreviousResults ResultsOfPreviousSite(const QString &previousSite, const QString &newSite, int placeParts)

@@ -22,6 +22,7 @@
 //     (DataFolderName); each data folder holds a placeholder index.php
 //     (WriteDataFolderGuard) and a deny rule for servers that read one.
 
+#include "pagekit/publish_target.h"
 #include "shell/publish_mode.h"
 
 #include <QString>
@@ -301,6 +302,9 @@ struct PreviousResults
     QStringList dropped;
 };
 PreviousResults ResultsOfPreviousSite(const QString &previousSite, const QString &newSite, int placeParts = 1);
+// Kept when a published site holds a data folder of its users (a package's results store or a
+// server page's data folder), which a publication over it keeps or asks about; None otherwise.
+pagekit::StoredData StoredDataIn(const QString &site);
 
 // A colour in the component library's notation "$00BBGGRR" (white is
 // "$00FFFFFF"), and back; a text that names no colour gives white.

@@ -203,9 +203,7 @@ TEST_P(PublishFlowTest, NoToReplacingLeavesTheOldFolderAsItWas)
     const QStringList before = testsupport::filesBelow(out("Old"));
     scriptedDialogs().answerNo();
     EXPECT_EQ(generate("publica"), QStringList{});
-    EXPECT_EQ(
-        scriptedDialogs().texts(Ask::Confirm).value(0).left(shell::UiText("Reemplazar").size()),
-        shell::UiText("Reemplazar"));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Confirm), QStringList{testsupport::ReplacingQuestion(out("Old"), false)});
     EXPECT_EQ(testsupport::filesBelow(out("Old")), before);
     EXPECT_EQ(testsupport::readAll(out("Old/Old.htm")), "the old page");
 }

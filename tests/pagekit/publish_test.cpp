@@ -211,7 +211,7 @@ TEST_F(PublishTest, ExistingFolderIsReplacedOnlyAfterYes)
     testsupport::scriptedDialogs().answerNo();
     EXPECT_FALSE(generate("publica"));
     EXPECT_EQ(testsupport::scriptedDialogs().texts(Ask::Confirm),
-              QStringList{shell::UiText("Reemplazar") + " " + QDir::cleanPath(out("act")) + "/"});
+              QStringList{testsupport::ReplacingQuestion(out("act"), false)});
     EXPECT_TRUE(QFileInfo::exists(out("act/old.txt")));
     EXPECT_FALSE(QFileInfo::exists(out("act/act.htm")));
 

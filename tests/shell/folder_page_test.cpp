@@ -1,7 +1,8 @@
 // The folder-page picker: the page's whole folder copied into the working
 // folder under its sanitised name, two different folders of one name kept
 // apart, the same folder (changed or not) copied again in its own place, a folder around or
-// inside the working folder refused, a large folder copied only on Yes, and
+// inside the working folder refused, a large folder copied only on Yes, the dialog opened
+// again on the page a copy came from, the copy brought up to date with that folder, and
 // the server page a caller also takes by its name and second line.
 
 #include "shell/file_dialogs.h"
@@ -140,6 +141,88 @@ TEST_F(FolderPageTest, ALargeFolderIsCopiedOnlyWhenTheAuthorAgrees)
     scriptedDialogs().answerYes();
     EXPECT_TRUE(pick(page));
     EXPECT_TRUE(QFileInfo(shell::PickedFoldersFolder() + QStringLiteral("/Big/parts/1000.txt")).isFile());
+}
+
+// Picked again, the dialog opens on the page the copy came from (not on the last page it gave);
+// once that folder is gone it opens where it did, and a cancelled run leaves its own folder.
+TEST_F(FolderPageTest, PickedAgainTheDialogOpensOnThePageTheCopyCameFrom)
+{
+    const QString package = source(QStringLiteral("site/Pack/Pack.htm"), "<p>pack</p>");
+    ASSERT_TRUE(pick(package));
+    EXPECT_EQ(shell::PickedFrom(m_edit), package);
+    const QString activity = source(QStringLiteral("acts/sopa/sopa.htm"), "<p>sopa</p>");
+    QLineEdit other;
+    scriptedDialogs().answerFile(activity, QStringLiteral("AbreHTM"));
+    ASSERT_TRUE(shell::PickFolderPage(&other));
+
+    scriptedDialogs().clearAsked();
+    scriptedDialogs().cancelFile(QStringLiteral("AbreHTM"));
+    EXPECT_FALSE(shell::PickFolderPage(&m_edit));
+    ASSERT_EQ(scriptedDialogs().fileDialogs().size(), 1);
+    EXPECT_EQ(scriptedDialogs().fileDialogs().at(0).initialDir, QFileInfo(package).absolutePath());
+    EXPECT_EQ(scriptedDialogs().fileDialogs().at(0).fileName, package);
+    EXPECT_EQ(shell::MainFileDialog(QStringLiteral("AbreHTM")).fileName, activity);
+
+    // An edit that holds nothing, or whose page's folder is gone, opens where the dialog was last.
+    QLineEdit empty;
+    shell::SetPickedFrom(empty, package);
+    QDir(m_sources.path() + QStringLiteral("/site")).removeRecursively();
+    for (QLineEdit *edit : {&empty, &m_edit}) {
+        scriptedDialogs().clearAsked();
+        scriptedDialogs().cancelFile(QStringLiteral("AbreHTM"));
+        EXPECT_FALSE(shell::PickFolderPage(edit));
+        EXPECT_EQ(scriptedDialogs().fileDialogs().at(0).fileName, activity);
+    }
+}
+
+// A copy is brought up to date with the folder it was picked from, under its own name, as that
+// folder now stands; whatever cannot be taken from there leaves the copy as it is.
+TEST_F(FolderPageTest, ACopyIsBroughtUpToDateWithTheFolderItWasPickedFrom)
+{
+    const QString page = source(QStringLiteral("site/Pack/Pack.htm"), "<p>two</p>");
+    source(QStringLiteral("site/Pack/old.js"), "old");
+    // A second folder of that name took the first free name: the copy keeps it.
+    QLineEdit first;
+    scriptedDialogs().answerFile(source(QStringLiteral("elsewhere/Pack/Pack.htm"), "<p>other</p>"), QStringLiteral("AbreHTM"));
+    ASSERT_TRUE(shell::PickFolderPage(&first));
+    ASSERT_TRUE(pick(page));
+    const QString copy = m_edit.text();
+    ASSERT_EQ(copy, shell::PickedFoldersFolder() + QStringLiteral("/Pack-1/Pack.htm"));
+    EXPECT_FALSE(shell::RefreshPickedFolder(copy, page)) << "nothing changed";
+
+    source(QStringLiteral("site/Pack/Pack.htm"), "<p>three</p>");
+    source(QStringLiteral("site/Pack/act3/act3.htm"), "<p>act3</p>");
+    QFile::remove(m_sources.path() + QStringLiteral("/site/Pack/old.js"));
+    EXPECT_TRUE(shell::RefreshPickedFolder(copy, page));
+    EXPECT_EQ(readFile(copy), QByteArray("<p>three</p>"));
+    EXPECT_EQ(readFile(shell::PickedFoldersFolder() + QStringLiteral("/Pack-1/act3/act3.htm")), QByteArray("<p>act3</p>"));
+    EXPECT_FALSE(QFileInfo::exists(shell::PickedFoldersFolder() + QStringLiteral("/Pack-1/old.js")));
+    EXPECT_EQ(readFile(first.text()), QByteArray("<p>other</p>"));
+    EXPECT_EQ(QDir(shell::PickedFoldersFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{QStringLiteral("Pack"), QStringLiteral("Pack-1")}));
+
+    // Left as it is: a source page renamed or gone, a copy of another page, a copy outside the
+    // working folder, a source the picker refuses.
+    const QString outsideCopy = source(QStringLiteral("mine/Pack/Pack.htm"), "<p>mine</p>");
+    const QString inWork = m_program.file(QStringLiteral("Temp/Other/Pack.htm"));
+    ASSERT_TRUE(writeFile(inWork, "<p>work</p>"));
+    source(QStringLiteral("site/Pack/Pack.htm"), "<p>four</p>");
+    const struct
+    {
+        QString copy, source;
+    } unchanged[] = {
+        {copy, m_sources.path() + QStringLiteral("/site/Pack/Renamed.htm")},
+        {shell::PickedFoldersFolder() + QStringLiteral("/Pack-1/act3/act3.htm"), page},
+        {outsideCopy, page},
+        {copy, inWork},
+        {copy, QString()},
+    };
+    for (const auto &c : unchanged) {
+        EXPECT_FALSE(shell::RefreshPickedFolder(c.copy, c.source)) << qPrintable(c.copy + " " + c.source);
+        EXPECT_EQ(readFile(copy), QByteArray("<p>three</p>"));
+        EXPECT_EQ(readFile(outsideCopy), QByteArray("<p>mine</p>"));
+    }
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
 }
 
 // A caller that also takes a server page sees it in the dialog and gets it only when its

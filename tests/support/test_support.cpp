@@ -2,6 +2,7 @@
 
 #include "shell/activity_types.h"
 #include "shell/folders.h"
+#include "shell/language.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -216,6 +217,12 @@ QString ExistingFolder(const QString &path)
     if (!path.isEmpty())
         QDir().mkpath(path);
     return path;
+}
+
+QString ReplacingQuestion(const QString &folder, bool stored)
+{
+    return shell::UiText(stored ? QStringLiteral("ReemplazarGardados") : QStringLiteral("ReemplazarPaxinas"))
+        .replace(QStringLiteral("xxx"), QDir::cleanPath(folder), Qt::CaseInsensitive);
 }
 
 QByteArray readFile(const QString &path)

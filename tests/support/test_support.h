@@ -70,6 +70,9 @@ bool writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
 // A folder as a teacher picks it with the folder chooser: made when missing; returns path.
 QString ExistingFolder(const QString &path);
+// The question before a publication over folder as the teacher reads it: that its pages are
+// replaced and, with stored, that what its users stored there stays.
+QString ReplacingQuestion(const QString &folder, bool stored);
 
 // An activity type whose editor is not built yet (its operations are all
 // unset), for tests of what the shell does with such a type; null once every

@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -88,6 +89,8 @@ const shell::ControlRow contentRows[] = {
     {"CarpetaNomeInicio", Kind::GroupBox, "ContidoInicialBoxBody", "Carpeta", Hidden, 0, {}, cell(8, 0, 1, 3)},
     {"EditCarpetaInicio", Kind::Edit, "CarpetaNomeInicio", "", ReadOnly, 0, {}, shell::inRow(1)},
     {"PalabraBorrar2", Kind::SpeedButton, "CarpetaNomeInicio", "…", NoFlag, 0, {}, shell::inRow()},
+    // Where the start page's folder was picked: publishing takes it as it stands there now.
+    {"OrixeCarpetaInicio", Kind::Edit, "CarpetaNomeInicio", "", Hidden | Free},
     {"BorraEdi2", Kind::SpeedButton, "CarpetaNomeInicio", "✖", NoFlag, 0, {}, shell::inRow()},
     {"AbreServidorIni", Kind::GroupBox, "ContidoInicialBoxBody", "Servidor", Hidden, 0, {}, cell(9, 0, 1, 3)},
     {"EditServidorIni", Kind::DirectoryEdit, "AbreServidorIni", "", NoFlag, 0, {}, shell::inRow(1)},
@@ -510,7 +513,13 @@ void TEWmenuW::buildContent()
     m_graphic = shell::ControlNamed<formkit::StringGrid>(*this, "DatosMenuG");
     setUpGrid(m_index, IndexColumns, MenuRows);
     setUpGrid(m_data, MenuColumns, MenuRows);
+    // The destination tab's boxes are as tall as the tab: their lines keep their own heights at the
+    // top, so the report's corner choices are not spread over an empty frame.
+    for (const char *box : {"Usuarios", "ContidoInicialBox"})
+        if (auto *grid = qobject_cast<QGridLayout *>(shell::ControlNamed<QWidget>(*this, box)->layout()))
+            grid->setRowStretch(grid->rowCount(), 1);
     setUpGrid(m_graphic, GraphicColumns, GraphicRows);
+    m_graphic->setColumnHidden(GSource, true);
     m_graphic->setMinimumSize(560, 200);
     // The trees are not stored: both are rebuilt from the two grids.
     QWidget *menuBox = shell::ControlNamed<QWidget>(*this, "MenuTexto")->parentWidget();
@@ -705,7 +714,13 @@ void TEWmenuW::bindHandlers()
     };
     button("Alter1Escolle", [pickInto] { pickInto("AbreJpgPng", "EditImaInicio", "tmpFiM", false); });
     button("PalabraBorrar3", [pickInto] { pickInto("AbreDeTodo", "EditArquivoInicio", "tmpFiC", true); });
-    button("PalabraBorrar2", [this] { shell::PickFolderPage(shell::ControlNamed<QLineEdit>(*this, "EditCarpetaInicio")); });
+    button("PalabraBorrar2", [this] {
+        auto *start = shell::ControlNamed<QLineEdit>(*this, "EditCarpetaInicio");
+        auto *source = shell::ControlNamed<QLineEdit>(*this, "OrixeCarpetaInicio");
+        shell::SetPickedFrom(*start, source->text());
+        if (shell::PickFolderPage(start))
+            source->setText(shell::PickedFrom(*start));
+    });
     button("Alter1Escolle1", [pickInto] { pickInto("AbreJpgPng", "EditIma", "tmpFiM", false); });
     button("PalabraBorrar4", [pickInto] { pickInto("AbreDeTodo", "editArquivos", "tmpFiC", true); });
     // A menu item may also lead to a package published as a PHP page, which the site then tracks.

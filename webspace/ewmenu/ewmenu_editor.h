@@ -28,7 +28,7 @@ inline constexpr int MenuRows = 500;
 inline constexpr int MenuColumns = 11;
 inline constexpr int IndexColumns = 2;
 inline constexpr int GraphicRows = 15;
-inline constexpr int GraphicColumns = 8;
+inline constexpr int GraphicColumns = 9;
 
 // Columns of datos.
 enum MenuColumn {
@@ -41,6 +41,9 @@ enum MenuColumn {
     ContentColumn,
     ScrollColumn,
     AltColumn,
+    // A folder entry's page where the teacher picked it (its copy is in
+    // ContentColumn): publishing takes the folder as it stands there now.
+    SourceColumn,
 };
 
 // Columns of DatosMenuG.
@@ -53,6 +56,7 @@ enum GraphicColumn {
     GHeight,
     GContent,
     GScroll,
+    GSource, // as SourceColumn; not shown
 };
 
 // The click-action kinds every menu and the start content share.

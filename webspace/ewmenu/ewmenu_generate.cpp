@@ -15,6 +15,7 @@
 #include "server/frame/server_frame.h"
 #include "server/frame/users_copies.h"
 #include "shell/file_dialogs.h"
+#include "shell/folder_page.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
 #include "shell/language.h"
@@ -104,6 +105,33 @@ void checkLinkedPages(const TEWmenuW &editor)
     }
 }
 
+// Each activity or package the site links is taken as it stands where the teacher picked it, when
+// that folder still holds its page: one published again since keeps no old copy in the site.
+void refreshLinkedFolders(const TEWmenuW &editor)
+{
+    bool changed = false;
+    const auto refresh = [&changed](int kind, const QString &copy, const QString &source) {
+        if (kind == KindFolder && shell::RefreshPickedFolder(copy, source))
+            changed = true;
+    };
+    const formkit::StringGrid &tree = *editor.datos();
+    for (int row = 0; row < tree.rowCount(); ++row)
+        if (!tree.cell(KeyColumn, row).isEmpty())
+            refresh(tree.cell(KindColumn, row).toInt(), tree.cell(ContentColumn, row), tree.cell(SourceColumn, row));
+    if (FieldChecked(editor, QStringLiteral("AmosaMenuG"))) {
+        const formkit::StringGrid &graphic = *editor.DatosMenuG();
+        for (int row = 0; row < graphic.rowCount(); ++row)
+            if (!graphic.cell(GLabel, row).isEmpty())
+                refresh(graphic.cell(GKind, row).toInt(), graphic.cell(GContent, row), graphic.cell(GSource, row));
+    }
+    if (FieldChecked(editor, QStringLiteral("AmosaContidoInicial")))
+        refresh(pagekit::FieldIndex(editor, QStringLiteral("TipoContidoIni")), FieldText(editor, QStringLiteral("EditCarpetaInicio")),
+                FieldText(editor, QStringLiteral("OrixeCarpetaInicio")));
+    // The project's copy changed under its own name: the project file holds the old one until saved.
+    if (changed)
+        shell::MarkProjectUnsaved();
+}
+
 void writePages(TEWmenuW &editor, Generation &generation, const QString &pageFile)
 {
     CopySiteResources(editor, generation);
@@ -170,13 +198,14 @@ bool GeneratePages(TEWmenuW &editor, const QString &requestedMode)
     if (!moodle && server::RefuseUsersFolder(editor))
         return false;
     try {
+        refreshLinkedFolders(editor);
         checkLinkedPages(editor);
     } catch (const formkit::Error &error) {
         pagekit::RefuseInput(editor, error.message(), {}, {});
         return false;
     }
-    if (publish && QFileInfo::exists(site.folder)
-        && !formkit::dialogs().confirm(shell::UiText(QStringLiteral("Reemplazar")) + QLatin1Char(' ') + site.folder)) {
+    if (publish && QFileInfo::exists(site.folder) &&
+        !pagekit::ConfirmReplacingFolder(site.folder, server::StoredDataIn(site.folder))) {
         pagekit::ShowProgressPanel(editor, false);
         return false;
     }

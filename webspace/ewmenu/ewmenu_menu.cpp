@@ -9,6 +9,7 @@
 #include "shell/blinking_outline.h"
 #include "shell/control_table.h"
 #include "shell/escaping.h"
+#include "shell/folder_page.h"
 #include "shell/grids.h"
 #include "shell/language.h"
 
@@ -49,6 +50,14 @@ void setTextOf(const formkit::Form &form, const char *name, const QString &text)
         memo->setPlainText(text);
     else if (auto *folder = qobject_cast<formkit::DirectoryEdit *>(object))
         folder->setText(text);
+}
+
+// Where a folder entry's page was picked, for its row; empty for any other kind.
+QString pickedFrom(const formkit::Form &form, int kind, const KindControls (&kinds)[6])
+{
+    if (kind != KindFolder)
+        return {};
+    return shell::PickedFrom(*shell::ControlNamed<QLineEdit>(form, kinds[KindFolder].edit));
 }
 
 // A whole number stored by the editor; the component library's conversion
@@ -211,6 +220,8 @@ void TEWmenuW::ShowSelectedNodeData()
         setTextOf(*this, treeKinds[kind].edit, content);
     if (kind == KindImage)
         setTextOf(*this, "Alttxt1", m_data->cell(AltColumn, row));
+    shell::SetPickedFrom(*shell::ControlNamed<QLineEdit>(*this, treeKinds[KindFolder].edit),
+                         kind == KindFolder ? m_data->cell(SourceColumn, row) : QString());
     shell::ControlNamed<QCheckBox>(*this, "scroll")->setChecked(m_data->cell(ScrollColumn, row) == QLatin1String("1"));
     FacerClicDesplegableClick();
 }
@@ -454,6 +465,7 @@ void TEWmenuW::PalabraAceptarClick()
                     kind == KindUrl || kind == KindEmbed ? shell::EncodeReservedChars(value) : value);
     if (kind == KindImage)
         m_data->setCell(AltColumn, row, shell::RemoveLineBreaks(textOf(*this, "Alttxt1")));
+    m_data->setCell(SourceColumn, row, pickedFrom(*this, kind, treeKinds));
     m_data->setCell(ScrollColumn, row,
                     shell::ControlNamed<QCheckBox>(*this, "scroll")->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     refreshTreeLabels();
@@ -473,14 +485,16 @@ void TEWmenuW::refreshTreeLabels()
 
 void TEWmenuW::PalabraBorrarClick()
 {
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
-        return;
     QTreeWidgetItem *selected = SelectedNode();
     const int index = AbsoluteIndex(*m_tree, selected);
     if (index < 0)
         return;
     // Only a leaf is offered for deletion; a node with children keeps them.
     if (selected->childCount() > 0)
+        return;
+    // The question names the entry, so the teacher sees which one goes.
+    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EWBorrarEntrada"))
+                                        .replace(QStringLiteral("xxx"), selected->text(0), Qt::CaseInsensitive)))
         return;
     const int row = rowOfKey(m_index->cell(1, index));
     for (int column = 0; row >= 0 && column < MenuColumns; ++column)
@@ -556,6 +570,8 @@ void TEWmenuW::DatosMenuGSelectCell(int row)
         setTextOf(*this, graphicKinds[shown].edit,
                   shown == KindUrl || shown == KindEmbed ? shell::DecodeReservedChars(content) : content);
         shell::ControlNamed<QCheckBox>(*this, "CheckBox1")->setChecked(m_graphic->cell(GScroll, row) == QLatin1String("1"));
+        shell::SetPickedFrom(*shell::ControlNamed<QLineEdit>(*this, graphicKinds[KindFolder].edit),
+                             shown == KindFolder ? m_graphic->cell(GSource, row) : QString());
     } else {
         for (const char *name : {"DatosTextoMenuG", "editImagenMenuG", "EditURLMenuG",
                                  "editArquivosMenuG", "EditCarpetaMenuG", "DirectorioServidorMenuG"})
@@ -591,6 +607,7 @@ void TEWmenuW::SpeedButton15Click()
         QString::number(shell::ControlNamed<QSpinBox>(*this, "altoImaMenuG")->value()),
         kind == KindUrl || kind == KindEmbed ? shell::EncodeReservedChars(value) : value,
         shell::ControlNamed<QCheckBox>(*this, "CheckBox1")->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
+        pickedFrom(*this, kind, graphicKinds),
     };
     for (int column = 0; column < GraphicColumns; ++column)
         m_graphic->setCell(column, row, cells[column]);

@@ -172,13 +172,14 @@ void appendDock(const TEWmenuW &editor, QStringList &lines)
 
 void appendReportButton(const TEWmenuW &editor, const QString &mode, QStringList &lines)
 {
+    // The button shows from the start and whenever Tab reaches it, so a keyboard or a touch screen
+    // finds it; a mouse moving away from its edge slides it out of the way, coming back brings it.
     const bool left = checked(editor, "PLT") || checked(editor, "PLB");
-    lines << QStringLiteral(
-                 R"js($(document).ready(function() {$("#infoMenu").hide(); $( document ).on( "mousemove", function( event ) {)js")
-          << (left ? QStringLiteral(R"js(if (event.pageX<35){$("#infoMenu").show();})js")
-                   : QStringLiteral(R"js(if (event.pageX> $( window ).width()-35){$("#infoMenu").show();})js"))
-          << QStringLiteral(R"js(else{$("#infoMenu").hide();};});)js")
-          << QStringLiteral(R"js($("#infoMenu").click(function() {window.open("resources/informe/%1","winfo");});});)js")
+    lines << QStringLiteral(R"js($(document).ready(function() {var info = $("#infoMenu");)js")
+          << QStringLiteral(R"js($(document).on("pointermove", function(event) {if (event.originalEvent.pointerType !== "mouse") {return;})js")
+          << (left ? QStringLiteral(R"js(info.toggleClass("plxAway", event.clientX >= 35);});)js")
+                   : QStringLiteral(R"js(info.toggleClass("plxAway", event.clientX <= $(window).width() - 35);});)js"))
+          << QStringLiteral(R"js(info.click(function() {window.open("resources/informe/%1","winfo");});});)js")
                  .arg(mode == QLatin1String("moodle") ? QStringLiteral("informe.htm") : QStringLiteral("informe.php"));
 }
 

@@ -312,6 +312,10 @@ void appendReportButton(const Settings &s, QStringList &lines)
         lines << QStringLiteral("#infoMenu{right:0;top:0;") + b + rightEnd;
     else
         lines << QStringLiteral("#infoMenu{right:0;bottom:0;") + b + rightEnd;
+    // Out of the way while a mouse is away from its edge, but never while it has the focus.
+    const bool left = s.on("PLT") || s.on("PLB");
+    lines << QStringLiteral("#infoMenu.plxAway:not(:focus){transform:translateX(%1);}")
+                 .arg(left ? QStringLiteral("-120%") : QStringLiteral("120%"));
     lines << QStringLiteral("#infoMenu:hover{box-shadow:inset 3px 3px 3px 0px rgba(50, 50, 50, 0.75);}")
           << QStringLiteral("#infoMenu p{margin:0 !important;padding: 5px 0 0 5px;}");
 }

@@ -157,8 +157,7 @@ TEST_F(LibroPublishTest, PublishingAgainAsksAndKeepsTheAuthorsOtherFiles)
 
     scriptedDialogs().answerYes();
     EXPECT_TRUE(publish());
-    EXPECT_TRUE(scriptedDialogs().texts(testsupport::Ask::Confirm).last().startsWith(
-        shell::UiText("Reemplazar") + " "));
+    EXPECT_EQ(scriptedDialogs().texts(testsupport::Ask::Confirm).last(), testsupport::ReplacingQuestion(folder(), false));
     // The progress is put away once the book is written.
     EXPECT_TRUE(part<QWidget>("PanelProgreso")->isHidden());
     EXPECT_TRUE(pageText().contains("Second title"));

@@ -141,7 +141,7 @@ TEST_F(ServerFrameTest, APageFolderIsReplacedOnlyAfterYesAndItsNameIsSanitised)
         server::GenerateChat(chat(), shell::PublishMode::Folder);
         EXPECT_EQ(
             script->texts(Ask::Confirm),
-            QStringList{shell::UiText(QStringLiteral("Reemplazar")) + QLatin1Char(' ') + page});
+            QStringList{testsupport::ReplacingQuestion(page, true)});
     }
     EXPECT_TRUE(QFileInfo::exists(page + QStringLiteral("/keep.txt")));
     {

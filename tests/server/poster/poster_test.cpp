@@ -552,8 +552,8 @@ TEST_F(PosterTest, PublishingOverALiveSiteAsksFirstAndNoKeepsThePupilsWork)
     ASSERT_TRUE(testsupport::writeFile(work, "<objects>pupils' work</objects>"));
     publish("POSTER", QStringLiteral("Vivo"), false);
     ASSERT_EQ(m_asked.size(), 1);
-    EXPECT_TRUE(m_asked.first().text.startsWith(shell::UiText(QStringLiteral("Reemplazar"))))
-        << m_asked.first().text.toStdString();
+    // The question says that the pupils' work stays, as it does.
+    EXPECT_EQ(m_asked.first().text, testsupport::ReplacingQuestion(site, true));
     EXPECT_EQ(readText(work), QStringLiteral("<objects>pupils' work</objects>"));
 }
 
@@ -641,7 +641,7 @@ TEST_F(PosterTest, ABoardTheTeacherRemovedGoesOnlyOnceHeAgrees)
     asked = publishAnswering({true, true});
     ASSERT_GE(asked.size(), 2);
     EXPECT_EQ(asked.first().text, dropping);
-    EXPECT_TRUE(asked.at(1).text.startsWith(shell::UiText(QStringLiteral("Reemplazar"))));
+    EXPECT_EQ(asked.at(1).text, testsupport::ReplacingQuestion(work + QStringLiteral("../.."), true));
     EXPECT_FALSE(QFileInfo::exists(work + QStringLiteral("ana")));
     EXPECT_TRUE(QFileInfo::exists(work + QStringLiteral("marta/objects.xml")));
     EXPECT_TRUE(QFileInfo::exists(work + QStringLiteral("luis/objects.xml")));

@@ -424,7 +424,7 @@ TEST_F(StickyTest, ThePublishedSiteHoldsItsFilesAndKeepsTheNotesWhenReplaced)
     publish("STICKY", QStringLiteral("Muro"), false);
     EXPECT_TRUE(readText(site + QStringLiteral("index.php")).contains(QStringLiteral("Ana&#39;s")));
     ASSERT_EQ(m_asked.size(), 1);
-    EXPECT_TRUE(m_asked.first().text.startsWith(shell::UiText(QStringLiteral("Reemplazar"))));
+    EXPECT_EQ(m_asked.first().text, testsupport::ReplacingQuestion(site, true));
     publish("STICKY", QStringLiteral("Muro"), true);
     EXPECT_TRUE(readText(site + QStringLiteral("index.php")).contains(QStringLiteral("<h1>Outro</h1>")));
     EXPECT_EQ(readText(work + QStringLiteral("Ana.xml")), QStringLiteral("<notes><item/></notes>"));

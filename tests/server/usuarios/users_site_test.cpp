@@ -230,7 +230,7 @@ TEST_F(UsersSiteTest, PublishingChecksFolderAndNameAndAsksBeforeReplacingASite)
         server::GenerateUsersSite(users(), shell::PublishMode::Folder);
         EXPECT_EQ(
             script->texts(Ask::Confirm),
-            QStringList{shell::UiText(QStringLiteral("Reemplazar")) + QLatin1Char(' ') + site});
+            QStringList{testsupport::ReplacingQuestion(site, false)});
     }
     EXPECT_TRUE(QFileInfo::exists(site + QStringLiteral("/slog_202401_log.php")));
     {

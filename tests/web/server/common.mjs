@@ -221,9 +221,9 @@ export async function assertInert(page, where = '') {
 // A page of a browser context of its own while the test runs, closed when the test ends, opened
 // at `url`. Uncaught errors and dialogs (dismissed) are collected in page.errors, requests of
 // hostileTitle's picture from any page of the context in context.hostileRequests. With clock, the
-// fake clock is installed before the load.
-export async function openSitePage(t, url, { clock = false } = {}) {
-    const context = await takeContext(t, { clock });
+// fake clock is installed before the load; other options are the context's (hasTouch...).
+export async function openSitePage(t, url, { clock = false, ...contextOptions } = {}) {
+    const context = await takeContext(t, { clock, ...contextOptions });
     const page = await takePage(context);
     page.errors = [];
     context.hostileRequests = [];

@@ -9,7 +9,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { frameWhere } from '../harness.mjs';
+import { focusedAccessible, frameWhere, tabTo } from '../harness.mjs';
 import { Client, clickAtItsPlace, isLoginForm, noRepublisher, onApache, openSitePage, republish, serveSites, skipUnless,
          submitLogin } from './common.mjs';
 
@@ -353,6 +353,53 @@ test('a pupil keeps her newest jobs within a bound, a long visit is refused in w
     assert.deepEqual(php.problems(), []);
 });
 
+// Where the report button is and whether a pupil sees it there: wholly inside the window and
+// what lies at its middle.
+const reportButton = (page) => page.$eval('#infoMenu', (b) => {
+    const r = b.getBoundingClientRect();
+    const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+    return { inside: r.width > 0 && r.left >= 0 && r.right <= innerWidth && r.top >= 0 && r.bottom <= innerHeight,
+             hit: hit === b || b.contains(hit) };
+});
+
+test('the teacher\'s summary button is reached by Tab and opened by Enter, and a touch opens it, with no mouse', { skip }, async (t) => {
+    const { php } = await serveSites('webspace');
+    const page = await openSitePage(t, php.url('/espazo/espazo.htm'));
+    // After the menu's entries, which the page numbers first.
+    assert.ok(await tabTo(page, '#infoMenu', 6), 'Tab reaches the report button');
+    assert.deepEqual(await reportButton(page), { inside: true, hit: true });
+    assert.equal((await focusedAccessible(page)).role, 'button');
+    if (process.env.PLEXON_SCREENSHOTS)
+        await page.screenshot({ path: path.join(process.env.PLEXON_SCREENSHOTS, 'webspace-report-button-focused.png') });
+    const [summary] = await Promise.all([page.waitForEvent('popup'), page.keyboard.press('Enter')]);
+    await summary.waitForLoadState();
+    assert.equal(new URL(summary.url()).pathname, '/espazo/resources/informe/informe.php');
+    assert.ok(isLoginForm(await summary.content()), 'the summary asks for the teacher\'s login');
+
+    // A mouse away from the edge (beside the site, where the page and not its frame gets it) moves
+    // it out of the way, back at the edge brings it; the focus brings it whatever the mouse does.
+    await page.mouse.move(50, 400);
+    await page.locator('#infoMenu').blur();
+    assert.equal((await reportButton(page)).inside, false);
+    const { width, height } = page.viewportSize();
+    await page.mouse.move(width - 10, height - 10);
+    assert.deepEqual(await reportButton(page), { inside: true, hit: true });
+    await page.mouse.move(50, 400);
+    await page.locator('#infoMenu').focus();
+    assert.deepEqual(await reportButton(page), { inside: true, hit: true });
+    assert.deepEqual(page.errors, []);
+
+    // On a touch screen, with no mouse at all: shown, and a tap opens the summary.
+    const touch = await openSitePage(t, php.url('/espazo/espazo.htm'), { hasTouch: true });
+    await touch.touchscreen.tap(50, 400);
+    assert.deepEqual(await reportButton(touch), { inside: true, hit: true });
+    const [tapped] = await Promise.all([touch.waitForEvent('popup'), touch.tap('#infoMenu')]);
+    await tapped.waitForLoadState();
+    assert.equal(new URL(tapped.url()).pathname, '/espazo/resources/informe/informe.php');
+    assert.deepEqual(touch.errors, []);
+    assert.deepEqual(php.problems(), []);
+});
+
 test('a summary without a tracked package lists the pupils each user may see, each with his total row', { skip }, async (t) => {
     const { php } = await serveSites('webspace');
     const summaryOf = async (user, password) => {
@@ -384,8 +431,9 @@ test('a summary without a tracked package lists the pupils each user may see, ea
 });
 
 // Publishes the web space again over the served copy in root, as its teacher would, with the
-// program of the test that published it first; changed: after the package "repaso" gained a
-// third activity.
+// program of the test that published it first; changed: then the package "repaso" gains a third
+// activity and is published again over its own folder, and the site, opened from its project,
+// is published once more without the package being picked again.
 const publishAgain = (root, { changed = false } = {}) =>
     republish('TrackedSite.PublishesTheSiteAgain', root,
               { env: { PLEXON_REPUBLISH_CHANGED: changed ? '1' : '0' }, served: root });

@@ -8,11 +8,14 @@
 #include "shell/blinking_outline.h"
 #include "shell/language.h"
 #include "support/editor_fixture.h"
+#include "support/main_window_fixture.h"
+#include "support/readability.h"
 #include "webspace/ewmenu/ewmenu_editor.h"
 #include "webspace/ewmenu/ewmenu_generate.h"
 #include "webspace/ewmenu/ewmenu_save.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -335,17 +338,17 @@ TEST_F(EwmenuEditorTest, DeletingTheOnlyEntryEmptiesEveryStore)
     add("One");
     add("Two");
     select("One");
-    {
+    // The delete button's question names the entry it deletes.
+    const auto deleteSelected = [this](bool yes) {
         testsupport::DialogScript script;
-        script->answerNo();
-        editor().PalabraBorrarClick();
-    }
+        script->answerConfirm(yes);
+        part<QAbstractButton>("PalabraBorrar")->click();
+        return script->texts(testsupport::Ask::Confirm);
+    };
+    EXPECT_EQ(deleteSelected(false),
+              QStringList{shell::UiText("EWBorrarEntrada").replace("xxx", "One", Qt::CaseInsensitive)});
     EXPECT_EQ(tree().topLevelItemCount(), 2);
-    {
-        testsupport::DialogScript script;
-        script->answerYes();
-        editor().PalabraBorrarClick();
-    }
+    EXPECT_EQ(deleteSelected(true).value(0), shell::UiText("EWBorrarEntrada").replace("xxx", "One", Qt::CaseInsensitive));
     EXPECT_EQ(shapeOf(tree()), "Two");
     EXPECT_EQ(indexRows(), QStringList{"-1:1"});
     EXPECT_EQ(data().cell(KeyColumn, 0), "1"); // the gap is closed
@@ -726,6 +729,31 @@ TEST_F(EwmenuEditorTest, SaveAndReopenGiveTheSameTree)
     EXPECT_TRUE(QFileInfo(graphic().cell(GIcon, 0)).isFile());
     add("Next");
     EXPECT_EQ(data().cell(KeyColumn, dataRowOf("Next")), "4");
+}
+
+// In the main window of a small screen the destination tab's boxes are as tall as the tab: the
+// lines inside keep their own heights at the top, the report's corner choices too.
+class EwmenuDestinationTest : public testsupport::MainWindowFixture
+{
+};
+
+TEST_F(EwmenuDestinationTest, TheBoxesKeepTheirLinesAtTheirOwnHeightsAtTheTop)
+{
+    m_window->resize(1366, 768);
+    m_window->show();
+    shell::ProjectSaved = 1;
+    choose(shell::FindActivityType(QStringLiteral("EWMENU"))->menuItem);
+    formkit::Form *editor = m_window->currentEditor();
+    ASSERT_TRUE(editor);
+    testsupport::SettleLayouts();
+    auto *users = editor->find<QGroupBox>(QStringLiteral("Usuarios"));
+    auto *position = editor->find<QGroupBox>(QStringLiteral("_01posicion"));
+    auto *start = editor->find<QCheckBox>(QStringLiteral("AmosaContidoInicial"));
+    ASSERT_TRUE(users && position && start);
+    ASSERT_GT(users->height(), 3 * users->sizeHint().height() / 2) << "the box is taller than its lines";
+    EXPECT_LE(position->height(), position->sizeHint().height());
+    EXPECT_LT(start->mapTo(start->window(), QPoint()).y() - users->mapTo(users->window(), QPoint()).y(),
+              position->sizeHint().height());
 }
 
 } // namespace

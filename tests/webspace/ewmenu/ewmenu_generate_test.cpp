@@ -209,7 +209,8 @@ TEST_F(EwmenuGenerateTest, APublicationReplacesTheOldSiteWholeOrNotAtAll)
     // No keeps every file of the old site and writes nothing.
     script->answerNo();
     EXPECT_FALSE(GeneratePages(editor(), "publica"));
-    EXPECT_EQ(script->texts(Ask::Confirm).last(), shell::UiText("Reemplazar") + " " + pub + "/Aula");
+    // A site that keeps nothing its users stored says no more than that its pages are replaced.
+    EXPECT_EQ(script->texts(Ask::Confirm).last(), testsupport::ReplacingQuestion(pub + "/Aula", false));
     EXPECT_TRUE(QFile::exists(site + "notas.txt"));
     EXPECT_FALSE(QFile::exists(site + "resources/menuFiles/outra.pdf"));
 

@@ -242,7 +242,9 @@ TEST_F(EwmenuScriptTest, TheReportButtonOpensTheReportOfTheMode)
     EXPECT_FALSE(script().contains("infoMenu"));
     radio("PRB");
     const QString moodle = script("moodle");
-    EXPECT_TRUE(moodle.contains("if (event.pageX> $( window ).width()-35){$(\"#infoMenu\").show();}"));
+    // Never put out of the Tab order: a mouse away from its edge only moves it aside.
+    EXPECT_FALSE(moodle.contains("#infoMenu\").hide()"));
+    EXPECT_TRUE(moodle.contains("info.toggleClass(\"plxAway\", event.clientX <= $(window).width() - 35);"));
     EXPECT_TRUE(moodle.contains("window.open(\"resources/informe/informe.htm\",\"winfo\")"));
     radio("PLT");
     {
@@ -252,7 +254,7 @@ TEST_F(EwmenuScriptTest, TheReportButtonOpensTheReportOfTheMode)
         users->setText("/srv/users");
     }
     const QString login = script("publica");
-    EXPECT_TRUE(login.contains("if (event.pageX<35){$(\"#infoMenu\").show();}"));
+    EXPECT_TRUE(login.contains("info.toggleClass(\"plxAway\", event.clientX >= 35);"));
     EXPECT_TRUE(login.contains("informe.php"));
 }
 

@@ -6,6 +6,7 @@
 
 #include "../../packages/paquete/paquete_publish_fixture.h"
 #include "formkit/guard.h"
+#include "shell/file_dialogs.h"
 #include "shell/folders.h"
 #include "support/editor_fixture.h"
 #include "webspace/ewmenu/ewmenu_editor.h"
@@ -588,23 +589,13 @@ protected:
 
 TEST_F(RepublishTest, PublishingAgainKeepsEveryJobAndAsksBeforeDroppingAny)
 {
-    // Both packages are published before the web space's editor opens (a package's editor
-    // would replace it): the changed one has a second copy of the hangman, under the same name.
     const QString package = publishRepaso(false);
-    newPackage();
-    activityRow(1, QStringLiteral("A forca"), m_pages[1], {"sequence"});
-    activityRow(2, QStringLiteral("A forca outra vez"), m_pages[1], {"sequence"});
-    setChecked("Autoavaliacion", false);
-    {
-        DialogScript script;
-        ASSERT_TRUE(publishPackage(QStringLiteral("repaso"), outside(QStringLiteral("changed"))));
-    }
-    webspace::TEWmenuW &ew = openWebSpace();
-    buildSite(ew, package, outside(QStringLiteral("pub")));
+    webspace::TEWmenuW *ew = &openWebSpace();
+    buildSite(*ew, package, outside(QStringLiteral("pub")));
     const QString site = outside(QStringLiteral("pub/espazo/"));
     {
         DialogScript script;
-        ASSERT_TRUE(webspace::ewmenu::GeneratePages(ew, QStringLiteral("publica")))
+        ASSERT_TRUE(webspace::ewmenu::GeneratePages(*ew, QStringLiteral("publica")))
             << script->texts(Ask::Error).join('|').toStdString();
     }
     const QString data = dataFolder(site);
@@ -623,38 +614,84 @@ TEST_F(RepublishTest, PublishingAgainKeepsEveryJobAndAsksBeforeDroppingAny)
         EXPECT_TRUE(read(site + "resources/repaso/php/para.php").contains("\"avalia/" + data + "/\"")) << when;
     };
 
-    // Published again as it stands: the only question is the folder's, and the jobs stay.
+    // Published again as it stands: the only question is the folder's, which says the results
+    // stay, and they do.
+    const QString replacing = testsupport::ReplacingQuestion(site, true);
     {
         DialogScript script;
         script->answerYes();
-        ASSERT_TRUE(webspace::ewmenu::GeneratePages(ew, QStringLiteral("publica")));
-        EXPECT_EQ(script->texts(Ask::Confirm), QStringList{shell::UiText("Reemplazar") + " " + site.chopped(1)});
+        ASSERT_TRUE(webspace::ewmenu::GeneratePages(*ew, QStringLiteral("publica")));
+        EXPECT_EQ(script->texts(Ask::Confirm), QStringList{replacing});
     }
     jobsKept("again");
 
-    // After the package's activities changed.
-    linkEntry(ew, QStringLiteral("Repaso"), outside(QStringLiteral("changed/repaso/repaso.htm")));
+    // The package gains an activity and is published again over its own folder (a package's
+    // editor replaces the web space's, which is saved first). The web space, opened again from
+    // its project, takes the package as it stands there now, without its being picked again.
+    const QString project = outside(QStringLiteral("espazo.plx"));
+    saveAs(project);
+    newPackage();
+    activityRow(1, QStringLiteral("Sopa \"de\" letras"), m_pages[0], {"sequence"});
+    activityRow(2, QStringLiteral("A forca"), m_pages[1], {"sequence"});
+    activityRow(3, QStringLiteral("A forca outra vez"), m_pages[1], {"sequence"});
+    setChecked("Autoavaliacion", false);
     {
         DialogScript script;
         script->answerYes();
-        ASSERT_TRUE(webspace::ewmenu::GeneratePages(ew, QStringLiteral("publica")));
-        EXPECT_EQ(script->texts(Ask::Confirm).size(), 1);
+        ASSERT_TRUE(publishPackage(QStringLiteral("repaso"), outside(QStringLiteral("bare"))));
+        // A static package keeps nothing its learners stored: its question says no more than the pages.
+        EXPECT_EQ(script->texts(Ask::Confirm),
+                  QStringList{testsupport::ReplacingQuestion(package, false)});
+    }
+    shell::ProjectSaved = 1;
+    {
+        DialogScript script;
+        script->answerFile(project, QStringLiteral("Abrir"));
+        choose("Abrir1");
+    }
+    ew = qobject_cast<webspace::TEWmenuW *>(m_window->currentEditor());
+    ASSERT_TRUE(ew);
+    ew->show();
+    // Picked again, the page dialog opens on the entry's own package with its page selected,
+    // not on the last page the dialog gave (an activity's).
+    {
+        DialogScript script;
+        script->answerFile(m_pages[1], QStringLiteral("AbreHTM"));
+        script->cancelFile(QStringLiteral("AbreHTM"));
+        const auto found = ew->Arbol()->findItems(QStringLiteral("Repaso"), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1);
+        QTest::mouseClick(ew->Arbol()->viewport(), Qt::LeftButton, {}, ew->Arbol()->visualItemRect(found.first()).center());
+        shell::RunMainFileDialog(QStringLiteral("AbreHTM")); // the teacher opened an activity elsewhere meanwhile
+        press(*ew, "PalabraBorrar5");
+        ASSERT_EQ(script->fileDialogs().size(), 2);
+        EXPECT_EQ(script->fileDialogs().at(1).initialDir, package.chopped(1));
+        EXPECT_EQ(script->fileDialogs().at(1).fileName, package + QStringLiteral("repaso.htm"));
+    }
+    {
+        DialogScript script;
+        script->answerYes();
+        ASSERT_TRUE(webspace::ewmenu::GeneratePages(*ew, QStringLiteral("publica")))
+            << script->texts(Ask::Error).join('|').toStdString();
+        EXPECT_EQ(script->texts(Ask::Confirm), QStringList{replacing});
     }
     jobsKept("changed");
     EXPECT_TRUE(read(site + "resources/repaso/js/plexonPaquete.js").contains("A forca outra vez"));
+    EXPECT_TRUE(read(site + "resources/informe/informe.js").contains("var numActFol=[3];"));
+    // The project's copy is the package as it now stands, and is to be saved again.
+    EXPECT_EQ(shell::ProjectSaved, 0);
     // Nothing is left beside the site.
     EXPECT_EQ(QDir(outside(QStringLiteral("pub"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"espazo"});
 
     // Without the login folder the site would drop them: said and asked first; No keeps the site.
-    QLineEdit *users = ew.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->lineEdit();
+    QLineEdit *users = ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->lineEdit();
     type(users, QString());
     ASSERT_EQ(users->text(), QString());
     const QString question = shell::UiText("PerdeResultados").replace("xxx", "repaso", Qt::CaseInsensitive);
     {
         DialogScript script;
         script->answerYes().answerNo();
-        EXPECT_FALSE(webspace::ewmenu::GeneratePages(ew, QStringLiteral("publica")));
+        EXPECT_FALSE(webspace::ewmenu::GeneratePages(*ew, QStringLiteral("publica")));
         EXPECT_EQ(script->texts(Ask::Confirm).value(1), question);
         EXPECT_EQ(script->texts(Ask::Error), QStringList());
     }
@@ -665,7 +702,7 @@ TEST_F(RepublishTest, PublishingAgainKeepsEveryJobAndAsksBeforeDroppingAny)
     {
         DialogScript script;
         script->answerYes().answerYes();
-        EXPECT_TRUE(webspace::ewmenu::GeneratePages(ew, QStringLiteral("publica")));
+        EXPECT_TRUE(webspace::ewmenu::GeneratePages(*ew, QStringLiteral("publica")));
         EXPECT_EQ(script->texts(Ask::Confirm).value(1), question);
     }
     EXPECT_FALSE(QFile::exists(site + "avalia"));
@@ -674,7 +711,7 @@ TEST_F(RepublishTest, PublishingAgainKeepsEveryJobAndAsksBeforeDroppingAny)
     {
         DialogScript script;
         script->answerYes();
-        EXPECT_TRUE(webspace::ewmenu::GeneratePages(ew, QStringLiteral("publica")));
+        EXPECT_TRUE(webspace::ewmenu::GeneratePages(*ew, QStringLiteral("publica")));
         EXPECT_EQ(script->texts(Ask::Confirm).size(), 1);
     }
 }

@@ -63,7 +63,9 @@ class TrackedSite : public paquetetest::PackageFixture
 {
 protected:
     // The web space "espazo" published into the folder into, built with the editor's own fields,
-    // buttons and pickers; changed gives the package "repaso" a third activity.
+    // buttons and pickers; changed then gives the package "repaso" a third activity, published
+    // over its own folder, and publishes the site again from its project, the package not
+    // picked again.
     void publishSite(const QString &into, bool changed)
     {
         ASSERT_TRUE(QFile::exists(TrackingPages + QStringLiteral("clase/clase_lib.php")));
@@ -73,8 +75,6 @@ protected:
         newPackage();
         activityRow(1, QStringLiteral("Sopa de letras"), sopa, {"sequence", "advance"});
         activityRow(2, QStringLiteral("A forca"), forca, {"sequence"});
-        if (changed)
-            activityRow(3, QStringLiteral("Sopa outra vez"), sopa, {"sequence"});
         setChecked("Autoavaliacion", false);
         {
             testsupport::DialogScript script;
@@ -170,6 +170,35 @@ protected:
         EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/informe/informe.php")));
         EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/aula/avalia/informe.php")));
         EXPECT_TRUE(QFile::exists(site + QStringLiteral("debate/php/para.php")));
+        EXPECT_TRUE(servertest::phpLintFailures(site).isEmpty()) << servertest::phpLintFailures(site).join('\n').toStdString();
+        if (!changed)
+            return;
+        const QString project = outside(QStringLiteral("espazo.plx"));
+        saveAs(project);
+        newPackage();
+        activityRow(1, QStringLiteral("Sopa de letras"), sopa, {"sequence", "advance"});
+        activityRow(2, QStringLiteral("A forca"), forca, {"sequence"});
+        activityRow(3, QStringLiteral("Sopa outra vez"), sopa, {"sequence"});
+        setChecked("Autoavaliacion", false);
+        {
+            testsupport::DialogScript script;
+            script->answerYes();
+            ASSERT_TRUE(publishPackage(QStringLiteral("repaso")));
+        }
+        shell::ProjectSaved = 1;
+        {
+            testsupport::DialogScript script;
+            script->answerFile(project, QStringLiteral("Abrir"));
+            choose("Abrir1");
+        }
+        ASSERT_TRUE(qobject_cast<webspace::TEWmenuW *>(m_window->currentEditor()));
+        {
+            testsupport::DialogScript script;
+            script->answerYes();
+            choose("PubAct");
+            EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+            EXPECT_EQ(script->texts(testsupport::Ask::Confirm).size(), 1);
+        }
         EXPECT_TRUE(servertest::phpLintFailures(site).isEmpty()) << servertest::phpLintFailures(site).join('\n').toStdString();
     }
 };
