@@ -53,7 +53,7 @@ protected:
     }
     static QString replacing(const QString &folder)
     {
-        return shell::UiText(QStringLiteral("Reemplazar")) + QLatin1Char(' ') + folder;
+        return testsupport::ReplacingQuestion(folder, false);
     }
     static QByteArray list(const QString &folder) { return testsupport::readFile(folder + QStringLiteral("/aula.php")); }
 };
