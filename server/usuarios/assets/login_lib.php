@@ -202,6 +202,20 @@ if (!function_exists("fslogin_curdate_string")) {
         return 0;
     }
 
+    // True when the user list holds the name (the logins keep their records for such names
+    // alone).
+    function fslogin_listed($username)
+    {
+        global $slogin_user;
+        $username = trim((string)$username);
+        foreach ($slogin_user as $user) {
+            if ($username !== "" && trim((string)$user) === $username) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     function fslogin_check_user($username, $password)
     {
         return fslogin_find_user($username, $password) > 0 ? [$username, $password] : null;
@@ -404,7 +418,8 @@ if (($slogin_noauthpage != 1 || $slogin_explicit) && $slogin_Username === "") {
     }
     // A client that failed too often is locked for a while: its login is
     // refused before its password is looked at, right or wrong.
-    $slogin_attempt = plx_login_begin(fslogin_data_folder(), $slogin_loginname);
+    $slogin_listed = fslogin_listed($slogin_loginname);
+    $slogin_attempt = plx_login_begin(fslogin_data_folder(), $slogin_loginname, $slogin_listed);
     $slogin_wait = $slogin_attempt["wait"];
     if ($slogin_wait > 0) {
         $estado = 1;
