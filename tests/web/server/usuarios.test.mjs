@@ -533,6 +533,72 @@ test('refused logins write no file and no log line, and the records and the log 
     assert.deepEqual(php.problems(), []);
 });
 
+test("a log that takes no more failed logins counts them by name and writes the counts each hour, in room " +
+     "logins cannot take, or else in the next month's log", { skip }, async () => {
+    const clock = loginClock();
+    const { root, php } = await serveSites('chat', { env: clock.env });
+    let n = 0;
+    // A wrong login from an address of its own: true when its password was checked.
+    const wrong = async (user) => (await sendLogin(php, addressNumber(n++), user, `w${n}`)).status === 200;
+    const rightLogin = async () => assert.ok((await sendLogin(php, addressNumber(n++), 'carla', 'c4rla')).in);
+    const logs = () => fs.readdirSync(path.join(root, 'aula')).filter((f) => /^slog_\d{6}_log\.php$/.test(f)).sort();
+    assert.ok(await wrong('inventado'));
+    const [month] = logs();
+    const lines = (file = month) => fs.readFileSync(path.join(root, 'aula', file), 'utf8').trimEnd().split('\n');
+    const size = () => fs.statSync(path.join(root, 'aula', month)).size;
+    const fill = (bytes) => fs.appendFileSync(path.join(root, 'aula', month), 'x'.repeat(bytes - size() - 1) + '\n');
+    const count = (name, since, failures) => `Inicios de sesión fallidos no anotados para ${name} desde ${since}: ${failures}`;
+    const text = (line) => line.slice('2026-12-31 10:00:00: '.length);
+
+    // A guesser fills the half the failed logins may take with made-up names (the last of them
+    // not written), then guesses luis's password unseen.
+    fill((1 << 19) - 2000);
+    for (let before = -1; size() !== before;) {
+        before = size();
+        assert.ok(await wrong(`inventado${n}`));
+    }
+    const full = size();
+    for (let i = 0; i < 5; i++) assert.ok(await wrong('luis'), `guess ${i}`);
+    assert.ok(await wrong('berto'));
+    assert.equal(size(), full);
+    // Within the hour the log takes the next login, and no count.
+    await rightLogin();
+    const since = lines().at(-1).slice(0, 19);
+    assert.equal(text(lines().at(-1)), 'Usuario inici&oacute; sesi&oacute;n carla');
+    clock.pass(3600);
+    // The next failure after it writes the counts since the first, the names not listed as one.
+    assert.ok(await wrong(`inventado${n}`));
+    assert.deepEqual(lines().slice(-3).map(text), [count('nombres que no están en la lista', since, 2),
+                                                   count('luis', since, 5), count('berto', since, 1)]);
+    const counted = (failures) => new RegExp(`^${count('luis', '[-0-9: ]{19}', failures)}$`);
+
+    // Logins and logouts stop short of the megabyte; the counts still have room there.
+    fill((1 << 20) - (1 << 17));
+    const room = size();
+    await rightLogin();
+    assert.equal(size(), room);
+    assert.ok(await wrong('luis'));
+    clock.pass(3600);
+    await rightLogin();
+    assert.match(text(lines().at(-1)), counted(1));
+    assert.equal(lines().at(-2), 'x'.repeat(lines().at(-2).length));
+
+    // At the megabyte nothing more is written: the counts wait for the next month's log.
+    fill(1 << 20);
+    const whole = size();
+    assert.ok(await wrong('luis'));
+    clock.pass(3600);
+    assert.ok(await wrong('luis'));
+    assert.equal(size(), whole);
+    clock.pass(32 * 86400);
+    await rightLogin();
+    const next = logs().filter((f) => f !== month);
+    assert.equal(next.length, 1);
+    assert.deepEqual(lines(next[0]).slice(1).map(text).map((line, i) => i ? line : counted(2).test(line)),
+                     [true, 'Usuario inici&oacute; sesi&oacute;n carla']);
+    assert.deepEqual(php.problems(), []);
+});
+
 test('the login page told to wait says so, counts down and logs in by itself', { skip }, async (t) => {
     const clock = loginClock();
     const { php } = await serveSites('chat', { env: clock.env });
