@@ -262,6 +262,15 @@ function desk_login($login, $password)
     return true;
 }
 
+// True when the database holds a user of that login name.
+function desk_listed($login)
+{
+    if (!desk_valid_login($login)) return false;
+    $find = desk_db()->prepare('SELECT 1 FROM users WHERE username = ?');
+    $find->execute([desk_key($login)]);
+    return $find->fetchColumn() !== false;
+}
+
 // The post of the login form (the users folder's check page). A login from a form of another
 // site is refused without a look at its password; so is one from a client locked after failed
 // logins (the users site's rules), with HTTP 429 and the lockout message on the login form.
@@ -275,7 +284,7 @@ function desk_login_request()
         header('Location: ../index.php');
         return;
     }
-    $attempt = plx_login_begin(desk_root() . '/' . dbFolder, $name);
+    $attempt = plx_login_begin(desk_root() . '/' . dbFolder, $name, desk_listed($name));
     if ($attempt['wait'] > 0) {
         desk_locked_page($attempt['wait'], $shown);
         return;

@@ -22,9 +22,11 @@ function plx_login_now()
 // an address on its own (a school shares one): "p" a name tried from one address and "d" a name
 // tried from a browser it logged in with lock that client alone; "u" a name, counting the
 // failures from browsers and addresses it never logged in from, spaces out only its logins from
-// such places and never locks.
+// such places and never locks; "o" the turns of their own such places had once the name is
+// spaced (see plx_login_decide), as many a day as its limit, never locking.
 function plx_login_rules($kind)
 {
+    if ($kind === 'o') return [PLX_LOGIN_OWN_TURNS, intdiv(86400, PLX_LOGIN_OWN_TURNS), 0, 0];
     return $kind === 'u' ? [5, 3600, 0, 0] : [5, 600, 60, 900];
 }
 
@@ -51,8 +53,8 @@ function plx_login_address_key()
 }
 
 // The record {k: kind, n: failures not yet forgiven, t: when the next is forgiven from, u: locked
-// until, or for a name the time its next spaced login may be checked} after forgiving what the
-// time since allows.
+// until, or for a name the time its next spaced login may be checked, o: for a client, until when
+// it has had its own turn} after forgiving what the time since allows.
 function plx_login_forgive($record, $kind, $now)
 {
     list(, $forgive) = plx_login_rules($kind);
@@ -64,14 +66,20 @@ function plx_login_forgive($record, $kind, $now)
         $t += $steps * $forgive;
     }
     if ($n === 0) $t = $now;
-    return ['k' => $kind, 'n' => $n, 't' => $t, 'u' => (int) ($record['u'] ?? 0)];
+    $kept = ['k' => $kind, 'n' => $n, 't' => $t, 'u' => (int) ($record['u'] ?? 0)];
+    if ((int) ($record['o'] ?? 0) > $now) $kept['o'] = (int) $record['o'];
+    return $kept;
 }
 
-// The records live in a fixed number of files, each holding at most PLX_LOGIN_RECORDS of them
-// (keys spread by hash, stored by hash: no name or address in them). So no client, however many
-// names or addresses it tries, makes more files or pushes the store past its size; when a file
-// is full, the records with the fewest failures go first, and a guesser's own count is the last
-// to go. A record is written only while it has something to remember.
+// Where the records live. A name the site lists keeps all of its own (the name's, and those of
+// the clients that tried it) in its own file, which nothing sent for another name reads or
+// writes: no client, however many names it makes up, can push them out. That file holds at most
+// PLX_LOGIN_CLIENTS records of clients, the least recently tried going first, but never one
+// that locks. Any other name can never log in, and is counted only so that it is answered as a
+// listed one: its records go to a fixed number of shared files, each holding at most
+// PLX_LOGIN_RECORDS of them (keys spread by hash), the fewest failures going first when one is
+// full. Records are stored by hash (no name or address in them), and a record is written only
+// while it has something to remember.
 define('PLX_LOGIN_FILES', 64);
 define('PLX_LOGIN_RECORDS', 64);
 
@@ -80,8 +88,17 @@ function plx_login_id($key)
     return substr(hash('sha256', $key), 0, 32);
 }
 
-function plx_login_bucket($key)
+// The file of what the logins keep of $name, a name the site lists: {d: the browsers and s: the
+// addresses it logged in from, each id => known until; r: its records, id => record}.
+function plx_login_name_file($name)
 {
+    return 'k' . plx_login_id('name:' . $name) . '.php';
+}
+
+// The file of the record of $key of the login $login.
+function plx_login_bucket($login, $key)
+{
+    if ($login['listed']) return plx_login_name_file($login['name']);
     return sprintf('f%02x.php', hexdec(substr(hash('sha256', 'file:' . $key), 0, 6)) % PLX_LOGIN_FILES);
 }
 
@@ -127,40 +144,84 @@ function plx_login_unlock($handle)
     fclose($handle);
 }
 
-// The record of $key (kind: its first letter) from the loaded files in $store, loading its file
-// on first use.
-function plx_login_get(&$store, $folder, $key, $now)
+// The loaded content of the file $bucket in $store, loading it on first use; a name's own file
+// ('k...') holds its records under 'r'.
+function &plx_login_loaded(&$store, $folder, $bucket)
 {
-    $bucket = plx_login_bucket($key);
-    if (!isset($store[$bucket])) $store[$bucket] = ['data' => plx_login_read($folder . '/' . $bucket), 'changed' => false];
-    $data = $store[$bucket]['data'][plx_login_id($key)] ?? [];
+    if (!isset($store[$bucket]))
+        $store[$bucket] = ['data' => plx_login_read($folder . '/' . $bucket), 'changed' => false, 'own' => $bucket[0] === 'k'];
+    return $store[$bucket];
+}
+
+// The records of a loaded file, id => record.
+function plx_login_records($loaded)
+{
+    $records = $loaded['own'] ? ($loaded['data']['r'] ?? []) : $loaded['data'];
+    return is_array($records) ? $records : [];
+}
+
+// The record of $key (kind: its first letter) for the login $login, from the files in $store.
+function plx_login_get(&$store, $login, $key, $now)
+{
+    $records = plx_login_records(plx_login_loaded($store, $login['folder'], plx_login_bucket($login, $key)));
+    $data = $records[plx_login_id($key)] ?? [];
     return plx_login_forgive(is_array($data) ? $data : [], $key[0], $now);
 }
 
-function plx_login_put(&$store, $key, $record)
+// Stores the record of $key; in a name's own file it becomes the most recently tried.
+function plx_login_put(&$store, $login, $key, $record)
 {
-    $bucket = plx_login_bucket($key);
-    $store[$bucket]['data'][plx_login_id($key)] = $record;
-    $store[$bucket]['changed'] = true;
+    $loaded = &plx_login_loaded($store, $login['folder'], plx_login_bucket($login, $key));
+    $records = plx_login_records($loaded);
+    $id = plx_login_id($key);
+    unset($records[$id]);
+    $records[$id] = $record;
+    if ($loaded['own']) $loaded['data']['r'] = $records;
+    else $loaded['data'] = $records;
+    $loaded['changed'] = true;
 }
 
-// True while a record still holds failures, a lock or a spaced login ahead.
+// True while a record still holds failures, a lock, a spaced login or a turn had ahead.
 function plx_login_worth($record, $now)
 {
-    return $record['n'] > 0 || $record['u'] > $now;
+    return $record['n'] > 0 || $record['u'] > $now || ($record['o'] ?? 0) > $now;
 }
 
-// Writes the changed files of $store: forgiven records leave, and a full file keeps the records
-// with the most failures (the newest first among equals).
+// The records of $records still worth keeping, forgiven, in their order.
+function plx_login_kept($records, $now)
+{
+    $kept = [];
+    foreach ($records as $id => $data) {
+        if (!is_array($data) || !isset($data['k']) || !in_array($data['k'], ['p', 'd', 'u', 'o'], true)) continue;
+        $record = plx_login_forgive($data, $data['k'], $now);
+        if (plx_login_worth($record, $now)) $kept[$id] = $record;
+    }
+    return $kept;
+}
+
+// Writes the changed files of $store: forgiven records leave; a name's own file keeps its
+// name's records and at most PLX_LOGIN_CLIENTS of its clients' (the least recently tried go
+// first, one that locks never), a full shared file the records with the most failures (the
+// newest first among equals).
 function plx_login_save($folder, $store, $now)
 {
     foreach ($store as $bucket => $loaded) {
         if (!$loaded['changed']) continue;
-        $kept = [];
-        foreach ($loaded['data'] as $id => $data) {
-            if (!is_array($data) || !isset($data['k']) || !in_array($data['k'], ['p', 'd', 'u'], true)) continue;
-            $record = plx_login_forgive($data, $data['k'], $now);
-            if (plx_login_worth($record, $now)) $kept[$id] = $record;
+        $kept = plx_login_kept(plx_login_records($loaded), $now);
+        if ($loaded['own']) {
+            $clients = array_filter($kept, function ($record) { return $record['k'] === 'p' || $record['k'] === 'd'; });
+            $over = count($clients) - PLX_LOGIN_CLIENTS;
+            foreach ($clients as $id => $record) {
+                if ($over <= 0) break;
+                if ($record['u'] > $now) continue;
+                unset($kept[$id]);
+                $over--;
+            }
+            $data = $loaded['data'];
+            unset($data['r']);
+            if ($kept !== []) $data['r'] = $kept;
+            plx_login_write($folder . '/' . $bucket, $data);
+            continue;
         }
         if (count($kept) > PLX_LOGIN_RECORDS) {
             uasort($kept, function ($a, $b) { return [$b['n'], $b['t']] <=> [$a['n'], $a['t']]; });
@@ -215,13 +276,17 @@ define('PLX_LOGIN_PLACES', 16);
 // The longest spacing of a name's logins from places it never logged in from (seconds): no more
 // than 720 of them are checked in a day, however many addresses try.
 define('PLX_LOGIN_LONGEST_SPACING', 120);
-
-// The places a name logged in from, one file per name that ever gave its right password: {d:
-// browsers, s: addresses}, each id => known until.
-function plx_login_places_file($folder, $name)
-{
-    return $folder . '/k' . plx_login_id('name:' . $name) . '.php';
-}
+// How many addresses a day may each have one turn of their own at a spaced name (checked at
+// once, not waiting for the name's next spaced login), and how long an address waits for its
+// next: so that a flood of logins, which takes every spaced login, cannot keep the owner out of
+// a new place, while the name's checks stay bounded (these and the spaced ones) whatever
+// addresses try.
+define('PLX_LOGIN_OWN_TURNS', 64);
+define('PLX_LOGIN_OWN_TURN_EVERY', 86400);
+// The clients a listed name keeps records of: as many as the addresses that may have a turn of
+// their own in a day, so that no fewer addresses can push out the record of a turn had and take
+// another.
+define('PLX_LOGIN_CLIENTS', PLX_LOGIN_OWN_TURNS);
 
 // The cookie that marks a browser, one per site (named by a hash of its private data folder, so
 // that sites of one host never read each other's); its value is a random id that means nothing
@@ -238,17 +303,18 @@ function plx_login_device($folder)
     return preg_match('/^[0-9a-f]{32}$/', $value) === 1 ? $value : '';
 }
 
-// Before the password of $name is checked: the login's record, with 'wait' the seconds until
-// its client may try again (the login is refused, its password unread, while it is above 0). A
-// browser the name has logged in with counts apart, by itself; any other client counts by the
-// pair of name and address, each attempt counted at once, so that requests running side by side
-// never check more passwords than the limit allows. When the name has failed often from
-// elsewhere, its logins from browsers and addresses it never logged in from are spaced out:
-// one is checked, and the next is told how long to wait.
-function plx_login_begin($dataFolder, $name)
+// Before the password of $name is checked ($listed: the site lists the name): the login's
+// record, with 'wait' the seconds until its client may try again (the login is refused, its
+// password unread, while it is above 0). A browser the name has logged in with counts apart, by
+// itself; any other client counts by the pair of name and address, each attempt counted at once,
+// so that requests running side by side never check more passwords than the limit allows. When
+// the name has failed often from elsewhere, its logins from browsers and addresses it never
+// logged in from are spaced out: an address has one turn of its own, then one login is checked
+// and the next is told how long to wait.
+function plx_login_begin($dataFolder, $name, $listed)
 {
-    $login = ['folder' => plx_login_folder($dataFolder), 'name' => $name, 'wait' => 0, 'key' => '',
-              'device' => '', 'owner' => false, 'known' => false, 'address' => plx_login_address_key()];
+    $login = ['folder' => plx_login_folder($dataFolder), 'name' => $name, 'listed' => (bool) $listed, 'wait' => 0,
+              'key' => '', 'device' => '', 'owner' => false, 'known' => false, 'address' => plx_login_address_key()];
     $folder = $login['folder'];
     if ($folder === '') return $login;
     // A client that must wait is told so from what the records say now, without the lock: a
@@ -278,24 +344,32 @@ function plx_login_decide(&$login, &$store, $now)
     $name = $login['name'];
     $address = $login['address'];
     $device = plx_login_device($folder);
-    $places = plx_login_read(plx_login_places_file($folder, $name));
+    // Only a listed name has logged in anywhere.
+    $places = $login['listed'] ? plx_login_loaded($store, $folder, plx_login_name_file($name))['data'] : [];
     $login['device'] = $device;
     $login['owner'] = $device !== '' && (int) ($places['d'][plx_login_id($device)] ?? 0) > $now;
     $login['known'] = $login['owner'] || (int) ($places['s'][plx_login_id($address)] ?? 0) > $now;
     $login['key'] = $login['owner'] ? 'd:' . $name . '|' . $device : 'p:' . $name . '|' . $address;
-    $record = plx_login_get($store, $folder, $login['key'], $now);
+    $record = plx_login_get($store, $login, $login['key'], $now);
     $wait = $record['u'] - $now;
     if ($wait <= 0 && !$login['known']) {
-        $slowed = plx_login_get($store, $folder, 'u:' . $name, $now);
+        $slowed = plx_login_get($store, $login, 'u:' . $name, $now);
         $over = $slowed['n'] - plx_login_rules('u')[0];
-        if ($over >= 0 && $slowed['u'] > $now) {
-            $wait = $slowed['u'] - $now;
-        } elseif ($over >= 0) {
-            $slowed['u'] = $now + (int) min(PLX_LOGIN_LONGEST_SPACING, 2 ** $over);
-            plx_login_put($store, 'u:' . $name, $slowed);
+        if ($over >= 0) {
+            $turns = plx_login_get($store, $login, 'o:' . $name, $now);
+            if (($record['o'] ?? 0) <= $now && $turns['n'] < plx_login_rules('o')[0]) {
+                // The address's own turn, which no flood from other addresses takes from it.
+                $record['o'] = $now + PLX_LOGIN_OWN_TURN_EVERY;
+                plx_login_put($store, $login, 'o:' . $name, plx_login_count($turns, $now));
+            } elseif ($slowed['u'] > $now) {
+                $wait = $slowed['u'] - $now;
+            } else {
+                $slowed['u'] = $now + (int) min(PLX_LOGIN_LONGEST_SPACING, 2 ** $over);
+                plx_login_put($store, $login, 'u:' . $name, $slowed);
+            }
         }
     }
-    if ($wait <= 0) plx_login_put($store, $login['key'], plx_login_count($record, $now));
+    if ($wait <= 0) plx_login_put($store, $login, $login['key'], plx_login_count($record, $now));
     return $wait;
 }
 
@@ -323,24 +397,24 @@ function plx_login_end($login, $right)
     $name = $login['name'];
     $store = [];
     if ($right) {
-        $record = plx_login_get($store, $folder, $login['key'], $now);
+        $record = plx_login_get($store, $login, $login['key'], $now);
         $record['n'] = 0;
         $record['u'] = 0;
-        plx_login_put($store, $login['key'], $record);
-        $file = plx_login_places_file($folder, $name);
-        $places = plx_login_read($file);
+        plx_login_put($store, $login, $login['key'], $record);
+        $loaded = &plx_login_loaded($store, $folder, plx_login_name_file($name));
         foreach (['d' => $device, 's' => $login['address']] as $kind => $place) {
-            $known = isset($places[$kind]) && is_array($places[$kind]) ? $places[$kind] : [];
+            $known = isset($loaded['data'][$kind]) && is_array($loaded['data'][$kind]) ? $loaded['data'][$kind] : [];
             $known[plx_login_id($place)] = $now + PLX_LOGIN_TRUST;
             $known = array_filter($known, function ($until) use ($now) { return (int) $until > $now; });
             arsort($known);
-            $places[$kind] = array_slice($known, 0, PLX_LOGIN_PLACES, true);
+            $loaded['data'][$kind] = array_slice($known, 0, PLX_LOGIN_PLACES, true);
         }
-        plx_login_write($file, $places);
+        $loaded['changed'] = true;
+        unset($loaded);
         plx_login_sweep_old($folder);
     } else {
         $key = 'u:' . $name;
-        plx_login_put($store, $key, plx_login_count(plx_login_get($store, $folder, $key, $now), $now));
+        plx_login_put($store, $login, $key, plx_login_count(plx_login_get($store, $login, $key, $now), $now));
     }
     plx_login_save($folder, $store, $now);
     plx_login_unlock($lock);

@@ -95,6 +95,8 @@ $slogin_text = [];
 $slogin_text["es"]["UserLoggedIn"] = "Usuario inici&oacute; sesi&oacute;n";
 $slogin_text["es"]["UserLoggedOut"] = "Usuario termin&oacute; sesi&oacute;n";
 $slogin_text["es"]["LoginFailed"] = "Inicio de sesión fállido para";
+$slogin_text["es"]["FailuresNotWritten"] = "Inicios de sesión fallidos no anotados para %1 desde %2: %3";
+$slogin_text["es"]["NamesNotListed"] = "nombres que no están en la lista";
 
 if (!defined("SLOGIN_LOG_PREFIX")) {
     define("SLOGIN_LOG_PREFIX", "slog_");
@@ -106,12 +108,17 @@ if (!defined("SLOGIN_LOG_PREFIX")) {
     define("SLOGIN_MAXLEN_PASSWORD", PLX_LOGIN_MAX_PASSWORD);
     define("SLOGIN_ADMIN_USERNAME", "ADMIN");
     // A month's log stops growing at this size, and failed logins stop being written at half of
-    // it, so that a guesser can neither fill the disk nor crowd out the month's logins.
+    // it, so that a guesser can neither fill the disk nor crowd out the month's logins. The
+    // failed logins it no longer takes are counted by name, and their count is written at most
+    // once an interval: logins and logouts leave room for those lines at the end.
     define("SLOGIN_LOG_MAX_BYTES", 1 << 20);
+    define("SLOGIN_LOG_SUMMARY_ROOM", 1 << 17);
+    define("SLOGIN_LOG_SUMMARY_EVERY", 3600);
 }
-// The log is a PHP file that ends at once when asked for by address.
+// The log is a PHP file that ends at once when asked for by address. Its clock is the logins'
+// (a test server's may be set).
 $slogin_log_file = __DIR__ . "/" . $slogin_path . SLOGIN_LOG_PREFIX
-    . date("Ym", time() + SLOGIN_TIMEZONE_SHIFT * 3600) . SLOGIN_LOG_SUFFIX . ".php";
+    . date("Ym", plx_login_now() + SLOGIN_TIMEZONE_SHIFT * 3600) . SLOGIN_LOG_SUFFIX . ".php";
 
 $slogin_php_self = isset($_SERVER["PHP_SELF"]) ? (string)$_SERVER["PHP_SELF"] : "";
 
@@ -125,31 +132,113 @@ $slogin_role = [];
 include(__DIR__ . "/" . $slogin_path . $arquiUsr);
 
 if (!function_exists("fslogin_curdate_string")) {
-    function fslogin_curdate_string()
+    function fslogin_curdate_string($at = null)
     {
-        return date("Y-m-d H:i:s", time() + SLOGIN_TIMEZONE_SHIFT * 3600);
+        return date("Y-m-d H:i:s", ($at ?? plx_login_now()) + SLOGIN_TIMEZONE_SHIFT * 3600);
     }
 
     function fslogin_logprefix()
     {
-        return date("Ym", time() + SLOGIN_TIMEZONE_SHIFT * 3600);
+        return date("Ym", plx_login_now() + SLOGIN_TIMEZONE_SHIFT * 3600);
     }
 
-    function fslogin_log_user($loguserline, $failure = false)
+    // Appends the lines to the log while it is under $limit bytes; false when it did not.
+    function fslogin_log_append($lines, $limit)
     {
         global $slogin_log_file;
         $fresh = !file_exists($slogin_log_file);
         $size = $fresh ? 0 : (int)@filesize($slogin_log_file);
-        if ($size >= ($failure ? SLOGIN_LOG_MAX_BYTES >> 1 : SLOGIN_LOG_MAX_BYTES)) {
-            return;
+        if ($size >= $limit) {
+            return false;
         }
         $handle = @fopen($slogin_log_file, "a");
         if ($handle === false) {
+            return false;
+        }
+        $text = "";
+        foreach ($lines as $line) {
+            $text .= fslogin_curdate_string() . ": " . str_replace(["\r", "\n"], " ", $line) . "\n";
+        }
+        $written = @fwrite($handle, ($fresh ? "<?php exit; ?>\n" : "") . $text);
+        @fclose($handle);
+        return $written !== false;
+    }
+
+    // The failed logins the log did not take, in the site's private data: {since: the first of
+    // them, names: name => count}, names the site does not list counted as one.
+    function fslogin_dropped_file()
+    {
+        $folder = fslogin_data_folder();
+        return $folder === "" ? "" : $folder . "/dropped_logins.php";
+    }
+
+    // Writes the counted failed logins to the log, one line a name, when the interval since the
+    // first of them has passed and the log has room: else they stay counted, for its next
+    // chance (the next month's log at the latest). $more: the name of one more to count first
+    // ("" a name not listed), or null.
+    function fslogin_summarise_dropped($more = null)
+    {
+        global $slogin_text, $slogin_lang;
+        $file = fslogin_dropped_file();
+        // Nothing counted (the usual case) is seen without the lock.
+        if ($file === "" || ($more === null && strpos((string)@file_get_contents($file), '"names":{') === false)) {
             return;
         }
-        $line = fslogin_curdate_string() . ": " . str_replace(["\r", "\n"], " ", $loguserline) . "\n";
-        @fwrite($handle, ($fresh ? "<?php exit; ?>\n" : "") . $line);
-        @fclose($handle);
+        $handle = @fopen($file, "c+");
+        if ($handle === false) {
+            return;
+        }
+        if (flock($handle, LOCK_EX)) {
+            $text = (string)stream_get_contents($handle);
+            $counted = json_decode((string)substr($text, (int)strpos($text, "\n") + 1), true);
+            $counted = is_array($counted) && is_array($counted["names"] ?? null) ? $counted : ["names" => []];
+            $now = plx_login_now();
+            $since = (int)($counted["since"] ?? $now);
+            $changed = false;
+            if ($more !== null) {
+                $counted["since"] = $since;
+                $counted["names"][$more] = (int)($counted["names"][$more] ?? 0) + 1;
+                $changed = true;
+            }
+            if ($counted["names"] !== [] && $now - $since >= SLOGIN_LOG_SUMMARY_EVERY) {
+                $lines = [];
+                foreach ($counted["names"] as $name => $count) {
+                    $who = (string)$name === "" ? $slogin_text[$slogin_lang]["NamesNotListed"] : (string)$name;
+                    $lines[] = str_replace(["%1", "%2", "%3"], [$who, fslogin_curdate_string($since), (int)$count],
+                                           $slogin_text[$slogin_lang]["FailuresNotWritten"]);
+                }
+                if (fslogin_log_append($lines, SLOGIN_LOG_MAX_BYTES)) {
+                    $counted = ["names" => []];
+                    $changed = true;
+                }
+            }
+            if ($changed) {
+                rewind($handle);
+                ftruncate($handle, 0);
+                fwrite($handle, "<?php exit; ?>\n" . json_encode($counted));
+                fflush($handle);
+            }
+            flock($handle, LOCK_UN);
+        }
+        fclose($handle);
+    }
+
+    // A login or a logout, while the log is under its cap less the room kept for the counts.
+    function fslogin_log_user($loguserline)
+    {
+        fslogin_summarise_dropped();
+        fslogin_log_append([$loguserline], SLOGIN_LOG_MAX_BYTES - SLOGIN_LOG_SUMMARY_ROOM);
+    }
+
+    // A failed login, written while the log is under half its cap, else counted.
+    function fslogin_log_failure($username, $listed)
+    {
+        global $slogin_text, $slogin_lang;
+        if (fslogin_log_append([$slogin_text[$slogin_lang]["LoginFailed"] . " " . $username], SLOGIN_LOG_MAX_BYTES >> 1)) {
+            fslogin_summarise_dropped();
+        } else {
+            fslogin_summarise_dropped($listed ? $username : "");
+        }
     }
 
     // Letters, digits, "_", ".", "@" and "-" (a sanitised login name keeps
@@ -200,6 +289,20 @@ if (!function_exists("fslogin_curdate_string")) {
             plx_login_dummy_check($password);
         }
         return 0;
+    }
+
+    // True when the user list holds the name (the logins keep their records for such names
+    // alone).
+    function fslogin_listed($username)
+    {
+        global $slogin_user;
+        $username = trim((string)$username);
+        foreach ($slogin_user as $user) {
+            if ($username !== "" && trim((string)$user) === $username) {
+                return true;
+            }
+        }
+        return false;
     }
 
     function fslogin_check_user($username, $password)
@@ -404,7 +507,8 @@ if (($slogin_noauthpage != 1 || $slogin_explicit) && $slogin_Username === "") {
     }
     // A client that failed too often is locked for a while: its login is
     // refused before its password is looked at, right or wrong.
-    $slogin_attempt = plx_login_begin(fslogin_data_folder(), $slogin_loginname);
+    $slogin_listed = fslogin_listed($slogin_loginname);
+    $slogin_attempt = plx_login_begin(fslogin_data_folder(), $slogin_loginname, $slogin_listed);
     $slogin_wait = $slogin_attempt["wait"];
     if ($slogin_wait > 0) {
         $estado = 1;
@@ -435,7 +539,7 @@ if (($slogin_noauthpage != 1 || $slogin_explicit) && $slogin_Username === "") {
         }
     } else {
         $estado = 1;
-        fslogin_log_user($slogin_text[$slogin_lang]["LoginFailed"] . " " . $slogin_loginname, true);
+        fslogin_log_failure($slogin_loginname, $slogin_listed);
         fslogin_end_session();
         include(__DIR__ . "/" . $slogin_path . $arquiPass);
         exit;

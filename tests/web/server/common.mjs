@@ -3,6 +3,7 @@
 // cookie jar (one per user), and a browser page that logs in through a users site's form.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -194,6 +195,68 @@ export class Client {
 export function sessionEnded(client) {
     for (const name of [...client.cookies.keys()]) if (!name.startsWith('plexon_device_')) client.cookies.delete(name);
     return client;
+}
+
+// The shared file of login records that the record of `key` ('p:<name>|a:<address>', 'u:<name>')
+// goes to when the site does not list its name (and on the sites before, whatever the name).
+export function sharedLoginFile(key) {
+    const hash = crypto.createHash('sha256').update(`file:${key}`).digest('hex');
+    return `f${(parseInt(hash.slice(0, 6), 16) % 64).toString(16).padStart(2, '0')}.php`;
+}
+
+// Guesses the password of the listed name `user` from the loopback `address` as a guesser who
+// empties the name's failure records: before each guess, two wrong logins each of 64 made-up
+// names, chosen offline so that their records from that address land in the shared file of the
+// name's record from there and in that of the name's own, which, full, drop the records with
+// fewest failures. `send(address, user, password)` answers a login's { status }; returns the
+// statuses of the `guesses` guesses.
+export async function guessesBehindMadeUpNames(send, user, address, guesses) {
+    const names = [];
+    for (const file of [sharedLoginFile(`p:${user}|a:${address}`), sharedLoginFile(`u:${user}`)]) {
+        for (let i = 0, found = 0; found < 64; i++) {
+            const name = `relleno${file.slice(1, 3)}n${i}`;
+            if (sharedLoginFile(`p:${name}|a:${address}`) === file) names.push(name), found++;
+        }
+    }
+    const statuses = [];
+    for (let guess = 0; guess < guesses; guess++) {
+        for (let round = 0; round < 2; round++)
+            for (let at = 0; at < names.length; at += 16)
+                await Promise.all(names.slice(at, at + 16).map((name) => send(address, name, 'x')));
+        statuses.push((await send(address, user, `guess-${guess}`)).status);
+    }
+    return statuses;
+}
+
+// A flood of wrong logins of `user` from `addresses` loopback addresses in turn, `perSecond` of
+// them at every second of the login clock `clock`, always the first requests of that second;
+// after `warmUp` seconds of it the owner, from a browser and an address new to the site, sends
+// the right `password` as the login page does: told to wait, it waits the seconds it is told and
+// sends it again. `send(address, user, password)` answers a login's { status, wait (its
+// Retry-After), in (logged in) }, each from a browser of its own. Returns the seconds the owner
+// waited to get in (null when not within `patience`), and how many of the flood's passwords
+// were checked.
+export async function ownerThroughFlood(clock, send, user, password,
+                                        { addresses = 40, perSecond = 4, warmUp = 300, patience = 180 } = {}) {
+    let sent = 0;
+    let checked = 0;
+    let ownerAt = warmUp;
+    for (let second = 0; second <= warmUp + patience; second++) {
+        const flood = await Promise.all(Array.from({ length: perSecond }, () => {
+            sent++;
+            return send(`127.0.2.${sent % addresses + 1}`, user, `flood-${sent}`);
+        }));
+        checked += flood.filter((answer) => answer.status !== 429).length;
+        if (second === ownerAt) {
+            const answer = await send('127.0.0.7', user, password);
+            if (answer.in) return { waited: second - warmUp, checked };
+            assert.equal(answer.status, 429, `the owner at ${second - warmUp} s`);
+            assert.ok(answer.wait >= 1, String(answer.wait));
+            ownerAt = second + answer.wait;
+        }
+        clock.pass(1);
+    }
+    return { waited: null, checked };
 }
 
 // True when an answer is the users site's login form.

@@ -5,7 +5,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, isLoginForm, loginClock, openSitePage, sessionEnded, submitLogin, timed, onApache } from './common.mjs';
+import { Client, guessesBehindMadeUpNames, isLoginForm, loginClock, openSitePage, ownerThroughFlood, sessionEnded, submitLogin,
+         timed, onApache } from './common.mjs';
 import { serveSites, skip, desk, other, database, loggedIn, act, rows, scrambled, siteFolder } from './desktop_site.mjs';
 import { webPagesDir } from '../harness.mjs';
 
@@ -289,22 +290,65 @@ test('the login locks the guessing client as the users site does: made-up names 
     for (let i = 0; i < 40; i++) assert.equal((await logIn(from('127.0.0.5'), `inventado${i}`, 'x')).status, 302);
     assert.equal((await logIn(from('127.0.0.5'), 'luis', 'lu1s')).in, true, 'a browser new to the school');
     assert.equal((await logIn(sessionEnded(coord), 'coord', 'c00rd')).in, true, "the coordinator's browser");
-    // A guess of Ana's password from each of twenty addresses, a minute apart: once her name has
-    // failed often, each new address is told how long to wait and never checked before.
-    const answers = [];
+    // Guesses of Ana's password from each of twenty addresses, a minute apart, each address
+    // guessing until told to wait: the first address has the five failures of a client; once her
+    // name has failed that often, an address has its own turn and at most the name's next spaced
+    // login.
+    const checks = [];
     for (let i = 0; i < 20; i++) {
-        const answer = await logIn(from(`127.0.1.${i + 1}`), 'Ana', `guess-${i}`);
-        answers.push(answer.status);
-        if (answer.status === 429) assert.ok(answer.wait >= 1 && answer.wait <= 120, String(answer.wait));
+        for (let checked = 0; ; checked++) {
+            const answer = await logIn(from(`127.0.1.${i + 1}`), 'Ana', `guess-${i}-${checked}`);
+            if (answer.status === 429) {
+                assert.ok(answer.wait >= 1 && answer.wait <= 120, String(answer.wait));
+                checks.push(checked);
+                break;
+            }
+            assert.equal(answer.status, 302);
+        }
         clock.pass(60);
     }
-    assert.deepEqual(answers.slice(0, 5), Array(5).fill(302));
-    assert.ok(answers.includes(429), String(answers));
+    assert.equal(checks[0], 5);
+    assert.ok(checks.slice(1).every((checked) => checked >= 1 && checked <= 2), String(checks));
     // Ana from an address of her own: told to wait, then in.
     const ana = from('127.0.0.9');
     const first = await logIn(ana, 'Ana', 'an4pass');
     if (first.status === 429) clock.pass(first.wait);
     assert.equal(first.in || (await logIn(ana, 'Ana', 'an4pass')).in, true);
+    assert.deepEqual(php.problems(), []);
+});
+
+// A login through the desktop's login form from the loopback `address`, from a browser of its own
+// and on connections that end with each request (Apache keeps a worker for every connection kept
+// open): its status, Retry-After and whether the desktop then opens logged in.
+async function sendLogin(php, address, user, password) {
+    const client = new Client(php.origin, { from: address });
+    const once = { headers: { Connection: 'close' } };
+    const sent = await client.request(`${desk}/aula/aula_val.php`, {
+        ...once, form: { slogin_POST_username: user, slogin_POST_password: password } });
+    const home = sent.status === 302 ? (await client.request(`${desk}/index.php`, once)).text : '';
+    return { status: sent.status, wait: Number(sent.headers.get('retry-after')), in: home.includes('bottomBar') };
+}
+
+test('made-up names chosen to land in the record files of a listed name never empty its records: its ' +
+     'guesser is locked, and the name spaced from new addresses', { skip }, async () => {
+    const clock = loginClock();
+    const { php } = await serveSites({ env: clock.env });
+    const send = (address, user, password) => sendLogin(php, address, user, password);
+    assert.deepEqual(await guessesBehindMadeUpNames(send, 'luis', '127.0.0.9', 6), [302, 302, 302, 302, 302, 429]);
+    const right = await send('127.0.0.9', 'luis', 'lu1s');
+    assert.deepEqual([right.status, right.wait, right.in], [429, 60, false]);
+    assert.deepEqual(await guessesBehindMadeUpNames(send, 'luis', '127.0.0.10', 3), [302, 302, 429]);
+    assert.deepEqual(php.problems(), []);
+});
+
+test("a flood of wrong logins from changing addresses never keeps a name's owner out of a new place: " +
+     "the login page's own retries get her in", { skip }, async () => {
+    const clock = loginClock();
+    const { php } = await serveSites({ env: clock.env });
+    const { waited, checked } = await ownerThroughFlood(clock, (address, user, password) =>
+        sendLogin(php, address, user, password), 'coord', 'c00rd');
+    assert.ok(waited !== null && waited < 180, `waited ${waited}`);
+    assert.ok(checked < 5 + 40 + 20, `${checked} of the flood's passwords checked`);
     assert.deepEqual(php.problems(), []);
 });
 

@@ -9,8 +9,9 @@ import { openPage, assertNoPageErrors } from '../harness.mjs';
 import { execFileSync } from 'node:child_process';
 import { phpPath } from '../php.mjs';
 import { axeViolations } from '../axe.mjs';
-import { Client, assertInert, backgroundPicture, clickAtItsPlace, hostileTitle, isLoginForm, loginClock, oddPictureName,
-         onApache, openSitePage, serveSites, sessionEnded, skipUnless, submitLogin, timed } from './common.mjs';
+import { Client, assertInert, backgroundPicture, clickAtItsPlace, guessesBehindMadeUpNames, hostileTitle, isLoginForm,
+         loginClock, oddPictureName, onApache, openSitePage, ownerThroughFlood, serveSites, sessionEnded, sharedLoginFile,
+         skipUnless, submitLogin, timed } from './common.mjs';
 
 const skip = skipUnless('chat', 'aula/aula_lib.php',
                         'the users sites have not been published (server_chat_pages_test)');
@@ -269,6 +270,64 @@ function loginRecords(root, site = 'aula') {
     return path.join(root, site, data, 'logins');
 }
 
+// A login of `user` from the loopback `address`, on a connection that ends with it (Apache keeps a
+// worker for every connection kept open): its status, Retry-After and whether it got in.
+async function sendLogin(php, address, user, password) {
+    const answer = await new Client(php.origin, { from: address }).request('/aula/index.php', {
+        form: { slogin_POST_username: user, slogin_POST_password: password }, headers: { Connection: 'close' } });
+    return { status: answer.status, wait: retryAfter(answer), in: loggedInto(answer) };
+}
+
+test('made-up names chosen to land in the record files of a listed name never empty its records: its ' +
+     'guesser is locked, and the name spaced from new addresses', { skip }, async () => {
+    const clock = loginClock();
+    const { php } = await serveSites('chat', { env: clock.env });
+    const send = (address, user, password) => sendLogin(php, address, user, password);
+    assert.deepEqual(await guessesBehindMadeUpNames(send, 'luis', '127.0.0.9', 6), [200, 200, 200, 200, 200, 429]);
+    const right = await send('127.0.0.9', 'luis', 'lu1s');
+    assert.deepEqual([right.status, right.wait], [429, 60]);
+    // From an address new to the name: its own turn, the name's next spaced login, then a wait.
+    assert.deepEqual(await guessesBehindMadeUpNames(send, 'luis', '127.0.0.10', 3), [200, 200, 429]);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a listed name keeps the records of at most 64 clients that tried it: the least recently tried go, ' +
+     'one that locks never', { skip }, async () => {
+    const clock = loginClock();
+    const { root, php } = await serveSites('chat', { env: clock.env });
+    const send = (address, password) => sendLogin(php, address, 'berto', password);
+    const guesser = '127.0.0.9';
+    for (let i = 0; i < 5; i++) assert.equal((await send(guesser, `g${i}`)).status, 200);
+    // A hundred addresses after it, once each: checked while the day has turns of their own.
+    const checked = [];
+    for (let n = 0; n < 100; n++) if ((await send(addressNumber(n), `x${n}`)).status === 200) checked.push(addressNumber(n));
+    assert.ok(checked.length > 64, String(checked.length));
+    assert.equal((await send(guesser, 'b3rto')).status, 429);
+    const id = (key) => crypto.createHash('sha256').update(key).digest('hex').slice(0, 32);
+    const file = path.join(loginRecords(root), `k${id('name:berto')}.php`);
+    const records = JSON.parse(fs.readFileSync(file, 'utf8').split('\n')[1]).r;
+    const clients = Object.keys(records).filter((key) => ['p', 'd'].includes(records[key].k));
+    assert.equal(clients.length, 64);
+    assert.ok(records[id(`p:berto|a:${guesser}`)].u > 0, 'the lock is kept');
+    assert.ok(clients.includes(id(`p:berto|a:${checked.at(-1)}`)), 'the last tried is kept');
+    assert.ok(!clients.includes(id(`p:berto|a:${checked[0]}`)), 'the first tried is gone');
+    for (const key of ['u:berto', 'o:berto']) assert.ok(records[id(key)], key);
+    assert.deepEqual(php.problems(), []);
+});
+
+test("a flood of wrong logins from changing addresses never keeps a name's owner out of a new place: " +
+     "the login page's own retries get her in", { skip }, async () => {
+    const clock = loginClock();
+    const { php } = await serveSites('chat', { env: clock.env });
+    const { waited, checked } = await ownerThroughFlood(clock, (address, user, password) =>
+        sendLogin(php, address, user, password), 'coord', 'c00rd');
+    assert.ok(waited !== null && waited < 180, `waited ${waited}`);
+    // The flood had the name's first failures, one turn of each of its addresses and the
+    // name's spaced logins.
+    assert.ok(checked < 5 + 40 + 20, `${checked} of the flood's passwords checked`);
+    assert.deepEqual(php.problems(), []);
+});
+
 test("wrong logins under made-up names from a school's one address never keep out a first login " +
      'there: a simulated day', { skip }, async () => {
     const clock = loginClock();
@@ -351,8 +410,8 @@ test('a guesser at changing addresses checks fewer than a thousand passwords of 
     assert.ok(checked > 100 && checked < 1000, `${checked} passwords checked`);
     assert.ok(told > 100, `${told} told to wait`);
     assert.deepEqual(ownLogins, ownLogins.map(() => 'in'));
-    // From an address new to her, the right password is told to wait too while the guesser
-    // has just had its turn, and then gets in.
+    // From an address new to her, right after the guesser had a check, the right password gets
+    // in at once (a turn of its own) or after the one wait it is told.
     for (let n = 30000; ; n++) {
         const guess = await new Client(php.origin, { from: addressNumber(n) }).login('/aula/index.php', 'luis', `last-${n}`);
         if (guess.status !== 429) break;
@@ -360,9 +419,11 @@ test('a guesser at changing addresses checks fewer than a thousand passwords of 
     }
     const home = new Client(php.origin, { from: '127.0.0.3' });
     const first = await home.login('/aula/index.php', 'luis', 'lu1s');
-    assert.equal(first.status, 429);
-    clock.pass(retryAfter(first));
-    assert.ok(loggedInto(await home.login('/aula/index.php', 'luis', 'lu1s')));
+    if (!loggedInto(first)) {
+        assert.equal(first.status, 429);
+        clock.pass(retryAfter(first));
+        assert.ok(loggedInto(await home.login('/aula/index.php', 'luis', 'lu1s')));
+    }
     assert.deepEqual(php.problems(), []);
 });
 
@@ -401,21 +462,17 @@ test('a login that must wait is answered at once: a hundred and fifty of them ta
     assert.deepEqual(php.problems(), []);
 });
 
-// The key of the login record of `name` tried from the loopback `address`, as the site files it.
-const pairFile = (name, address) => {
-    const hash = crypto.createHash('sha256').update(`file:p:${name}|a:${address}`).digest('hex');
-    return `f${(parseInt(hash.slice(0, 6), 16) % 64).toString(16).padStart(2, '0')}.php`;
-};
-
 test('refused logins write no file and no log line, and the records and the log stay bounded ' +
      'whatever names are tried', { skip }, async () => {
     const clock = loginClock();
     const { root, php } = await serveSites('chat', { env: clock.env });
     const guesser = '127.0.0.9';
     const from = (address) => new Client(php.origin, { from: address });
-    // berto locked from the guesser's address; luis spaced out from every new address.
+    // berto locked from the guesser's address; luis spaced out from every new address, once new
+    // addresses have had all their own turns of the day.
     for (let i = 0; i < 5; i++) assert.equal((await from(guesser).login('/aula/index.php', 'berto', `g${i}`)).status, 200);
-    for (let n = 0; n < 8; n++) await from(addressNumber(n)).login('/aula/index.php', 'luis', `g${n}`);
+    for (let n = 0; (await from(addressNumber(n)).login('/aula/index.php', 'luis', `g${n}`)).status !== 429; n++)
+        assert.ok(n < 100, 'luis spaced out');
     const folder = loginRecords(root);
     const snapshot = () => fs.readdirSync(folder).sort().map((f) => `${f} ${fs.readFileSync(path.join(folder, f), 'utf8')}`);
     const log = () => fs.readdirSync(path.join(root, 'aula')).filter((f) => /^slog_\d{6}_log\.php$/.test(f))
@@ -440,17 +497,18 @@ test('refused logins write no file and no log line, and the records and the log 
     assert.deepEqual(snapshot(), before);
     assert.deepEqual(log(), logged);
 
-    // Names tried from one address that all file their records in berto's file: the file keeps
-    // a bounded number, and berto's lock, with the most failures, stays.
-    const full = pairFile('berto', guesser);
+    // Made-up names tried from one address whose records all go to one shared file, the one
+    // berto's went to before: the file keeps a bounded number, and berto's lock stays.
+    const full = sharedLoginFile(`p:berto|a:${guesser}`);
     const names = [];
-    for (let i = 0; names.length < 100; i++) if (pairFile(`lleno${i}`, guesser) === full) names.push(`lleno${i}`);
+    for (let i = 0; names.length < 100; i++) if (sharedLoginFile(`p:lleno${i}|a:${guesser}`) === full) names.push(`lleno${i}`);
     for (let i = 0; i < names.length; i += 10)
         await Promise.all(names.slice(i, i + 10).map((name) => from(guesser).login('/aula/index.php', name, 'x')));
     const kept = JSON.parse(fs.readFileSync(path.join(folder, full), 'utf8').split('\n')[1]);
     assert.equal(Object.keys(kept).length, 64);
     assert.equal((await from(guesser).login('/aula/index.php', 'berto', 'b3rto')).status, 429);
-    assert.ok(fs.readdirSync(folder).length <= 64 + 2 + 8, String(fs.readdirSync(folder).length));
+    // The shared files, the folder's page and rule, and a file of each listed name tried.
+    assert.ok(fs.readdirSync(folder).length <= 64 + 2 + 2, String(fs.readdirSync(folder).length));
 
     // A month's log stops taking failures at half a megabyte, and everything at a megabyte.
     const [logFile] = log()[0].split(' ');
@@ -472,6 +530,72 @@ test('refused logins write no file and no log line, and the records and the log 
     fs.writeFileSync(left[1], '<?php exit; ?>\n{"n":3,"t":1,"u":0}');
     assert.ok(loggedInto(await new Client(php.origin).login('/aula/index.php', 'carla', 'c4rla')));
     assert.deepEqual(left.filter((file) => fs.existsSync(file)), []);
+    assert.deepEqual(php.problems(), []);
+});
+
+test("a log that takes no more failed logins counts them by name and writes the counts each hour, in room " +
+     "logins cannot take, or else in the next month's log", { skip }, async () => {
+    const clock = loginClock();
+    const { root, php } = await serveSites('chat', { env: clock.env });
+    let n = 0;
+    // A wrong login from an address of its own: true when its password was checked.
+    const wrong = async (user) => (await sendLogin(php, addressNumber(n++), user, `w${n}`)).status === 200;
+    const rightLogin = async () => assert.ok((await sendLogin(php, addressNumber(n++), 'carla', 'c4rla')).in);
+    const logs = () => fs.readdirSync(path.join(root, 'aula')).filter((f) => /^slog_\d{6}_log\.php$/.test(f)).sort();
+    assert.ok(await wrong('inventado'));
+    const [month] = logs();
+    const lines = (file = month) => fs.readFileSync(path.join(root, 'aula', file), 'utf8').trimEnd().split('\n');
+    const size = () => fs.statSync(path.join(root, 'aula', month)).size;
+    const fill = (bytes) => fs.appendFileSync(path.join(root, 'aula', month), 'x'.repeat(bytes - size() - 1) + '\n');
+    const count = (name, since, failures) => `Inicios de sesión fallidos no anotados para ${name} desde ${since}: ${failures}`;
+    const text = (line) => line.slice('2026-12-31 10:00:00: '.length);
+
+    // A guesser fills the half the failed logins may take with made-up names (the last of them
+    // not written), then guesses luis's password unseen.
+    fill((1 << 19) - 2000);
+    for (let before = -1; size() !== before;) {
+        before = size();
+        assert.ok(await wrong(`inventado${n}`));
+    }
+    const full = size();
+    for (let i = 0; i < 5; i++) assert.ok(await wrong('luis'), `guess ${i}`);
+    assert.ok(await wrong('berto'));
+    assert.equal(size(), full);
+    // Within the hour the log takes the next login, and no count.
+    await rightLogin();
+    const since = lines().at(-1).slice(0, 19);
+    assert.equal(text(lines().at(-1)), 'Usuario inici&oacute; sesi&oacute;n carla');
+    clock.pass(3600);
+    // The next failure after it writes the counts since the first, the names not listed as one.
+    assert.ok(await wrong(`inventado${n}`));
+    assert.deepEqual(lines().slice(-3).map(text), [count('nombres que no están en la lista', since, 2),
+                                                   count('luis', since, 5), count('berto', since, 1)]);
+    const counted = (failures) => new RegExp(`^${count('luis', '[-0-9: ]{19}', failures)}$`);
+
+    // Logins and logouts stop short of the megabyte; the counts still have room there.
+    fill((1 << 20) - (1 << 17));
+    const room = size();
+    await rightLogin();
+    assert.equal(size(), room);
+    assert.ok(await wrong('luis'));
+    clock.pass(3600);
+    await rightLogin();
+    assert.match(text(lines().at(-1)), counted(1));
+    assert.equal(lines().at(-2), 'x'.repeat(lines().at(-2).length));
+
+    // At the megabyte nothing more is written: the counts wait for the next month's log.
+    fill(1 << 20);
+    const whole = size();
+    assert.ok(await wrong('luis'));
+    clock.pass(3600);
+    assert.ok(await wrong('luis'));
+    assert.equal(size(), whole);
+    clock.pass(32 * 86400);
+    await rightLogin();
+    const next = logs().filter((f) => f !== month);
+    assert.equal(next.length, 1);
+    assert.deepEqual(lines(next[0]).slice(1).map(text).map((line, i) => i ? line : counted(2).test(line)),
+                     [true, 'Usuario inici&oacute; sesi&oacute;n carla']);
     assert.deepEqual(php.problems(), []);
 });
 
