@@ -616,6 +616,17 @@ void LoadLanguageFile(const Language &language)
     installQtTranslation(language);
 }
 
+BorrowedLanguageTexts::BorrowedLanguageTexts(const Language &language)
+    : m_interfaceTexts(UiTexts)
+{
+    UiTexts = loadList(LanguageFilePath(language));
+}
+
+BorrowedLanguageTexts::~BorrowedLanguageTexts()
+{
+    UiTexts = std::move(m_interfaceTexts);
+}
+
 bool LoadLanguage(const QString &letter)
 {
     UiTexts.clear();

@@ -231,7 +231,9 @@ TEST_F(ConfigDialogTest, CloseBringsBackTheTextsShownAndSaveSwitchesEveryForm)
 
     m_dialog.FormShow();
     component<formkit::RadioGroup>("ConfiIdioma")->setItemIndex(6); // French, as a click
-    EXPECT_EQ(shell::UiText(QStringLiteral("imaxes")), "Photos");
+    // The dialog speaks the choice; the interface keeps its language.
+    EXPECT_EQ(pictures->text(), "Photos");
+    EXPECT_EQ(shell::UiText(QStringLiteral("imaxes")), "Images");
     m_dialog.BConfigPecharClick();
 
     EXPECT_EQ(shell::UiText(QStringLiteral("imaxes")), "Images");

@@ -10,12 +10,14 @@
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "shell/main_window.h"
+#include "shell/modal_form.h"
 #include "support/main_window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -124,6 +126,63 @@ TEST_F(LanguageSwitch, TheLastSaveNoteAndQtsOwnDialogsFollowTheLanguage)
     inLanguage("I");
     choose("Portugus1");
     inLanguage("P");
+}
+
+// Tools, Settings shows the language of the settings file ticked, whatever
+// the language menu chose for this run, and neither showing it, nor another
+// language clicked in it, nor closing it changes the language of the
+// interface (its status bar, Qt's own texts): only a language saved there does.
+TEST_F(LanguageSwitch, OnlyALanguageSavedInTheSettingsSwitchesTheInterface)
+{
+    choose("Sopa");
+    choose("English1");
+    const QString status = m_window->statusText(0);
+    const QString folder = shell::UiText(QStringLiteral("Carpeta"));
+    ASSERT_EQ(status, QStringLiteral("* ") + shell::UiText(QStringLiteral("SG")));
+    const auto staysEnglish = [&](const char *when) {
+        SCOPED_TRACE(when);
+        QCoreApplication::processEvents(); // the windows hear of any change of language
+        EXPECT_EQ(shell::CurrentLanguageLetter(), QStringLiteral("I"));
+        EXPECT_EQ(m_window->statusText(0), status);
+        EXPECT_EQ(QFileIconProvider().type(QFileInfo(outside(QString()))), folder);
+    };
+    const auto settingsLanguage = [&] {
+        return formkit::readLines(m_folder.file(QStringLiteral("plexon.cfg")))->value(2);
+    };
+    // Runs the settings dialog; in it, clicks the language of dialog index
+    // language and then the button named last.
+    const auto runSettings = [&](int language, const char *last) {
+        testsupport::DialogScript script;
+        script->answerModal([&](QDialog &window) {
+            window.setWindowModality(Qt::NonModal);
+            window.show();
+            auto *form = window.findChild<shell::ModalForm *>();
+            auto *languages = form->find<formkit::RadioGroup>(QStringLiteral("ConfiIdioma"));
+            EXPECT_EQ(languages->itemIndex(), shell::FindLanguage(QStringLiteral("G"))->dialogIndex)
+                << "the file's language is ticked";
+            staysEnglish("shown");
+            QTest::mouseClick(languages->button(language), Qt::LeftButton, {}, QPoint(4, 4));
+            EXPECT_EQ(languages->itemIndex(), language);
+            if (QLatin1String(last) == QLatin1String("BConfigPechar"))
+                staysEnglish("another language clicked");
+            QTest::mouseClick(form->find<QAbstractButton>(QString::fromLatin1(last)), Qt::LeftButton);
+            return form->closeResult().value_or(QDialog::Rejected);
+        });
+        choose("Configurar");
+    };
+    const int french = shell::FindLanguage(QStringLiteral("F"))->dialogIndex;
+    runSettings(french, "BConfigPechar");
+    staysEnglish("closed");
+    EXPECT_EQ(settingsLanguage(), QStringLiteral("Idioma=G"));
+
+    runSettings(french, "BConfigGravar");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(settingsLanguage(), QStringLiteral("Idioma=F"));
+    EXPECT_EQ(shell::CurrentLanguageLetter(), QStringLiteral("F"));
+    EXPECT_NE(shell::UiText(QStringLiteral("SG")), status.mid(2));
+    EXPECT_EQ(m_window->statusText(0), QStringLiteral("* ") + shell::UiText(QStringLiteral("SG")));
+    EXPECT_EQ(QFileIconProvider().type(QFileInfo(outside(QString()))),
+              shell::UiText(QStringLiteral("Carpeta")));
 }
 
 // A choice that is a stylesheet value (a border style, a background's
