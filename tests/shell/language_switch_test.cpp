@@ -16,7 +16,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QColorDialog>
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileIconProvider>
@@ -28,6 +31,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 #include <memory>
 
 namespace {
@@ -183,6 +188,73 @@ TEST_F(LanguageSwitch, OnlyALanguageSavedInTheSettingsSwitchesTheInterface)
     EXPECT_EQ(m_window->statusText(0), QStringLiteral("* ") + shell::UiText(QStringLiteral("SG")));
     EXPECT_EQ(QFileIconProvider().type(QFileInfo(outside(QString()))),
               shell::UiText(QStringLiteral("Carpeta")));
+}
+
+// Qt's own file dialog, as the open command shows it, speaks the interface
+// language: Qt's catalogue of it, or the nearest one where Qt ships none
+// (Basque reads Spanish, European Portuguese takes what its catalogue lacks
+// from the Brazilian one), the system's name of each file's type in it, and
+// the program's own words for the filter line (no catalogue's misspelling).
+TEST_F(LanguageSwitch, TheFileDialogsSpeakTheInterfaceLanguage)
+{
+    choose("Sopa");
+    saveAs(outside(QStringLiteral("sopa.plx")));
+    const struct
+    {
+        const char *menuItem;
+        const char *lookIn;
+        const char *computer;
+        const char *zipType;
+    } cases[] = {
+        {"Galego1", "Procurar en:", "Ordenador", "ficheiro Zip"},
+        {"Euskera1", "Ver en:", "Equipo", "Zip artxiboa"},
+        {"Portugus1", "Procurar em:", "Computador", "arquivo Zip"},
+        {"English1", "Look in:", "Computer", "Zip archive"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.menuItem);
+        choose(c.menuItem);
+        QStringList seen;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "no file dialog";
+                return;
+            }
+            auto *list = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+            const auto *model = qobject_cast<QFileSystemModel *>(list->model());
+            QModelIndex project;
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                project = model->index(outside(QStringLiteral("sopa.plx")));
+                return project.isValid() && !model->type(project).isEmpty();
+            })) << "the dialog lists the project";
+            seen << reading(dialog->findChild<QLabel *>(QStringLiteral("lookInLabel"))->text())
+                 << reading(dialog->findChild<QLabel *>(QStringLiteral("fileTypeLabel"))->text());
+            const QAbstractItemModel *places =
+                dialog->findChild<QAbstractItemView *>(QStringLiteral("sidebar"))->model();
+            QStringList placeNames;
+            for (int k = 0; k < places->rowCount(); ++k)
+                placeNames << places->index(k, 0).data().toString();
+            seen << (placeNames.contains(QLatin1String(c.computer)) ? QString::fromLatin1(c.computer)
+                                                                     : placeNames.join(QLatin1Char('|')));
+            seen << model->headerData(0, Qt::Horizontal).toString() << model->type(project)
+                 << dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))->currentText();
+            dialog->reject();
+        });
+        std::unique_ptr<formkit::Dialogs> scripted = formkit::setDialogs(formkit::makeQtDialogs());
+        {
+            const testsupport::AllowModalWindows shownAndClosedHere;
+            choose("Abrir1");
+        }
+        formkit::setDialogs(std::move(scripted));
+        QFileSystemModel names;
+        EXPECT_EQ(seen, (QStringList{QString::fromLatin1(c.lookIn),
+                                     shell::UiText(QStringLiteral("QtTiposArquivo")),
+                                     QString::fromLatin1(c.computer),
+                                     names.headerData(0, Qt::Horizontal).toString(),
+                                     QString::fromLatin1(c.zipType),
+                                     shell::UiText(QStringLiteral("FiltroPlexon")) + QStringLiteral(" (*.plx)")}));
+    }
 }
 
 // A choice that is a stylesheet value (a border style, a background's
