@@ -301,10 +301,12 @@ void TConfigurarW::FormShow()
     SettingsValues shown = values();
     if (const auto lines = LoadSettingsLines())
         ReadDialogSettings(*lines, shown);
+    // The file's language is ticked; the dialog, like every other window,
+    // keeps the interface's language until the teacher clicks one.
+    m_filling = true;
     setValues(shown);
-    // The dialog speaks the language ticked, also when the file's is the one
-    // ticked already.
-    ConfiIdiomaClick();
+    m_filling = false;
+    showFolderCaptions();
 
     // One place for the two server groups, only one of them shown at a time.
     m_gInterno->setGeometry(m_gExterno->geometry());
@@ -379,10 +381,8 @@ void TConfigurarW::setValues(const SettingsValues &values)
 void TConfigurarW::ConfiIdiomaClick()
 {
     const Language *language = LanguageAt(m_confiIdioma->itemIndex());
-    if (!language) {
-        showFolderCaptions();
+    if (!language || m_filling)
         return;
-    }
     // The dialog itself speaks the language chosen in it, so the teacher
     // sees what saving will bring; the interface, Qt's own texts included,
     // keeps its language until the save.

@@ -146,9 +146,10 @@ TEST_F(ConfigDialogTest, ShowsTheFileAndWritesItBackByteForByte)
     EXPECT_FALSE(component<formkit::RadioGroup>("RadioServer")->button(1)->isEnabled());
     EXPECT_EQ(component<QGroupBox>("gInterno")->geometry(),
               component<QGroupBox>("gExterno")->geometry());
-    // "TabSCO" from its fourth byte on, trimmed.
-    EXPECT_EQ(component<QLabel>("Label1")->text(), "Dossier");
-    EXPECT_EQ(component<QLabel>("Label2")->text(), "Dossier");
+    // "TabSCO" from its fourth byte on, trimmed, in the interface's language
+    // (the file's is only ticked).
+    EXPECT_EQ(component<QLabel>("Label1")->text(), "Folder");
+    EXPECT_EQ(component<QLabel>("Label2")->text(), "Folder");
 
     m_dialog.BConfigGravarClick();
 
