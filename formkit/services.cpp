@@ -46,6 +46,32 @@ QString startFolder(const QString &asked)
     return QDir::homePath();
 }
 
+std::optional<QLocale> &chosenDialogLocale()
+{
+    static std::optional<QLocale> locale;
+    return locale;
+}
+
+// While a dialog of Qt's runs, its texts that come from the locale (the
+// system's names of file types) are in the dialog locale. The default is set
+// before the dialog is made, so the dialog's file list, which reads it on
+// a thread of its own, only ever sees this one.
+class DialogLocaleWhileShown
+{
+public:
+    DialogLocaleWhileShown()
+        : m_before(QLocale())
+    {
+        QLocale::setDefault(dialogLocale());
+    }
+    ~DialogLocaleWhileShown() { QLocale::setDefault(m_before); }
+    DialogLocaleWhileShown(const DialogLocaleWhileShown &) = delete;
+    DialogLocaleWhileShown &operator=(const DialogLocaleWhileShown &) = delete;
+
+private:
+    QLocale m_before;
+};
+
 class QtDialogs : public Dialogs
 {
 public:
@@ -74,6 +100,7 @@ public:
     bool runFileDialog(FileDialog &request) override
     {
         const bool saving = request.mode == FileDialog::Mode::Save;
+        const DialogLocaleWhileShown locale;
         QFileDialog dialog(dialogParent(), request.title, startFolder(request.initialDir),
                            request.filter);
         dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -102,6 +129,7 @@ public:
 
     QString chooseFolder(const QString &title, const QString &initialDir) override
     {
+        const DialogLocaleWhileShown locale;
         return QFileDialog::getExistingDirectory(dialogParent(), title, startFolder(initialDir));
     }
 
@@ -277,6 +305,16 @@ void ShowWholeFileColumns(QFileDialog &dialog)
         header->setSectionResizeMode(QHeaderView::ResizeToContents);
         header->setSectionResizeMode(0, QHeaderView::Stretch);
     }
+}
+
+void setDialogLocale(const QLocale &locale)
+{
+    chosenDialogLocale() = locale;
+}
+
+QLocale dialogLocale()
+{
+    return chosenDialogLocale().value_or(QLocale());
 }
 
 std::unique_ptr<Dialogs> makeQtDialogs()

@@ -6,6 +6,7 @@
 // was asked, so no test ever waits for a person, a real time or a browser.
 
 #include <QDateTime>
+#include <QLocale>
 #include <QStringList>
 #include <QUrl>
 #include <functional>
@@ -101,6 +102,13 @@ public:
 // The real services: Qt's dialogs, the system clock, the desktop's browser and
 // child processes on QProcess (output discarded, stopped on destruction).
 std::unique_ptr<Dialogs> makeQtDialogs();
+
+// The locale Qt's own dialogs speak while they run (the file dialogs' file
+// types, sizes and dates): the interface language's, set when it changes;
+// the program's default locale until then. Outside those dialogs the
+// program's locale stays as it is, so no number it shows or reads changes.
+void setDialogLocale(const QLocale &locale);
+QLocale dialogLocale();
 
 // The file dialog's list shows its columns whole: a file type's name (which
 // is long in some languages) is never cut to its ends.

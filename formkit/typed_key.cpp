@@ -46,6 +46,23 @@ QWidget *SelectForTyping(QWidget *widget)
     return nullptr;
 }
 
+QWidget *StartEditing(QWidget *widget)
+{
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(widget)) {
+        if (plain->isReadOnly())
+            return nullptr;
+        plain->moveCursor(QTextCursor::End);
+        return plain;
+    }
+    if (auto *rich = qobject_cast<QTextEdit *>(widget)) {
+        if (rich->isReadOnly())
+            return nullptr;
+        rich->moveCursor(QTextCursor::End);
+        return rich;
+    }
+    return SelectForTyping(widget);
+}
+
 bool TakesTypedText(const QWidget *widget)
 {
     if (!widget)

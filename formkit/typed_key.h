@@ -4,7 +4,9 @@
 // area) opens that dialog when the author types on it. The typed key is not
 // lost: it is the first key the dialog's field receives, and it replaces the
 // field's text, as typing over a spreadsheet cell does. Return, F2 and a
-// double click open the dialog with the text as it is.
+// double click open the dialog with the text as it is: a one-line field's
+// text selected, a longer text with the cursor at its end and nothing
+// selected, so that one stray key never replaces a sentence.
 
 #include <functional>
 
@@ -48,6 +50,11 @@ bool TakesTypedText(const QWidget *widget);
 // the widget that receives the keys (an editable list's line), or null for
 // a widget that takes no typed text.
 QWidget *SelectForTyping(QWidget *field);
+
+// Readies field for a dialog opened by the mouse, Return or F2: a one-line
+// field as SelectForTyping does, a multi-line text with the cursor at its end
+// and nothing selected. The widget that receives the keys, or null.
+QWidget *StartEditing(QWidget *field);
 
 // A board its editor draws (a table's preview, a puzzle's squares) taken by
 // the keyboard as a grid is: it takes the focus, the arrow keys move its

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <unistd.h>
 
 namespace project {
@@ -126,14 +127,16 @@ bool WriteProjectArchive(formkit::Form &editor, const QStringList &sourcePaths,
     shell::DefaultCursorAtEnd cursor;
     FORMKIT_ASSERT(sourcePaths.size() == archiveNames.size(), return false);
 
-    // Each source once, at its first place and with the name it had there.
+    // Every name a field needs, once: one file two fields name under two
+    // prefixes is written under both, since opening finds each field's file
+    // by its own name.
     QList<ArchiveInput> inputs;
-    QStringList seen;
     for (qsizetype i = 0; i < sourcePaths.size(); ++i) {
-        if (seen.contains(sourcePaths[i]))
-            continue;
-        seen << sourcePaths[i];
-        inputs.append({sourcePaths[i], archiveNames[i]});
+        const bool listed = std::any_of(inputs.cbegin(), inputs.cend(), [&](const ArchiveInput &input) {
+            return input.sourcePath == sourcePaths[i] && input.archiveName == archiveNames[i];
+        });
+        if (!listed)
+            inputs.append({sourcePaths[i], archiveNames[i]});
     }
     // Two different files under one name would leave one of them out.
     for (qsizetype i = 0; i < inputs.size(); ++i) {

@@ -16,8 +16,8 @@ namespace project {
 inline const QString StagingFolderName = QStringLiteral("tmpFilesPLX");
 
 // Writes the project of editor: "parametros.cfg" first, then every listed file
-// under its archive name, in list order, each source path once (the first
-// archive name given for it wins). Asks for a file with the "Gravar" dialog when
+// under its archive name, in list order, each pair of file and name once (a
+// file listed under two names is written under both). Asks for a file with the "Gravar" dialog when
 // the activity has never been saved or saveAs is not empty; the file name part
 // of the choice is sanitised, and when that changes the name of a file that
 // exists, the author is asked before it is replaced. A listed file that is

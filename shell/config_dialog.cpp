@@ -297,16 +297,16 @@ void TConfigurarW::FormCreate()
 
 void TConfigurarW::FormShow()
 {
-    m_savedUiTexts = UiTexts;
     // What the file does not say keeps what the dialog showed last time.
     SettingsValues shown = values();
     if (const auto lines = LoadSettingsLines())
         ReadDialogSettings(*lines, shown);
+    // The file's language is ticked; the dialog, like every other window,
+    // keeps the interface's language until the teacher clicks one.
+    m_filling = true;
     setValues(shown);
-
-    const QString projectsCaption = formkit::byteField(UiText(QStringLiteral("TabSCO")), 4, 50);
-    m_label2->setText(projectsCaption);
-    m_label1->setText(projectsCaption);
+    m_filling = false;
+    showFolderCaptions();
 
     // One place for the two server groups, only one of them shown at a time.
     m_gInterno->setGeometry(m_gExterno->geometry());
@@ -381,17 +381,23 @@ void TConfigurarW::setValues(const SettingsValues &values)
 void TConfigurarW::ConfiIdiomaClick()
 {
     const Language *language = LanguageAt(m_confiIdioma->itemIndex());
-    if (!language)
+    if (!language || m_filling)
         return;
-    LoadLanguageFile(*language);
     // The dialog itself speaks the language chosen in it, so the teacher
-    // sees what saving will bring; the other windows wait for the save.
+    // sees what saving will bring; the interface, Qt's own texts included,
+    // keeps its language until the save.
+    const BorrowedLanguageTexts chosen(*language);
     TranslateForm(*this);
-    if (m_label2 && m_label1) {
-        const QString folder = formkit::byteField(UiText(QStringLiteral("TabSCO")), 4, 50);
-        m_label2->setText(folder);
-        m_label1->setText(folder);
-    }
+    showFolderCaptions();
+}
+
+void TConfigurarW::showFolderCaptions()
+{
+    if (!m_label2 || !m_label1)
+        return;
+    const QString folder = formkit::byteField(UiText(QStringLiteral("TabSCO")), 4, 50);
+    m_label2->setText(folder);
+    m_label1->setText(folder);
 }
 
 void TConfigurarW::RadioServerClick()
@@ -492,8 +498,9 @@ bool TConfigurarW::eventFilter(QObject *watched, QEvent *event)
 
 void TConfigurarW::BConfigPecharClick()
 {
-    UiTexts = m_savedUiTexts;
-    TranslateForms();
+    // Back to the interface's language, which nothing else left.
+    TranslateForm(*this);
+    showFolderCaptions();
     closeForm(QDialog::Rejected);
 }
 

@@ -65,8 +65,6 @@ public:
     // What the controls hold, as the settings file stores it.
     SettingsValues values() const;
     void setValues(const SettingsValues &values);
-    // The interface texts copied at the last showing.
-    const QStringList &savedUiTexts() const { return m_savedUiTexts; }
 
     // The address the "?" button beside the time zone opens.
     static QString TimeZoneReferenceAddress();
@@ -77,6 +75,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The two folder groups' caption, from the texts of the moment.
+    void showFolderCaptions();
+    // While the showing fills the controls from the file.
+    bool m_filling = false;
     void build();
     void save();
     QSize ownerSize() const;
@@ -106,7 +108,6 @@ private:
     QLabel *m_label2 = nullptr;
     QLineEdit *m_timeZone = nullptr;
 
-    QStringList m_savedUiTexts;
     bool m_dragging = false;
     int m_dragStartX = 0;
     std::function<void()> m_savedHandler;

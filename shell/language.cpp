@@ -3,6 +3,7 @@
 #include "formkit/bytes.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
+#include "formkit/services.h"
 #include "formkit/widgets.h"
 #include "globals.h"
 #include "media.h"
@@ -515,30 +516,62 @@ void LoadUiKeys()
 
 namespace {
 
-// Qt's own catalogue for a language ("qt_gl" holds the file dialogs', the
-// message boxes' and the text fields' menu texts); empty where Qt ships none.
-QString qtCatalogueOf(QChar letter)
+// What Qt draws itself in a language: the catalogue of Qt's texts in it
+// (Debian's translations of Qt) where there is one, the nearest catalogue
+// Qt ships for what that one lacks or where there is none, and the locale of
+// the system's names of file types in the file dialogs.
+struct QtLanguage
 {
-    static const std::pair<char, const char *> catalogues[] = {
-        {'G', "qt_gl"}, {'C', "qt_es"}, {'A', "qt_ca"}, {'P', "qt_pt_PT"}, {'F', "qt_fr"},
-        {'B', "qt_pt_BR"}, {'R', "qt_ru"}, {'L', "qt_it"}};
-    for (const auto &[code, catalogue] : catalogues)
-        if (letter == QLatin1Char(code))
-            return QString::fromLatin1(catalogue);
-    return {};
+    char letter;
+    const char *own;
+    const char *nearest;
+    const char *locale;
+};
+constexpr QtLanguage qtLanguages[] = {
+    {'G', "qt_gl", "qt_es", "gl_ES"},       {'C', "qt_es", "", "es_ES"},
+    {'A', "qt_ca", "qt_es", "ca_ES"},       {'E', "", "qt_es", "eu_ES"},
+    {'P', "qt_pt_PT", "qt_pt_BR", "pt_PT"}, {'I', "", "", "en_GB"},
+    {'F', "qt_fr", "", "fr_FR"},            {'S', "", "qt_es", "es_ES"},
+    {'B', "qt_pt_BR", "qt_pt_PT", "pt_BR"}, {'R', "qt_ru", "", "ru_RU"},
+    {'U', "", "", "ro_RO"},                 {'T', "", "qt_es", "es_ES"},
+    {'L', "qt_it", "", "it_IT"},
+};
+
+const QtLanguage *qtLanguageOf(QChar letter)
+{
+    for (const QtLanguage &language : qtLanguages)
+        if (letter == QLatin1Char(language.letter))
+            return &language;
+    return nullptr;
 }
 
 // The texts Qt draws itself in the program's windows (the answers of a
-// question box, the menu of a text field) from the program's own texts.
-// Where Qt ships a catalogue with them, the catalogue speaks first; where it
-// has none or lacks them (Galician), these stand in.
-class ProgramTextsForQt : public QTranslator
+// question box, the menu of a text field, the file dialogs) in the interface
+// language. The program's own words speak first where they name what the
+// program shows (the filter line of its file dialogs); then Qt's catalogue of
+// the language; then the program's texts where that has none of them (the
+// answers of a question in Galician); then the nearest catalogue.
+class InterfaceTextsForQt : public QTranslator
 {
 public:
+    explicit InterfaceTextsForQt(const QtLanguage *language)
+    {
+        if (!language)
+            return;
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        const auto load = [&folder](const char *name, std::unique_ptr<QTranslator> &catalogue) {
+            catalogue = std::make_unique<QTranslator>();
+            if (!*name || !catalogue->load(QString::fromLatin1(name), folder))
+                catalogue.reset();
+        };
+        load(language->own, m_own);
+        load(language->nearest, m_nearest);
+    }
+
     bool isEmpty() const override { return false; }
 
-    QString translate(const char *context, const char *source, const char *,
-                      int) const override
+    QString translate(const char *context, const char *source, const char *disambiguation,
+                      int n) const override
     {
         struct Text
         {
@@ -546,6 +579,18 @@ public:
             const char *source;
             const char *key;
         };
+        if (!context || !source)
+            return {};
+        static const Text ownWords[] = {
+            {"QFileDialog", "Files of type:", "QtTiposArquivo"},
+        };
+        for (const Text &text : ownWords)
+            if (qstrcmp(context, text.context) == 0 && qstrcmp(source, text.source) == 0)
+                if (const QString own = UiText(QString::fromLatin1(text.key)); !own.isEmpty())
+                    return own;
+        if (m_own)
+            if (const QString found = m_own->translate(context, source, disambiguation, n); !found.isEmpty())
+                return found;
         static const Text texts[] = {
             {"QPlatformTheme", "&Yes", "RespostaSi"},
             {"QPlatformTheme", "&No", "RespostaNon"},
@@ -565,8 +610,6 @@ public:
             {"", "&Paste", "CkPaste"}, {"", "Delete", "MBorraT"},
             {"", "Select All", "CkSelectAll"},
         };
-        if (!context || !source)
-            return {};
         for (const Text &text : texts)
             if (qstrcmp(context, text.context) == 0 && qstrcmp(source, text.source) == 0)
                 return UiText(QString::fromLatin1(text.key));
@@ -574,37 +617,28 @@ public:
             for (const Text &text : editing)
                 if (qstrcmp(source, text.source) == 0)
                     return UiText(QString::fromLatin1(text.key));
-        return {};
+        return m_nearest ? m_nearest->translate(context, source, disambiguation, n) : QString();
     }
+
+private:
+    std::unique_ptr<QTranslator> m_own;
+    std::unique_ptr<QTranslator> m_nearest;
 };
 
-// Qt's dialogs and menus speak the interface language where Qt ships it, and
-// the program's own texts stand in for what Qt lacks; both follow every
-// change of language.
+// Qt's dialogs and menus follow every change of the interface language.
 void installQtTranslation(const Language &language)
 {
-    static QTranslator *installed = nullptr;
-    static QTranslator *programTexts = nullptr;
+    static InterfaceTextsForQt *installed = nullptr;
+    const QtLanguage *qt = qtLanguageOf(language.letter);
+    formkit::setDialogLocale(qt ? QLocale(QString::fromLatin1(qt->locale)) : QLocale());
     if (!QCoreApplication::instance())
         return;
     if (installed) {
         QCoreApplication::removeTranslator(installed);
         delete installed;
-        installed = nullptr;
     }
-    // Installed first, so that a catalogue installed after it is asked first.
-    if (programTexts)
-        QCoreApplication::removeTranslator(programTexts);
-    else
-        programTexts = new ProgramTextsForQt;
-    QCoreApplication::installTranslator(programTexts);
-    const QString catalogue = qtCatalogueOf(language.letter);
-    if (catalogue.isEmpty())
-        return;
-    auto translator = std::make_unique<QTranslator>();
-    if (translator->load(catalogue, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-        QCoreApplication::installTranslator(translator.get()))
-        installed = translator.release();
+    installed = new InterfaceTextsForQt(qt);
+    QCoreApplication::installTranslator(installed);
 }
 
 } // namespace
@@ -614,6 +648,17 @@ void LoadLanguageFile(const Language &language)
     UiTexts.clear();
     UiTexts = loadList(LanguageFilePath(language));
     installQtTranslation(language);
+}
+
+BorrowedLanguageTexts::BorrowedLanguageTexts(const Language &language)
+    : m_interfaceTexts(UiTexts)
+{
+    UiTexts = loadList(LanguageFilePath(language));
+}
+
+BorrowedLanguageTexts::~BorrowedLanguageTexts()
+{
+    UiTexts = std::move(m_interfaceTexts);
 }
 
 bool LoadLanguage(const QString &letter)

@@ -123,6 +123,22 @@ void SetDefaultTextKey(QLineEdit *edit, const QString &key);
 // that is no form calls it once built; TranslateForms does it for the forms).
 void ApplyTextKeys(QWidget *root);
 
+// While it lives, UiText gives the texts of language, read from its file;
+// the texts before it come back when it ends. Qt's own texts, the current
+// language and every other form keep theirs: for a window that speaks a
+// language chosen in it before the choice is saved.
+class BorrowedLanguageTexts
+{
+public:
+    explicit BorrowedLanguageTexts(const Language &language);
+    ~BorrowedLanguageTexts();
+    BorrowedLanguageTexts(const BorrowedLanguageTexts &) = delete;
+    BorrowedLanguageTexts &operator=(const BorrowedLanguageTexts &) = delete;
+
+private:
+    QStringList m_interfaceTexts;
+};
+
 // Applies the current texts to every form, in creation order, and to every
 // component on each form's list (controls inside frames belong to the frame),
 // then the keyed captions inside each form.

@@ -207,15 +207,16 @@ void ModalWindow::showEvent(QShowEvent *event)
         if (minimumSize() == maximumSize())
             setFixedSize(size() + QSize(2 * frame, 2 * frame));
     }
-    // The form opens in its first field with its text selected, so that the
-    // first key typed replaces it, as when a key typed on a grid opened it;
-    // a form that put the focus on something else keeps it there.
+    // The form opens in its first field: a one-line field with its text
+    // selected, a longer text with the cursor at its end (a key typed on a
+    // grid that opened the form replaces the text all the same); a form that
+    // put the focus on something else keeps it there.
     if (m_form) {
         QWidget *focused = focusWidget();
         if (!focused || formkit::TakesTypedText(focused)) {
             if (QWidget *field = formkit::TypedKeyField(this)) {
                 field->setFocus(Qt::TabFocusReason);
-                formkit::SelectForTyping(field);
+                formkit::StartEditing(field);
             }
         }
     }
@@ -358,12 +359,12 @@ void ModalForm::StartAtFirstField()
         }
         if (auto *plain = qobject_cast<QPlainTextEdit *>(widget); plain && !plain->isReadOnly()) {
             plain->setFocus(Qt::TabFocusReason);
-            plain->selectAll();
+            formkit::StartEditing(plain);
             return;
         }
         if (auto *rich = qobject_cast<QTextEdit *>(widget); rich && !rich->isReadOnly()) {
             rich->setFocus(Qt::TabFocusReason);
-            rich->selectAll();
+            formkit::StartEditing(rich);
             return;
         }
     }

@@ -117,7 +117,8 @@ public:
     // typed where it starts, never into the field the last one ended in.
     FootButtons addFootButtons(QWidget *panel, Stepping stepping = Stepping::None);
     // The keyboard focus to the first field of the form that takes typing
-    // (in Tab order, shown and enabled), its text selected.
+    // (in Tab order, shown and enabled): a one-line field's text selected, a
+    // longer text's cursor at its end.
     void StartAtFirstField();
     // The button that accepts the form (✔), which Return presses: the foot
     // row's, or else the form's "PalabraAceptar"; null when it has none.

@@ -9,11 +9,7 @@
 #include "texima_book.h"
 #include "texima_editor.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 namespace pages::texima {
 
@@ -42,24 +38,9 @@ void SaveProjectMedia(formkit::Form &form, const QString &saveAs)
         if (!field->text().isEmpty())
             archive.add(field->text(), QString(), [field](const QString &copy) { field->setText(copy); });
     };
-    // The project writer keeps each file once, under the first name it is
-    // given; a file that two kinds of entry share (a page's sound that is also
-    // a menu sound) goes in a second time as a copy, so that each kind's
-    // opening step finds it under its own name.
-    QTemporaryDir shared;
-    int copies = 0;
     const auto flush = [&](project::MediaArchiveNames &archive) {
-        for (qsizetype i = 0; i < archive.sources.size(); ++i) {
-            QString source = archive.sources[i];
-            if (sources.contains(source) && !names.contains(archive.names[i])) {
-                const QString folder = shared.path() + QStringLiteral("/%1").arg(++copies);
-                const QString copy = folder + QLatin1Char('/') + QFileInfo(source).fileName();
-                if (QDir().mkpath(folder) && QFile::copy(source, copy))
-                    source = copy;
-            }
-            sources << source;
-            names << archive.names[i];
-        }
+        sources << archive.sources;
+        names << archive.names;
         archive.sources.clear();
         archive.names.clear();
     };

@@ -61,7 +61,8 @@ TEST_F(ProjectWriterTest, FirstSaveAsksAndSanitisesThenPlainSaveWritesWithoutAsk
     EXPECT_EQ(
         entryNames(target),
         (QStringList{QStringLiteral("parametros.cfg"), QStringLiteral("#sopaIma#a.png"),
-                     QStringLiteral("#sopaSon#b.mp3"), QStringLiteral("MenuFol/act1/index.htm")}));
+                     QStringLiteral("#sopaSon#b.mp3"), QStringLiteral("#otra#a.png"),
+                     QStringLiteral("MenuFol/act1/index.htm")}));
     EXPECT_EQ(m_status, target);
     EXPECT_EQ(shell::ProjectSaved, 1);
     EXPECT_EQ(shell::RecentEntries().first(), target);

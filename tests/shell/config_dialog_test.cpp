@@ -146,9 +146,10 @@ TEST_F(ConfigDialogTest, ShowsTheFileAndWritesItBackByteForByte)
     EXPECT_FALSE(component<formkit::RadioGroup>("RadioServer")->button(1)->isEnabled());
     EXPECT_EQ(component<QGroupBox>("gInterno")->geometry(),
               component<QGroupBox>("gExterno")->geometry());
-    // "TabSCO" from its fourth byte on, trimmed.
-    EXPECT_EQ(component<QLabel>("Label1")->text(), "Dossier");
-    EXPECT_EQ(component<QLabel>("Label2")->text(), "Dossier");
+    // "TabSCO" from its fourth byte on, trimmed, in the interface's language
+    // (the file's is only ticked).
+    EXPECT_EQ(component<QLabel>("Label1")->text(), "Folder");
+    EXPECT_EQ(component<QLabel>("Label2")->text(), "Folder");
 
     m_dialog.BConfigGravarClick();
 
@@ -231,7 +232,9 @@ TEST_F(ConfigDialogTest, CloseBringsBackTheTextsShownAndSaveSwitchesEveryForm)
 
     m_dialog.FormShow();
     component<formkit::RadioGroup>("ConfiIdioma")->setItemIndex(6); // French, as a click
-    EXPECT_EQ(shell::UiText(QStringLiteral("imaxes")), "Photos");
+    // The dialog speaks the choice; the interface keeps its language.
+    EXPECT_EQ(pictures->text(), "Photos");
+    EXPECT_EQ(shell::UiText(QStringLiteral("imaxes")), "Images");
     m_dialog.BConfigPecharClick();
 
     EXPECT_EQ(shell::UiText(QStringLiteral("imaxes")), "Images");

@@ -10,12 +10,17 @@
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "shell/main_window.h"
+#include "shell/modal_form.h"
 #include "support/main_window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QColorDialog>
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -26,6 +31,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 #include <memory>
 
 namespace {
@@ -124,6 +131,130 @@ TEST_F(LanguageSwitch, TheLastSaveNoteAndQtsOwnDialogsFollowTheLanguage)
     inLanguage("I");
     choose("Portugus1");
     inLanguage("P");
+}
+
+// Tools, Settings shows the language of the settings file ticked, whatever
+// the language menu chose for this run, and neither showing it, nor another
+// language clicked in it, nor closing it changes the language of the
+// interface (its status bar, Qt's own texts): only a language saved there does.
+TEST_F(LanguageSwitch, OnlyALanguageSavedInTheSettingsSwitchesTheInterface)
+{
+    choose("Sopa");
+    choose("English1");
+    const QString status = m_window->statusText(0);
+    const QString folder = shell::UiText(QStringLiteral("Carpeta"));
+    ASSERT_EQ(status, QStringLiteral("* ") + shell::UiText(QStringLiteral("SG")));
+    const auto staysEnglish = [&](const char *when) {
+        SCOPED_TRACE(when);
+        QCoreApplication::processEvents(); // the windows hear of any change of language
+        EXPECT_EQ(shell::CurrentLanguageLetter(), QStringLiteral("I"));
+        EXPECT_EQ(m_window->statusText(0), status);
+        EXPECT_EQ(QFileIconProvider().type(QFileInfo(outside(QString()))), folder);
+    };
+    const auto settingsLanguage = [&] {
+        return formkit::readLines(m_folder.file(QStringLiteral("plexon.cfg")))->value(2);
+    };
+    // Runs the settings dialog; in it, clicks the language of dialog index
+    // language and then the button named last.
+    const auto runSettings = [&](int language, const char *last) {
+        testsupport::DialogScript script;
+        script->answerModal([&](QDialog &window) {
+            window.setWindowModality(Qt::NonModal);
+            window.show();
+            auto *form = window.findChild<shell::ModalForm *>();
+            auto *languages = form->find<formkit::RadioGroup>(QStringLiteral("ConfiIdioma"));
+            EXPECT_EQ(languages->itemIndex(), shell::FindLanguage(QStringLiteral("G"))->dialogIndex)
+                << "the file's language is ticked";
+            staysEnglish("shown");
+            QTest::mouseClick(languages->button(language), Qt::LeftButton, {}, QPoint(4, 4));
+            EXPECT_EQ(languages->itemIndex(), language);
+            if (QLatin1String(last) == QLatin1String("BConfigPechar"))
+                staysEnglish("another language clicked");
+            QTest::mouseClick(form->find<QAbstractButton>(QString::fromLatin1(last)), Qt::LeftButton);
+            return form->closeResult().value_or(QDialog::Rejected);
+        });
+        choose("Configurar");
+    };
+    const int french = shell::FindLanguage(QStringLiteral("F"))->dialogIndex;
+    runSettings(french, "BConfigPechar");
+    staysEnglish("closed");
+    EXPECT_EQ(settingsLanguage(), QStringLiteral("Idioma=G"));
+
+    runSettings(french, "BConfigGravar");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(settingsLanguage(), QStringLiteral("Idioma=F"));
+    EXPECT_EQ(shell::CurrentLanguageLetter(), QStringLiteral("F"));
+    EXPECT_NE(shell::UiText(QStringLiteral("SG")), status.mid(2));
+    EXPECT_EQ(m_window->statusText(0), QStringLiteral("* ") + shell::UiText(QStringLiteral("SG")));
+    EXPECT_EQ(QFileIconProvider().type(QFileInfo(outside(QString()))),
+              shell::UiText(QStringLiteral("Carpeta")));
+}
+
+// Qt's own file dialog, as the open command shows it, speaks the interface
+// language: Qt's catalogue of it, or the nearest one where Qt ships none
+// (Basque reads Spanish, European Portuguese takes what its catalogue lacks
+// from the Brazilian one), the system's name of each file's type in it, and
+// the program's own words for the filter line (no catalogue's misspelling).
+TEST_F(LanguageSwitch, TheFileDialogsSpeakTheInterfaceLanguage)
+{
+    choose("Sopa");
+    saveAs(outside(QStringLiteral("sopa.plx")));
+    const struct
+    {
+        const char *menuItem;
+        const char *lookIn;
+        const char *computer;
+        const char *zipType;
+    } cases[] = {
+        {"Galego1", "Procurar en:", "Ordenador", "ficheiro Zip"},
+        {"Euskera1", "Ver en:", "Equipo", "Zip artxiboa"},
+        {"Portugus1", "Procurar em:", "Computador", "arquivo Zip"},
+        {"English1", "Look in:", "Computer", "Zip archive"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.menuItem);
+        choose(c.menuItem);
+        QStringList seen;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "no file dialog";
+                return;
+            }
+            auto *list = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+            const auto *model = qobject_cast<QFileSystemModel *>(list->model());
+            QModelIndex project;
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                project = model->index(outside(QStringLiteral("sopa.plx")));
+                return project.isValid() && !model->type(project).isEmpty();
+            })) << "the dialog lists the project";
+            seen << reading(dialog->findChild<QLabel *>(QStringLiteral("lookInLabel"))->text())
+                 << reading(dialog->findChild<QLabel *>(QStringLiteral("fileTypeLabel"))->text());
+            const QAbstractItemModel *places =
+                dialog->findChild<QAbstractItemView *>(QStringLiteral("sidebar"))->model();
+            QStringList placeNames;
+            for (int k = 0; k < places->rowCount(); ++k)
+                placeNames << places->index(k, 0).data().toString();
+            seen << (placeNames.contains(QLatin1String(c.computer)) ? QString::fromLatin1(c.computer)
+                                                                     : placeNames.join(QLatin1Char('|')));
+            seen << model->headerData(0, Qt::Horizontal).toString() << model->type(project)
+                 << dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))->currentText();
+            dialog->reject();
+        });
+        std::unique_ptr<formkit::Dialogs> scripted = formkit::setDialogs(formkit::makeQtDialogs());
+        {
+            const testsupport::AllowModalWindows shownAndClosedHere;
+            choose("Abrir1");
+        }
+        formkit::setDialogs(std::move(scripted));
+        QFileSystemModel names;
+        EXPECT_EQ(seen, (QStringList{QString::fromLatin1(c.lookIn),
+                                     shell::UiText(QStringLiteral("QtTiposArquivo")),
+                                     QString::fromLatin1(c.computer),
+                                     names.headerData(0, Qt::Horizontal).toString(),
+                                     QString::fromLatin1(c.zipType),
+                                     shell::UiText(QStringLiteral("FiltroPlexon")) + QStringLiteral(" (*.plx)")}));
+    }
 }
 
 // A choice that is a stylesheet value (a border style, a background's

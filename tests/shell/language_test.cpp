@@ -403,7 +403,8 @@ TEST_F(LanguageTest, ChooseLanguageSwitchesTextsMenuChecksAndMainWindowCaptions)
 namespace {
 
 // Qt's own dialogs and menus (the file dialogs, the text fields' menu) speak
-// the interface language where Qt ships it, and follow every switch.
+// the interface language where Qt ships it, the nearest language Qt ships
+// where it does not, and follow every switch.
 TEST_F(LanguageTest, QtsOwnTextsFollowTheInterfaceLanguage)
 {
     const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
@@ -421,9 +422,9 @@ TEST_F(LanguageTest, QtsOwnTextsFollowTheInterfaceLanguage)
     shell::ChooseLanguage(QStringLiteral("R"));
     EXPECT_TRUE(cyrillic(lookIn())) << lookIn().toStdString();
     EXPECT_TRUE(cyrillic(undo())) << undo().toStdString();
-    // Basque: Qt ships no catalogue, so its own texts are English again.
+    // Basque: Qt ships no catalogue of it; the nearest it ships speaks.
     shell::ChooseLanguage(QStringLiteral("E"));
-    EXPECT_EQ(lookIn(), QStringLiteral("Look in:"));
+    EXPECT_EQ(lookIn(), QStringLiteral("Ver en:"));
     shell::ChooseLanguage(QStringLiteral("I"));
 }
 

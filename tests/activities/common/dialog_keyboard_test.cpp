@@ -289,6 +289,95 @@ TEST_F(DialogKeyboard, AKeyTypedOnAnItemIsTheFirstKeyOfItsDialogsField)
     }
 }
 
+// A sentence's dialog opened by the mouse or by Return shows the sentence
+// with the cursor at its end and nothing selected: a stray key adds to it and
+// never replaces it. A key typed on the sentence's item still begins it anew.
+TEST_F(DialogKeyboard, AMultiLineTextOpensWithNothingSelected)
+{
+    const struct
+    {
+        const char *code;
+        const char *controlName;
+        bool keys; // a key on the control opens its dialog too
+    } cases[] = {
+        {"CORRPAL", "Grupo1", true}, // the sentences to correct
+        {"SELPAL", "Frase", false},  // the sentence whose words are chosen
+    };
+    for (const auto &[code, controlName, keys] : cases) {
+        SCOPED_TRACE(code);
+        formkit::Form *editor = open(*shell::FindActivityType(QString::fromLatin1(code)));
+        ASSERT_TRUE(editor);
+        (*testsupport::SampleFor(QString::fromLatin1(code)))(*editor, QStringLiteral("Autumn"));
+        auto *control = editor->find<QWidget>(QString::fromLatin1(controlName));
+        ASSERT_TRUE(control);
+        // Opens the dialog as open does, types 'x' into the field that has
+        // the focus and cancels: the field's text, its selection when shown,
+        // and its text after the key.
+        struct Seen
+        {
+            QString text, selected, typed;
+            bool multiLine = false;
+        };
+        const auto typeX = [&](const std::function<void()> &openIt) {
+            Seen seen;
+            testsupport::DialogScript script;
+            script->answerModal([&](QDialog &dialog) {
+                dialog.setWindowModality(Qt::NonModal);
+                dialog.show();
+                activate(dialog);
+                QCoreApplication::processEvents();
+                QWidget *focused = dialog.focusWidget();
+                seen.text = textOf(focused);
+                if (auto *plain = qobject_cast<QPlainTextEdit *>(focused)) {
+                    seen.multiLine = true;
+                    seen.selected = plain->textCursor().selectedText();
+                } else if (auto *rich = qobject_cast<QTextEdit *>(focused)) {
+                    seen.multiLine = true;
+                    seen.selected = rich->textCursor().selectedText();
+                }
+                if (focused)
+                    QTest::keyClick(focused, Qt::Key_X);
+                seen.typed = textOf(focused);
+                if (auto *cancel = dialog.findChild<QAbstractButton *>(QStringLiteral("PalabraCancelar")))
+                    cancel->click();
+                dialog.hide();
+                return int(QDialog::Rejected);
+            });
+            openIt();
+            return seen;
+        };
+        const auto onFirstItem = [&] {
+            if (auto *grid = qobject_cast<formkit::StringGrid *>(control))
+                grid->setCurrentCell(grid->fixedRows(), std::min(grid->fixedCols(), grid->colCount() - 1));
+            control->setFocus(Qt::OtherFocusReason);
+        };
+        const std::pair<const char *, std::function<void()>> openings[] = {
+            {"double click", [&] { testsupport::UseDialogCommand(*editor, QString::fromLatin1(controlName)); }},
+            {"Return", [&] { onFirstItem(); QTest::keyClick(control, Qt::Key_Return); }},
+            {"F2", [&] { onFirstItem(); QTest::keyClick(control, Qt::Key_F2); }},
+        };
+        for (const auto &[how, openIt] : openings) {
+            if (QLatin1String(how) != QLatin1String("double click") && !keys)
+                continue;
+            const Seen seen = typeX(openIt);
+            SCOPED_TRACE(how);
+            EXPECT_TRUE(seen.multiLine) << "the sentence is a text of several lines";
+            EXPECT_FALSE(seen.text.isEmpty());
+            EXPECT_EQ(seen.selected, QString());
+            EXPECT_EQ(seen.typed, seen.text + QLatin1Char('x'));
+        }
+        // A key typed on the item replaces the sentence, as on any item.
+        if (keys) {
+            const Seen typed = typeX([&] { onFirstItem(); QTest::keyClick(control, 'W'); });
+            EXPECT_EQ(typed.text, QStringLiteral("W"));
+            EXPECT_EQ(typed.typed, QStringLiteral("Wx"));
+        }
+        testsupport::DialogScript closing;
+        closing->answerYes();
+        choose("Pechar");
+    }
+}
+
 // The same on a board its editor draws (a table's preview, the number
 // crossword's squares): the arrow keys choose a cell, a typed key opens its
 // dialog over the cell's text, and Return in the dialog accepts it as its ✔
