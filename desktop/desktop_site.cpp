@@ -576,6 +576,7 @@ static void writeSite(formkit::Form &form, const QString &root, const KeptDeskto
     WriteIndexPage(form, root);
     shell::ShowProgress(form, 128);
     WriteUsersImport(form, root, dataFolder);
+    WriteForgottenUsers(root + dataFolder + QLatin1Char('/'), kept);
     if (on(form, "haiAxenda"))
         WriteNotesPage(form, root);
     WriteStylesheet(form, root);
