@@ -108,16 +108,20 @@ void storeFolders(const QString &folder, QStringList &found)
 }
 
 // Whether an entry of a store is the user's by its name: his folder or file by his login (the
-// walls, a package's results), his own folder or attachment by his login and a token, his picture.
-bool namedAfter(const QString &entry, const QString &login)
+// walls), his results file in a package of the library by his stored name (or its digest, when
+// that cannot name a file), his own folder or attachment by his login and a token, his picture.
+bool namedAfter(const QString &entry, const QString &login, const QString &scrambled)
 {
+    for (const QString &name : {login, scrambled})
+        if (entry == name + QStringLiteral(".xml") ||
+            entry == QStringLiteral("u_") +
+                         QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex()) +
+                         QStringLiteral(".xml"))
+            return true;
     const QRegularExpression withToken(QLatin1Char('^') + QRegularExpression::escape(login) +
                                        QStringLiteral("_([0-9a-f]{32}|[0-9]{8,14})(_[0-9]+)?(\\.[A-Za-z0-9]{1,5})?$"));
-    const QString hashed = QStringLiteral("u_") +
-                           QString::fromLatin1(QCryptographicHash::hash(login.toUtf8(), QCryptographicHash::Sha1).toHex()) +
-                           QStringLiteral(".xml");
-    return entry == login || entry == login + QStringLiteral(".xml") || entry == QStringLiteral("avatar_") + login + QStringLiteral(".jpg") ||
-           entry == hashed || withToken.match(entry).hasMatch();
+    return entry == login || entry == QStringLiteral("avatar_") + login + QStringLiteral(".jpg") ||
+           withToken.match(entry).hasMatch();
 }
 
 // Whether an XML store holds a record of the user's: one that names him as its writer ("usr"),
@@ -164,17 +168,17 @@ bool logsOf(const QString &path, const QString &login)
     return false;
 }
 
-bool filesOf(const QString &folder, const QString &login)
+bool filesOf(const QString &folder, const QString &login, const QString &scrambled)
 {
     for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
         if (entry.isSymLink())
             continue;
         const QString name = entry.fileName();
-        if (namedAfter(name, login)) {
+        if (namedAfter(name, login, scrambled)) {
             if (!entry.isDir() || server::HoldsStoredData(entry.filePath()))
                 return true;
         } else if (entry.isDir()) {
-            if (filesOf(entry.filePath(), login))
+            if (filesOf(entry.filePath(), login, scrambled))
                 return true;
         } else if (name.endsWith(QLatin1String(".xml")) ? recordsOf(entry.filePath(), login)
                    : name.endsWith(QLatin1String(".php")) && name != QLatin1String("index.php") && logsOf(entry.filePath(), login)) {
@@ -203,7 +207,7 @@ bool storedData(sqlite3 *db, const QStringList &stores, const QString &login, co
         }
     }
     for (const QString &store : stores)
-        if (filesOf(store, login))
+        if (filesOf(store, login, scrambled))
             return true;
     return false;
 }

@@ -218,14 +218,15 @@ function desk_forget_rows($db, $user)
         if (in_array($table, $tables, true)) $db->prepare("DELETE FROM $table WHERE $column = ?")->execute([$user]);
 }
 
-// Whether an entry of a work folder is the user's: his folder or file by his login (the walls,
-// the results of a package), his own folder or attachment by his login and a token, his picture.
+// Whether an entry of a work folder is the user's: his folder or file by his login (the walls),
+// his results file in a package of the library by his stored name (or its digest, when that
+// cannot name a file), his own folder or attachment by his login and a token, his picture.
 function desk_forget_named($entry, $login)
 {
-    $l = preg_quote($login, '/');
-    return $entry === $login || $entry === $login . '.xml' || $entry === 'avatar_' . $login . '.jpg'
-        || $entry === 'u_' . sha1($login) . '.xml'
-        || preg_match('/^' . $l . '_([0-9a-f]{32}|[0-9]{8,14})(_[0-9]+)?(\.[A-Za-z0-9]{1,5})?$/', $entry) === 1;
+    foreach ([$login, desk_key($login)] as $name)
+        if ($entry === $name . '.xml' || $entry === 'u_' . sha1($name) . '.xml') return true;
+    return $entry === $login || $entry === 'avatar_' . $login . '.jpg'
+        || preg_match('/^' . preg_quote($login, '/') . '_([0-9a-f]{32}|[0-9]{8,14})(_[0-9]+)?(\.[A-Za-z0-9]{1,5})?$/', $entry) === 1;
 }
 
 // A record of a page's XML store that is the user's: it names him as its writer ("usr"), or as

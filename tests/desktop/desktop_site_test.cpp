@@ -416,7 +416,7 @@ TEST_F(DesktopRepublishTest, AUserTheTeacherLetsGoLeavesNothingInAnyStore)
          QStringLiteral("<mensa>"), QStringLiteral("</mensa>")},
         {"an attachment", {}, posts + QStringLiteral("media/%1_") + hex + QStringLiteral(".pdf")},
         {"his picture", {}, QStringLiteral("Mese/plexonWorkFiles/avatars/avatar_%1.jpg")},
-        {"a package's results", {}, QStringLiteral("library/repaso/avalia/repaso_") + hex + QStringLiteral("/%1.xml")},
+        {"a package's results", {}, QStringLiteral("library/repaso/avalia/repaso_") + hex + QStringLiteral("/%2")},
         {"a wall's notes", {}, QStringLiteral("library/muro/plexonWorkFiles/muro_") + hex + QStringLiteral("/%1.xml")},
     };
     const QString tables = QStringLiteral(
@@ -425,6 +425,14 @@ TEST_F(DesktopRepublishTest, AUserTheTeacherLetsGoLeavesNothingInAnyStore)
         "'joblibrary (iduser TEXT, idlibrary INTEGER)', 'joblink (iduser TEXT, idlink INTEGER)'] as $t) "
         "$db->exec('CREATE TABLE IF NOT EXISTS ' . $t);");
     const QStringList both{QStringLiteral("eva"), QStringLiteral("Ana")};
+    // A path of the user's: "%1" his login, "%2" his results file as a package names it.
+    const auto place = [&](const QString &path, const QString &login) {
+        if (!path.contains(QStringLiteral("%2")))
+            return path.arg(login);
+        return QString(path).replace(
+            QStringLiteral("%2"), php(root, QStringLiteral("$s = desk_key('%1'); echo preg_match('/^[A-Za-z0-9_-][A-Za-z0-9._-]{0,63}$/', "
+                                                           "$s) ? $s : 'u_' . sha1($s), '.xml';").arg(login)));
+    };
     const auto fill = [&](const Store &store) {
         if (!store.sql.isEmpty()) {
             for (const QString &login : both)
@@ -434,7 +442,7 @@ TEST_F(DesktopRepublishTest, AUserTheTeacherLetsGoLeavesNothingInAnyStore)
             return true;
         }
         if (store.record.isEmpty())
-            return testsupport::writeFile(root + store.path.arg(both[0]), "x") && testsupport::writeFile(root + store.path.arg(both[1]), "x");
+            return testsupport::writeFile(root + place(store.path, both[0]), "x") && testsupport::writeFile(root + place(store.path, both[1]), "x");
         for (const QString &login : both)
             if (!store.named.isEmpty() && !testsupport::writeFile(root + store.named.arg(login), "x"))
                 return false;
@@ -452,7 +460,7 @@ TEST_F(DesktopRepublishTest, AUserTheTeacherLetsGoLeavesNothingInAnyStore)
                                           .arg(table, column, login)) != QLatin1String("0");
         }
         if (store.record.isEmpty())
-            return QFileInfo::exists(root + store.path.arg(login));
+            return QFileInfo::exists(root + place(store.path, login));
         const bool recorded = servertest::readText(root + store.path).contains(store.record.arg(login));
         if (!store.named.isEmpty())
             EXPECT_EQ(QFileInfo::exists(root + store.named.arg(login)), recorded) << store.what << " " << login.toStdString();
