@@ -443,7 +443,8 @@ void WriteServerScripts(const formkit::Form &form, const QString &root)
                         pagekit::TextLines(pagekit::FillTemplate(
                             QStringLiteral(":/desktop/plexonDesktop.php"),
                             {{QStringLiteral("CREDIT"), shell::CreditLine},
-                             {QStringLiteral("LOGIN_CHECKS"), server::LoginChecksPhp()}})));
+                             {QStringLiteral("LOGIN_CHECKS"), server::LoginChecksPhp()},
+                             {QStringLiteral("TIME_ZONE"), server::TimeZoneLiteral()}})));
     server::WriteGuardScript(root + QStringLiteral("php/"));
 }
 

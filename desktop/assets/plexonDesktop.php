@@ -13,6 +13,8 @@ if (isset($_SERVER['SCRIPT_FILENAME']) && realpath((string) $_SERVER['SCRIPT_FIL
 require_once __DIR__ . '/plexonGuard.php';
 require_once __DIR__ . '/paraUsu.php';
 plx_start_session();
+// The dates every script of the desktop writes (records, logs, results) are in the settings' zone.
+date_default_timezone_set({{TIME_ZONE}});
 
 {{LOGIN_CHECKS}}
 
