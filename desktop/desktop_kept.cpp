@@ -1,18 +1,18 @@
 #include "desktop_kept.h"
 
 #include "desktop_site.h"
-#include "pagekit/page_text.h"
 #include "formkit/services.h"
+#include "pagekit/page_text.h"
 #include "server/frame/server_frame.h"
 #include "server/usuarios/users_site.h"
 #include "shell/language.h"
 #include "shell/folders.h"
 #include "shell/paths.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
