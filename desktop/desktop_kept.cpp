@@ -2,18 +2,20 @@
 
 #include "desktop_site.h"
 #include "formkit/services.h"
+#include "pagekit/page_text.h"
 #include "server/frame/server_frame.h"
 #include "server/usuarios/users_site.h"
 #include "shell/language.h"
 #include "shell/folders.h"
 #include "shell/paths.h"
 
+#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QXmlStreamReader>
 
 #include <sqlite3.h>
 
@@ -89,10 +91,106 @@ QString unscrambled(const QString &text, const QString &key)
     return QString::fromUtf8(out);
 }
 
-// Whether a user (his scrambled name) left anything in the tables the users fill, or a folder of
-// his own in a work folder.
-bool storedData(sqlite3 *db, const QString &site, const QStringList &work, const QString &login,
-                const QString &scrambled)
+// The folders below the site that hold what users stored, as the site's import finds them when
+// it forgets a user: every work folder (the desktop's, its copied pages', its library items') and
+// every package's results store, but for the site's own files and its database.
+void storeFolders(const QString &folder, QStringList &found)
+{
+    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString name = entry.fileName();
+        if (entry.isSymLink() || name == QLatin1String("plexonFiles"))
+            continue;
+        if (name == QLatin1String("plexonWorkFiles") || name == QLatin1String("avalia"))
+            found << entry.filePath();
+        else if (name != QLatin1String("db") && !name.startsWith(QLatin1String("db_")))
+            storeFolders(entry.filePath(), found);
+    }
+}
+
+// Whether an entry of a store is the user's by its name: his folder or file by his login (the
+// walls), his results file in a package of the library by his stored name (or its digest, when
+// that cannot name a file), his own folder or attachment by his login and a token, his picture.
+bool namedAfter(const QString &entry, const QString &login, const QString &scrambled)
+{
+    for (const QString &name : {login, scrambled})
+        if (entry == name + QStringLiteral(".xml") ||
+            entry == QStringLiteral("u_") +
+                         QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex()) +
+                         QStringLiteral(".xml"))
+            return true;
+    const QRegularExpression withToken(QLatin1Char('^') + QRegularExpression::escape(login) +
+                                       QStringLiteral("_([0-9a-f]{32}|[0-9]{8,14})(_[0-9]+)?(\\.[A-Za-z0-9]{1,5})?$"));
+    return entry == login || entry == QStringLiteral("avatar_") + login + QStringLiteral(".jpg") ||
+           withToken.match(entry).hasMatch();
+}
+
+// Whether an XML store holds a record of the user's: one that names him as its writer ("usr"),
+// or as the sender or the receiver of a message ("from", "to").
+bool recordsOf(const QString &path, const QString &login)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader reader(&file);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement())
+            --depth;
+        if (!reader.isStartElement())
+            continue;
+        ++depth;
+        const auto name = reader.name();
+        if (depth < 3 || (name != QLatin1String("usr") && name != QLatin1String("from") && name != QLatin1String("to")))
+            continue;
+        const QString text = reader.readElementText(QXmlStreamReader::SkipChildElements);
+        --depth;
+        if (text.trimmed() == login)
+            return true;
+    }
+    return false;
+}
+
+// Whether a page's log (a PHP file that stops at once, a record per "==>login" line) holds a
+// record of the user's.
+bool logsOf(const QString &path, const QString &login)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString text = QString::fromUtf8(file.readAll());
+    if (!text.startsWith(QLatin1String("<?php exit; ?>")))
+        return false;
+    const QStringList records = text.split(QStringLiteral("\n==>"));
+    for (qsizetype i = 1; i < records.size(); ++i)
+        if (records[i].section(QLatin1Char('\n'), 0, 0) == login)
+            return true;
+    return false;
+}
+
+bool filesOf(const QString &folder, const QString &login, const QString &scrambled)
+{
+    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (entry.isSymLink())
+            continue;
+        const QString name = entry.fileName();
+        if (namedAfter(name, login, scrambled)) {
+            if (!entry.isDir() || server::HoldsStoredData(entry.filePath()))
+                return true;
+        } else if (entry.isDir()) {
+            if (filesOf(entry.filePath(), login, scrambled))
+                return true;
+        } else if (name.endsWith(QLatin1String(".xml")) ? recordsOf(entry.filePath(), login)
+                   : name.endsWith(QLatin1String(".php")) && name != QLatin1String("index.php") && logsOf(entry.filePath(), login)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a user (his scrambled name) left anything the site's import deletes when it forgets
+// him: rows of the tables the users fill, or files, records and log lines of his in the stores.
+bool storedData(sqlite3 *db, const QStringList &stores, const QString &login, const QString &scrambled)
 {
     static const std::pair<const char *, const char *> tables[] = {
         {"notes", "SELECT 1 FROM notes WHERE user = ? LIMIT 1"},
@@ -108,13 +206,9 @@ bool storedData(sqlite3 *db, const QString &site, const QStringList &work, const
                 return true;
         }
     }
-    for (const QString &folder : work) {
-        QDirIterator it(site + QLatin1Char('/') + folder, {login}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext())
-            if (server::HoldsStoredData(it.next()))
-                return true;
-    }
+    for (const QString &store : stores)
+        if (filesOf(store, login, scrambled))
+            return true;
     return false;
 }
 
@@ -139,6 +233,22 @@ void mergeBack(const QString &from, const QString &to)
 }
 
 } // namespace
+
+void WriteForgottenUsers(const QString &dataFolder, const KeptDesktop &kept)
+{
+    if (kept.forgotten.isEmpty())
+        return;
+    const QString path = dataFolder + QStringLiteral("forget.php");
+    QStringList lines{QStringLiteral("<?php exit; ?>")};
+    QFile earlier(path);
+    if (earlier.open(QIODevice::ReadOnly))
+        lines += QString::fromUtf8(earlier.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1);
+    earlier.close();
+    for (const QString &user : kept.forgotten)
+        if (!lines.contains(user))
+            lines << user;
+    pagekit::WriteLines(path, lines);
+}
 
 void SetCopiedWorkAside(const QString &root, const KeptDesktop &kept, const QString &aside)
 {
@@ -219,13 +329,17 @@ std::optional<QStringList> KeptDesktopFolders(const formkit::Form &form, const Q
         for (const server::UserEntry &entry :
              server::ReadUserList(field::text(form, "DirectorioUsuarios") + QLatin1Char('/') + name + QStringLiteral(".php")))
             listed.insert(Scrambled(entry.login, key));
+        QStringList stores;
+        storeFolders(site, stores);
         QStringList dropped;
         for (const QString &user : *held) {
             if (listed.contains(user))
                 continue;
             const QString login = unscrambled(user, key);
-            if (storedData(db.get(), site, folders, login, user))
+            if (storedData(db.get(), stores, login, user)) {
                 dropped << login;
+                kept.forgotten << user;
+            }
         }
         if (!dropped.isEmpty() &&
             !formkit::dialogs().confirm(shell::UiText(QStringLiteral("EscritorioBorraUsuarios"))

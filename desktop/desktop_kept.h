@@ -22,12 +22,19 @@ struct KeptDesktop
     // The kept work folders of the pages copied into the desktop (the file manager, the
     // messenger), relative to the site.
     QStringList copiedWork;
+    // The users the teacher let go with what they stored (their scrambled names): the site's next
+    // import deletes it all, even when the editor lists one of them again by then.
+    QStringList forgotten;
 };
 
 // The folders of the desktop at site (relative to it) that stay, with the key and data folder
 // in kept. A database that cannot be read stops the publication with a message; so does the
 // teacher's no when users the editor no longer lists stored data in it.
 std::optional<QStringList> KeptDesktopFolders(const formkit::Form &form, const QString &site, KeptDesktop &kept);
+
+// Adds the users kept forgets to those the data folder (a path ending in "/") already names for
+// the site's next import.
+void WriteForgottenUsers(const QString &dataFolder, const KeptDesktop &kept);
 
 // The copies' work folders wait in aside while the generator writes the copies afresh from their
 // linked pages, and then come back over them: what the desktop's users stored replaces what the

@@ -67,7 +67,8 @@ void WriteLibraryTemplates(const formkit::Form &form, const QString &root)
     const QString users = shell::FileNamePart(field::text(form, "DirectorioUsuarios"));
     pagekit::WriteLines(lib + QStringLiteral("ew/para.php"), paraFile(QStringLiteral("../../../"), users));
     pagekit::WriteLines(lib + QStringLiteral("ew/para_ps.php"), paraFile(QStringLiteral("../../"), users));
-    pagekit::WriteLines(lib + QStringLiteral("serv/plexonAjaxLogin.php"), fill("lib/ajax_login.php", {{QStringLiteral("SESSION_START"), server::SessionStartStatements()}}));
+    pagekit::WriteLines(lib + QStringLiteral("serv/plexonAjaxLogin.php"), fill("lib/ajax_login.php", {{QStringLiteral("SESSION_START"), server::SessionStartStatements()},
+                                                                                                  {QStringLiteral("TIME_ZONE"), server::TimeZoneLiteral()}}));
     if (field::on(form, "haiLibreria")) {
         const QString folder = root + QStringLiteral("plexonWorkFiles/library/");
         QDir().mkpath(folder);

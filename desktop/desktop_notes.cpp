@@ -125,14 +125,6 @@ QString notesBackground(const formkit::Form &form)
     return rule;
 }
 
-// The configured time zone as a PHP string literal.
-QString timeZone()
-{
-    const QString zone = shell::TimeZone.trimmed();
-    return QLatin1Char('"') + server::PhpString(zone.isEmpty() ? QStringLiteral("Europe/Madrid") : zone) +
-           QLatin1Char('"');
-}
-
 } // namespace
 
 NoteNames NoteNamesOfLanguage()
@@ -288,7 +280,7 @@ void WriteNotesTool(const formkit::Form &form, const QString &root)
                         pagekit::TextLines(pagekit::FillTemplate(
                             QStringLiteral(":/desktop/notes/plexonNotesXML.php"),
                             {{QStringLiteral("CREDIT"), shell::CreditLine},
-                             {QStringLiteral("TIME_ZONE"), timeZone()},
+                             {QStringLiteral("TIME_ZONE"), server::TimeZoneLiteral()},
                              {QStringLiteral("TABLES"), tableStatements()}})));
     pagekit::WriteLines(root + QStringLiteral("css/plexonnotes.css"), pagekit::TextLines(NotesStylesheet(form)));
     pagekit::WriteLines(root + QStringLiteral("js/plexonnotes.js"), pagekit::TextLines(NotesScript(form)));

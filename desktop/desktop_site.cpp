@@ -491,7 +491,8 @@ void WriteServerScripts(const formkit::Form &form, const QString &root)
                         pagekit::TextLines(pagekit::FillTemplate(
                             QStringLiteral(":/desktop/plexonDesktop.php"),
                             {{QStringLiteral("CREDIT"), shell::CreditLine},
-                             {QStringLiteral("LOGIN_CHECKS"), server::LoginChecksPhp()}})));
+                             {QStringLiteral("LOGIN_CHECKS"), server::LoginChecksPhp()},
+                             {QStringLiteral("TIME_ZONE"), server::TimeZoneLiteral()}})));
     server::WriteGuardScript(root + QStringLiteral("php/"));
 }
 
@@ -624,6 +625,7 @@ static void writeSite(formkit::Form &form, const QString &root, const KeptDeskto
     WriteIndexPage(form, root);
     shell::ShowProgress(form, 128);
     WriteUsersImport(form, root, dataFolder);
+    WriteForgottenUsers(root + dataFolder + QLatin1Char('/'), kept);
     if (on(form, "haiAxenda"))
         WriteNotesPage(form, root);
     WriteStylesheet(form, root);

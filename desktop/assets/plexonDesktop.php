@@ -13,6 +13,8 @@ if (isset($_SERVER['SCRIPT_FILENAME']) && realpath((string) $_SERVER['SCRIPT_FIL
 require_once __DIR__ . '/plexonGuard.php';
 require_once __DIR__ . '/paraUsu.php';
 plx_start_session();
+// The dates every script of the desktop writes (records, logs, results) are in the settings' zone.
+date_default_timezone_set({{TIME_ZONE}});
 
 {{LOGIN_CHECKS}}
 
@@ -102,8 +104,8 @@ function desk_password_hash($password)
 // The users of the export, in one transaction, into the users the database holds: a user of the
 // list is added or has the editor's name, course, group and type written again, and the editor's
 // password unless he changed his own (a password he changed himself stays); a user no
-// longer listed goes (the editor asked before publishing). Whatever else the users stored stays.
-// An export that cannot be read changes nothing.
+// longer listed goes with everything he stored (the editor asked before publishing). Whatever
+// else the listed users stored stays. An export that cannot be read changes nothing.
 function desk_import()
 {
     $export = desk_root() . '/' . dbFolder . '/' . uName . '.xml';
@@ -111,12 +113,17 @@ function desk_import()
     $db = desk_db();
     $db->exec('CREATE TABLE IF NOT EXISTS listed (username TEXT PRIMARY KEY, mark TEXT)');
     $merged = false;
+    $forgotten = [];
     $db->exec('BEGIN IMMEDIATE');
     try {
         $doc = new DOMDocument();
         // A request that waited for another finds the list in already (the merge changes nothing).
         if (is_file($export) && @$doc->load($export, LIBXML_NONET) && $doc->documentElement !== null
             && $doc->documentElement->nodeName === 'users') {
+            // The users the editor dropped since (the teacher said yes to losing what they stored)
+            // go first, listed again or not: a login listed again starts empty.
+            $forgotten = desk_forget_pending();
+            foreach ($forgotten as $user) desk_forget_rows($db, $user);
             $add = $db->prepare('INSERT INTO users (username,password,fullsusername,cur,gru,usertype) VALUES (?,?,?,?,?,?)');
             $held = $db->prepare('SELECT password FROM users WHERE username = ?');
             $set = $db->prepare('UPDATE users SET password = ?, fullsusername = ?, cur = ?, gru = ?, usertype = ? WHERE username = ?');
@@ -157,15 +164,11 @@ function desk_import()
                 }
                 if ($type === 'alu') $pupils[] = [$value('teacher'), $cur, $gru];
             }
-            $dropUser = $db->prepare('DELETE FROM users WHERE username = ?');
-            $dropTeacher = $db->prepare('DELETE FROM teachers WHERE teacher = ?');
-            $dropMark = $db->prepare('DELETE FROM listed WHERE username = ?');
             // A list without one usable user is no list to drop the others by.
             foreach ($listed === [] ? [] : $db->query('SELECT username FROM users')->fetchAll(PDO::FETCH_COLUMN) as $user) {
                 if (isset($listed[$user])) continue;
-                $dropUser->execute([$user]);
-                $dropTeacher->execute([$user]);
-                $dropMark->execute([$user]);
+                desk_forget_rows($db, $user);
+                $forgotten[] = $user;
             }
             $find = $db->prepare('SELECT username FROM users WHERE fullsusername = ? AND usertype = ?');
             $has = $db->prepare('SELECT COUNT(*) FROM teachers WHERE teacher = ? AND cur = ? AND gru = ?');
@@ -184,7 +187,152 @@ function desk_import()
         $db->exec('ROLLBACK');
         throw $e;
     }
-    if ($merged) @unlink($export);
+    if (!$merged) return;
+    foreach (array_unique($forgotten) as $user) desk_forget_files(desk_plain($user));
+    @unlink(desk_forget_list());
+    @unlink($export);
+}
+
+// The file the editor names the users in whose data goes at the next import (their stored
+// names, one a line, after a line that stops PHP).
+function desk_forget_list()
+{
+    return desk_root() . '/' . dbFolder . '/forget.php';
+}
+
+function desk_forget_pending()
+{
+    $lines = @file(desk_forget_list(), FILE_IGNORE_NEW_LINES | FILE_SKIP_EMPTY_LINES);
+    return is_array($lines) ? array_values(array_filter(array_slice($lines, 1), 'strlen')) : [];
+}
+
+// A user (his stored name) out of every table of the desktop: his account, his classes as a
+// teacher, the notes he wrote and those sent to him, what the library and the links give him.
+function desk_forget_rows($db, $user)
+{
+    $db->prepare('DELETE FROM users WHERE username = ?')->execute([$user]);
+    $db->prepare('DELETE FROM teachers WHERE teacher = ?')->execute([$user]);
+    $db->prepare('DELETE FROM listed WHERE username = ?')->execute([$user]);
+    $tables = $db->query("SELECT name FROM sqlite_master WHERE type = 'table'")->fetchAll(PDO::FETCH_COLUMN);
+    if (in_array('notes', $tables, true) && in_array('jobnotes', $tables, true))
+        $db->prepare('DELETE FROM jobnotes WHERE idnote IN (SELECT id FROM notes WHERE user = ?)')->execute([$user]);
+    foreach (['notes' => 'user', 'jobnotes' => 'user', 'joblibrary' => 'iduser', 'joblink' => 'iduser'] as $table => $column)
+        if (in_array($table, $tables, true)) $db->prepare("DELETE FROM $table WHERE $column = ?")->execute([$user]);
+}
+
+// Whether an entry of a work folder is the user's: his folder or file by his login (the walls),
+// his results file in a package of the library by his stored name (or its digest, when that
+// cannot name a file), his own folder or attachment by his login and a token, his picture.
+function desk_forget_named($entry, $login)
+{
+    foreach ([$login, desk_key($login)] as $name)
+        if ($entry === $name . '.xml' || $entry === 'u_' . sha1($name) . '.xml') return true;
+    return $entry === $login || $entry === 'avatar_' . $login . '.jpg'
+        || preg_match('/^' . preg_quote($login, '/') . '_([0-9a-f]{32}|[0-9]{8,14})(_[0-9]+)?(\.[A-Za-z0-9]{1,5})?$/', $entry) === 1;
+}
+
+// A record of a page's XML store that is the user's: it names him as its writer ("usr"), or as
+// the sender or the receiver of a message ("from", "to").
+function desk_forget_record(DOMElement $item, $login)
+{
+    foreach ($item->childNodes as $child)
+        if ($child instanceof DOMElement && in_array($child->tagName, ['usr', 'from', 'to'], true)
+            && $child->childNodes->length <= 1 && trim($child->textContent) === $login) return true;
+    return false;
+}
+
+// The folders below the site that hold what users stored: the work folders of the desktop and
+// of every page in it (the file manager, the messenger, the library's items) and the results
+// stores of the packages.
+function desk_stores($folder, &$found)
+{
+    foreach (@scandir($folder) ?: [] as $entry) {
+        if ($entry === '.' || $entry === '..' || $entry === 'plexonFiles') continue;
+        $path = $folder . '/' . $entry;
+        if (!is_dir($path) || is_link($path)) continue;
+        if ($entry === 'plexonWorkFiles' || $entry === 'avalia') $found[] = $path;
+        else if ($entry !== 'db' && strncmp($entry, 'db_', 3) !== 0) desk_stores($path, $found);
+    }
+}
+
+function desk_remove_tree($path)
+{
+    if (is_dir($path) && !is_link($path)) {
+        foreach (@scandir($path) ?: [] as $entry)
+            if ($entry !== '.' && $entry !== '..') desk_remove_tree($path . '/' . $entry);
+        @rmdir($path);
+    } else {
+        @unlink($path);
+    }
+}
+
+// A log of a page (a PHP file that stops at once, one record a user's line "==>login" begins)
+// without the user's records.
+function desk_forget_log($file, $login)
+{
+    $handle = @fopen($file, 'r+');
+    if ($handle === false) return;
+    flock($handle, LOCK_EX);
+    $text = (string) stream_get_contents($handle);
+    $records = strncmp($text, '<?php exit; ?>', 14) === 0 ? explode("\n==>", $text) : [$text];
+    $kept = [array_shift($records)];
+    foreach ($records as $record) if (strtok($record, "\n") !== $login) $kept[] = $record;
+    if (count($kept) !== count($records) + 1) {
+        ftruncate($handle, 0);
+        rewind($handle);
+        fwrite($handle, implode("\n==>", $kept));
+    }
+    flock($handle, LOCK_UN);
+    fclose($handle);
+}
+
+// The user's records out of an XML store, and the files his records of a file manager name
+// (from its php folder, inside its work folder).
+function desk_forget_xml($file, $work, $login)
+{
+    $doc = plx_load_xml($file);
+    if ($doc === null || $doc->documentElement === null) return;
+    $lock = plx_lock(dirname($file), true);
+    $gone = [];
+    foreach (iterator_to_array($doc->getElementsByTagName('*')) as $item)
+        if ($item !== $doc->documentElement && $item->parentNode !== null && desk_forget_record($item, $login)) $gone[] = $item;
+    $inside = realpath($work);
+    $files = [];
+    foreach ($gone as $item) {
+        if ($item->parentNode === null) continue;
+        $named = plx_child_text($item, 'path');
+        $real = strncmp($named, '../', 3) !== 0 ? false : realpath(dirname($work) . '/' . substr($named, 3));
+        if ($real !== false && $inside !== false && strncmp($real, $inside . '/', strlen($inside) + 1) === 0) $files[] = $real;
+        $item->parentNode->removeChild($item);
+    }
+    if ($gone !== []) plx_save_xml($doc, $file);
+    plx_unlock($lock);
+    // Folders he made go only when nothing of anybody else's is left in them.
+    foreach ($files as $real) if (!is_dir($real)) @unlink($real);
+    foreach (array_reverse($files) as $real) if (is_dir($real)) @rmdir($real);
+}
+
+// Every file the user (his login) left in the stores: his folders and files, his records and
+// what they name, his lines in the logs.
+function desk_forget_files($login)
+{
+    if (!desk_valid_login($login)) return;
+    $stores = [];
+    desk_stores(desk_root(), $stores);
+    foreach ($stores as $store) {
+        $walk = function ($folder) use (&$walk, $login, $store) {
+            foreach (@scandir($folder) ?: [] as $entry) {
+                if ($entry === '.' || $entry === '..') continue;
+                $path = $folder . '/' . $entry;
+                if (is_link($path)) continue;
+                if (desk_forget_named($entry, $login)) desk_remove_tree($path);
+                else if (is_dir($path)) $walk($path);
+                else if (substr($entry, -4) === '.xml') desk_forget_xml($path, $store, $login);
+                else if (substr($entry, -4) === '.php' && $entry !== 'index.php') desk_forget_log($path, $login);
+            }
+        };
+        $walk($store);
+    }
 }
 
 // The session key of this desktop's user. Only the desktop's login writes it: the session is

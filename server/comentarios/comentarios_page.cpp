@@ -166,7 +166,8 @@ void WriteAjaxScript(const QString &phpFolder)
                         pagekit::TextLines(pagekit::FillTemplate(
                             QStringLiteral(":/server/comentarios/plexonAjax.php"),
                             {{QStringLiteral("CREDIT"), shell::CreditLine},
-                             {QStringLiteral("COMMENT_BYTES"), QString::number(CommentBytes)}})));
+                             {QStringLiteral("COMMENT_BYTES"), QString::number(CommentBytes)},
+                             {QStringLiteral("TIME_ZONE"), server::TimeZoneLiteral()}})));
 }
 
 void WriteSettingsFile(const QString &path, const QString &pageName, const QString &dataFolder,

@@ -724,11 +724,11 @@ void WriteConstantsFile(const QString &path, const QString &usersSiteName, bool 
     pagekit::WriteLines(path, lines);
 }
 
-static void writeFromAsset(const QString &asset, const QString &path)
+static void writeFromAsset(const QString &asset, const QString &path, QHash<QString, QString> values = {})
 {
-    const QString text = pagekit::FillTemplate(
-        asset, {{QStringLiteral("COMMENT_LINES"), PhpCommentLines().join(QLatin1Char('\n'))},
-                {QStringLiteral("SESSION_START"), SessionStartPhp()}});
+    values.insert(QStringLiteral("COMMENT_LINES"), PhpCommentLines().join(QLatin1Char('\n')));
+    values.insert(QStringLiteral("SESSION_START"), SessionStartPhp());
+    const QString text = pagekit::FillTemplate(asset, values);
     pagekit::WriteLines(path, pagekit::TextLines(text));
 }
 
@@ -744,7 +744,7 @@ void WriteGuardScript(const QString &phpFolder)
 void WriteLoginEndpoint(const QString &phpFolder)
 {
     writeFromAsset(QStringLiteral(":/server/frame/plexonAjaxLogin.php"),
-                   phpFolder + QStringLiteral("plexonAjaxLogin.php"));
+                   phpFolder + QStringLiteral("plexonAjaxLogin.php"), {{QStringLiteral("TIME_ZONE"), TimeZoneLiteral()}});
 }
 
 void WriteLoginFrame(const QString &phpFolder)
@@ -842,6 +842,12 @@ QString FrameHeadersStatements()
 QString FrameHeadersPhp()
 {
     return QStringLiteral("<?php ") + FrameHeadersStatements() + QStringLiteral(" ?>");
+}
+
+QString TimeZoneLiteral()
+{
+    const QString zone = shell::TimeZone.trimmed();
+    return QLatin1Char('"') + PhpString(zone.isEmpty() ? QStringLiteral("Europe/Madrid") : zone) + QLatin1Char('"');
 }
 
 QString DataFolderName(const QString &pageName)

@@ -275,6 +275,9 @@ void WriteClosedDataFolderGuard(const QString &folder, const QString &marker);
 QString FrameHeadersPhp();
 // The same as PHP statements, for a page whose own PHP block comes first.
 QString FrameHeadersStatements();
+// The time zone the settings give the published scripts, as a PHP string literal: every script
+// that writes a date sets it through the placeholder {{TIME_ZONE}}, or includes one that does.
+QString TimeZoneLiteral();
 // The private data folder's name for a page: name + "_" + a fresh token.
 QString DataFolderName(const QString &pageName);
 // The data folder an earlier publication gave the page below parent (its

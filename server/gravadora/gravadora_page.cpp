@@ -313,7 +313,7 @@ void WriteServerScripts(const formkit::Form &form, const QString &siteFolder)
     const QHash<QString, QString> values = {
         {QStringLiteral("COMMENT_LINES"), server::PhpCommentLines().value(0)},
         {QStringLiteral("CREDIT"), shell::CreditLine},
-        {QStringLiteral("TIME_ZONE"), server::wall::TimeZoneLiteral()},
+        {QStringLiteral("TIME_ZONE"), server::TimeZoneLiteral()},
         {QStringLiteral("OWN_LIST"), ownList ? QStringLiteral("true") : QStringLiteral("false")},
         {QStringLiteral("RECORDING_BYTES"), QString::number(RecordingBytes)},
         {QStringLiteral("TITLE_CHARS"), QString::number(TitleChars)},

@@ -273,7 +273,7 @@ void WriteServerScripts(const formkit::Form &, const QString &siteFolder)
                         pagekit::TextLines(pagekit::FillTemplate(
                             QStringLiteral(":/server/polaroid2/plexonXML.php"),
                             {{QStringLiteral("COMMENT_LINES"), server::PhpCommentLines().value(0)},
-                             {QStringLiteral("TIME_ZONE"), server::wall::TimeZoneLiteral()}})));
+                             {QStringLiteral("TIME_ZONE"), server::TimeZoneLiteral()}})));
     pagekit::WriteLines(php + QStringLiteral("plexonPhoto.php"),
                         pagekit::TextLines(pagekit::FillTemplate(
                             QStringLiteral(":/server/polaroid2/plexonPhoto.php"),

@@ -415,11 +415,15 @@ void GenerateSite(formkit::Form &form, shell::PublishMode mode)
     WriteLoginEndpoint(site + QStringLiteral("php/"));
     for (const char *script : {"plexonPosterLib.php", "openPoster.php", "giveXMLBack.php",
                                "openEditXML.php", "saveXMLBack.php", "giveXMLShow.php",
-                               "plexonPosterXML.php", "plexonPosterBack.php"})
+                               "plexonPosterXML.php", "plexonPosterBack.php"}) {
+        QHash<QString, QString> values{{QStringLiteral("COMMENT_LINES"), PhpCommentLines().join(QLatin1Char('\n'))}};
+        // The library every other script includes sets the zone of the dates they write.
+        if (std::string_view(script) == "plexonPosterLib.php")
+            values.insert(QStringLiteral("TIME_ZONE"), TimeZoneLiteral());
         pagekit::WriteLines(site + QStringLiteral("php/") + QString::fromLatin1(script),
                             pagekit::TextLines(pagekit::FillTemplate(
-                                QStringLiteral(":/server/poster/") + QString::fromLatin1(script),
-                                {{QStringLiteral("COMMENT_LINES"), PhpCommentLines().join(QLatin1Char('\n'))}})));
+                                QStringLiteral(":/server/poster/") + QString::fromLatin1(script), values)));
+    }
     shell::CopyFileReplacing(shell::ProgramFolder + QStringLiteral("Imaxes/loading.gif"),
                              site + QStringLiteral("img/loading.gif"));
     if (fields::checked(form, "haiMiniaturas")) {

@@ -300,7 +300,7 @@ void WriteServerScripts(const formkit::Form &form, const QString &siteFolder)
         pagekit::TextLines(pagekit::FillTemplate(
             QStringLiteral(":/server/sticky/plexonXML.php"),
             {{QStringLiteral("COMMENT_LINES"), server::PhpCommentLines().value(0)},
-             {QStringLiteral("TIME_ZONE"), server::wall::TimeZoneLiteral()},
+             {QStringLiteral("TIME_ZONE"), server::TimeZoneLiteral()},
              {QStringLiteral("TITLE_CHARS"), num(form, "MaxLen")},
              {QStringLiteral("DESCRIPTION_CHARS"), QString::number(DescriptionChars)},
              {QStringLiteral("BACK_COLOUR"), QLatin1Char('\'') + ColourOf(form, "InputBackColor") + QLatin1Char('\'')},

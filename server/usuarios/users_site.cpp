@@ -420,7 +420,8 @@ void WriteLoginLibrary(const formkit::Form &form, const QString &folder)
         QStringLiteral(":/server/usuarios/login_lib.php"),
         {{QStringLiteral("PARA_FILE"), PhpString(initials + QStringLiteral("_para.php"))},
          {QStringLiteral("SESSION_START"), SessionStartStatements()},
-         {QStringLiteral("LOGIN_CHECKS"), LoginChecksPhp()}});
+         {QStringLiteral("LOGIN_CHECKS"), LoginChecksPhp()},
+         {QStringLiteral("TIME_ZONE"), TimeZoneLiteral()}});
     pagekit::WriteLines(folder + initials + QStringLiteral("_lib.php"),
                         pagekit::TextLines(library));
 }

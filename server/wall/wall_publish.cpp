@@ -147,13 +147,6 @@ const WallSiteRow &WallSite(const QString &code)
     return siteRows().first();
 }
 
-QString TimeZoneLiteral()
-{
-    const QString zone = shell::TimeZone.trimmed().isEmpty() ? QStringLiteral("Europe/Madrid")
-                                                             : shell::TimeZone.trimmed();
-    return QLatin1Char('"') + PhpString(zone) + QLatin1Char('"');
-}
-
 QString WallDataFile(const WallSiteRow &row, const QString &site, const QString &name,
                      const QString &dataFolder)
 {

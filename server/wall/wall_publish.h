@@ -84,8 +84,6 @@ void WriteBackEndCore(const QString &site);
 // site holds, else a new one.
 QString WallDataFile(const WallSiteRow &row, const QString &site, const QString &name,
                      const QString &dataFolder);
-// The time zone of the published scripts as a PHP string literal.
-QString TimeZoneLiteral();
 
 // A script's settings object: "var name = {" and one "key: value" line each.
 QString JsSettings(const QString &name, const QList<std::pair<const char *, QString>> &values);

@@ -12,6 +12,8 @@
 //                            generator: saving, new texts and connectors on),
 //                            and the text editor
 //   server/desktop_mw/aula   the users site itself
+//   server/desktop_mw_peers  the linked pages
+// and publishes "mw" again over a served copy for the browser test of a pupil the teacher lets go.
 
 #include "desktop_peers.h"
 #include "desktop/desktop_editor.h"
@@ -32,14 +34,16 @@ class DesktopMwPagesTest : public desktoptest::PeersFixture
 {
 public:
     QString root() const { return testsupport::webPagesFolder() + QStringLiteral("server/desktop_mw"); }
+    // The pages the desktop links, kept for its publication again.
+    QString peers() const { return root() + QStringLiteral("_peers"); }
 
     // The messenger page, published by its own generator and then used.
     QString publishMessenger(const QString &usersSite)
     {
         std::unique_ptr<formkit::Form> page(server::messenger::CreateEditor());
         page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(usersSite);
-        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out(QStringLiteral("pages")));
-        QDir().mkpath(out(QStringLiteral("pages")));
+        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(peers());
+        QDir().mkpath(peers());
         setText(*page, "Iniciais", QStringLiteral("Mese 1"));
         setText(*page, "txt1", QStringLiteral("Pechado"));
         setText(*page, "txt2", QStringLiteral("Volve máis tarde"));
@@ -49,7 +53,7 @@ public:
         testsupport::DialogScript script;
         server::messenger::GeneratePages(*page, shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
-        const QString folder = out(QStringLiteral("pages/")) + shell::SanitizeFileName(QStringLiteral("Mese 1"));
+        const QString folder = peers() + QLatin1Char('/') + shell::SanitizeFileName(QStringLiteral("Mese 1"));
         const QString data = folder + QStringLiteral("/plexonWorkFiles/");
         for (const QString &sub : QDir(data).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
             if (sub.startsWith(QLatin1String("Mese"))) {
@@ -64,7 +68,7 @@ public:
 
     QString publishExchange(const QString &usersSite)
     {
-        return PeersFixture::publishExchange(usersSite, QStringLiteral("pages"), QStringLiteral("troca"),
+        return PeersFixture::publishExchange(usersSite, peers(), QStringLiteral("troca"),
                                              {QStringLiteral("Compartidos"), QStringLiteral("Persoais"), QStringLiteral("Alumnado")});
     }
 
@@ -73,14 +77,14 @@ public:
         const shell::TypeDescriptor *type = shell::FindActivityType(QStringLiteral("MPIZARRA"));
         EXPECT_TRUE(type);
         std::unique_ptr<formkit::Form> page(shell::OperationsOf(*type).createEditor());
-        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out(QStringLiteral("pages")));
+        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(peers());
         setText(*page, "Iniciais", QStringLiteral("pizarra"));
         for (const char *box : {"HaiGardar", "ponTextoNuevo", "haiFlow"})
             page->find<QCheckBox>(QString::fromLatin1(box))->setChecked(true);
         testsupport::DialogScript script;
         shell::OperationsOf(*type).generatePages(*page, shell::PublishMode::Folder, false);
         EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
-        return out(QStringLiteral("pages/pizarra"));
+        return peers() + QStringLiteral("/pizarra");
     }
 
     void writeFile(const QString &path, const QByteArray &bytes)
@@ -90,13 +94,19 @@ public:
         file.write(bytes);
     }
 
+    // The desktop "mw" into destination (root() when empty), with the notes when asked; the
+    // question of replacing it and, when dropping, that of the users dropped are answered yes,
+    // and the questions kept in m_asked.
     QString publishDesktop(const QString &usersSite, const QString &messenger, const QString &exchange,
-                           const QString &board)
+                           const QString &board, const QString &destination = {}, bool notes = false,
+                           bool dropping = false)
     {
+        const QString into = destination.isEmpty() ? root() : destination;
         desktop::TDesktopW desk;
         desk.FormShow();
         desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(usersSite);
-        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(root());
+        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(into);
+        desk.find<QCheckBox>(QStringLiteral("haiAxenda"))->setChecked(notes);
         desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioMessenger"))->setText(messenger);
         desk.find<QCheckBox>(QStringLiteral("haiMensaxes"))->setChecked(true);
         setText(desk, "Iniciais", QStringLiteral("mw"));
@@ -108,15 +118,23 @@ public:
         desk.find<QCheckBox>(QStringLiteral("HaiProcesador"))->setChecked(true);
         desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioPizarra"))->setText(board);
         testsupport::DialogScript script;
+        if (dropping)
+            script->answerYes();
+        if (QFileInfo::exists(into + QStringLiteral("/mw")))
+            script->answerYes();
         desktop::GeneratePages(desk, shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
-        return root() + QStringLiteral("/mw");
+        m_asked = script->texts(testsupport::Ask::Confirm);
+        return into + QStringLiteral("/mw");
     }
+
+    QStringList m_asked;
 };
 
 TEST_F(DesktopMwPagesTest, PublishesTheDesktopWithAMessengerAndAWhiteboard)
 {
     QDir(root()).removeRecursively();
+    QDir(peers()).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(root()));
     fillClass();
     addClassOfThirty();
@@ -125,6 +143,26 @@ TEST_F(DesktopMwPagesTest, PublishesTheDesktopWithAMessengerAndAWhiteboard)
     EXPECT_TRUE(QFileInfo(site + QStringLiteral("/Mese_1/index.php")).isFile());
     EXPECT_TRUE(QFileInfo(site + QStringLiteral("/pizarra/pizarra.htm")).isFile());
     EXPECT_TRUE(QFileInfo(site + QStringLiteral("/troca/editor/index.htm")).isFile());
+    EXPECT_EQ(servertest::phpLintFailures(site), QStringList());
+}
+
+// Publishes "mw" again over a served copy of the desktops (PLEXON_REPUBLISH_INTO), with the notes,
+// linking the same pages, its users site listing everybody but the pupil PLEXON_REPUBLISH_WITHOUT
+// names: the teacher says yes to losing what that pupil stored, and to nothing else.
+TEST_F(DesktopMwPagesTest, PublishesTheDesktopAgain)
+{
+    const QString into = qEnvironmentVariable("PLEXON_REPUBLISH_INTO");
+    if (into.isEmpty())
+        GTEST_SKIP() << "run by the browser test that publishes the desktop again";
+    const QString without = qEnvironmentVariable("PLEXON_REPUBLISH_WITHOUT");
+    fillClass();
+    addClassOfThirty(without);
+    const QString aula = publishUsers(QStringLiteral("aula"), testsupport::ExistingFolder(out(QStringLiteral("users"))));
+    const QString site = publishDesktop(aula, peers() + QStringLiteral("/Mese_1"), peers() + QStringLiteral("/troca"),
+                                        peers() + QStringLiteral("/pizarra"), into, true, !without.isEmpty());
+    EXPECT_EQ(m_asked.size(), without.isEmpty() ? 1 : 2) << m_asked.join(QLatin1Char('|')).toStdString();
+    if (!without.isEmpty())
+        EXPECT_EQ(m_asked.value(0), shell::UiText(QStringLiteral("EscritorioBorraUsuarios")).replace(QStringLiteral("xxx"), without));
     EXPECT_EQ(servertest::phpLintFailures(site), QStringList());
 }
 

@@ -16,14 +16,16 @@ namespace desktoptest {
 class PeersFixture : public servertest::ServerFixture
 {
 public:
-    // The exchange page of usersSite under out(folder), named initials, its three tabs captioned
-    // as given and its heading shown when asked; the page's folder.
+    // The exchange page of usersSite under out(folder) (folder itself when it is absolute), named
+    // initials, its three tabs captioned as given and its heading shown when asked; the page's
+    // folder.
     QString publishExchange(const QString &usersSite, const QString &folder, const QString &initials,
                             const QStringList &tabs, bool heading = false)
     {
         std::unique_ptr<formkit::Form> page(server::xarquivos::CreateEditor());
         page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(usersSite);
-        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(testsupport::ExistingFolder(out(folder)));
+        const QString into = QDir::isAbsolutePath(folder) ? folder : out(folder);
+        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(testsupport::ExistingFolder(into));
         if (heading)
             page->find<QCheckBox>(QStringLiteral("mostraCabeceira"))->setChecked(true);
         setText(*page, "Iniciais", initials);
@@ -33,7 +35,7 @@ public:
         testsupport::DialogScript script;
         server::xarquivos::GeneratePages(*page, shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
-        return out(folder + QLatin1Char('/') + initials);
+        return into + QLatin1Char('/') + initials;
     }
 };
 

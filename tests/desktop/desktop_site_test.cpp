@@ -359,7 +359,7 @@ TEST_F(DesktopRepublishTest, APublicationOverTheDesktopKeepsWhatItsUsersStored)
                             "'b3rto']] as $p) $in .= desk_login($p[0], $p[1]) ? 'in' : 'out'; echo $in, ' ';"
                             "foreach (desk_db()->query('SELECT user, txt FROM notes ORDER BY id') as $r) echo "
                             "desk_plain($r['user']), ':', desk_plain($r['txt']), ' ';")),
-              QStringLiteral("inoutinin Ana:nota eva:nota "));
+              QStringLiteral("inoutinin Ana:nota "));
     // The new pupil's class is his teacher's.
     EXPECT_TRUE(php(root, QStringLiteral("foreach (desk_db()->query('SELECT * FROM teachers') as $r) echo "
                                          "desk_plain($r['teacher']), '/', desk_plain($r['cur']), ' ';"))
@@ -370,6 +370,152 @@ TEST_F(DesktopRepublishTest, APublicationOverTheDesktopKeepsWhatItsUsersStored)
         ASSERT_TRUE(testsupport::writeFile(root + data + QStringLiteral("/aula.xml"), export_));
         EXPECT_EQ(usersOf(root), QStringLiteral("coord luis marta Ana berto carla fran ")) << export_.constData();
     }
+}
+
+// Each store of the desktop, with something of eva's in it alone (eva is no longer listed) and
+// the same of Ana's (listed): the question names eva, and once the teacher says yes the site's
+// import deletes what is eva's there and nothing of Ana's.
+TEST_F(DesktopRepublishTest, AUserTheTeacherLetsGoLeavesNothingInAnyStore)
+{
+    linkClass();
+    const QString root = publish();
+    if (!phpAvailable())
+        GTEST_SKIP() << "php is not installed";
+    const QString hex(32, QLatin1Char('a'));
+    const QString work = QStringLiteral("troca/plexonWorkFiles/troca_") + hex + QLatin1Char('/');
+    const QString shared = work + QStringLiteral("troca_") + hex + QStringLiteral("_Shared/");
+    const QString posts = QStringLiteral("Mese/plexonWorkFiles/Mese_") + hex + QLatin1Char('/');
+    // A store: a row of a table ("?" the stored name), a file of each user's own (path with "%1"
+    // for the login), or a file of everybody's with a record per user (head, record, tail), and
+    // the file a record names.
+    struct Store
+    {
+        const char *what;
+        QString sql = {};
+        QString path = {};
+        QString record = {};
+        QString head = {};
+        QString tail = {};
+        QString named = {};
+    };
+    const Store stores[] = {
+        {"a note he wrote", QStringLiteral("INSERT INTO notes (user, txt) VALUES (?, 'x')")},
+        {"a note sent to him", QStringLiteral("INSERT INTO jobnotes (idnote, user) VALUES (7, ?)")},
+        {"a library item given", QStringLiteral("INSERT INTO joblibrary (iduser, idlibrary) VALUES (?, 1)")},
+        {"a link given", QStringLiteral("INSERT INTO joblink (iduser, idlink) VALUES (?, 1)")},
+        {"a file in his folder", {}, work + QStringLiteral("troca_") + hex + QStringLiteral("_Alumnado/%1_") + hex + QStringLiteral("/a.text")},
+        {"a shared file", {}, work + QStringLiteral("index.xml"),
+         QStringLiteral("<file><tab>0</tab><path>../") + shared.mid(QStringLiteral("troca/").size()) + QStringLiteral("%1.pdf</path><usr>%1</usr></file>"),
+         QStringLiteral("<files>"), QStringLiteral("</files>"), shared + QStringLiteral("%1.pdf")},
+        {"a line of a log", {}, QStringLiteral("troca/plexonWorkFiles/upload.php"),
+         QStringLiteral("\n==>%1\n01/01/2027 10:00:00 File-->a.pdf IP:127.0.0.1"), QStringLiteral("<?php exit; ?>\n")},
+        {"a message he sent", {}, posts + QStringLiteral("Mese.xml"),
+         QStringLiteral("<item><id>0</id><text><![CDATA[ola]]></text><from>%1</from><to>G</to></item>"),
+         QStringLiteral("<mensa>"), QStringLiteral("</mensa>")},
+        {"a message sent to him", {}, posts + QStringLiteral("Mese.xml"),
+         QStringLiteral("<item><id>1</id><text><![CDATA[ola]]></text><from>berto</from><to>%1</to></item>"),
+         QStringLiteral("<mensa>"), QStringLiteral("</mensa>")},
+        {"an attachment", {}, posts + QStringLiteral("media/%1_") + hex + QStringLiteral(".pdf")},
+        {"his picture", {}, QStringLiteral("Mese/plexonWorkFiles/avatars/avatar_%1.jpg")},
+        {"a package's results", {}, QStringLiteral("library/repaso/avalia/repaso_") + hex + QStringLiteral("/%2")},
+        {"a wall's notes", {}, QStringLiteral("library/muro/plexonWorkFiles/muro_") + hex + QStringLiteral("/%1.xml")},
+    };
+    const QString tables = QStringLiteral(
+        "$db = desk_db(); $db->exec('CREATE TABLE IF NOT EXISTS notes (id INTEGER PRIMARY KEY AUTOINCREMENT, user TEXT,"
+        "color TEXT,start TEXT,finish TEXT,type STRING,txt TEXT, coment TEXT)'); foreach (['jobnotes (idnote INTEGER, user TEXT)', "
+        "'joblibrary (iduser TEXT, idlibrary INTEGER)', 'joblink (iduser TEXT, idlink INTEGER)'] as $t) "
+        "$db->exec('CREATE TABLE IF NOT EXISTS ' . $t);");
+    const QStringList both{QStringLiteral("eva"), QStringLiteral("Ana")};
+    // A path of the user's: "%1" his login, "%2" his results file as a package names it.
+    const auto place = [&](const QString &path, const QString &login) {
+        if (!path.contains(QStringLiteral("%2")))
+            return path.arg(login);
+        return QString(path).replace(
+            QStringLiteral("%2"), php(root, QStringLiteral("$s = desk_key('%1'); echo preg_match('/^[A-Za-z0-9_-][A-Za-z0-9._-]{0,63}$/', "
+                                                           "$s) ? $s : 'u_' . sha1($s), '.xml';").arg(login)));
+    };
+    const auto fill = [&](const Store &store) {
+        if (!store.sql.isEmpty()) {
+            for (const QString &login : both)
+                if (php(root, tables + QStringLiteral("$db->prepare(\"%1\")->execute([desk_key('%2')]); echo 'ok';").arg(store.sql, login)) !=
+                    QLatin1String("ok"))
+                    return false;
+            return true;
+        }
+        if (store.record.isEmpty())
+            return testsupport::writeFile(root + place(store.path, both[0]), "x") && testsupport::writeFile(root + place(store.path, both[1]), "x");
+        for (const QString &login : both)
+            if (!store.named.isEmpty() && !testsupport::writeFile(root + store.named.arg(login), "x"))
+                return false;
+        return testsupport::writeFile(root + store.path,
+                                      (store.head + store.record.arg(both[0]) + store.record.arg(both[1]) + store.tail).toUtf8());
+    };
+    // Whether the store holds the user's row, file or record (and the file it names).
+    const auto held = [&](const Store &store, const QString &login) {
+        if (!store.sql.isEmpty()) {
+            const QString table = store.sql.section(QLatin1Char(' '), 2, 2);
+            const QString column = table == QLatin1String("notes") || table == QLatin1String("jobnotes") ? QStringLiteral("user")
+                                                                                                          : QStringLiteral("iduser");
+            return php(root, tables + QStringLiteral("$q = $db->prepare('SELECT COUNT(*) FROM %1 WHERE %2 = ?'); "
+                                                     "$q->execute([desk_key('%3')]); echo $q->fetchColumn();")
+                                          .arg(table, column, login)) != QLatin1String("0");
+        }
+        if (store.record.isEmpty())
+            return QFileInfo::exists(root + place(store.path, login));
+        const bool recorded = servertest::readText(root + store.path).contains(store.record.arg(login));
+        if (!store.named.isEmpty())
+            EXPECT_EQ(QFileInfo::exists(root + store.named.arg(login)), recorded) << store.what << " " << login.toStdString();
+        return recorded;
+    };
+    for (const Store &store : stores) {
+        // eva joins through the administration.
+        ASSERT_EQ(php(root, QStringLiteral("desk_import(); echo desk_write('INSERT INTO users (username,password,fullsusername,cur,gru,"
+                                           "usertype) VALUES (?,?,?,?,?,?)', [desk_key('eva'), '!', desk_key('eva'), desk_key(''), "
+                                           "desk_key(''), desk_key('alu')]);")),
+                  QStringLiteral("1"));
+        ASSERT_TRUE(fill(store)) << store.what;
+        ASSERT_TRUE(held(store, both[0]) && held(store, both[1])) << store.what;
+
+        publishAgain({true, true});
+        ASSERT_FALSE(m_asked.isEmpty()) << store.what;
+        EXPECT_EQ(m_asked.first().text, dropQuestion(QStringLiteral("eva"))) << store.what;
+        EXPECT_EQ(usersOf(root), QStringLiteral("coord luis marta Ana berto carla ")) << store.what;
+        EXPECT_FALSE(held(store, both[0])) << store.what;
+        EXPECT_TRUE(held(store, both[1])) << store.what;
+    }
+    EXPECT_FALSE(QFileInfo::exists(root + dataFolder(root) + QStringLiteral("/forget.php")));
+}
+
+// A login the teacher let go and lists again before anybody used the site starts empty all the
+// same: the teacher's yes is kept for the site's next import.
+TEST_F(DesktopRepublishTest, AFreedLoginListedAgainStartsEmpty)
+{
+    linkClass();
+    const QString root = publish();
+    if (!phpAvailable())
+        GTEST_SKIP() << "php is not installed";
+    // eva, whom a teacher added through the administration, writes on a wall of the library.
+    const QString wall = root + QStringLiteral("library/muro/plexonWorkFiles/muro_") + QString(32, QLatin1Char('b')) +
+                         QStringLiteral("/eva.xml");
+    ASSERT_EQ(php(root, QStringLiteral("desk_import(); echo desk_write('INSERT INTO users (username,password,fullsusername,cur,gru,"
+                                       "usertype) VALUES (?,?,?,?,?,?)', [desk_key('eva'), '!', desk_key('eva'), desk_key(''), "
+                                       "desk_key(''), desk_key('alu')]);")),
+              QStringLiteral("1"));
+    ASSERT_TRUE(testsupport::writeFile(wall, "<notas/>"));
+    publishAgain({true, true});
+    EXPECT_EQ(m_asked.value(0).text, dropQuestion(QStringLiteral("eva")));
+    // Before anybody logs in, the users site lists an eva, and the desktop is published again.
+    addPupil(QStringLiteral("Eva Nova"), QStringLiteral("eva"), QStringLiteral("ev4pass"), 1, 0, 0);
+    {
+        testsupport::DialogScript script;
+        script->answerYes();
+        server::GenerateUsersSite(users(), shell::PublishMode::Folder);
+    }
+    publishAgain({true});
+    EXPECT_EQ(m_asked.value(0).text.contains(QStringLiteral("eva")), false);
+    EXPECT_EQ(usersOf(root), QStringLiteral("coord luis marta Ana berto carla eva "));
+    EXPECT_FALSE(QFileInfo::exists(wall));
+    EXPECT_EQ(php(root, QStringLiteral("echo desk_login('eva', 'ev4pass') ? 'in' : 'out';")), QStringLiteral("in"));
 }
 
 TEST_F(DesktopRepublishTest, AUsersSiteOfAnotherNameTakesOverTheDatabase)

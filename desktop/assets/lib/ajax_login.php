@@ -11,7 +11,7 @@ foreach (['cfg.php', 'para.php'] as $plx_cfg) if (is_file(__DIR__ . '/' . $plx_c
 if (!defined('profUname') || !defined('uName') || !is_file(__DIR__ . '/../' . profUname . uName . '/' . uName . '_lib.php')) exit;
 include __DIR__ . '/../' . profUname . uName . '/' . uName . '_lib.php';
 $plx_work = defined('xmlDir') ? '../' . xmlDir : '';
-date_default_timezone_set('Europe/Madrid');
+date_default_timezone_set({{TIME_ZONE}});
 $plx_action = isset($_REQUEST['action']) && is_string($_REQUEST['action']) ? $_REQUEST['action'] : '';
 if (($_SERVER['REQUEST_METHOD'] ?? '') === 'GET' && $plx_action === 'login') {
     header('Content-Type: application/json; charset=utf-8');

@@ -7,7 +7,7 @@ require_once __DIR__ . '/plexonGuard.php';
 plx_start_session();
 include_once __DIR__ . '/para.php';
 include_once __DIR__ . '/cfg.php';
-date_default_timezone_set('Europe/Madrid');
+date_default_timezone_set({{TIME_ZONE}});
 
 // Only what reads may come as a link; every change is a POST.
 $action = plx_post('action');

@@ -4,7 +4,7 @@
 include_once(__DIR__ . "/cfg.php");
 include_once(__DIR__ . "/para.php");
 include_once(__DIR__ . "/../" . profUname . uName . "/" . uName . "_lib.php");
-date_default_timezone_set("Europe/Madrid");
+date_default_timezone_set({{TIME_ZONE}});
 header("Content-Type: application/json; charset=utf-8");
 header("X-Content-Type-Options: nosniff");
 if (($_POST["action"] ?? "") === "logout") {

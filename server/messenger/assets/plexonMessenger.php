@@ -3,7 +3,7 @@
 // Server script of the messenger: conversations, settings, avatars and attachments. The
 // writer, the reader and the rights come from the session, never from request fields.
 {{PROLOGUE}}
-if (!@date_default_timezone_set('{{TIME_ZONE}}')) date_default_timezone_set('Europe/Madrid');
+@date_default_timezone_set({{TIME_ZONE}});
 
 // Limits that keep one user from making the page too large for everyone: the characters of a
 // post as typed, the bytes of its stored markup (attachments carry an icon), the characters of a

@@ -17,7 +17,7 @@ require_once __DIR__ . '/cfg2.php';
 // The users site's copy lies in the site folder.
 require_once __DIR__ . '/../' . prof2 . profUname . uName . '/' . uName . '_lib.php';
 // Lock times, change times and the server clock in one zone.
-date_default_timezone_set('Europe/Madrid');
+date_default_timezone_set({{TIME_ZONE}});
 
 // The pages read object ids from three digits.
 define('POSTER_MAX_ID', 999);

@@ -88,7 +88,7 @@ if (isset($slogin_redirect)) {
 if (!isset($slogin_logoutredirect)) {
     $slogin_logoutredirect = "";
 }
-date_default_timezone_set("Europe/Madrid");
+date_default_timezone_set({{TIME_ZONE}});
 error_reporting(E_ALL & ~E_NOTICE);
 
 $slogin_text = [];

@@ -193,11 +193,13 @@ public:
     }
 
     // Thirty more pupils of course 1A, "alu01" to "alu30" with the passwords "clave01" to
-    // "clave30", for the tests of many pupils at once.
-    void addClassOfThirty()
+    // "clave30", for the tests of many pupils at once; but the one whose login is except.
+    void addClassOfThirty(const QString &except = {})
     {
         for (int i = 1; i <= 30; ++i) {
             const QString n = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+            if (QStringLiteral("alu") + n == except)
+                continue;
             addPupil(QStringLiteral("Alumno ") + n, QStringLiteral("alu") + n,
                      QStringLiteral("clave") + n, 1, 0, 1);
         }

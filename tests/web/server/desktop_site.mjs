@@ -27,8 +27,9 @@ export const barStill = (page) => page.waitForFunction(() => !$('#bottomBar, .bu
 
 // A served desktop's folder, and a name as the desktop's key file scrambles it into the database.
 export const siteFolder = (root, site = 'escritorio') => path.join(root, 'desktop', site);
-export const scrambled = (root, name) => String(execFileSync(phpPath, ['-r', `require 'php/paraUsu.php'; echo encod(${JSON.stringify(name)}, keynum);`],
-                                                             { cwd: siteFolder(root) }));
+export const scrambled = (root, name, site = 'escritorio') =>
+    String(execFileSync(phpPath, ['-r', `require 'php/paraUsu.php'; echo encod(${JSON.stringify(name)}, keynum);`],
+                        { cwd: siteFolder(root, site) }));
 
 // The database of a served desktop (made by its first request).
 export function database(root, site = 'escritorio') {

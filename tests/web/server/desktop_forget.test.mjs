@@ -1,0 +1,186 @@
+// A pupil the teacher lets go: she stored something in every store of the class desktop (notes,
+// a note sent to her, a link and a library item given her, a package's results, her folder of the
+// file manager with a text and a board, a shared file with its record and log line, messages
+// both ways, an attachment, her picture). The desktop is published again without her and the
+// teacher says yes to losing it: every store is empty of her, a classmate's things stay, and when
+// her login is listed again she finds nothing of hers (the shared helpers: desktop_site.mjs).
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import crypto from 'node:crypto';
+import fs from 'node:fs';
+import path from 'node:path';
+import { noRepublisher, republish } from './common.mjs';
+import { serveMwSites, skipMw, mwSite as site, loggedIn as deskLogin, siteFolder, scrambled, plainRows } from './desktop_site.mjs';
+import { exchangeWork } from './xarquivos_site.mjs';
+import { picture } from './messenger_site.mjs';
+
+const loggedIn = (php, user, password) => deskLogin(php, user, password, site);
+const mwFolder = (root) => siteFolder(root, 'mw');
+
+// A request as the desktop's pages send it (the page's token): the answer parsed, or its text.
+async function send(client, script, form) {
+    const answer = await client.request(`${site}/${script}`, { form, headers: { 'X-Plexon-Token': client.token } });
+    assert.equal(answer.status, 200, `${script} ${form.action}: ${answer.text}`);
+    if (answer.text === '') return null;
+    try {
+        return JSON.parse(answer.text);
+    } catch {
+        return answer.text;
+    }
+}
+async function sendFile(client, script, fields, field, name, bytes, type) {
+    const body = new FormData();
+    for (const [k, v] of Object.entries(fields)) body.append(k, v);
+    body.append(field, new Blob([bytes], { type }), name);
+    const answer = await fetch(`${client.origin}${site}/${script}`, {
+        method: 'POST', body, headers: { Cookie: client.cookieHeader(), 'X-Plexon-Token': client.token } });
+    const text = await answer.text();
+    assert.equal(answer.status, 200, `${script}: ${text}`);
+    return text;
+}
+const notes = (client, form) => send(client, 'php/plexonNotesXML.php', form);
+const library = (client, form) => send(client, 'php/plexonLibraryXML.php', form);
+const messenger = (client, form) => send(client, 'Mese_1/php/plexonMessenger.php', form);
+const files = (client, form) => send(client, 'troca/php/plexonFileManager.php', form);
+const desk = (client, form) => send(client, 'php/plexonXML.php', form);
+
+const pdf = Buffer.from('%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n');
+const hex = 'c'.repeat(32);
+
+// A package in the class library as its teacher's upload leaves it: its page, its report, its own
+// users site (which the library makes the desktop's) and its results store.
+function plantPackage(root) {
+    const item = path.join(mwFolder(root), 'library', 'repaso');
+    const files = {
+        'index.php': '<?php ?>', 'avalia/informe.php': '<?php ?>', 'avalia/informe.js': '', 'avalia/informe.css': '',
+        'aula/aula_lib.php': '<?php ?>', 'aula/aula_slogin.php': '<?php ?>', [`avalia/repaso_${hex}/index.php`]: '<?php exit; ?>',
+        'php/para.php': `<?php define("folderWork","avalia/repaso_${hex}/"); define("uName","aula"); define("activityMax","10"); ?>`,
+    };
+    for (const [name, text] of Object.entries(files)) {
+        fs.mkdirSync(path.dirname(path.join(item, name)), { recursive: true });
+        fs.writeFileSync(path.join(item, name), text);
+    }
+}
+
+// Everything the desktop keeps of a user, store by store: the rows of every table by his stored
+// name, every entry below the site named by his login or stored name (or its digest), and every
+// file of the work folders and results stores whose records name him.
+function storesOf(root, login) {
+    const folder = mwFolder(root);
+    const stored = scrambled(root, login, 'mw');
+    const found = {};
+    const columns = { users: 'username', listed: 'username', teachers: 'teacher', notes: 'user', jobnotes: 'user',
+                      joblibrary: 'iduser', joblink: 'iduser' };
+    for (const [table, column] of Object.entries(columns)) {
+        const [[count]] = plainRows(root, `SELECT COUNT(*) FROM ${table} WHERE ${column} = '${stored.replace(/'/g, "''")}'`, 'mw');
+        if (count > 0) found[`table ${table}`] = count;
+    }
+    const digest = `u_${crypto.createHash('sha1').update(stored).digest('hex')}.xml`;
+    const mine = (name) => name === login || name.startsWith(`${login}_`) || name.startsWith(`${login}.`) ||
+        name === `avatar_${login}.jpg` || name === `${stored}.xml` || name === digest;
+    const walk = (at, inStore) => {
+        for (const entry of fs.readdirSync(at, { withFileTypes: true })) {
+            const full = path.join(at, entry.name);
+            const where = path.relative(folder, full);
+            if (entry.name === 'plexonFiles' || /^db_[0-9a-f]{32}$/.test(entry.name)) continue;
+            const store = inStore || entry.name === 'plexonWorkFiles' || entry.name === 'avalia';
+            if (mine(entry.name)) found[where] = 'named';
+            else if (entry.isDirectory()) walk(full, store);
+            else if (store && /\.(xml|php)$/.test(entry.name)) {
+                const text = fs.readFileSync(full, 'utf8');
+                if (text.includes(`>${login}<`) || text.includes(`==>${login}\n`)) found[where] = 'records';
+            }
+        }
+    };
+    walk(folder, false);
+    return found;
+}
+
+// Publishes "mw" again over the served copy in root, as its teacher would, with the notes on and
+// every user of the class listed but `without`.
+const publishAgain = (root, without) =>
+    republish('DesktopMwPagesTest.PublishesTheDesktopAgain', path.join(root, 'desktop'),
+              { served: root, env: without ? { PLEXON_REPUBLISH_WITHOUT: without } : {} });
+
+test('a pupil the teacher lets go leaves nothing in any store, and her login listed again starts empty', {
+    skip: skipMw || noRepublisher }, async () => {
+    const { root, php } = await serveMwSites();
+    // Planted before the publication, which gives the served files to the server's user.
+    plantPackage(root);
+    publishAgain(root);
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    const [alu07, alu08] = await Promise.all([loggedIn(php, 'alu07', 'clave07'), loggedIn(php, 'alu08', 'clave08')]);
+    assert.ok(alu07.token && alu08.token, 'the pupils are on the desktop');
+    const key = (login) => scrambled(root, login, 'mw');
+    const w = exchangeWork(path.join(mwFolder(root), 'troca'));
+
+    // What alu07 stores, and alu08 the same where it is a pupil's own.
+    for (const pupil of [alu07, alu08]) {
+        const note = { action: 'saveNote', text: 'Miña nota', coment: '', color: '#ffff80', start: '10/2/2027', end: '12/02/2027',
+                       type: '0', to: '' };
+        assert.match(String((await notes(pupil, note)).id), /^P\d+$/);
+        const { own } = await desk(pupil, { action: 'getUs' });
+        assert.ok(own, 'her own folder is named');
+        const folder = `../troca/${w.site}_Alumnado/${own}/`;
+        assert.equal((await desk(pupil, { action: 'saveFileText', fn: `${folder}texto.text`, ct: 'ola' })).ok, true);
+        assert.equal((await desk(pupil, { action: 'saveFileText', fn: `${folder}taboa.piz`, ct: 'DIV|id=a|html=b|css=|<->' })).ok, true);
+        await sendFile(pupil, 'troca/php/upload.php?fType=1&fol=', {}, 'myfile[]', 'deberes.pdf', pdf, 'application/pdf');
+    }
+    await sendFile(alu07, 'troca/php/upload.php?fType=0&fol=', {}, 'myfile[]', 'compartido.pdf', pdf, 'application/pdf');
+    await files(alu07, { action: 'addXml', fName: '', fileName: 'compartido.pdf', coment: 'Para todos', fType: '0' });
+    // Her teacher sends her a note, gives her a link and the package; she plays it.
+    await notes(luis, { action: 'saveNote', text: 'Para ti', coment: '', color: '#ffff80', start: '10/2/2027', end: '12/02/2027',
+                        type: '2', to: ' alu07, alu08,' });
+    await library(luis, { action: 'saveLinks', 'ndata[0][0]': '1', 'ndata[0][1]': 'Ligazón', 'ndata[0][2]': 'example.org',
+                          'ndata[0][4]': 'Y', 'nstulib[0][0]': key('alu07'), 'nstulib[0][1]': '1', 'nstulib[0][2]': 'Y',
+                          'nstulib[1][0]': key('alu08'), 'nstulib[1][1]': '1', 'nstulib[1][2]': 'Y' });
+    await library(luis, { action: 'getLibrary' });
+    const [[item]] = plainRows(root, "SELECT id FROM library WHERE folder = 'repaso'", 'mw');
+    await library(luis, { action: 'saveLibrary', 'ndata[0][0]': 'repaso', 'ndata[0][1]': 'Repaso', 'ndata[0][5]': 'Y',
+                          'nstulib[0][0]': key('alu07'), 'nstulib[0][1]': String(item), 'nstulib[0][2]': 'Y' });
+    const run = { action: 'new', idNum: '1', 'taboaIntentos[0][ind]': '0', 'taboaIntentos[0][hinicio]': '10:00:00 h',
+                  'taboaIntentos[0][intentos]': '1', 'taboaIntentos[0][estado]': 'ok', 'taboaIntentos[0][hfin]': '10:01:00 h',
+                  'taboaIntentos[0][puntos]': '1' };
+    assert.deepEqual(await send(alu07, 'library/repaso/php/plexonXML.php', run), {});
+    // Messages both ways, an attachment and her picture.
+    await messenger(luis, { action: 'saveCFG', is_o: 'Y', txt1: 'Pechado', txt2: '', txt3: '', delmes: 'N', bdeldate: '' });
+    assert.deepEqual(await messenger(alu07, { action: 'savePost', text: 'ola', type: 'P', to: 'luis' }), { id: 'Y' });
+    assert.deepEqual(await messenger(luis, { action: 'savePost', text: 'ola, alu07', type: 'P', to: 'alu07' }), { id: 'Y' });
+    assert.deepEqual(await messenger(luis, { action: 'savePost', text: 'bo día, clase', type: 'G', to: 'G' }), { id: 'Y' });
+    assert.match(JSON.parse(await sendFile(alu07, 'Mese_1/php/plexonMessenger.php', { action: 'saveFile' }, 'file', 'x.pdf', pdf,
+                                           'application/pdf')).namefile, /alu07_[0-9a-f]{32}\.pdf$/);
+    await sendFile(alu07, 'Mese_1/php/plexonMessenger.php', { action: 'changeAvatar' }, 'file', 'yo.jpg',
+                   fs.readFileSync(await picture(40, 40)), 'image/jpeg');
+
+    const before = storesOf(root, 'alu07');
+    const where = Object.keys(before);
+    for (const store of ['table users', 'table notes', 'table jobnotes', 'table joblibrary', 'table joblink']) assert.ok(store in before, store);
+    const expected = [`${w.own('alu07')}`, `Mese_1/plexonWorkFiles/avatars/avatar_alu07.jpg`, 'media/alu07_',
+                      `library/repaso/avalia/repaso_${hex}/`, 'Mese_1.xml', path.basename(w.index), '.php'];
+    for (const part of expected) assert.ok(where.some((p) => p.includes(part)), `${part} in ${JSON.stringify(before)}`);
+    const classmate = storesOf(root, 'alu08');
+
+    // Published again without her: the teacher says yes; the next login brings the list in.
+    publishAgain(root, 'alu07');
+    assert.equal((await loggedIn(php, 'alu07', 'clave07')).token, '');
+    assert.deepEqual(storesOf(root, 'alu07'), {});
+    assert.equal(fs.existsSync(path.join(w.shared, 'compartido.pdf')), false, 'her shared file goes with its record');
+    assert.deepEqual(storesOf(root, 'alu08'), classmate);
+    // (The users site was published afresh: the teacher logs in again.)
+    const teacher = await loggedIn(php, 'luis', 'lu1s');
+    assert.deepEqual((await messenger(teacher, { action: 'getPosts', to: 'G' })).listtext, ['bo día, clase']);
+
+    // Her login listed again: a new account, with nothing of hers.
+    publishAgain(root);
+    const again = await loggedIn(php, 'alu07', 'clave07');
+    assert.ok(again.token, 'the login listed again logs in');
+    assert.deepEqual((await notes(again, { action: 'listNote', actdate: '11/2/2027' })).text, []);
+    assert.deepEqual(await library(again, { action: 'getDa' }), await library(await loggedIn(php, 'alu09', 'clave09'), { action: 'getDa' }));
+    assert.deepEqual((await library(again, { action: 'getDaLink' })), await library(await loggedIn(php, 'alu09', 'clave09'), { action: 'getDaLink' }));
+    const posts = await messenger(again, { action: 'getPosts', to: 'luis' });
+    assert.deepEqual((posts.listtext || []).filter((t) => t !== ''), []);
+    const { own } = await desk(again, { action: 'getUs' });
+    assert.deepEqual(fs.readdirSync(path.join(w.pupils, own)), ['index.php']);
+    assert.deepEqual(Object.keys(storesOf(root, 'alu07')).filter((p) => !p.startsWith('table ') && !p.endsWith(own)), []);
+    assert.deepEqual(php.problems(), []);
+});
