@@ -507,8 +507,9 @@ TEST_F(DesktopRepublishTest, AFreedLoginListedAgainStartsEmpty)
     // Before anybody logs in, the users site lists an eva, and the desktop is published again.
     addPupil(QStringLiteral("Eva Nova"), QStringLiteral("eva"), QStringLiteral("ev4pass"), 1, 0, 0);
     {
+        // The folder replaced; the desktop's copy is left to its own publication below.
         testsupport::DialogScript script;
-        script->answerYes();
+        script->answerYes().answerNo();
         server::GenerateUsersSite(users(), shell::PublishMode::Folder);
     }
     publishAgain({true});
