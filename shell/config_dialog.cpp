@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
 #include <algorithm>
@@ -303,9 +304,10 @@ void TConfigurarW::FormShow()
         ReadDialogSettings(*lines, shown);
     // The file's language is ticked; the dialog, like every other window,
     // keeps the interface's language until the teacher clicks one.
-    m_filling = true;
-    setValues(shown);
-    m_filling = false;
+    {
+        const QSignalBlocker quiet(m_confiIdioma);
+        setValues(shown);
+    }
     showFolderCaptions();
 
     // One place for the two server groups, only one of them shown at a time.
@@ -381,7 +383,7 @@ void TConfigurarW::setValues(const SettingsValues &values)
 void TConfigurarW::ConfiIdiomaClick()
 {
     const Language *language = LanguageAt(m_confiIdioma->itemIndex());
-    if (!language || m_filling)
+    if (!language)
         return;
     // The dialog itself speaks the language chosen in it, so the teacher
     // sees what saving will bring; the interface, Qt's own texts included,

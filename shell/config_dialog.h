@@ -77,8 +77,6 @@ protected:
 private:
     // The two folder groups' caption, from the texts of the moment.
     void showFolderCaptions();
-    // While the showing fills the controls from the file.
-    bool m_filling = false;
     void build();
     void save();
     QSize ownerSize() const;
