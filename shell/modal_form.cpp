@@ -176,7 +176,8 @@ void ModalWindow::keyPressEvent(QKeyEvent *event)
     // Return accepts the form as its ✔ does; a field that takes Return itself
     // (a text box's new line, a list's choice) has had it first, and on a
     // button of its own (✖, a picker) Return presses that one.
-    if (m_form && !formkit::IsCommandKey(*event) && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (m_form && !formkit::IsCommandKey(*event) &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         auto *focused = qobject_cast<QAbstractButton *>(focusWidget());
         if (focused && !focused->isCheckable() && focused->isEnabled()) {
             event->accept();
@@ -357,14 +358,10 @@ void ModalForm::StartAtFirstField()
             line->selectAll();
             return;
         }
-        if (auto *plain = qobject_cast<QPlainTextEdit *>(widget); plain && !plain->isReadOnly()) {
-            plain->setFocus(Qt::TabFocusReason);
-            formkit::StartEditing(plain);
-            return;
-        }
-        if (auto *rich = qobject_cast<QTextEdit *>(widget); rich && !rich->isReadOnly()) {
-            rich->setFocus(Qt::TabFocusReason);
-            formkit::StartEditing(rich);
+        // A text area the author may write in (StartEditing passes a read-only one by).
+        if ((qobject_cast<QPlainTextEdit *>(widget) || qobject_cast<QTextEdit *>(widget)) &&
+            formkit::StartEditing(widget)) {
+            widget->setFocus(Qt::TabFocusReason);
             return;
         }
     }
