@@ -221,6 +221,48 @@ QString textOf(const QWidget *field)
     return QStringLiteral("<%1 is no text field>").arg(field ? field->objectName() : QString());
 }
 
+// What the field that has the focus in a dialog showed when it opened (its
+// text, and its selection when it is a text of several lines), then what it
+// held after the teacher's keys.
+struct TypedField
+{
+    QString shown, selected, typed;
+    bool multiLine = false;
+};
+
+// Runs open, which opens an item's dialog; types keys into the field that has
+// the focus and cancels.
+TypedField typeInItsDialog(const std::function<void()> &open, const QString &keys)
+{
+    TypedField field;
+    testsupport::DialogScript script;
+    script->answerModal([&](QDialog &dialog) {
+        dialog.setWindowModality(Qt::NonModal);
+        dialog.show();
+        activate(dialog);
+        // The window's events before the teacher's next key.
+        QCoreApplication::processEvents();
+        QWidget *focused = dialog.focusWidget();
+        field.shown = textOf(focused);
+        if (auto *plain = qobject_cast<QPlainTextEdit *>(focused)) {
+            field.multiLine = true;
+            field.selected = plain->textCursor().selectedText();
+        } else if (auto *rich = qobject_cast<QTextEdit *>(focused)) {
+            field.multiLine = true;
+            field.selected = rich->textCursor().selectedText();
+        }
+        if (focused && !keys.isEmpty())
+            QTest::keyClicks(focused, keys);
+        field.typed = textOf(focused);
+        if (auto *cancel = dialog.findChild<QAbstractButton *>(QStringLiteral("PalabraCancelar")))
+            cancel->click();
+        dialog.hide();
+        return int(QDialog::Rejected);
+    });
+    open();
+    return field;
+}
+
 // Typing over an item, as over a spreadsheet cell: the key that opens the
 // item's dialog is the first key of its field, in place of the item's text;
 // Return opens the dialog with the text as it is.
@@ -248,30 +290,16 @@ TEST_F(DialogKeyboard, AKeyTypedOnAnItemIsTheFirstKeyOfItsDialogsField)
         // field that has the focus and cancels; what the field showed, then
         // what it held.
         const auto typeOn = [&](char key, const QString &rest) {
-            std::pair<QString, QString> field;
-            testsupport::DialogScript script;
-            script->answerModal([&](QDialog &dialog) {
-                dialog.setWindowModality(Qt::NonModal);
-                dialog.show();
-                activate(dialog);
-                // The window's events before the teacher's next key.
-                QCoreApplication::processEvents();
-                QWidget *focused = dialog.focusWidget();
-                field.first = textOf(focused);
-                if (focused && !rest.isEmpty())
-                    QTest::keyClicks(focused, rest);
-                field.second = textOf(focused);
-                if (auto *cancel = dialog.findChild<QAbstractButton *>(QStringLiteral("PalabraCancelar")))
-                    cancel->click();
-                dialog.hide();
-                return int(QDialog::Rejected);
-            });
-            onFirstItem();
-            if (key)
-                QTest::keyClick(control, key);
-            else
-                QTest::keyClick(control, Qt::Key_Return);
-            return field;
+            const TypedField field = typeInItsDialog(
+                [&] {
+                    onFirstItem();
+                    if (key)
+                        QTest::keyClick(control, key);
+                    else
+                        QTest::keyClick(control, Qt::Key_Return);
+                },
+                rest);
+            return std::pair(field.shown, field.typed);
         };
         // A new item: the key begins its text.
         EXPECT_EQ(typeOn('S', QStringLiteral("ummer")),
@@ -310,42 +338,6 @@ TEST_F(DialogKeyboard, AMultiLineTextOpensWithNothingSelected)
         (*testsupport::SampleFor(QString::fromLatin1(code)))(*editor, QStringLiteral("Autumn"));
         auto *control = editor->find<QWidget>(QString::fromLatin1(controlName));
         ASSERT_TRUE(control);
-        // Opens the dialog as open does, types 'x' into the field that has
-        // the focus and cancels: the field's text, its selection when shown,
-        // and its text after the key.
-        struct Seen
-        {
-            QString text, selected, typed;
-            bool multiLine = false;
-        };
-        const auto typeX = [&](const std::function<void()> &openIt) {
-            Seen seen;
-            testsupport::DialogScript script;
-            script->answerModal([&](QDialog &dialog) {
-                dialog.setWindowModality(Qt::NonModal);
-                dialog.show();
-                activate(dialog);
-                QCoreApplication::processEvents();
-                QWidget *focused = dialog.focusWidget();
-                seen.text = textOf(focused);
-                if (auto *plain = qobject_cast<QPlainTextEdit *>(focused)) {
-                    seen.multiLine = true;
-                    seen.selected = plain->textCursor().selectedText();
-                } else if (auto *rich = qobject_cast<QTextEdit *>(focused)) {
-                    seen.multiLine = true;
-                    seen.selected = rich->textCursor().selectedText();
-                }
-                if (focused)
-                    QTest::keyClick(focused, Qt::Key_X);
-                seen.typed = textOf(focused);
-                if (auto *cancel = dialog.findChild<QAbstractButton *>(QStringLiteral("PalabraCancelar")))
-                    cancel->click();
-                dialog.hide();
-                return int(QDialog::Rejected);
-            });
-            openIt();
-            return seen;
-        };
         const auto onFirstItem = [&] {
             if (auto *grid = qobject_cast<formkit::StringGrid *>(control))
                 grid->setCurrentCell(grid->fixedRows(), std::min(grid->fixedCols(), grid->colCount() - 1));
@@ -359,17 +351,22 @@ TEST_F(DialogKeyboard, AMultiLineTextOpensWithNothingSelected)
         for (const auto &[how, openIt] : openings) {
             if (QLatin1String(how) != QLatin1String("double click") && !keys)
                 continue;
-            const Seen seen = typeX(openIt);
+            const TypedField seen = typeInItsDialog(openIt, QStringLiteral("x"));
             SCOPED_TRACE(how);
             EXPECT_TRUE(seen.multiLine) << "the sentence is a text of several lines";
-            EXPECT_FALSE(seen.text.isEmpty());
+            EXPECT_FALSE(seen.shown.isEmpty());
             EXPECT_EQ(seen.selected, QString());
-            EXPECT_EQ(seen.typed, seen.text + QLatin1Char('x'));
+            EXPECT_EQ(seen.typed, seen.shown + QLatin1Char('x'));
         }
         // A key typed on the item replaces the sentence, as on any item.
         if (keys) {
-            const Seen typed = typeX([&] { onFirstItem(); QTest::keyClick(control, 'W'); });
-            EXPECT_EQ(typed.text, QStringLiteral("W"));
+            const TypedField typed = typeInItsDialog(
+                [&] {
+                    onFirstItem();
+                    QTest::keyClick(control, 'W');
+                },
+                QStringLiteral("x"));
+            EXPECT_EQ(typed.shown, QStringLiteral("W"));
             EXPECT_EQ(typed.typed, QStringLiteral("Wx"));
         }
         testsupport::DialogScript closing;
