@@ -1,8 +1,7 @@
 #pragma once
 // "plexonTab.js": the page start, the check button, the statement sound, the
-// one-second scoreboard, the shared random order and deal (evenOrder, evenShuffle,
-// mixedOrder), then the canvas helpers
-// and the message functions.
+// one-second scoreboard, the shared random order and deal (evenOrder,
+// evenShuffle, mixedOrder), then the canvas helpers and the message functions.
 
 #include "page_text.h"
 

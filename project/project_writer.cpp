@@ -132,9 +132,10 @@ bool WriteProjectArchive(formkit::Form &editor, const QStringList &sourcePaths,
     // by its own name.
     QList<ArchiveInput> inputs;
     for (qsizetype i = 0; i < sourcePaths.size(); ++i) {
-        const bool listed = std::any_of(inputs.cbegin(), inputs.cend(), [&](const ArchiveInput &input) {
-            return input.sourcePath == sourcePaths[i] && input.archiveName == archiveNames[i];
-        });
+        const bool listed =
+            std::any_of(inputs.cbegin(), inputs.cend(), [&](const ArchiveInput &input) {
+                return input.sourcePath == sourcePaths[i] && input.archiveName == archiveNames[i];
+            });
         if (!listed)
             inputs.append({sourcePaths[i], archiveNames[i]});
     }

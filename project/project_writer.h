@@ -17,11 +17,12 @@ inline const QString StagingFolderName = QStringLiteral("tmpFilesPLX");
 
 // Writes the project of editor: "parametros.cfg" first, then every listed file
 // under its archive name, in list order, each pair of file and name once (a
-// file listed under two names is written under both). Asks for a file with the "Gravar" dialog when
-// the activity has never been saved or saveAs is not empty; the file name part
-// of the choice is sanitised, and when that changes the name of a file that
-// exists, the author is asked before it is replaced. A listed file that is
-// missing is reported by its path before the dialog, and nothing is written.
+// file listed under two names is written under both). Asks for a file with the
+// "Gravar" dialog when the activity has never been saved or saveAs is not
+// empty; the file name part of the choice is sanitised, and when that changes
+// the name of a file that exists, the author is asked before it is replaced. A
+// listed file that is missing is reported by the name the author knows it by
+// before the dialog, and nothing is written.
 // The file is replaced only once the new archive is complete. On success the
 // saved flag is 1, the status text names the file and it heads the recent
 // list; on failure or cancel all of them stay, and a failure is reported. The

@@ -589,7 +589,8 @@ public:
                 if (const QString own = UiText(QString::fromLatin1(text.key)); !own.isEmpty())
                     return own;
         if (m_own)
-            if (const QString found = m_own->translate(context, source, disambiguation, n); !found.isEmpty())
+            if (const QString found = m_own->translate(context, source, disambiguation, n);
+                !found.isEmpty())
                 return found;
         static const Text texts[] = {
             {"QPlatformTheme", "&Yes", "RespostaSi"},
