@@ -5,6 +5,7 @@
 #include "desktop_kept.h"
 #include "desktop_mw.h"
 #include "desktop_notes.h"
+#include "formkit/bytes.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
@@ -34,7 +35,6 @@
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
@@ -326,9 +326,7 @@ void writeUsersExport(const QList<server::UserEntry> &entries, const QString &pa
             << QStringLiteral("</item>");
     }
     xml << QStringLiteral("</users>");
-    QSaveFile file(path);
-    const QByteArray bytes = (xml.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!formkit::writeLines(path, xml))
         throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + path);
 }
 

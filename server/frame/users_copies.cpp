@@ -1,5 +1,6 @@
 #include "users_copies.h"
 
+#include "formkit/bytes.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "server/frame/server_frame.h"
@@ -145,12 +146,7 @@ bool WriteUsersCopiesRecord(const QString &usersFolder, const UsersCopiesRecord 
         lines << QStringLiteral("key\t") + key;
     for (const UsersCopiesRecord::Site &site : record.sites)
         lines << QStringLiteral("site\t") + site.relative + QLatin1Char('\t') + site.absolute;
-    try {
-        writeAtomically(UsersCopiesFile(usersFolder), (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    } catch (const formkit::Error &) {
-        return false;
-    }
-    return true;
+    return formkit::writeLines(UsersCopiesFile(usersFolder), lines);
 }
 
 void KeepUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record)
