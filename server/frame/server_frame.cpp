@@ -900,13 +900,23 @@ bool HoldsStoredData(const QString &folder)
     return false;
 }
 
-pagekit::StoredData StoredDataIn(const QString &site)
+namespace {
+
+// The packages' results stores in a site's avalia folder, each named after its package: name +
+// "_" + a token.
+QStringList resultsStores(const QString &site)
 {
     static const QRegularExpression token(QStringLiteral("_[0-9a-f]{32}$"));
-    const QStringList stores =
-        QDir(QDir::cleanPath(site) + QStringLiteral("/avalia")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    const bool any = std::any_of(stores.cbegin(), stores.cend(), [](const QString &f) { return token.match(f).hasMatch(); }) ||
-                     !WorkDataFolders(QDir::cleanPath(site)).isEmpty();
+    return QDir(QDir::cleanPath(site) + QStringLiteral("/avalia"))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)
+        .filter(token);
+}
+
+} // namespace
+
+pagekit::StoredData StoredDataIn(const QString &site)
+{
+    const bool any = !resultsStores(site).isEmpty() || !WorkDataFolders(QDir::cleanPath(site)).isEmpty();
     return any ? pagekit::StoredData::Kept : pagekit::StoredData::None;
 }
 
@@ -917,11 +927,7 @@ PreviousResults ResultsOfPreviousSite(const QString &previousSite, const QString
         return results;
     const QString previous = QDir::cleanPath(previousSite) + QLatin1Char('/');
     const QString built = QDir::cleanPath(newSite) + QLatin1Char('/');
-    // The packages' results stores, each named after its package: name + "_" + a token.
-    static const QRegularExpression token(QStringLiteral("_[0-9a-f]{32}$"));
-    for (const QString &folder : QDir(previous + QStringLiteral("avalia")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        if (!token.match(folder).hasMatch())
-            continue;
+    for (const QString &folder : resultsStores(previous)) {
         const QString store = QStringLiteral("avalia/") + folder;
         if (QFileInfo(built + store).isDir())
             results.carried << store;
