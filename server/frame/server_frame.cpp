@@ -673,9 +673,9 @@ void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const Pa
     } else {
         formkit::dialogs().information(shell::UiText(QStringLiteral("MCreado01")) +
                                        QLatin1Char(' ') + page.base + QLatin1Char('/') + page.name);
-        // A page behind a users site carries a copy of it, which that site's publication updates.
-        if (form.findComponent(QStringLiteral("DirectorioUsuarios")))
-            RememberUsersCopies(page.path(), fields::text(form, "DirectorioUsuarios"));
+        // A page behind a users site carries a copy of it, which that site's publication updates
+        // (an editor without the field reads it empty, which is never remembered).
+        RememberUsersCopies(page.path(), fields::text(form, "DirectorioUsuarios"));
     }
     pagekit::ShowProgressPanel(form, false);
 }
