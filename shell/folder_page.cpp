@@ -137,6 +137,10 @@ bool RefreshPickedFolder(const QString &copyPage, const QString &sourcePage)
     if (work.isEmpty() || parent.isEmpty() || !(parent == work || parent.startsWith(work + QLatin1Char('/'))) ||
         !refusalOf(folder).isEmpty())
         return false;
+    // A copy that already holds the folder's files is not copied again: this runs at every
+    // publication and preview, for every folder the site links.
+    if (QFileInfo(copy).isDir() && sameFiles(copy, QDir::cleanPath(folder)))
+        return false;
     const QString staged = stagedCopy(folder, parent, page);
     if (staged.isEmpty())
         throw formkit::Error(UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + folder);
