@@ -20,6 +20,7 @@
 #include "server/xarquivos/xarquivos_editor.h"
 #include "server/xarquivos/xarquivos_site.h"
 #include "shell/language.h"
+#include "support/typing.h"
 #include "webspace/ewmenu/ewmenu_editor.h"
 #include "webspace/ewmenu/ewmenu_tracking.h"
 
@@ -43,18 +44,7 @@ protected:
     formkit::Form &editor() { return *m_window->currentEditor(); }
 
     // Types text in place of what a field of the current editor holds, and leaves it.
-    void type(const char *name, const QString &text)
-    {
-        QObject *field = editor().findComponent(QLatin1String(name));
-        auto *edit = qobject_cast<QLineEdit *>(field);
-        if (auto *folder = qobject_cast<formkit::DirectoryEdit *>(field))
-            edit = folder->lineEdit();
-        ASSERT_TRUE(edit) << name;
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
+    void type(const char *name, const QString &text) { testsupport::TypeIntoFieldAndLeave(editor(), name, text); }
     // A button of the current editor, clicked where it shows (by its click where its tab is not
     // the one in front).
     void click(const char *name)

@@ -10,6 +10,7 @@
 #include "support/editor_fixture.h"
 #include "support/main_window_fixture.h"
 #include "support/readability.h"
+#include "support/typing.h"
 #include "webspace/ewmenu/ewmenu_editor.h"
 #include "webspace/ewmenu/ewmenu_generate.h"
 #include "webspace/ewmenu/ewmenu_save.h"
@@ -113,16 +114,7 @@ protected:
         return {script->texts(testsupport::Ask::Error), QDir(publish).isEmpty()};
     }
     // Typed key by key into a line or folder field, as the teacher types.
-    void typeInto(const char *name, const QString &text)
-    {
-        auto *edit = qobject_cast<QLineEdit *>(m_editor->findComponent(QLatin1String(name)));
-        if (auto *folder = qobject_cast<formkit::DirectoryEdit *>(m_editor->findComponent(QLatin1String(name))))
-            edit = folder->lineEdit();
-        ASSERT_TRUE(edit) << name;
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
+    void typeInto(const char *name, const QString &text) { testsupport::TypeIntoField(*m_editor, name, text); }
     void writeTemplate(const QString &name, const QByteArray &keys)
     {
         ASSERT_TRUE(testsupport::writeFile(m_program.file("Plantillas/" + name + "/EspazoWeb.txt"), keys));

@@ -24,6 +24,7 @@
 #include "server/comentarios/comentarios_editor.h"
 #include "server/comentarios/comentarios_page.h"
 #include "shell/folders.h"
+#include "support/typing.h"
 #include "webspace/ewmenu/ewmenu_editor.h"
 #include "webspace/ewmenu/ewmenu_generate.h"
 #include "webspace/ewmenu/ewmenu_tracking.h"
@@ -94,15 +95,7 @@ protected:
         ASSERT_TRUE(ew);
         // The teacher builds the menu with the editor's own fields, buttons and pickers.
         const auto type = [ew](const char *name, const QString &value) {
-            QObject *field = ew->findComponent(QLatin1String(name));
-            auto *edit = qobject_cast<QLineEdit *>(field);
-            if (auto *folder = qobject_cast<formkit::DirectoryEdit *>(field))
-                edit = folder->lineEdit();
-            ASSERT_TRUE(edit) << name;
-            edit->setFocus();
-            edit->selectAll();
-            QTest::keyClicks(edit, value);
-            QTest::keyClick(edit, Qt::Key_Tab);
+            testsupport::TypeIntoFieldAndLeave(*ew, name, value);
         };
         const auto click = [ew](const char *name) {
             ew->find<QAbstractButton>(QLatin1String(name))->click();
