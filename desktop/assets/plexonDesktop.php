@@ -287,15 +287,18 @@ function desk_forget_log($file, $login)
 }
 
 // The user's records out of an XML store, and the files his records of a file manager name
-// (from its php folder, inside its work folder).
+// (from its php folder, inside its work folder $work). Read and written under the locks its
+// pages write it under: the file manager's is its work folder's, the messenger's the file's own
+// folder's.
 function desk_forget_xml($file, $work, $login)
 {
+    $locks = [plx_lock($work, true)];
+    if (dirname($file) !== $work) $locks[] = plx_lock(dirname($file), true);
     $doc = plx_load_xml($file);
-    if ($doc === null || $doc->documentElement === null) return;
-    $lock = plx_lock(dirname($file), true);
     $gone = [];
-    foreach (iterator_to_array($doc->getElementsByTagName('*')) as $item)
-        if ($item !== $doc->documentElement && $item->parentNode !== null && desk_forget_record($item, $login)) $gone[] = $item;
+    if ($doc !== null && $doc->documentElement !== null)
+        foreach (iterator_to_array($doc->getElementsByTagName('*')) as $item)
+            if ($item !== $doc->documentElement && $item->parentNode !== null && desk_forget_record($item, $login)) $gone[] = $item;
     $inside = realpath($work);
     $files = [];
     foreach ($gone as $item) {
@@ -306,7 +309,7 @@ function desk_forget_xml($file, $work, $login)
         $item->parentNode->removeChild($item);
     }
     if ($gone !== []) plx_save_xml($doc, $file);
-    plx_unlock($lock);
+    foreach (array_reverse($locks) as $lock) plx_unlock($lock);
     // Folders he made go only when nothing of anybody else's is left in them.
     foreach ($files as $real) if (!is_dir($real)) @unlink($real);
     foreach (array_reverse($files) as $real) if (is_dir($real)) @rmdir($real);
@@ -328,7 +331,9 @@ function desk_forget_files($login)
                 if (desk_forget_named($entry, $login)) desk_remove_tree($path);
                 else if (is_dir($path)) $walk($path);
                 else if (substr($entry, -4) === '.xml') desk_forget_xml($path, $store, $login);
-                else if (substr($entry, -4) === '.php' && $entry !== 'index.php') desk_forget_log($path, $login);
+                // (A lock file, taken above where it is needed, is no log.)
+                else if (substr($entry, -4) === '.php' && $entry !== 'index.php' && $entry !== '.lock.php')
+                    desk_forget_log($path, $login);
             }
         };
         $walk($store);
