@@ -107,22 +107,28 @@ void storeFolders(const QString &folder, QStringList &found)
     }
 }
 
-// Whether an entry of a store is the user's by its name: his folder or file by his login (the
-// walls), his results file in a package of the library by his stored name (or its digest, when
-// that cannot name a file), his own folder or attachment by his login and a token, his picture.
-bool namedAfter(const QString &entry, const QString &login, const QString &scrambled)
+// The names of a user's own entries in the stores, worked out once for a walk: his folder or
+// file by his login (the walls), his results file in a package of the library by his stored name
+// (or its digest, when that cannot name a file), his picture, and his own folder or attachment by
+// his login and a token.
+struct OwnNames
 {
-    for (const QString &name : {login, scrambled})
-        if (entry == name + QStringLiteral(".xml") ||
-            entry == QStringLiteral("u_") +
+    OwnNames(const QString &login, const QString &scrambled)
+        : exact{login, QStringLiteral("avatar_") + login + QStringLiteral(".jpg")},
+          withToken(QLatin1Char('^') + QRegularExpression::escape(login) +
+                    QStringLiteral("_([0-9a-f]{32}|[0-9]{8,14})(_[0-9]+)?(\\.[A-Za-z0-9]{1,5})?$"))
+    {
+        for (const QString &name : {login, scrambled})
+            exact << name + QStringLiteral(".xml")
+                  << QStringLiteral("u_") +
                          QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex()) +
-                         QStringLiteral(".xml"))
-            return true;
-    const QRegularExpression withToken(QLatin1Char('^') + QRegularExpression::escape(login) +
-                                       QStringLiteral("_([0-9a-f]{32}|[0-9]{8,14})(_[0-9]+)?(\\.[A-Za-z0-9]{1,5})?$"));
-    return entry == login || entry == QStringLiteral("avatar_") + login + QStringLiteral(".jpg") ||
-           withToken.match(entry).hasMatch();
-}
+                         QStringLiteral(".xml");
+    }
+    bool match(const QString &entry) const { return exact.contains(entry) || withToken.match(entry).hasMatch(); }
+
+    QSet<QString> exact;
+    QRegularExpression withToken;
+};
 
 // Whether an XML store holds a record of the user's: one that names him as its writer ("usr"),
 // or as the sender or the receiver of a message ("from", "to").
@@ -168,17 +174,17 @@ bool logsOf(const QString &path, const QString &login)
     return false;
 }
 
-bool filesOf(const QString &folder, const QString &login, const QString &scrambled)
+bool filesOf(const QString &folder, const QString &login, const OwnNames &own)
 {
     for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
         if (entry.isSymLink())
             continue;
         const QString name = entry.fileName();
-        if (namedAfter(name, login, scrambled)) {
+        if (own.match(name)) {
             if (!entry.isDir() || server::HoldsStoredData(entry.filePath()))
                 return true;
         } else if (entry.isDir()) {
-            if (filesOf(entry.filePath(), login, scrambled))
+            if (filesOf(entry.filePath(), login, own))
                 return true;
         } else if (name.endsWith(QLatin1String(".xml")) ? recordsOf(entry.filePath(), login)
                    : name.endsWith(QLatin1String(".php")) && name != QLatin1String("index.php") && logsOf(entry.filePath(), login)) {
@@ -206,8 +212,9 @@ bool storedData(sqlite3 *db, const QStringList &stores, const QString &login, co
                 return true;
         }
     }
+    const OwnNames own(login, scrambled);
     for (const QString &store : stores)
-        if (filesOf(store, login, scrambled))
+        if (filesOf(store, login, own))
             return true;
     return false;
 }

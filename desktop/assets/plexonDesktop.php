@@ -123,7 +123,7 @@ function desk_import()
             // The users the editor dropped since (the teacher said yes to losing what they stored)
             // go first, listed again or not: a login listed again starts empty.
             $forgotten = desk_forget_pending();
-            foreach ($forgotten as $user) desk_forget_rows($db, $user);
+            desk_forget_rows($db, $forgotten);
             $add = $db->prepare('INSERT INTO users (username,password,fullsusername,cur,gru,usertype) VALUES (?,?,?,?,?,?)');
             $held = $db->prepare('SELECT password FROM users WHERE username = ?');
             $set = $db->prepare('UPDATE users SET password = ?, fullsusername = ?, cur = ?, gru = ?, usertype = ? WHERE username = ?');
@@ -165,11 +165,11 @@ function desk_import()
                 if ($type === 'alu') $pupils[] = [$value('teacher'), $cur, $gru];
             }
             // A list without one usable user is no list to drop the others by.
-            foreach ($listed === [] ? [] : $db->query('SELECT username FROM users')->fetchAll(PDO::FETCH_COLUMN) as $user) {
-                if (isset($listed[$user])) continue;
-                desk_forget_rows($db, $user);
-                $forgotten[] = $user;
-            }
+            $dropped = $listed === [] ? [] : array_values(array_filter(
+                $db->query('SELECT username FROM users')->fetchAll(PDO::FETCH_COLUMN),
+                function ($user) use ($listed) { return !isset($listed[$user]); }));
+            desk_forget_rows($db, $dropped);
+            $forgotten = array_merge($forgotten, $dropped);
             $find = $db->prepare('SELECT username FROM users WHERE fullsusername = ? AND usertype = ?');
             $has = $db->prepare('SELECT COUNT(*) FROM teachers WHERE teacher = ? AND cur = ? AND gru = ?');
             $put = $db->prepare('INSERT INTO teachers (teacher,cur,gru) VALUES (?,?,?)');
@@ -188,7 +188,7 @@ function desk_import()
         throw $e;
     }
     if (!$merged) return;
-    foreach (array_unique($forgotten) as $user) desk_forget_files(desk_plain($user));
+    desk_forget_files(array_map('desk_plain', array_unique($forgotten)));
     @unlink(desk_forget_list());
     @unlink($export);
 }
@@ -206,38 +206,56 @@ function desk_forget_pending()
     return is_array($lines) ? array_values(array_filter(array_slice($lines, 1), 'strlen')) : [];
 }
 
-// A user (his stored name) out of every table of the desktop: his account, his classes as a
-// teacher, the notes he wrote and those sent to him, what the library and the links give him.
-function desk_forget_rows($db, $user)
+// Users (their stored names) out of every table of the desktop: their accounts, their classes as
+// teachers, the notes they wrote and those sent to them, what the library and the links give them.
+function desk_forget_rows($db, array $users)
 {
-    $db->prepare('DELETE FROM users WHERE username = ?')->execute([$user]);
-    $db->prepare('DELETE FROM teachers WHERE teacher = ?')->execute([$user]);
-    $db->prepare('DELETE FROM listed WHERE username = ?')->execute([$user]);
+    if ($users === []) return;
     $tables = $db->query("SELECT name FROM sqlite_master WHERE type = 'table'")->fetchAll(PDO::FETCH_COLUMN);
+    $drops = [];
+    foreach (['users' => 'username', 'teachers' => 'teacher', 'listed' => 'username'] as $table => $column)
+        $drops[] = $db->prepare("DELETE FROM $table WHERE $column = ?");
     if (in_array('notes', $tables, true) && in_array('jobnotes', $tables, true))
-        $db->prepare('DELETE FROM jobnotes WHERE idnote IN (SELECT id FROM notes WHERE user = ?)')->execute([$user]);
+        $drops[] = $db->prepare('DELETE FROM jobnotes WHERE idnote IN (SELECT id FROM notes WHERE user = ?)');
     foreach (['notes' => 'user', 'jobnotes' => 'user', 'joblibrary' => 'iduser', 'joblink' => 'iduser'] as $table => $column)
-        if (in_array($table, $tables, true)) $db->prepare("DELETE FROM $table WHERE $column = ?")->execute([$user]);
+        if (in_array($table, $tables, true)) $drops[] = $db->prepare("DELETE FROM $table WHERE $column = ?");
+    foreach ($users as $user)
+        foreach ($drops as $drop) $drop->execute([$user]);
 }
 
-// Whether an entry of a work folder is the user's: his folder or file by his login (the walls),
-// his results file in a package of the library by his stored name (or its digest, when that
-// cannot name a file), his own folder or attachment by his login and a token, his picture.
-function desk_forget_named($entry, $login)
+// What tells the users (their logins) in the stores, worked out once for the whole walk: the
+// logins their records and log lines name, and the entries named after them: a folder or file by
+// the login (the walls), the results file in a package of the library by the stored name (or its
+// digest, when that cannot name a file), the picture, and an own folder or attachment by the
+// login and a token.
+function desk_forgetting(array $logins)
 {
-    foreach ([$login, desk_key($login)] as $name)
-        if ($entry === $name . '.xml' || $entry === 'u_' . sha1($name) . '.xml') return true;
-    return $entry === $login || $entry === 'avatar_' . $login . '.jpg'
-        || preg_match('/^' . preg_quote($login, '/') . '_([0-9a-f]{32}|[0-9]{8,14})(_[0-9]+)?(\.[A-Za-z0-9]{1,5})?$/', $entry) === 1;
+    $named = [];
+    foreach ($logins as $login) {
+        $named[$login] = true;
+        $named['avatar_' . $login . '.jpg'] = true;
+        foreach ([$login, desk_key($login)] as $name) {
+            $named[$name . '.xml'] = true;
+            $named['u_' . sha1($name) . '.xml'] = true;
+        }
+    }
+    $alternatives = implode('|', array_map(function ($login) { return preg_quote($login, '/'); }, $logins));
+    return ['logins' => array_fill_keys($logins, true), 'named' => $named,
+            'token' => '/^(' . $alternatives . ')_([0-9a-f]{32}|[0-9]{8,14})(_[0-9]+)?(\.[A-Za-z0-9]{1,5})?$/'];
 }
 
-// A record of a page's XML store that is the user's: it names him as its writer ("usr"), or as
-// the sender or the receiver of a message ("from", "to").
-function desk_forget_record(DOMElement $item, $login)
+function desk_forget_named($entry, array $who)
+{
+    return isset($who['named'][$entry]) || preg_match($who['token'], $entry) === 1;
+}
+
+// A record of a page's XML store that is one of the users': it names him as its writer ("usr"),
+// or as the sender or the receiver of a message ("from", "to").
+function desk_forget_record(DOMElement $item, array $who)
 {
     foreach ($item->childNodes as $child)
         if ($child instanceof DOMElement && in_array($child->tagName, ['usr', 'from', 'to'], true)
-            && $child->childNodes->length <= 1 && trim($child->textContent) === $login) return true;
+            && $child->childNodes->length <= 1 && isset($who['logins'][trim($child->textContent)])) return true;
     return false;
 }
 
@@ -267,8 +285,8 @@ function desk_remove_tree($path)
 }
 
 // A log of a page (a PHP file that stops at once, one record a user's line "==>login" begins)
-// without the user's records.
-function desk_forget_log($file, $login)
+// without the users' records.
+function desk_forget_log($file, array $who)
 {
     $handle = @fopen($file, 'r+');
     if ($handle === false) return;
@@ -276,7 +294,7 @@ function desk_forget_log($file, $login)
     $text = (string) stream_get_contents($handle);
     $records = strncmp($text, '<?php exit; ?>', 14) === 0 ? explode("\n==>", $text) : [$text];
     $kept = [array_shift($records)];
-    foreach ($records as $record) if (strtok($record, "\n") !== $login) $kept[] = $record;
+    foreach ($records as $record) if (!isset($who['logins'][(string) strtok($record, "\n")])) $kept[] = $record;
     if (count($kept) !== count($records) + 1) {
         ftruncate($handle, 0);
         rewind($handle);
@@ -286,16 +304,19 @@ function desk_forget_log($file, $login)
     fclose($handle);
 }
 
-// The user's records out of an XML store, and the files his records of a file manager name
-// (from its php folder, inside its work folder).
-function desk_forget_xml($file, $work, $login)
+// The users' records out of an XML store, and the files their records of a file manager name
+// (from its php folder, inside its work folder $work). Read and written under the locks its
+// pages write it under: the file manager's is its work folder's, the messenger's the file's own
+// folder's.
+function desk_forget_xml($file, $work, array $who)
 {
+    $locks = [plx_lock($work, true)];
+    if (dirname($file) !== $work) $locks[] = plx_lock(dirname($file), true);
     $doc = plx_load_xml($file);
-    if ($doc === null || $doc->documentElement === null) return;
-    $lock = plx_lock(dirname($file), true);
     $gone = [];
-    foreach (iterator_to_array($doc->getElementsByTagName('*')) as $item)
-        if ($item !== $doc->documentElement && $item->parentNode !== null && desk_forget_record($item, $login)) $gone[] = $item;
+    if ($doc !== null && $doc->documentElement !== null)
+        foreach (iterator_to_array($doc->getElementsByTagName('*')) as $item)
+            if ($item !== $doc->documentElement && $item->parentNode !== null && desk_forget_record($item, $who)) $gone[] = $item;
     $inside = realpath($work);
     $files = [];
     foreach ($gone as $item) {
@@ -306,29 +327,33 @@ function desk_forget_xml($file, $work, $login)
         $item->parentNode->removeChild($item);
     }
     if ($gone !== []) plx_save_xml($doc, $file);
-    plx_unlock($lock);
-    // Folders he made go only when nothing of anybody else's is left in them.
+    foreach (array_reverse($locks) as $lock) plx_unlock($lock);
+    // Folders they made go only when nothing of anybody else's is left in them.
     foreach ($files as $real) if (!is_dir($real)) @unlink($real);
     foreach (array_reverse($files) as $real) if (is_dir($real)) @rmdir($real);
 }
 
-// Every file the user (his login) left in the stores: his folders and files, his records and
-// what they name, his lines in the logs.
-function desk_forget_files($login)
+// Every file the users (their logins) left in the stores, in one walk: their folders and files,
+// their records and what they name, their lines in the logs.
+function desk_forget_files(array $logins)
 {
-    if (!desk_valid_login($login)) return;
+    $logins = array_values(array_filter($logins, 'desk_valid_login'));
+    if ($logins === []) return;
+    $who = desk_forgetting($logins);
     $stores = [];
     desk_stores(desk_root(), $stores);
     foreach ($stores as $store) {
-        $walk = function ($folder) use (&$walk, $login, $store) {
+        $walk = function ($folder) use (&$walk, $who, $store) {
             foreach (@scandir($folder) ?: [] as $entry) {
                 if ($entry === '.' || $entry === '..') continue;
                 $path = $folder . '/' . $entry;
                 if (is_link($path)) continue;
-                if (desk_forget_named($entry, $login)) desk_remove_tree($path);
+                if (desk_forget_named($entry, $who)) desk_remove_tree($path);
                 else if (is_dir($path)) $walk($path);
-                else if (substr($entry, -4) === '.xml') desk_forget_xml($path, $store, $login);
-                else if (substr($entry, -4) === '.php' && $entry !== 'index.php') desk_forget_log($path, $login);
+                else if (substr($entry, -4) === '.xml') desk_forget_xml($path, $store, $who);
+                // (A lock file, taken above where it is needed, is no log.)
+                else if (substr($entry, -4) === '.php' && $entry !== 'index.php' && $entry !== '.lock.php')
+                    desk_forget_log($path, $who);
             }
         };
         $walk($store);

@@ -519,6 +519,41 @@ TEST_F(DesktopRepublishTest, AFreedLoginListedAgainStartsEmpty)
     EXPECT_EQ(php(root, QStringLiteral("echo desk_login('eva', 'ev4pass') ? 'in' : 'out';")), QStringLiteral("in"));
 }
 
+// The import takes a user's records out of a page's index under the lock that page writes it
+// under: a file manager that holds its lock and stores a file meanwhile keeps its entry, and the
+// record of the user let go does not come back with it.
+TEST_F(DesktopRepublishTest, AUserIsForgottenUnderTheLockOfThePageThatWritesHerRecords)
+{
+    linkClass();
+    const QString root = publish();
+    if (!phpAvailable())
+        GTEST_SKIP() << "php is not installed";
+    const QString work = QStringLiteral("troca_") + QString(32, QLatin1Char('a'));
+    const QString index = QStringLiteral("troca/plexonWorkFiles/") + work + QLatin1Char('/') + work + QStringLiteral("_x.xml");
+    const auto record = [](const char *login) {
+        return QStringLiteral("<file><tab>0</tab><path>../a.pdf</path><usr>%1</usr></file>").arg(QLatin1String(login));
+    };
+    ASSERT_EQ(php(root, QStringLiteral("desk_import(); echo desk_write('INSERT INTO users (username,password,fullsusername,cur,gru,"
+                                       "usertype) VALUES (?,?,?,?,?,?)', [desk_key('eva'), '!', desk_key('eva'), desk_key(''), "
+                                       "desk_key(''), desk_key('alu')]);")),
+              QStringLiteral("1"));
+    ASSERT_TRUE(testsupport::writeFile(root + index, (QStringLiteral("<files>") + record("eva") + record("Ana") +
+                                                      QStringLiteral("</files>")).toUtf8()));
+    publishAgain({true, true});
+    ASSERT_EQ(m_asked.value(0).text, dropQuestion(QStringLiteral("eva")));
+    // The file manager (its lock is its work folders') reads the index, holds it a while and
+    // writes it with Berto's upload; the import comes meanwhile.
+    const QString writer = QStringLiteral(
+        "$lock = fopen('troca/plexonWorkFiles/.lock.php', 'c'); flock($lock, LOCK_EX); $text = file_get_contents('%1');"
+        "echo \"held\\n\"; usleep(700000); file_put_contents('%1', str_replace('</files>', '%2</files>', $text));"
+        "flock($lock, LOCK_UN);").arg(index, record("berto"));
+    const QString after = php(root, QStringLiteral("$w = proc_open([PHP_BINARY, '-r', '%1'], [1 => ['pipe', 'w']], $out);"
+                                                   "fgets($out[1]); desk_import(); proc_close($w); echo file_get_contents('%2');")
+                                        .arg(server::PhpSingleQuoted(writer), index));
+    EXPECT_TRUE(after.contains(record("Ana") + record("berto"))) << after.toStdString();
+    EXPECT_FALSE(after.contains(QStringLiteral("eva"))) << after.toStdString();
+}
+
 TEST_F(DesktopRepublishTest, AUsersSiteOfAnotherNameTakesOverTheDatabase)
 {
     linkClass();
