@@ -92,7 +92,7 @@ test('whatever an .htaccess of a site refuses, in its folder or below, nginx ref
     assert.ok(seen.refused > 1000, `${seen.refused} refusals`);
 });
 
-test('what the pages read by address is served: pictures, a timeline\'s events', { skip }, async () => {
+test('what the pages read by address is served: pictures, a timeline\'s events, a certificate\'s proof', { skip }, async () => {
     for (const [type, at, file, kind] of [
         ['comentarios', 'comentarios', (root) => path.join(root, 'comentarios', 'debate', 'plexonWorkFiles', 'avatars', 'avatar.png'), 'image/png'],
         ['messenger', 'messenger', (root) => path.join(root, 'messenger', 'mensaxes', 'plexonWorkFiles', 'avatars', 'avatar.png'), 'image/png'],
@@ -110,6 +110,15 @@ test('what the pages read by address is served: pictures, a timeline\'s events',
         assert.deepEqual(Buffer.from(await answer.arrayBuffer()), fs.readFileSync(file(root)), address);
         await php.close();
     }
+    // The one hidden folder a school's server must serve: where a certificate is proven.
+    const { root, php } = await served('comentarios', 'comentarios');
+    const challenge = path.join(root, '.well-known', 'acme-challenge', 'proof');
+    fs.mkdirSync(path.dirname(challenge), { recursive: true });
+    fs.writeFileSync(challenge, 'token');
+    const answer = await fetch(php.url('/.well-known/acme-challenge/proof'));
+    assert.equal(answer.status, 200);
+    assert.equal(await answer.text(), 'token');
+    await php.close();
 });
 
 test('a stored file opened by its address has a final type, a drawing and a text a sandbox, in the exchange and the desktop', { skip }, async () => {
