@@ -490,7 +490,11 @@ if (isset($_SESSION["Username"]) && is_string($_SESSION["Username"])
 }
 
 if ($slogin_logout) {
-    fslogin_log_user($slogin_text[$slogin_lang]["UserLoggedOut"] . " " . $slogin_loginname);
+    // Only a session's user is logged out: a client without one, whatever name it posts, would
+    // otherwise fill the month's log and crowd its logins out.
+    if ($slogin_Username !== "") {
+        fslogin_log_user($slogin_text[$slogin_lang]["UserLoggedOut"] . " " . $slogin_Username);
+    }
     fslogin_end_session();
     if ($slogin_logoutredirect !== "" && strtoupper($slogin_loginname) !== SLOGIN_ADMIN_USERNAME) {
         header("Location: " . $slogin_logoutredirect);

@@ -701,8 +701,9 @@ test('every page starts its session alike: HttpOnly, SameSite=Lax, Secure over H
     }
 });
 
-test('logging out takes a POST from a page of this server, never a link', { skip }, async () => {
-    const { php } = await serveSites();
+test('logging out takes a POST from a page of this server, never a link; the log names the user who ' +
+     'logged out, and a client that never logged in writes nothing to it', { skip }, async () => {
+    const { root, php } = await serveSites();
     const client = new Client(php.origin);
     await client.login('/aula/index.php', 'Ana', 'an4pass');
     await client.request('/aula/index.php?logout=1');
@@ -710,6 +711,16 @@ test('logging out takes a POST from a page of this server, never a link', { skip
     assert.ok(!isLoginForm((await client.request('/aula/index.php')).text), 'still logged in');
     await client.request('/aula/index.php', { form: { logout: '1' }, headers: { Origin: php.origin } });
     assert.ok(isLoginForm((await client.request('/aula/index.php')).text), 'logged out');
+    const [month] = fs.readdirSync(path.join(root, 'aula')).filter((f) => /^slog_\d{6}_log\.php$/.test(f));
+    const log = () => fs.readFileSync(path.join(root, 'aula', month), 'utf8');
+    assert.match(log().trimEnd().split('\n').at(-1), /: Usuario termin&oacute; sesi&oacute;n Ana$/);
+    // Logouts posted by a client with no session, in any name, would crowd the month's logins out.
+    const written = log();
+    for (let i = 0; i < 20; i++) {
+        await new Client(php.origin).request('/aula/index.php', {
+            form: { logout: '1', slogin_POST_username: 'luis' }, headers: { Origin: php.origin } });
+    }
+    assert.equal(log(), written);
     assert.deepEqual(php.problems(), []);
 });
 
