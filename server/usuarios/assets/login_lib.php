@@ -180,8 +180,9 @@ if (!function_exists("fslogin_curdate_string")) {
     {
         global $slogin_text, $slogin_lang;
         $file = fslogin_dropped_file();
-        // Nothing counted (the usual case) is seen without the lock.
-        if ($file === "" || ($more === null && strpos((string)@file_get_contents($file), '"names":{') === false)) {
+        // Nothing counted (the usual case) is seen without the lock: the file names a first
+        // failure only while it counts some ("names" is written as a list for a name "0").
+        if ($file === "" || ($more === null && strpos((string)@file_get_contents($file), '"since"') === false)) {
             return;
         }
         $handle = @fopen($file, "c+");
