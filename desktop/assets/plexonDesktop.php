@@ -420,28 +420,25 @@ function desk_pupils_of($teacher)
     return $pupils;
 }
 
-function desk_login($login, $password)
+// The stored password of the user of that login name; null when the database holds none.
+function desk_stored_password($login)
 {
-    if (!desk_valid_login($login) || $password === '' || !desk_fits($password, DESK_MAX_PASSWORD))
-        return plx_login_dummy_check($password);
+    if (!desk_valid_login($login)) return null;
     $find = desk_db()->prepare('SELECT password FROM users WHERE username = ?');
     $find->execute([desk_key($login)]);
     $hash = $find->fetchColumn();
+    return is_string($hash) ? $hash : null;
+}
+
+function desk_login($login, $password)
+{
+    $hash = $password === '' || !desk_fits($password, DESK_MAX_PASSWORD) ? null : desk_stored_password($login);
     // An unknown name takes as long as a wrong password.
-    if (!is_string($hash)) return plx_login_dummy_check($password);
+    if ($hash === null) return plx_login_dummy_check($password);
     if (!password_verify($password, $hash)) return false;
     session_regenerate_id(true);
     $_SESSION[desk_session_key()] = ['user' => desk_key($login), 'password' => desk_password_mark($hash)];
     return true;
-}
-
-// True when the database holds a user of that login name.
-function desk_listed($login)
-{
-    if (!desk_valid_login($login)) return false;
-    $find = desk_db()->prepare('SELECT 1 FROM users WHERE username = ?');
-    $find->execute([desk_key($login)]);
-    return $find->fetchColumn() !== false;
 }
 
 // The post of the login form (the users folder's check page). A login from a form of another
@@ -457,7 +454,7 @@ function desk_login_request()
         header('Location: ../index.php');
         return;
     }
-    $attempt = plx_login_begin(desk_root() . '/' . dbFolder, $name, desk_listed($name));
+    $attempt = plx_login_begin(desk_root() . '/' . dbFolder, $name, desk_stored_password($name) !== null);
     if ($attempt['wait'] > 0) {
         desk_locked_page($attempt['wait'], $shown);
         return;

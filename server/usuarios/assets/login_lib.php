@@ -180,8 +180,9 @@ if (!function_exists("fslogin_curdate_string")) {
     {
         global $slogin_text, $slogin_lang;
         $file = fslogin_dropped_file();
-        // Nothing counted (the usual case) is seen without the lock.
-        if ($file === "" || ($more === null && strpos((string)@file_get_contents($file), '"names":{') === false)) {
+        // Nothing counted (the usual case) is seen without the lock: the file names a first
+        // failure only while it counts some ("names" is written as a list for a name "0").
+        if ($file === "" || ($more === null && strpos((string)@file_get_contents($file), '"since"') === false)) {
             return;
         }
         $handle = @fopen($file, "c+");
@@ -490,7 +491,11 @@ if (isset($_SESSION["Username"]) && is_string($_SESSION["Username"])
 }
 
 if ($slogin_logout) {
-    fslogin_log_user($slogin_text[$slogin_lang]["UserLoggedOut"] . " " . $slogin_loginname);
+    // Only a session's user is logged out: a client without one, whatever name it posts, would
+    // otherwise fill the month's log and crowd its logins out.
+    if ($slogin_Username !== "") {
+        fslogin_log_user($slogin_text[$slogin_lang]["UserLoggedOut"] . " " . $slogin_Username);
+    }
     fslogin_end_session();
     if ($slogin_logoutredirect !== "" && strtoupper($slogin_loginname) !== SLOGIN_ADMIN_USERNAME) {
         header("Location: " . $slogin_logoutredirect);

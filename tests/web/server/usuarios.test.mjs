@@ -599,6 +599,27 @@ test("a log that takes no more failed logins counts them by name and writes the 
     assert.deepEqual(php.problems(), []);
 });
 
+test('the counts of failed logins the log did not take are written whatever the names, one named "0" alone ' +
+     'among them', { skip }, async () => {
+    const clock = loginClock();
+    const { root, php } = await serveSites('chat', { env: clock.env });
+    const list = path.join(root, 'aula', 'aula.php');
+    fs.writeFileSync(list, fs.readFileSync(list, 'utf8').replace('$slogin_user[5]="berto";', '$slogin_user[5]="0";'));
+    let n = 0;
+    const send = (user, password) => sendLogin(php, addressNumber(n++), user, password);
+    assert.equal((await send('inventado', 'x')).status, 200);
+    const [month] = fs.readdirSync(path.join(root, 'aula')).filter((f) => /^slog_\d{6}_log\.php$/.test(f));
+    const file = path.join(root, 'aula', month);
+    fs.appendFileSync(file, 'x'.repeat((1 << 19) - fs.statSync(file).size - 1) + '\n');
+    for (let i = 0; i < 3; i++) assert.equal((await send('0', `w${i}`)).status, 200);
+    clock.pass(3600);
+    assert.ok((await send('carla', 'c4rla')).in);
+    const lines = fs.readFileSync(file, 'utf8').trimEnd().split('\n').slice(-2).map((line) => line.slice(0, 200));
+    assert.ok(/: Inicios de sesión fallidos no anotados para 0 desde [-0-9: ]{19}: 3$/.test(lines[0]), lines[0]);
+    assert.match(lines[1], /: Usuario inici&oacute; sesi&oacute;n carla$/);
+    assert.deepEqual(php.problems(), []);
+});
+
 test('the login page told to wait says so, counts down and logs in by itself', { skip }, async (t) => {
     const clock = loginClock();
     const { php } = await serveSites('chat', { env: clock.env });
@@ -701,8 +722,9 @@ test('every page starts its session alike: HttpOnly, SameSite=Lax, Secure over H
     }
 });
 
-test('logging out takes a POST from a page of this server, never a link', { skip }, async () => {
-    const { php } = await serveSites();
+test('logging out takes a POST from a page of this server, never a link; the log names the user who ' +
+     'logged out, and a client that never logged in writes nothing to it', { skip }, async () => {
+    const { root, php } = await serveSites();
     const client = new Client(php.origin);
     await client.login('/aula/index.php', 'Ana', 'an4pass');
     await client.request('/aula/index.php?logout=1');
@@ -710,6 +732,16 @@ test('logging out takes a POST from a page of this server, never a link', { skip
     assert.ok(!isLoginForm((await client.request('/aula/index.php')).text), 'still logged in');
     await client.request('/aula/index.php', { form: { logout: '1' }, headers: { Origin: php.origin } });
     assert.ok(isLoginForm((await client.request('/aula/index.php')).text), 'logged out');
+    const [month] = fs.readdirSync(path.join(root, 'aula')).filter((f) => /^slog_\d{6}_log\.php$/.test(f));
+    const log = () => fs.readFileSync(path.join(root, 'aula', month), 'utf8');
+    assert.match(log().trimEnd().split('\n').at(-1), /: Usuario termin&oacute; sesi&oacute;n Ana$/);
+    // Logouts posted by a client with no session, in any name, would crowd the month's logins out.
+    const written = log();
+    for (let i = 0; i < 20; i++) {
+        await new Client(php.origin).request('/aula/index.php', {
+            form: { logout: '1', slogin_POST_username: 'luis' }, headers: { Origin: php.origin } });
+    }
+    assert.equal(log(), written);
     assert.deepEqual(php.problems(), []);
 });
 
