@@ -41,8 +41,11 @@ const file = process.argv[1] ?? 'tests';
 const stem = path.basename(file).replace(/(\.test)?\.mjs$/, '').replace(/\W/g, '_')
     .slice(0, 24);
 const tempDir = fs.mkdtempSync(path.join(os.tmpdir(), `plexon-web-${stem}-`));
-// Node, Playwright and PHP take their temporary folder from TMPDIR.
+// Node, Playwright and PHP take their temporary folder from TMPDIR. Chromium's sound client
+// keeps its runtime folder in XDG_RUNTIME_DIR; without one it makes it in TMPDIR and links it from
+// the home folder, where the link outlives this process and hangs the next browser's sounds.
 process.env.TMPDIR = tempDir;
+process.env.XDG_RUNTIME_DIR ??= tempDir;
 process.once('exit', () => {
     try {
         fs.rmSync(tempDir, { recursive: true, force: true, maxRetries: 3 });
