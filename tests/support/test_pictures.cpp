@@ -3,6 +3,9 @@
 #include "test_support.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <array>
@@ -330,6 +333,26 @@ QString TwoColourProblem(const QImage &source, const QImage &published)
         .arg(colourText(left), colourText(right))
         .arg(off)
         .arg(colourText(worst));
+}
+
+QStringList PicturesShowing(const QString &folder, QColor colour)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        if (!reader.canRead())
+            continue;
+        const QImage picture = reader.read();
+        if (picture.isNull())
+            continue;
+        if (distance(picture.pixel(picture.width() / 2, picture.height() / 2), colour.rgb()) <= 24)
+            found << path.mid(folder.size());
+    }
+    found.sort();
+    return found;
 }
 
 } // namespace testsupport

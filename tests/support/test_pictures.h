@@ -6,7 +6,9 @@
 
 #include <QImage>
 #include <QSize>
+#include <QColor>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace testsupport {
@@ -38,5 +40,8 @@ bool WriteTwoColourPicture(PictureKind kind, const QString &path, QSize size);
 // colours go: empty when most of its pixels are one of source's two colours and hardly any lies
 // off the line between them (both seen over white, as a page shows them).
 QString TwoColourProblem(const QImage &source, const QImage &published);
+
+// The pictures below folder whose middle pixel is colour (within a JPEG's error), relative.
+QStringList PicturesShowing(const QString &folder, QColor colour);
 
 } // namespace testsupport
