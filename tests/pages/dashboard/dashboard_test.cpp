@@ -4,6 +4,7 @@
 // project reopened as it was, and a picture spoilt before publishing.
 
 #include "dashboard_fixture.h"
+#include "support/test_pictures.h"
 #include "support/archive_listing.h"
 
 namespace {
@@ -291,6 +292,45 @@ TEST_F(DashboardTest, ASavedProjectReopensWithItsCellsAndTheirFiles)
     EXPECT_EQ(cells().cell(4, recordOf(4, 1)), "X");
     EXPECT_TRUE(cells().cell(62, recordOf(1, 1)).endsWith(QStringLiteral("MenuIni/My_site/index.htm")))
         << qPrintable(cells().cell(62, recordOf(1, 1)));
+}
+
+// A cell's picture and the page background of one name from two folders stay two pictures:
+// picked with the editor's buttons, saved, reopened and published.
+TEST_F(DashboardTest, ACellPictureAndTheBackgroundOfOneNameStayTwo)
+{
+    const QColor red(200, 30, 30), blue(30, 60, 200);
+    scriptedDialogs().answerFile(picture(QStringLiteral("a/foto.png"), 64, 48, red),
+                                 QStringLiteral("AbreImaxes"));
+    open(cellAt(2, 1), [](Dialog &dialog) {
+        dialog.find<formkit::RadioGroup>(QStringLiteral("contidoInicialCelda"))->setItemIndex(1);
+        dialog.find<QAbstractButton>(QStringLiteral("Alter1Escolle2"))->click();
+        dialog.PalabraAceptarClick();
+    });
+    scriptedDialogs().answerFile(picture(QStringLiteral("b/foto.png"), 64, 48, blue),
+                                 QStringLiteral("AbreVarios"));
+    click(QStringLiteral("SpeedButton7"));
+    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    const auto expectTwo = [&](const char *when) {
+        SCOPED_TRACE(when);
+        const QString cell = cells().cell(62, recordOf(2, 1));
+        const QString back = text("EditFondo");
+        EXPECT_NE(cell, back);
+        EXPECT_EQ(QImage(cell).pixelColor(5, 5), red) << qPrintable(cell);
+        EXPECT_EQ(QImage(back).pixelColor(5, 5), blue) << qPrintable(back);
+    };
+    expectTwo("picked");
+    const QString path = outside(QStringLiteral("dashboard.plx"));
+    scriptedDialogs().answerFile(path, QStringLiteral("Gravar"));
+    pages::dashboard::SaveProjectMedia(*m_editor, QStringLiteral("S"));
+    ASSERT_TRUE(reopenWithSameValues(path, {QStringLiteral("tablaDatos"), QStringLiteral("EditFondo")}));
+    expectTwo("reopened");
+    QDir().mkpath(outside(QStringLiteral("pub")));
+    part<formkit::DirectoryEdit>("DirectorioGardar")->setText(outside(QStringLiteral("pub")));
+    setText("Iniciais", QStringLiteral("board"));
+    EXPECT_TRUE(pages::dashboard::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    const QString site = outside(QStringLiteral("pub/board"));
+    EXPECT_EQ(testsupport::PicturesShowing(site, red).size(), 1) << qPrintable(site);
+    EXPECT_EQ(testsupport::PicturesShowing(site, blue).size(), 1);
 }
 
 // The width and the height are two choices: the author's clicks set both, and a project keeps
