@@ -7,6 +7,7 @@
 #include "panorama_fixture.h"
 #include "shell/language.h"
 #include "support/archive_listing.h"
+#include "support/test_pictures.h"
 
 namespace {
 
@@ -240,6 +241,40 @@ TEST_F(PanoramaTest, ASavedProjectWithAFolderHotspotReopensAsItWas)
     EXPECT_EQ(editor().nextHotspotId(), 3);
     EXPECT_EQ(grid("embed").cell(1, 0), "<i>%23%7D%40</i>");
     EXPECT_EQ(column("PanelPuntos", 1, 1), (QStringList{"Site", "Two"}));
+}
+
+// The picture and the two backgrounds, all of one name from three folders, stay three pictures:
+// picked with the editor's buttons, saved, reopened and published.
+TEST_F(PanoramaTest, PicturesOfOneNameFromThreeFoldersStayThree)
+{
+    const QColor colours[] = {QColor(200, 30, 30), QColor(30, 60, 200), QColor(30, 160, 60)};
+    const auto foto = [&](int k) {
+        return picture(QStringLiteral("%1/foto.png").arg(QChar(u'a' + k)), k == 0 ? 600 : 40,
+                       k == 0 ? 300 : 40, colours[k]);
+    };
+    choose(foto(0));
+    scriptedDialogs().answerFile(foto(1), QStringLiteral("AbreVarios"));
+    part<QAbstractButton>("SpeedButton3")->click();
+    scriptedDialogs().answerFile(foto(2), QStringLiteral("AbreVarios"));
+    part<QAbstractButton>("SpeedButton4")->click();
+    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    EXPECT_NE(text("fondoVenta"), text("fondoPrincipal1"));
+    for (const char *field : {"LGrafico", "fondoVenta", "fondoPrincipal1"})
+        EXPECT_TRUE(text(field).endsWith(QStringLiteral("foto.png"))) << field;
+
+    const QString path = outside(QStringLiteral("panorama.plx"));
+    scriptedDialogs().answerFile(path, QStringLiteral("Gravar"));
+    pages::panorama::SaveProjectMedia(*m_editor, QStringLiteral("S"));
+    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    ASSERT_TRUE(reopenWithSameValues(path, {QStringLiteral("LGrafico"), QStringLiteral("fondoVenta"),
+                                            QStringLiteral("fondoPrincipal1")}));
+    QDir().mkpath(outside(QStringLiteral("pub")));
+    part<formkit::DirectoryEdit>("DirectorioGardar")->setText(outside(QStringLiteral("pub")));
+    setText("Iniciais", QStringLiteral("view"));
+    EXPECT_TRUE(pages::panorama::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    for (const QColor &colour : colours)
+        EXPECT_FALSE(testsupport::PicturesShowing(outside(QStringLiteral("pub/view")), colour).isEmpty())
+            << qPrintable(colour.name());
 }
 
 TEST_F(PanoramaTest, ThePictureSizeStaysPutAtEverySaveAndReopening)
