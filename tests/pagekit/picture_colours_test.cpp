@@ -104,13 +104,21 @@ TEST_P(PictureColours, EveryKindOfPictureIsPublishedInItsColours)
         for (qsizetype k = 0; k < pictures.size(); ++k)
             ASSERT_TRUE(testsupport::WriteTwoColourPicture(kind, pictures[k],
                                                            (sizes[k] * 3).boundedTo(QSize(1200, 1200))));
+        // Working copies an editor made of the sample's pictures are made again from the new ones.
+        for (const QString &picture : pictures)
+            for (const QFileInfo &copy : QDir(shell::WorkFolder()).entryInfoList(QDir::Files))
+                if (copy.fileName().contains(QFileInfo(picture).completeBaseName()))
+                    QFile::remove(copy.filePath());
         const QImage source = read(pictures.first());
         ASSERT_FALSE(source.isNull());
         const QString site = publish(editor, QStringLiteral("p%1").arg(++number));
         int compared = 0;
         for (const QString &published : picturesBelow(site)) {
             // A picture made from one of the sample's keeps its name, with a prefix at most.
+            // The puzzle names its working copy and its whole picture itself.
+            static const QStringList ownNames = {QStringLiteral("original.jpg"), QStringLiteral("0.jpg")};
             const bool fromSample =
+                (GetParam() == QLatin1String("PUZLE") && ownNames.contains(QFileInfo(published).fileName())) ||
                 std::any_of(pictures.begin(), pictures.end(), [&published](const QString &picture) {
                     return QFileInfo(published).fileName().contains(QFileInfo(picture).completeBaseName());
                 });
