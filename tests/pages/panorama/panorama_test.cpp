@@ -243,11 +243,12 @@ TEST_F(PanoramaTest, ASavedProjectWithAFolderHotspotReopensAsItWas)
     EXPECT_EQ(column("PanelPuntos", 1, 1), (QStringList{"Site", "Two"}));
 }
 
-// The picture and the two backgrounds, all of one name from three folders, stay three pictures:
-// picked with the editor's buttons, saved, reopened and published.
-TEST_F(PanoramaTest, PicturesOfOneNameFromThreeFoldersStayThree)
+// The picture, the two backgrounds and two hotspots' markers, all of one name from five folders,
+// stay five pictures: picked with the editor's buttons, saved, reopened and published.
+TEST_F(PanoramaTest, PicturesOfOneNameFromFiveFoldersStayFive)
 {
-    const QColor colours[] = {QColor(200, 30, 30), QColor(30, 60, 200), QColor(30, 160, 60)};
+    const QColor colours[] = {QColor(200, 30, 30), QColor(30, 60, 200), QColor(30, 160, 60),
+                              QColor(220, 200, 40), QColor(160, 40, 160)};
     const auto foto = [&](int k) {
         return picture(QStringLiteral("%1/foto.png").arg(QChar(u'a' + k)), k == 0 ? 600 : 40,
                        k == 0 ? 300 : 40, colours[k]);
@@ -257,17 +258,42 @@ TEST_F(PanoramaTest, PicturesOfOneNameFromThreeFoldersStayThree)
     part<QAbstractButton>("SpeedButton3")->click();
     scriptedDialogs().answerFile(foto(2), QStringLiteral("AbreVarios"));
     part<QAbstractButton>("SpeedButton4")->click();
+    for (int k = 3; k < 5; ++k) {
+        scriptedDialogs().answerFile(foto(k), QStringLiteral("AbreImaxes"));
+        ASSERT_TRUE(RunDialog<Dialog>(
+            [&] {
+                const QPoint offset((k - 3) * 200, 0);
+                click(offset + QPoint(10, 10));
+                click(offset + QPoint(60, 10));
+                doubleClick(offset + QPoint(30, 50));
+            },
+            [&](Dialog &dialog) {
+                fill(dialog, {QStringLiteral("Spot %1").arg(k), 0, QStringLiteral("https://example.org/")});
+                // A marker, and its picture.
+                dialog.find<QCheckBox>(QStringLiteral("PonPunto"))->click();
+                dialog.find<QAbstractButton>(QStringLiteral("Alter1Escolle2"))->click();
+                dialog.PalabraAceptarClick();
+            }));
+    }
     ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
-    EXPECT_NE(text("fondoVenta"), text("fondoPrincipal1"));
-    for (const char *field : {"LGrafico", "fondoVenta", "fondoPrincipal1"})
-        EXPECT_TRUE(text(field).endsWith(QStringLiteral("foto.png"))) << field;
+    const auto expectFive = [&](const char *when) {
+        SCOPED_TRACE(when);
+        const QString files[] = {text("LGrafico"), text("fondoVenta"), text("fondoPrincipal1"),
+                                 grid("datos").cell(9, 0), grid("datos").cell(9, 1)};
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_TRUE(files[k].endsWith(QStringLiteral(".png"))) << qPrintable(files[k]);
+            EXPECT_EQ(QImage(files[k]).pixelColor(5, 5), colours[k]) << qPrintable(files[k]);
+        }
+    };
+    expectFive("picked");
 
     const QString path = outside(QStringLiteral("panorama.plx"));
     scriptedDialogs().answerFile(path, QStringLiteral("Gravar"));
     pages::panorama::SaveProjectMedia(*m_editor, QStringLiteral("S"));
     ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
     ASSERT_TRUE(reopenWithSameValues(path, {QStringLiteral("LGrafico"), QStringLiteral("fondoVenta"),
-                                            QStringLiteral("fondoPrincipal1")}));
+                                            QStringLiteral("fondoPrincipal1"), QStringLiteral("datos")}));
+    expectFive("reopened");
     QDir().mkpath(outside(QStringLiteral("pub")));
     part<formkit::DirectoryEdit>("DirectorioGardar")->setText(outside(QStringLiteral("pub")));
     setText("Iniciais", QStringLiteral("view"));
