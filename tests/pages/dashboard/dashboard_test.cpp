@@ -294,18 +294,22 @@ TEST_F(DashboardTest, ASavedProjectReopensWithItsCellsAndTheirFiles)
         << qPrintable(cells().cell(62, recordOf(1, 1)));
 }
 
-// A cell's picture and the page background of one name from two folders stay two pictures:
-// picked with the editor's buttons, saved, reopened and published.
-TEST_F(DashboardTest, ACellPictureAndTheBackgroundOfOneNameStayTwo)
+// Two cells' pictures and the page background of one name from three folders stay three
+// pictures: picked with the editor's buttons, saved, reopened and published.
+TEST_F(DashboardTest, CellPicturesAndTheBackgroundOfOneNameStayApart)
 {
-    const QColor red(200, 30, 30), blue(30, 60, 200);
-    scriptedDialogs().answerFile(picture(QStringLiteral("a/foto.png"), 64, 48, red),
-                                 QStringLiteral("AbreImaxes"));
-    open(cellAt(2, 1), [](Dialog &dialog) {
-        dialog.find<formkit::RadioGroup>(QStringLiteral("contidoInicialCelda"))->setItemIndex(1);
-        dialog.find<QAbstractButton>(QStringLiteral("Alter1Escolle2"))->click();
-        dialog.PalabraAceptarClick();
-    });
+    const QColor red(200, 30, 30), blue(30, 60, 200), green(30, 160, 60);
+    for (const auto &[column, folder, colour] :
+         {std::tuple{2, "a", red}, std::tuple{3, "c", green}}) {
+        scriptedDialogs().answerFile(
+            picture(QLatin1String(folder) + QStringLiteral("/foto.png"), 64, 48, colour),
+            QStringLiteral("AbreImaxes"));
+        open(cellAt(column, 1), [](Dialog &dialog) {
+            dialog.find<formkit::RadioGroup>(QStringLiteral("contidoInicialCelda"))->setItemIndex(1);
+            dialog.find<QAbstractButton>(QStringLiteral("Alter1Escolle2"))->click();
+            dialog.PalabraAceptarClick();
+        });
+    }
     scriptedDialogs().answerFile(picture(QStringLiteral("b/foto.png"), 64, 48, blue),
                                  QStringLiteral("AbreVarios"));
     click(QStringLiteral("SpeedButton7"));
@@ -313,9 +317,10 @@ TEST_F(DashboardTest, ACellPictureAndTheBackgroundOfOneNameStayTwo)
     const auto expectTwo = [&](const char *when) {
         SCOPED_TRACE(when);
         const QString cell = cells().cell(62, recordOf(2, 1));
+        const QString other = cells().cell(62, recordOf(3, 1));
         const QString back = text("EditFondo");
-        EXPECT_NE(cell, back);
         EXPECT_EQ(QImage(cell).pixelColor(5, 5), red) << qPrintable(cell);
+        EXPECT_EQ(QImage(other).pixelColor(5, 5), green) << qPrintable(other);
         EXPECT_EQ(QImage(back).pixelColor(5, 5), blue) << qPrintable(back);
     };
     expectTwo("picked");
@@ -331,6 +336,7 @@ TEST_F(DashboardTest, ACellPictureAndTheBackgroundOfOneNameStayTwo)
     const QString site = outside(QStringLiteral("pub/board"));
     EXPECT_EQ(testsupport::PicturesShowing(site, red).size(), 1) << qPrintable(site);
     EXPECT_EQ(testsupport::PicturesShowing(site, blue).size(), 1);
+    EXPECT_EQ(testsupport::PicturesShowing(site, green).size(), 1);
 }
 
 // The width and the height are two choices: the author's clicks set both, and a project keeps
