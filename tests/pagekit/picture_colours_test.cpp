@@ -5,6 +5,10 @@
 // published picture made from it is compared with it.
 
 #include "activities/completion/pconsil/pconsil_editor.h"
+#include "activities/ordering/ordenar/ordenar_editor.h"
+#include "activities/quiz/test/test_editor.h"
+#include "activities/wordgames/aforcado/aforcado_editor.h"
+#include "activities/wordgames/construpal/construpal_editor.h"
 #include "activities/measurement/contad/contad_editor.h"
 #include "activities/relating/relacionar/relacionar_editor.h"
 #include "activities/selection/laberinto/laberinto_editor.h"
@@ -84,7 +88,9 @@ QStringList picturesNamedBy(const formkit::Form &editor)
     return found;
 }
 
-// A picture for the types whose small activity shows none: where it goes in the editor.
+// A picture for the types whose small activity shows none (the maze, relate pairs, money,
+// syllables, the hangman, build the word, order the words, the test and the dashboard): where it
+// goes in the editor.
 using PictureFill = std::function<void(formkit::Form &editor, const QString &picture)>;
 const QHash<QString, PictureFill> &pictureFills()
 {
@@ -110,6 +116,26 @@ const QHash<QString, PictureFill> &pictureFills()
          [](formkit::Form &form, const QString &picture) {
              qobject_cast<activities::TACompletaSilabasW *>(&form)->PanelPalabras()->setCell(
                  activities::pconsil::ColPicture, 1, picture);
+         }},
+        {QStringLiteral("AFORCADO"),
+         [](formkit::Form &form, const QString &picture) {
+             qobject_cast<activities::TAAforcadoW *>(&form)->PanelPalabras()->setCell(
+                 activities::aforcado::ColPicture, 1, picture);
+         }},
+        {QStringLiteral("CONSTRUPAL"),
+         [](formkit::Form &form, const QString &picture) {
+             qobject_cast<activities::TAConstruPalW *>(&form)->PanelPalabras()->setCell(
+                 activities::construpal::ColPicture, 1, picture);
+         }},
+        {QStringLiteral("ORDENAR"),
+         [](formkit::Form &form, const QString &picture) {
+             qobject_cast<activities::TAOrdenaW *>(&form)->PanelFrases()->setCell(
+                 activities::ordenar::ColPicture, 1, picture);
+         }},
+        {QStringLiteral("TEST"),
+         [](formkit::Form &form, const QString &picture) {
+             qobject_cast<activities::TATestW *>(&form)->PanelFrases1()->setCell(
+                 activities::test::ColPicture, 1, picture);
          }},
         {QStringLiteral("MDASHBOARD"),
          [](formkit::Form &form, const QString &picture) {
