@@ -294,19 +294,27 @@ TEST_F(DashboardTest, ASavedProjectReopensWithItsCellsAndTheirFiles)
         << qPrintable(cells().cell(62, recordOf(1, 1)));
 }
 
-// Two cells' pictures and the page background of one name from three folders stay three
-// pictures: picked with the editor's buttons, saved, reopened and published.
+// Two cells' pictures, their pictures shown on a click and the page background, all of one name
+// from five folders, stay five pictures: picked with the editor's buttons, saved, reopened and
+// published.
 TEST_F(DashboardTest, CellPicturesAndTheBackgroundOfOneNameStayApart)
 {
-    const QColor red(200, 30, 30), blue(30, 60, 200), green(30, 160, 60);
-    for (const auto &[column, folder, colour] :
-         {std::tuple{2, "a", red}, std::tuple{3, "c", green}}) {
+    const QColor red(200, 30, 30), blue(30, 60, 200), green(30, 160, 60), yellow(220, 200, 40),
+        purple(160, 40, 160);
+    // Each cell a picture and a picture shown on a click.
+    for (const auto &[column, folder, colour, clickFolder, clickColour] :
+         {std::tuple{2, "a", red, "d", yellow}, std::tuple{3, "c", green, "e", purple}}) {
         scriptedDialogs().answerFile(
             picture(QLatin1String(folder) + QStringLiteral("/foto.png"), 64, 48, colour),
+            QStringLiteral("AbreImaxes"));
+        scriptedDialogs().answerFile(
+            picture(QLatin1String(clickFolder) + QStringLiteral("/foto.png"), 64, 48, clickColour),
             QStringLiteral("AbreImaxes"));
         open(cellAt(column, 1), [](Dialog &dialog) {
             dialog.find<formkit::RadioGroup>(QStringLiteral("contidoInicialCelda"))->setItemIndex(1);
             dialog.find<QAbstractButton>(QStringLiteral("Alter1Escolle2"))->click();
+            dialog.find<QCheckBox>(QStringLiteral("HaiClic"))->click();
+            dialog.find<QAbstractButton>(QStringLiteral("Alter1Escolle3"))->click();
             dialog.PalabraAceptarClick();
         });
     }
@@ -322,6 +330,10 @@ TEST_F(DashboardTest, CellPicturesAndTheBackgroundOfOneNameStayApart)
         EXPECT_EQ(QImage(cell).pixelColor(5, 5), red) << qPrintable(cell);
         EXPECT_EQ(QImage(other).pixelColor(5, 5), green) << qPrintable(other);
         EXPECT_EQ(QImage(back).pixelColor(5, 5), blue) << qPrintable(back);
+        const QString click = cells().cell(26, recordOf(2, 1));
+        const QString otherClick = cells().cell(26, recordOf(3, 1));
+        EXPECT_EQ(QImage(click).pixelColor(5, 5), yellow) << qPrintable(click);
+        EXPECT_EQ(QImage(otherClick).pixelColor(5, 5), purple) << qPrintable(otherClick);
     };
     expectTwo("picked");
     const QString path = outside(QStringLiteral("dashboard.plx"));
@@ -336,7 +348,8 @@ TEST_F(DashboardTest, CellPicturesAndTheBackgroundOfOneNameStayApart)
     const QString site = outside(QStringLiteral("pub/board"));
     EXPECT_EQ(testsupport::PicturesShowing(site, red).size(), 1) << qPrintable(site);
     EXPECT_EQ(testsupport::PicturesShowing(site, blue).size(), 1);
-    EXPECT_EQ(testsupport::PicturesShowing(site, green).size(), 1);
+    for (const QColor &colour : {green, yellow, purple})
+        EXPECT_EQ(testsupport::PicturesShowing(site, colour).size(), 1) << qPrintable(colour.name());
 }
 
 // The width and the height are two choices: the author's clicks set both, and a project keeps
