@@ -1,6 +1,6 @@
 // Two rules over the program's sources: every picker copies into the working folder through
 // shell::CopyToFolderUnder (a picked file never replaces another of its name), and every
-// picture is scaled or written through the shell's fitting routines (which turn palette, grey
+// picture is scaled, converted or written through the shell's fitting routines (which turn palette, grey
 // and 16-bit pictures into true colour first). Each check is run on a small wrong source too,
 // so a check that found nothing would fail.
 
@@ -80,11 +80,14 @@ QStringList pickerCopiesOutsideTheRoutine(const Source &source)
     return found;
 }
 
-// A picture scaled, decoded at a scaled size or written outside the fitting routines.
+// A picture scaled, decoded at a scaled size, converted out of true colour or written outside the
+// fitting routines.
 QStringList picturesOutsideTheRoutines(const Source &source)
 {
     static const QRegularExpression outside(QStringLiteral(
-        R"(\.scaled\(|\.scaledToWidth\(|\.scaledToHeight\(|setScaledSize\(|\.save\(|QImageWriter\b)"));
+        R"(\.scaled\(|\.scaledToWidth\(|\.scaledToHeight\(|setScaledSize\(|\.save\(|QImageWriter\b|)"
+        // A conversion into anything but 8-bit true colour (a palette, grey) loses colours.
+        R"(\.convertTo(Format)?\((?!\s*QImage::Format_(RGB32|ARGB32|ARGB32_Premultiplied)\b))"));
     QStringList found;
     for (const auto &match : outside.globalMatch(withoutComments(source.text)))
         found << source.path + QStringLiteral(": ") + match.captured(0);
@@ -129,10 +132,13 @@ TEST(MediaRoutes, EveryPictureIsScaledAndWrittenThroughTheFittingRoutines)
     QImage image = shell::LoadPicture(path);
     image = image.scaled(QSize(50, 50), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     image.save(target, "PNG");
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    const QImage colour = image.convertToFormat(QImage::Format_RGB32);
 )")};
     EXPECT_EQ(picturesOutsideTheRoutines(wrong),
               (QStringList{QStringLiteral("activities/x/x_page.cpp: .scaled("),
-                           QStringLiteral("activities/x/x_page.cpp: .save(")}));
+                           QStringLiteral("activities/x/x_page.cpp: .save("),
+                           QStringLiteral("activities/x/x_page.cpp: .convertToFormat(")}));
 
     const QStringList allowed = {
         QStringLiteral("shell/media.cpp"),
