@@ -5,13 +5,13 @@
 // published picture made from it is compared with it.
 
 #include "activities/completion/pconsil/pconsil_editor.h"
+#include "activities/measurement/contad/contad_editor.h"
 #include "activities/ordering/ordenar/ordenar_editor.h"
 #include "activities/quiz/test/test_editor.h"
-#include "activities/wordgames/aforcado/aforcado_editor.h"
-#include "activities/wordgames/construpal/construpal_editor.h"
-#include "activities/measurement/contad/contad_editor.h"
 #include "activities/relating/relacionar/relacionar_editor.h"
 #include "activities/selection/laberinto/laberinto_editor.h"
+#include "activities/wordgames/aforcado/aforcado_editor.h"
+#include "activities/wordgames/construpal/construpal_editor.h"
 #include "formkit/widgets.h"
 #include "pages/dashboard/dashboard_editor.h"
 #include "shell/activity_types.h"
@@ -26,10 +26,10 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
-#include <functional>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <functional>
 
 namespace {
 
@@ -75,7 +75,8 @@ QStringList picturesNamedBy(const formkit::Form &editor)
 {
     QStringList found;
     const auto take = [&found](const QString &value) {
-        if (!value.isEmpty() && isPicture(value) && QFileInfo(value).isFile() && !found.contains(value))
+        if (!value.isEmpty() && isPicture(value) && QFileInfo(value).isFile() &&
+            !found.contains(value))
             found << value;
     };
     for (const QLineEdit *edit : editor.findChildren<QLineEdit *>())
@@ -191,7 +192,8 @@ protected:
         if (auto *initials = editor.find<QLineEdit>(QStringLiteral("Iniciais")))
             initials->setText(name);
         QDir().mkpath(outside(QStringLiteral("site")));
-        shell::OperationsOf(type()).generatePages(editor, testsupport::ModeNamed(QStringLiteral("publica")),
+        shell::OperationsOf(type()).generatePages(editor,
+                                                  testsupport::ModeNamed(QStringLiteral("publica")),
                                                   type().generateTakesSiteFlag);
         return outside(QStringLiteral("site/") + name);
     }
@@ -222,8 +224,7 @@ TEST_P(PictureColours, EveryKindOfPictureIsPublishedInItsColours)
     for (const auto &[kind, kindName] : testsupport::PictureKinds()) {
         SCOPED_TRACE(kindName);
         for (qsizetype k = 0; k < pictures.size(); ++k)
-            ASSERT_TRUE(testsupport::WriteTwoColourPicture(kind, pictures[k],
-                                                           larger(sizes[k])));
+            ASSERT_TRUE(testsupport::WriteTwoColourPicture(kind, pictures[k], larger(sizes[k])));
         // Working copies an editor made of the sample's pictures are made again from the new ones.
         for (const QString &picture : pictures)
             for (const QFileInfo &copy : QDir(shell::WorkFolder()).entryInfoList(QDir::Files))
@@ -237,9 +238,11 @@ TEST_P(PictureColours, EveryKindOfPictureIsPublishedInItsColours)
             // A picture made from one of the sample's keeps its name, with a prefix at most.
             const auto ownName = ownNames().constFind(GetParam());
             const bool fromSample =
-                (ownName != ownNames().constEnd() && ownName->match(QFileInfo(published).fileName()).hasMatch()) ||
+                (ownName != ownNames().constEnd() &&
+                 ownName->match(QFileInfo(published).fileName()).hasMatch()) ||
                 std::any_of(pictures.begin(), pictures.end(), [&published](const QString &picture) {
-                    return QFileInfo(published).fileName().contains(QFileInfo(picture).completeBaseName());
+                    return QFileInfo(published).fileName().contains(
+                        QFileInfo(picture).completeBaseName());
                 });
             if (!fromSample)
                 continue;
@@ -247,7 +250,8 @@ TEST_P(PictureColours, EveryKindOfPictureIsPublishedInItsColours)
             EXPECT_EQ(testsupport::TwoColourProblem(source, read(published)), QString())
                 << qPrintable(published.mid(site.size()));
         }
-        EXPECT_GT(compared, 0) << "no published picture found for " << qPrintable(pictures.join(' '));
+        EXPECT_GT(compared, 0) << "no published picture found for "
+                               << qPrintable(pictures.join(' '));
     }
 }
 

@@ -1,8 +1,8 @@
 // Two rules over the program's sources: every picker copies into the working folder through
-// shell::CopyToFolderUnder (a picked file never replaces another of its name), and every
-// picture is scaled, converted or written through the shell's fitting routines (which turn palette, grey
-// and 16-bit pictures into true colour first). Each check is run on a small wrong source too,
-// so a check that found nothing would fail.
+// shell::CopyToFolderUnder (a picked file never replaces another of its name), and every picture
+// is scaled, converted or written through the shell's fitting routines (which turn palette, grey
+// and 16-bit pictures into true colour first). Each check is run on a small wrong source too, so
+// a check that found nothing would fail.
 
 #include "support/test_support.h"
 
@@ -14,9 +14,9 @@
 
 namespace {
 
-const char *const programFolders[] = {"formkit",  "shell",    "project", "pagekit", "activities",
-                                      "pages",    "server",   "packages", "webspace", "desktop",
-                                      "app"};
+const char *const programFolders[] = {"formkit",    "shell",   "project", "pagekit",
+                                      "activities", "pages",   "server",  "packages",
+                                      "webspace",   "desktop", "app"};
 
 struct Source
 {
@@ -68,8 +68,8 @@ QStringList pickerCopiesOutsideTheRoutine(const Source &source)
 {
     static const QRegularExpression picking(QStringLiteral(
         R"(RunMainFileDialog\(|MainFileDialog\(|QFileDialog|tmpFiM|PickedMediaFolder\(\))"));
-    static const QRegularExpression rawCopy(QStringLiteral(
-        R"(CopyFileReplacing\(|QFile::copy\(|\.copy\(|copy_file\(|CopyFile\()"));
+    static const QRegularExpression rawCopy(
+        QStringLiteral(R"(CopyFileReplacing\(|QFile::copy\(|\.copy\(|copy_file\(|CopyFile\()"));
     QStringList found;
     for (const QString &piece : topLevelPieces(withoutComments(source.text))) {
         if (!piece.contains(picking))

@@ -46,7 +46,10 @@ quint32 crc32(const QByteArray &bytes)
 
 void put32(QByteArray &out, quint32 value)
 {
-    out.append(char(value >> 24)).append(char(value >> 16)).append(char(value >> 8)).append(char(value));
+    out.append(char(value >> 24))
+        .append(char(value >> 16))
+        .append(char(value >> 8))
+        .append(char(value));
 }
 
 void putChunk(QByteArray &out, const char *type, const QByteArray &body)
@@ -122,8 +125,9 @@ QByteArray pngBytes(PictureKind kind, const PngShape &shape, QSize size)
     static const int adam7[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                                     {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
     static const int whole[1][4] = {{0, 0, 1, 1}};
-    const auto passes = shape.interlaced ? std::vector<const int *>(std::begin(adam7), std::end(adam7))
-                                         : std::vector<const int *>{whole[0]};
+    const auto passes = shape.interlaced
+                            ? std::vector<const int *>(std::begin(adam7), std::end(adam7))
+                            : std::vector<const int *>{whole[0]};
     for (const int *pass : passes) {
         std::vector<int> xs;
         for (int x = pass[0]; x < w; x += pass[2])
@@ -234,7 +238,10 @@ double offLine(QRgb p, QRgb a, QRgb b)
     const double ap[3] = {double(qRed(p) - qRed(a)), double(qGreen(p) - qGreen(a)),
                           double(qBlue(p) - qBlue(a))};
     const double length = ab[0] * ab[0] + ab[1] * ab[1] + ab[2] * ab[2];
-    const double t = length == 0 ? 0 : std::clamp((ap[0] * ab[0] + ap[1] * ab[1] + ap[2] * ab[2]) / length, 0.0, 1.0);
+    const double t =
+        length == 0
+            ? 0
+            : std::clamp((ap[0] * ab[0] + ap[1] * ab[1] + ap[2] * ab[2]) / length, 0.0, 1.0);
     return std::hypot(ap[0] - t * ab[0], ap[1] - t * ab[1], ap[2] - t * ab[2]);
 }
 
@@ -327,7 +334,8 @@ QString TwoColourProblem(const QImage &source, const QImage &published)
     const qint64 all = qint64(shown.width()) * shown.height();
     if (near * 10 >= all * 6 && off * 20 <= all)
         return {};
-    return QStringLiteral("%1 of %2 pixels are %3 or %4, %5 lie off the line between them, as %6 does")
+    return QStringLiteral(
+               "%1 of %2 pixels are %3 or %4, %5 lie off the line between them, as %6 does")
         .arg(near)
         .arg(all)
         .arg(colourText(left), colourText(right))

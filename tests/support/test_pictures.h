@@ -4,9 +4,9 @@
 // fits, scales or writes a picture: each is two colours, its left half one and its right half
 // the other, so a picture dithered, re-quantised or turned grey on the way shows it.
 
+#include <QColor>
 #include <QImage>
 #include <QSize>
-#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <vector>
