@@ -45,23 +45,14 @@ QString MediaArchiveNames::add(const QString &path, const QString &prefix,
     QString source = path;
     QString name = archiveName(source, prefix);
     if (holdsOther(name, source)) {
-        const QFileInfo info(source);
-        const QString folder = shell::PickedMediaFolder();
-        QDir().mkpath(folder);
-        for (int n = 1;; ++n) {
-            const QString candidate = folder + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('-') +
-                                      QString::number(n) +
-                                      (info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix());
-            if (!holdsOther(archiveName(candidate, prefix), source) &&
-                (!QFileInfo::exists(candidate) || digestOf(candidate) == digestOf(source))) {
-                if (!QFileInfo::exists(candidate))
-                    QFile::copy(source, candidate);
-                source = candidate;
-                name = archiveName(candidate, prefix);
-                setPath(candidate);
-                break;
-            }
-        }
+        // A name of its own, free in the archive and in the picked media folder.
+        source = shell::CopyToFolderUnder(
+            source, shell::PickedMediaFolder(), shell::FileNamePart(source),
+            [this, &source, &prefix](const QString &candidate) {
+                return holdsOther(archiveName(candidate, prefix), source);
+            });
+        name = archiveName(source, prefix);
+        setPath(source);
     }
     m_files.insert(name, source);
     sources << source;

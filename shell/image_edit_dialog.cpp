@@ -14,12 +14,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QTransform>
 
@@ -61,8 +59,7 @@ QByteArray writeFormat(const QString &path)
 
 bool canWriteFormat(const QString &path)
 {
-    const QByteArray format = writeFormat(path);
-    return !format.isEmpty() && QImageWriter::supportedImageFormats().contains(format);
+    return CanWritePictureFormat(writeFormat(path));
 }
 
 // Saves in the format the file's extension names; the old file stays when
@@ -71,18 +68,7 @@ void savePicture(const QImage &image, const QString &path)
 {
     if (!canWriteFormat(path))
         throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MImaxeFormato")), path));
-    const QByteArray format = writeFormat(path);
-    QImage output = image;
-    if ((format == "jpg" || format == "jpeg") && image.hasAlphaChannel()) {
-        // JPEG has no transparency: what was see-through would turn black.
-        output = QImage(image.size(), QImage::Format_RGB32);
-        output.fill(Qt::white);
-        QPainter painter(&output);
-        painter.drawImage(0, 0, image);
-    }
-    QSaveFile file(path);
-    QImageWriter writer(&file, format);
-    if (!file.open(QIODevice::WriteOnly) || !writer.write(output) || !file.commit())
+    if (!SavePicture(image, path, writeFormat(path)))
         throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroGravar")), path));
 }
 
@@ -248,9 +234,8 @@ void TEditaImaxeW::prepare(const QString &picturePath, const QString &dimensionT
         // it is the picture itself, shrink the author's picture: keep it in memory.
         const QImage image = readPicture(working);
         const bool fits = image.width() <= previewBox && image.height() <= previewBox;
-        m_image1->setImage(fits ? image
-                                : image.scaled(FitToBox(image.size(), previewBox, previewBox),
-                                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_image1->setImage(
+            fits ? image : ScalePicture(image, FitToBox(image.size(), previewBox, previewBox)));
     } else {
         const QString name = ScaleImageToTemp(picturePath, previewBox, previewBox);
         m_image1->setImage(readPicture(WorkFolder() + PathSeparator + name));

@@ -10,6 +10,7 @@
 #include "paths.h"
 #include "plain_png.h"
 
+#include <QColorSpace>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -80,26 +81,61 @@ QString numberedName(const QString &name, int number)
     return dot < 0 ? name + suffix : name.left(dot) + suffix + name.mid(dot);
 }
 
-bool writeImage(const QImage &image, const QString &path, const QByteArray &format)
+// A new file beside path for a write that replaces path only once whole; closed, or none.
+bool openPart(const QString &path, QFile &part)
 {
-    QImage output = image;
-    const bool jpeg = format == "jpg" || format == "jpeg";
-    if (jpeg && image.hasAlphaChannel()) {
-        // JPEG has no transparency: what was see-through would come out black.
-        output = QImage(image.size(), QImage::Format_RGB32);
-        output.fill(Qt::white);
-        QPainter painter(&output);
-        painter.drawImage(0, 0, image);
+    const QFileInfo target(path);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        part.setFileName(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                         QStringLiteral(".part") + QString::number(attempt));
+        if (part.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            part.close();
+            return true;
+        }
+        if (!part.exists())
+            return false;
     }
-    if (format == "png" && WritePlainPng(output, path))
-        return true;
+    return false;
+}
+
+bool writeImage(const QImage &image, const QString &path, const QByteArray &format, int quality)
+{
+    QImage output = TrueColourPicture(image);
+    const bool jpeg = format == "jpg" || format == "jpeg";
+    if (jpeg && output.hasAlphaChannel()) {
+        // JPEG has no transparency: what was see-through would come out black.
+        QImage flat(output.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        flat.setColorSpace(output.colorSpace());
+        flat.setDotsPerMeterX(output.dotsPerMeterX());
+        flat.setDotsPerMeterY(output.dotsPerMeterY());
+        QPainter painter(&flat);
+        painter.drawImage(0, 0, output);
+        painter.end();
+        output = flat;
+    }
+    QFile part;
+    if (!openPart(path, part))
+        return false;
+    const auto replace = [&part, &path] {
+        if (::rename(QFile::encodeName(part.fileName()).constData(),
+                     QFile::encodeName(path).constData()) == 0)
+            return true;
+        part.remove();
+        return false;
+    };
+    if (format == "png" && quality < 0 && WritePlainPng(output, part.fileName()))
+        return replace();
     // A plain write: the copies go into Temp or into a publication's folder
     // that is put in place whole, so syncing each one would only wait for the disk.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        part.remove();
         return false;
-    QImageWriter writer(&file, format);
-    if (format == "png") {
+    }
+    QImageWriter writer(&part, format);
+    if (quality >= 0) {
+        writer.setQuality(quality);
+    } else if (format == "png") {
         // zlib level 2 in place of the default 6: the same pixels in a fifth of the time for a
         // shrunk photograph, whose noise defeats the longer match search, for files about a
         // sixth larger (a few hundredths for drawings and screenshots). Lower qualities mean
@@ -107,12 +143,12 @@ bool writeImage(const QImage &image, const QString &path, const QByteArray &form
         writer.setQuality(pngQuality);
     }
     const bool written = writer.write(output);
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
-        file.remove();
+    part.close();
+    if (!written || part.error() != QFileDevice::NoError) {
+        part.remove();
         return false;
     }
-    return true;
+    return replace();
 }
 
 bool copyReplacing(const QString &from, const QString &to)
@@ -201,18 +237,17 @@ Fitted fitPicture(const QString &source, const QString &target, int maxWidth, in
         if (image.isNull())
             return {FitFailure::Unreadable, source};
     }
-    if (image.size() != box)
-        image = image.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image = ScalePicture(image, box);
 
     QString path = target;
     QByteArray format = QFileInfo(target).suffix().toLower().toLatin1();
-    if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format)) {
+    if (!CanWritePictureFormat(format)) {
         // Qt writes no GIF.
         format = "png";
         if (markPng)
             path += QStringLiteral(".png");
     }
-    if (!writeImage(image, path, format))
+    if (!writeImage(image, path, format, -1))
         return {FitFailure::Unwritable, path};
     return {FitFailure::None, path};
 }
@@ -311,14 +346,17 @@ QString CopyToPickedMedia(const QString &source)
     return CopyToFolderUnder(source, PickedMediaFolder());
 }
 
-QString CopyToFolderUnder(const QString &source, const QString &folder)
+QString CopyToFolderUnder(const QString &source, const QString &folder, const QString &name,
+                          const std::function<bool(const QString &name)> &taken)
 {
     if (!QFileInfo(source).isFile() || !QDir().mkpath(folder))
         throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroCopia")), source));
-    const QString name = pickedName(source);
+    const QString first = pickedName(name.isEmpty() ? source : name);
     for (int number = 0;; ++number) {
-        const QString candidate =
-            folder + PathSeparator + (number == 0 ? name : numberedName(name, number));
+        const QString free = number == 0 ? first : numberedName(first, number);
+        if (taken && taken(free))
+            continue;
+        const QString candidate = folder + PathSeparator + free;
         if (!QFileInfo::exists(candidate)) {
             if (!QFile::copy(source, candidate)) {
                 QFile::remove(candidate);
@@ -380,7 +418,81 @@ QImage LoadPicture(const QString &path)
     const QImage image = reader.read();
     if (image.isNull())
         throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroImaxe")), path));
-    return image;
+    return TrueColourPicture(image);
+}
+
+QImage LoadFittedPicture(const QString &path, int maxWidth, int maxHeight)
+{
+    const QImage picture = LoadPicture(path);
+    if (picture.width() <= maxWidth && picture.height() <= maxHeight)
+        return picture;
+    return ScalePicture(picture, FitToBox(picture.size(), maxWidth, maxHeight));
+}
+
+QSize PictureFileSize(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    QSize size = reader.size();
+    if (size.isValid() && turnsQuarter(reader))
+        size.transpose();
+    return size;
+}
+
+QImage LoadPictureAt(const QString &path, QSize size)
+{
+    raiseAllocationLimit();
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    // Only libjpeg scales while it decodes: any other reader would scale in the picture's
+    // own format.
+    if (reader.format() == "jpeg" && !size.isEmpty())
+        reader.setScaledSize(turnsQuarter(reader) ? size.transposed() : size);
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroImaxe")), path));
+    return ScalePicture(image, size.isEmpty() ? image.size() : size);
+}
+
+QImage TrueColourPicture(const QImage &picture)
+{
+    switch (picture.format()) {
+    case QImage::Format_Invalid:
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return picture;
+    default:
+        return picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                 : QImage::Format_RGB32);
+    }
+}
+
+QImage ScalePicture(const QImage &picture, QSize size)
+{
+    const QImage colour = TrueColourPicture(picture);
+    if (colour.isNull() || colour.size() == size)
+        return colour;
+    return colour.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+bool CanWritePictureFormat(const QByteArray &format)
+{
+    return !format.isEmpty() && QImageWriter::supportedImageFormats().contains(format.toLower());
+}
+
+bool SavePicture(const QImage &picture, const QString &path, const QByteArray &format,
+                 int quality)
+{
+    if (picture.isNull())
+        return false;
+    QByteArray written = format.isEmpty() ? QFileInfo(path).suffix().toLower().toLatin1()
+                                          : format.toLower();
+    if (!CanWritePictureFormat(written))
+        written = "png";
+    return writeImage(picture, path, written, quality);
 }
 
 QSize FitToBox(QSize picture, int maxWidth, int maxHeight)

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 class QLineEdit;
 
@@ -26,8 +27,13 @@ QString PickedMediaFolder();
 // before its extension ("audio-1.mp3"); a file with the same bytes is reused.
 // Throws formkit::Error when the copy cannot be made.
 QString CopyToPickedMedia(const QString &source);
-// The same into folder (made when missing).
-QString CopyToFolderUnder(const QString &source, const QString &folder);
+// The same into folder (made when missing), and the one routine every picker
+// copies through. A name given is used in place of the source's own (it is
+// sanitised likewise: a prefix that keeps one field's files apart); taken
+// refuses a free name that something else holds (a project archive's names),
+// so the next number is tried.
+QString CopyToFolderUnder(const QString &source, const QString &folder, const QString &name = {},
+                          const std::function<bool(const QString &name)> &taken = {});
 
 // Runs the main window's file dialog of that name and copies the chosen file
 // (the dialog's main file) into the picked media folder: the edit's text
@@ -41,8 +47,39 @@ bool PickSoundFile(const QString &kind, QLineEdit *edit);
 bool PickVideoFile(const QString &kind, QLineEdit *edit);
 
 // Reads a picture in any format the image library knows, whatever its size
-// (large photographs included). Throws formkit::Error when it cannot be read.
+// (large photographs included), as TrueColourPicture gives it. Throws
+// formkit::Error when it cannot be read.
 QImage LoadPicture(const QString &path);
+// The same shrunk with ScalePicture to fit maxWidth x maxHeight (FitToBox),
+// never enlarged: what an editor shows of a picture.
+QImage LoadFittedPicture(const QString &path, int maxWidth, int maxHeight);
+
+// The size a picture file shows at (turned as its orientation says), from its
+// header where the format gives one; invalid when it cannot be read.
+QSize PictureFileSize(const QString &path);
+// Reads the picture at size, turned as its orientation says (a JPEG decoded
+// straight at about that size, so a large photograph shows at once), through
+// ScalePicture. Throws formkit::Error when it cannot be read.
+QImage LoadPictureAt(const QString &path, QSize size);
+
+// The picture in 8-bit true colour: Format_ARGB32 when it has transparency,
+// Format_RGB32 otherwise; a picture in either (or premultiplied) as it is.
+// Palette, grey, 16-bit and other formats are converted colour for colour.
+QImage TrueColourPicture(const QImage &picture);
+// The one way a picture changes its size: TrueColourPicture first, so that no
+// palette or one-bit picture is dithered or re-quantised on the way back to
+// its format, then a smooth scaling to size.
+QImage ScalePicture(const QImage &picture, QSize size);
+// Whether SavePicture writes format itself ("png", "jpg", ...).
+bool CanWritePictureFormat(const QByteArray &format);
+// The one way a picture is written: in TrueColourPicture's form, in format
+// (the path's suffix when empty; PNG when the image library writes no such
+// format), at quality (the library's own when -1; PNG compressed fast); a JPEG
+// gets white where the picture was see-through. A file at path is replaced
+// only once the new one is whole. Not synced to disk: callers write into Temp
+// or into a folder that is put in place whole. False when it cannot be written.
+bool SavePicture(const QImage &picture, const QString &path, const QByteArray &format = {},
+                 int quality = -1);
 
 // The size a picture of size picture is shrunk to for a box: the largest
 // width not above maxWidth whose proportional height (rounded down) is not

@@ -368,11 +368,8 @@ TPonDashBoardW::TPonDashBoardW(TMDashboardW &editor)
         if (!shell::RunMainFileDialog(QStringLiteral("AbreImaxes")))
             return;
         const QString chosen = shell::MainFileDialog(QStringLiteral("AbreImaxes")).fileName;
-        const QString folder = shell::ProgramFolder + QStringLiteral("Temp/tmpFiM/");
-        QDir().mkpath(folder);
-        const QString copy = folder + prefix + shell::SanitizeFileName(shell::FileNamePart(chosen));
-        if (!shell::CopyFileReplacing(chosen, copy))
-            throw formkit::Error(shell::UiText(QStringLiteral("MDirectorio")));
+        const QString copy = shell::CopyToFolderUnder(chosen, shell::PickedMediaFolder(),
+                                                      prefix + shell::FileNamePart(chosen));
         edit(field)->setText(copy);
         measure(copy, width, height);
     };

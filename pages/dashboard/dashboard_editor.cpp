@@ -255,11 +255,7 @@ void TMDashboardW::SpeedButton7Click()
     if (!shell::RunMainFileDialog(QStringLiteral("AbreVarios")))
         return;
     const QString chosen = shell::MainFileDialog(QStringLiteral("AbreVarios")).fileName;
-    const QString folder = shell::ProgramFolder + QStringLiteral("Temp/tmpFiM/");
-    QDir().mkpath(folder);
-    const QString copy = folder + shell::SanitizeFileName(shell::FileNamePart(chosen));
-    if (!shell::CopyFileReplacing(chosen, copy))
-        throw formkit::Error(shell::UiText(QStringLiteral("MDirectorio")));
+    const QString copy = shell::CopyToPickedMedia(chosen);
     auto *edit = ControlNamed<QLineEdit>(*this, "EditFondo");
     edit->setText(copy);
     edit->setToolTip(shell::FileNamePart(chosen));

@@ -212,12 +212,9 @@ TPonMPanoramaW::TPonMPanoramaW(TMPanoramaW &editor, int number, bool isNew, int 
                 if (!shell::RunMainFileDialog(QStringLiteral("AbreImaxes")))
                     return;
                 const QString chosen = shell::MainFileDialog(QStringLiteral("AbreImaxes")).fileName;
-                const QString folder = shell::ProgramFolder + QStringLiteral("Temp/tmpFiM/");
-                QDir().mkpath(folder);
-                const QString copy = folder + QStringLiteral("Pto_") +
-                                     shell::SanitizeFileName(shell::FileNamePart(chosen));
-                shell::CopyFileReplacing(chosen, copy);
-                // The copy may replace a picture of the same name.
+                const QString copy =
+                    shell::CopyToFolderUnder(chosen, shell::PickedMediaFolder(),
+                                             QStringLiteral("Pto_") + shell::FileNamePart(chosen));
                 shell::MarkProjectUnsaved();
                 control<QLineEdit>(*this, "PtoIma")->setText(copy);
             });

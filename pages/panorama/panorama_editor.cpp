@@ -172,18 +172,15 @@ bool isFlat(const formkit::Form &form, const char *name)
     return qobject_cast<formkit::SpeedButton *>(ControlNamed<QAbstractButton>(form, name))->isFlat();
 }
 
-// Copies an image chosen with AbreVarios into "tmpFiM" under prefix + its safe name.
+// Copies an image chosen with AbreVarios into the picked media folder under prefix + its
+// safe name, or a free name of its own when another file holds that one.
 void pickBackground(formkit::Form &form, const char *field, const QString &prefix)
 {
     if (!shell::RunMainFileDialog(QStringLiteral("AbreVarios")))
         return;
     const QString chosen = shell::MainFileDialog(QStringLiteral("AbreVarios")).fileName;
-    const QString folder = shell::ProgramFolder + QStringLiteral("Temp/tmpFiM/");
-    QDir().mkpath(folder);
-    const QString copy = folder + prefix + shell::SanitizeFileName(shell::FileNamePart(chosen));
-    if (!shell::CopyFileReplacing(chosen, copy))
-        throw formkit::Error(shell::UiText(QStringLiteral("MDirectorio")));
-    // The copy may replace a picture of the same name.
+    const QString copy = shell::CopyToFolderUnder(chosen, shell::PickedMediaFolder(),
+                                                  prefix + shell::FileNamePart(chosen));
     shell::MarkProjectUnsaved();
     ControlNamed<QLineEdit>(form, field)->setText(copy);
 }
@@ -388,13 +385,7 @@ void TMPanoramaW::PanelPaso1Click()
     // The picture is read and copied before any table is emptied: one that
     // cannot be read leaves every hotspot in place.
     shell::LoadPicture(chosen);
-    const QString folder = shell::ProgramFolder + QStringLiteral("Temp/tmpFiM/");
-    QDir().mkpath(folder);
-    const QString copy = folder + shell::SanitizeFileName(shell::FileNamePart(chosen));
-    if (QFileInfo(chosen).absoluteFilePath() != QFileInfo(copy).absoluteFilePath() &&
-        !shell::CopyFileReplacing(chosen, copy))
-        throw formkit::Error(shell::UiText(QStringLiteral("MDirectorio")));
-    // The copy may replace a picture of the same name.
+    const QString copy = shell::CopyToPickedMedia(chosen);
     shell::MarkProjectUnsaved();
     shell::ShowProgress(*this, 5);
     auto *widthMax = ControlNamed<QSpinBox>(*this, "anchoMax");

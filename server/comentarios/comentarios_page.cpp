@@ -147,16 +147,14 @@ void WriteAvatarPicture(const QString &picture, int width, int height, const QSt
     if (!picture.isEmpty()) {
         try {
             image = shell::LoadPicture(picture);
-            const QSize size = shell::FitToBox(image.size(), width, height);
-            if (size != image.size())
-                image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            image = shell::ScalePicture(image, shell::FitToBox(image.size(), width, height));
         } catch (...) {
             image = QImage();
         }
     }
     if (image.isNull())
         image = DefaultAvatar(fallbackName);
-    image.save(target, "PNG");
+    shell::SavePicture(image, target, "png");
 }
 
 void WriteAjaxScript(const QString &phpFolder)

@@ -78,12 +78,7 @@ void pickAvatar(formkit::Form &form, const AvatarFields &fields)
     if (!shell::RunMainFileDialog(QStringLiteral("AbreJPG")))
         return;
     const QString chosen = shell::MainFileDialog(QStringLiteral("AbreJPG")).fileName;
-    const QString folder = shell::ProgramFolder + QStringLiteral("Temp/tmpFiM");
-    QDir().mkpath(folder);
-    const QString copy =
-        folder + QLatin1Char('/') + shell::SanitizeFileName(shell::FileNamePart(chosen));
-    shell::CopyFileReplacing(chosen, copy);
-    // The copy may replace a picture of the same name.
+    const QString copy = shell::CopyToPickedMedia(chosen);
     shell::MarkProjectUnsaved();
     if (auto *path = form.find<QLineEdit>(latin(fields.path)))
         path->setText(copy);

@@ -21,7 +21,7 @@ void SaveProjectMedia(formkit::Form &form, const QString &saveAs);
 // installation's and a box of 40 x 40.
 void ShowAvatarImage(formkit::Form &form);
 void ShowGroupAvatarImage(formkit::Form &form);
-// The avatar pickers: a JPEG copied into Temp/tmpFiM under its sanitised name.
+// The avatar pickers: a JPEG copied into the picked media folder under a name of its own.
 void Alter1EscolleClick(formkit::Form &form);
 void Alter1Escolle1Click(formkit::Form &form);
 // The maximum attachment height applies while jpg or png is allowed.

@@ -8,6 +8,7 @@
 #include "shell/globals.h"
 #include "shell/media.h"
 #include "support/doubles.h"
+#include "support/test_pictures.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -676,6 +677,59 @@ TEST_F(MediaTest, SaveImagePieceCutsItsRectangleAsAJpegOfTheWorkingFolder)
     EXPECT_THROW(shell::SaveImagePiece(picture, 10, 10, 10, 30, QStringLiteral("empty.jpg")),
                  formkit::Error);
     EXPECT_FALSE(QFileInfo::exists(temp(QStringLiteral("empty.jpg"))));
+}
+
+// A picture of every kind image tools write keeps its colours through every path that fits,
+// scales, reads or writes one: none is dithered into black and white, re-quantised or turned
+// black where it was see-through.
+TEST_F(MediaTest, EveryPicturePathKeepsTheColoursOfEveryKindOfFile)
+{
+    const auto read = [](const QString &path) {
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        return reader.read();
+    };
+    for (const auto &[kind, name] : testsupport::PictureKinds()) {
+        SCOPED_TRACE(name);
+        const bool jpeg = QByteArray(name).endsWith("Jpeg");
+        const QString file = QString::fromLatin1(name) + (jpeg ? ".jpg" : ".png");
+        const QString path = source(QStringLiteral("in/") + file);
+        ASSERT_TRUE(testsupport::WriteTwoColourPicture(kind, path, QSize(120, 80)));
+        const QImage original = read(path);
+        ASSERT_FALSE(original.isNull());
+        QDir().mkpath(source(QStringLiteral("out")));
+
+        struct Result
+        {
+            const char *path;
+            QImage picture;
+        };
+        std::vector<Result> results;
+        results.push_back({"shrunk into Temp", read(temp(shell::ScaleImageToTemp(path, 50, 50)))});
+        results.push_back({"copied into Temp", read(temp(shell::ScaleImageToTemp(path, 500, 500)))});
+        shell::FitPicturesInto({{path, source(QStringLiteral("out/fit.png")), 45, 45},
+                                {path, source(QStringLiteral("out/fit.jpg")), 45, 45},
+                                {path, source(QStringLiteral("out/copy.") + QFileInfo(file).suffix()), 300, 300}});
+        results.push_back({"fitted as PNG", read(source(QStringLiteral("out/fit.png")))});
+        results.push_back({"fitted as JPEG", read(source(QStringLiteral("out/fit.jpg")))});
+        results.push_back({"fitted by copy", read(source(QStringLiteral("out/copy.") + QFileInfo(file).suffix()))});
+        results.push_back({"loaded fitted", shell::LoadFittedPicture(path, 40, 40)});
+        results.push_back({"loaded at a size", shell::LoadPictureAt(path, QSize(30, 20))});
+        // The picture in the form its file gives it (palette, grey, 16 bits), as a caller holds it.
+        results.push_back({"scaled", shell::ScalePicture(original, QSize(33, 22))});
+        results.push_back({"scaled up", shell::ScalePicture(original, QSize(240, 160))});
+        ASSERT_TRUE(shell::SavePicture(original, source(QStringLiteral("out/saved.png"))));
+        ASSERT_TRUE(shell::SavePicture(original, source(QStringLiteral("out/saved.jpg"))));
+        results.push_back({"saved as PNG", read(source(QStringLiteral("out/saved.png")))});
+        results.push_back({"saved as JPEG", read(source(QStringLiteral("out/saved.jpg")))});
+        for (const Result &result : results)
+            EXPECT_EQ(testsupport::TwoColourProblem(original, result.picture), QString()) << result.path;
+        EXPECT_EQ(results[0].picture.size(), QSize(50, 33));
+        // The colours themselves, not only their kind: the 1-bit palette's left half is red.
+        const QRgb left = results[2].picture.pixel(10, 15);
+        EXPECT_LE(std::abs(qRed(left) - qRed(original.pixel(20, 40))), 8);
+        EXPECT_LE(std::abs(qBlue(left) - qBlue(original.pixel(20, 40))), 8);
+    }
 }
 
 } // namespace

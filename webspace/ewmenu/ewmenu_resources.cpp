@@ -108,7 +108,7 @@ void writeIcon(const QString &svg, const QString &target)
     QPainter painter(&icon);
     renderer.render(&painter);
     painter.end();
-    icon.save(target, "PNG");
+    shell::SavePicture(icon, target, "png");
 }
 
 bool anyResponsive(const TEWmenuW &editor)

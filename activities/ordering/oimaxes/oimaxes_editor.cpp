@@ -225,18 +225,12 @@ void TAOImaxesW::PanelFrasesClick()
     const QString picture = m_grid->cell(oimaxes::ColPicture, row);
     // Only the preview's size is decoded: a photograph of many megapixels
     // shows as quickly as a small picture.
-    QImageReader reader(picture);
-    reader.setAutoTransform(true);
-    const QSize natural = reader.size();
+    const QSize natural = shell::PictureFileSize(picture);
     if (!natural.isValid() || natural.width() < 1)
         throw formkit::Error(shell::UiText(QStringLiteral("MErroImaxe")) + QLatin1Char('\n') +
                              picture);
     const QSize shown(PreviewWidth, std::max(1, natural.height() * PreviewWidth / natural.width()));
-    reader.setScaledSize(shown);
-    const QImage image = reader.read();
-    if (image.isNull())
-        throw formkit::Error(shell::UiText(QStringLiteral("MErroImaxe")) + QLatin1Char('\n') +
-                             picture);
+    const QImage image = shell::LoadPictureAt(picture, shown);
     preview->setFixedSize(shown);
     preview->setImage(image);
     preview->show();

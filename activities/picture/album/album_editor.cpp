@@ -10,6 +10,7 @@
 #include "shell/globals.h"
 #include "shell/grids.h"
 #include "shell/language.h"
+#include "shell/media.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -262,19 +263,13 @@ void TAAlbumW::PanelPalabrasClick()
         return;
     }
     // Only the preview's size is decoded, so a large photograph shows at once.
-    QImageReader reader(picture);
-    reader.setAutoTransform(true);
-    const QSize natural = reader.size();
+    const QSize natural = shell::PictureFileSize(picture);
     if (!natural.isValid() || natural.width() < 1 || natural.height() < 1)
         throw formkit::Error(shell::UiText(QStringLiteral("MErroImaxe")) + QLatin1Char('\n') +
                              picture);
-    const QSize shown = natural.scaled(PreviewWidth, PreviewHeight, Qt::KeepAspectRatio)
+    const QSize shown = shell::FitToBox(natural, PreviewWidth, PreviewHeight)
                             .boundedTo(natural.expandedTo(QSize(1, 1)));
-    reader.setScaledSize(shown);
-    const QImage image = reader.read();
-    if (image.isNull())
-        throw formkit::Error(shell::UiText(QStringLiteral("MErroImaxe")) + QLatin1Char('\n') +
-                             picture);
+    const QImage image = shell::LoadPictureAt(picture, shown);
     preview->setFixedSize(shown);
     preview->setImage(image);
     preview->show();

@@ -87,11 +87,7 @@ QList<FillRecord> Records(const formkit::Form &form)
 
 QImage PictureAsUsed(const QString &path, int maxWidth, int maxHeight)
 {
-    QImage picture = shell::LoadPicture(path);
-    if (picture.width() > maxWidth || picture.height() > maxHeight)
-        picture = picture.scaled(shell::FitToBox(picture.size(), maxWidth, maxHeight),
-                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return picture;
+    return shell::LoadFittedPicture(path, maxWidth, maxHeight);
 }
 
 } // namespace colorea

@@ -10,13 +10,13 @@
 #include "shell/colors.h"
 #include "shell/editor_form.h"
 #include "shell/language.h"
+#include "shell/media.h"
 #include "shell/paths.h"
 #include "shell/product.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <algorithm>
 
 namespace activities::colorea {
@@ -84,11 +84,9 @@ void writeLineArt(const formkit::Form &form, const QString &mediaFolder)
         return;
     const QImage art = LineArtOf(form);
     const QString target = mediaFolder + mediaName(form);
-    QImageWriter writer(target);
-    writer.setQuality(LineArtQuality);
-    if (!writer.canWrite())
-        writer.setFormat("jpg");
-    if (!writer.write(art))
+    const QByteArray suffix = QFileInfo(target).suffix().toLower().toLatin1();
+    if (!shell::SavePicture(art, target, shell::CanWritePictureFormat(suffix) ? suffix : "jpg",
+                            LineArtQuality))
         throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
                              target);
 }

@@ -423,7 +423,7 @@ void TAPanelW::LoadPanelPicture(const QString &path)
     QImage working = original;
     if (original.width() > box.width() || original.height() > box.height()) {
         const QSize fitted = shell::FitToBox(original.size(), box.width(), box.height());
-        working = original.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        working = shell::ScalePicture(original, fitted);
     }
     m_picture = working.convertToFormat(QImage::Format_RGB32);
     shell::ControlNamed<formkit::ImageView>(*this, "Imaxen")->setImage(m_picture);

@@ -109,21 +109,8 @@ void TPonSelImaW::fillPickedFile(const QString &dialogName, QLineEdit *edit)
         return;
     // The copy is named after its place in the choice ("0_"), and never
     // replaces another file of that name: it gets a free name of its own.
-    const QString staging = shell::ProgramFolder + QStringLiteral("Temp/selima-pick/");
-    QDir().mkpath(staging);
-    const QString staged = staging + QStringLiteral("0_") + shell::FileNamePart(first);
-    QFile::remove(staged);
-    if (!QFile::copy(first, staged))
-        throw formkit::Error(shell::UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') +
-                             first);
-    QString copy;
-    try {
-        copy = shell::CopyToPickedMedia(staged);
-    } catch (...) {
-        QFile::remove(staged);
-        throw;
-    }
-    QFile::remove(staged);
+    const QString copy = shell::CopyToFolderUnder(first, shell::PickedMediaFolder(),
+                                                  QStringLiteral("0_") + shell::FileNamePart(first));
     edit->setText(copy);
 }
 

@@ -36,15 +36,10 @@ QImage CardThumbnail(const QString &path)
     if (path.isEmpty())
         return {};
     // A photograph is decoded at the view's size, never whole.
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
-    if (size.isValid() && !size.isEmpty())
-        reader.setScaledSize(size.scaled(150, 117, Qt::KeepAspectRatio));
-    QImage picture = reader.read();
-    if (picture.isNull())
+    const QSize size = shell::PictureFileSize(path);
+    if (!size.isValid() || size.isEmpty())
         return shell::LoadPicture(path); // reports the picture it cannot read
-    return picture;
+    return shell::LoadPictureAt(path, shell::FitToBox(size, 150, 117));
 }
 
 } // namespace selima

@@ -42,17 +42,12 @@ public:
             append(m_sources[taken], archiveName);
             return;
         }
-        for (int number = 1;; ++number) {
-            const QString name = NumberedName(fileName, number);
-            if (m_names.contains(tag + name))
-                continue;
-            const QString copy = CopyUnderFreeName(path, shell::PickedMediaFolder(), name);
-            if (shell::FileNamePart(copy) != name)
-                continue; // that name holds another file: the next number
-            repoint(copy);
-            append(copy, tag + name);
-            return;
-        }
+        // A free name both in the archive and in the picked media folder.
+        const QString copy = shell::CopyToFolderUnder(
+            path, shell::PickedMediaFolder(), fileName,
+            [this, &tag](const QString &name) { return m_names.contains(tag + name); });
+        repoint(copy);
+        append(copy, tag + shell::FileNamePart(copy));
     }
 
     void append(const QString &path, const QString &archiveName)

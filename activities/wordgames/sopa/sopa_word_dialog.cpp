@@ -12,7 +12,6 @@
 #include "shell/main_window.h"
 #include "shell/media.h"
 #include "shell/paths.h"
-#include "sopa_media.h"
 #include "sopa_words.h"
 
 #include <QGridLayout>
@@ -242,7 +241,7 @@ void TSopaPalW::PickImageFiles(int firstLine)
                              shell::SanitizeFileName(shell::FileNamePart(files[k]));
         try {
             i[line - 1]->setText(
-                sopa::CopyUnderFreeName(files[k], shell::PickedMediaFolder(), name));
+                shell::CopyToFolderUnder(files[k], shell::PickedMediaFolder(), name));
         } catch (const formkit::Error &error) {
             formkit::dialogs().error(error.message());
         }

@@ -4,6 +4,7 @@
 // project reopened as it was, and a picture spoilt before publishing.
 
 #include "dashboard_fixture.h"
+#include "support/test_pictures.h"
 #include "support/archive_listing.h"
 
 namespace {
@@ -291,6 +292,64 @@ TEST_F(DashboardTest, ASavedProjectReopensWithItsCellsAndTheirFiles)
     EXPECT_EQ(cells().cell(4, recordOf(4, 1)), "X");
     EXPECT_TRUE(cells().cell(62, recordOf(1, 1)).endsWith(QStringLiteral("MenuIni/My_site/index.htm")))
         << qPrintable(cells().cell(62, recordOf(1, 1)));
+}
+
+// Two cells' pictures, their pictures shown on a click and the page background, all of one name
+// from five folders, stay five pictures: picked with the editor's buttons, saved, reopened and
+// published.
+TEST_F(DashboardTest, CellPicturesAndTheBackgroundOfOneNameStayApart)
+{
+    const QColor red(200, 30, 30), blue(30, 60, 200), green(30, 160, 60), yellow(220, 200, 40),
+        purple(160, 40, 160);
+    // Each cell a picture and a picture shown on a click.
+    for (const auto &[column, folder, colour, clickFolder, clickColour] :
+         {std::tuple{2, "a", red, "d", yellow}, std::tuple{3, "c", green, "e", purple}}) {
+        scriptedDialogs().answerFile(
+            picture(QLatin1String(folder) + QStringLiteral("/foto.png"), 64, 48, colour),
+            QStringLiteral("AbreImaxes"));
+        scriptedDialogs().answerFile(
+            picture(QLatin1String(clickFolder) + QStringLiteral("/foto.png"), 64, 48, clickColour),
+            QStringLiteral("AbreImaxes"));
+        open(cellAt(column, 1), [](Dialog &dialog) {
+            dialog.find<formkit::RadioGroup>(QStringLiteral("contidoInicialCelda"))->setItemIndex(1);
+            dialog.find<QAbstractButton>(QStringLiteral("Alter1Escolle2"))->click();
+            dialog.find<QCheckBox>(QStringLiteral("HaiClic"))->click();
+            dialog.find<QAbstractButton>(QStringLiteral("Alter1Escolle3"))->click();
+            dialog.PalabraAceptarClick();
+        });
+    }
+    scriptedDialogs().answerFile(picture(QStringLiteral("b/foto.png"), 64, 48, blue),
+                                 QStringLiteral("AbreVarios"));
+    click(QStringLiteral("SpeedButton7"));
+    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    const auto expectTwo = [&](const char *when) {
+        SCOPED_TRACE(when);
+        const QString cell = cells().cell(62, recordOf(2, 1));
+        const QString other = cells().cell(62, recordOf(3, 1));
+        const QString back = text("EditFondo");
+        EXPECT_EQ(QImage(cell).pixelColor(5, 5), red) << qPrintable(cell);
+        EXPECT_EQ(QImage(other).pixelColor(5, 5), green) << qPrintable(other);
+        EXPECT_EQ(QImage(back).pixelColor(5, 5), blue) << qPrintable(back);
+        const QString click = cells().cell(26, recordOf(2, 1));
+        const QString otherClick = cells().cell(26, recordOf(3, 1));
+        EXPECT_EQ(QImage(click).pixelColor(5, 5), yellow) << qPrintable(click);
+        EXPECT_EQ(QImage(otherClick).pixelColor(5, 5), purple) << qPrintable(otherClick);
+    };
+    expectTwo("picked");
+    const QString path = outside(QStringLiteral("dashboard.plx"));
+    scriptedDialogs().answerFile(path, QStringLiteral("Gravar"));
+    pages::dashboard::SaveProjectMedia(*m_editor, QStringLiteral("S"));
+    ASSERT_TRUE(reopenWithSameValues(path, {QStringLiteral("tablaDatos"), QStringLiteral("EditFondo")}));
+    expectTwo("reopened");
+    QDir().mkpath(outside(QStringLiteral("pub")));
+    part<formkit::DirectoryEdit>("DirectorioGardar")->setText(outside(QStringLiteral("pub")));
+    setText("Iniciais", QStringLiteral("board"));
+    EXPECT_TRUE(pages::dashboard::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    const QString site = outside(QStringLiteral("pub/board"));
+    EXPECT_EQ(testsupport::PicturesShowing(site, red).size(), 1) << qPrintable(site);
+    EXPECT_EQ(testsupport::PicturesShowing(site, blue).size(), 1);
+    for (const QColor &colour : {green, yellow, purple})
+        EXPECT_EQ(testsupport::PicturesShowing(site, colour).size(), 1) << qPrintable(colour.name());
 }
 
 // The width and the height are two choices: the author's clicks set both, and a project keeps

@@ -7,6 +7,7 @@
 #include "panorama_fixture.h"
 #include "shell/language.h"
 #include "support/archive_listing.h"
+#include "support/test_pictures.h"
 
 namespace {
 
@@ -240,6 +241,66 @@ TEST_F(PanoramaTest, ASavedProjectWithAFolderHotspotReopensAsItWas)
     EXPECT_EQ(editor().nextHotspotId(), 3);
     EXPECT_EQ(grid("embed").cell(1, 0), "<i>%23%7D%40</i>");
     EXPECT_EQ(column("PanelPuntos", 1, 1), (QStringList{"Site", "Two"}));
+}
+
+// The picture, the two backgrounds and two hotspots' markers, all of one name from five folders,
+// stay five pictures: picked with the editor's buttons, saved, reopened and published.
+TEST_F(PanoramaTest, PicturesOfOneNameFromFiveFoldersStayFive)
+{
+    const QColor colours[] = {QColor(200, 30, 30), QColor(30, 60, 200), QColor(30, 160, 60),
+                              QColor(220, 200, 40), QColor(160, 40, 160)};
+    const auto foto = [&](int k) {
+        return picture(QStringLiteral("%1/foto.png").arg(QChar(u'a' + k)), k == 0 ? 600 : 40,
+                       k == 0 ? 300 : 40, colours[k]);
+    };
+    choose(foto(0));
+    scriptedDialogs().answerFile(foto(1), QStringLiteral("AbreVarios"));
+    part<QAbstractButton>("SpeedButton3")->click();
+    scriptedDialogs().answerFile(foto(2), QStringLiteral("AbreVarios"));
+    part<QAbstractButton>("SpeedButton4")->click();
+    for (int k = 3; k < 5; ++k) {
+        scriptedDialogs().answerFile(foto(k), QStringLiteral("AbreImaxes"));
+        ASSERT_TRUE(RunDialog<Dialog>(
+            [&] {
+                const QPoint offset((k - 3) * 200, 0);
+                click(offset + QPoint(10, 10));
+                click(offset + QPoint(60, 10));
+                doubleClick(offset + QPoint(30, 50));
+            },
+            [&](Dialog &dialog) {
+                fill(dialog, {QStringLiteral("Spot %1").arg(k), 0, QStringLiteral("https://example.org/")});
+                // A marker, and its picture.
+                dialog.find<QCheckBox>(QStringLiteral("PonPunto"))->click();
+                dialog.find<QAbstractButton>(QStringLiteral("Alter1Escolle2"))->click();
+                dialog.PalabraAceptarClick();
+            }));
+    }
+    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    const auto expectFive = [&](const char *when) {
+        SCOPED_TRACE(when);
+        const QString files[] = {text("LGrafico"), text("fondoVenta"), text("fondoPrincipal1"),
+                                 grid("datos").cell(9, 0), grid("datos").cell(9, 1)};
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_TRUE(files[k].endsWith(QStringLiteral(".png"))) << qPrintable(files[k]);
+            EXPECT_EQ(QImage(files[k]).pixelColor(5, 5), colours[k]) << qPrintable(files[k]);
+        }
+    };
+    expectFive("picked");
+
+    const QString path = outside(QStringLiteral("panorama.plx"));
+    scriptedDialogs().answerFile(path, QStringLiteral("Gravar"));
+    pages::panorama::SaveProjectMedia(*m_editor, QStringLiteral("S"));
+    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    ASSERT_TRUE(reopenWithSameValues(path, {QStringLiteral("LGrafico"), QStringLiteral("fondoVenta"),
+                                            QStringLiteral("fondoPrincipal1"), QStringLiteral("datos")}));
+    expectFive("reopened");
+    QDir().mkpath(outside(QStringLiteral("pub")));
+    part<formkit::DirectoryEdit>("DirectorioGardar")->setText(outside(QStringLiteral("pub")));
+    setText("Iniciais", QStringLiteral("view"));
+    EXPECT_TRUE(pages::panorama::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    for (const QColor &colour : colours)
+        EXPECT_FALSE(testsupport::PicturesShowing(outside(QStringLiteral("pub/view")), colour).isEmpty())
+            << qPrintable(colour.name());
 }
 
 TEST_F(PanoramaTest, ThePictureSizeStaysPutAtEverySaveAndReopening)

@@ -7,9 +7,11 @@
 #include "server/comentarios/comentarios_page.h"
 #include "server_page_fixture.h"
 #include "shell/statement_frame.h"
+#include "support/test_pictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QSpinBox>
 
@@ -382,6 +384,25 @@ TEST_F(ComentariosTest, APreviewReplacesEveryEarlierPreviewAndOpensOnTheLocalSer
     }
     shell::ServerFolder.clear();
     shell::ServerHost.clear();
+}
+
+// The avatar every server page writes keeps the colours of every kind of picture file, shrunk
+// into its box.
+TEST(ComentariosAvatar, EveryKindOfPictureKeepsItsColoursShrunkToTheAvatar)
+{
+    QTemporaryDir folder;
+    for (const auto &[kind, name] : testsupport::PictureKinds()) {
+        SCOPED_TRACE(name);
+        const QString picture = folder.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(testsupport::WriteTwoColourPicture(kind, picture, QSize(120, 80)));
+        const QString avatar = folder.filePath(QString::fromLatin1(name) + QStringLiteral("-avatar.png"));
+        server::comentarios::WriteAvatarPicture(picture, 40, 40, QStringLiteral("avatar.png"), avatar);
+        QImageReader source(picture);
+        source.setDecideFormatFromContent(true);
+        const QImage written(avatar);
+        EXPECT_EQ(written.size(), QSize(40, 26));
+        EXPECT_EQ(testsupport::TwoColourProblem(source.read(), written), QString());
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "server/messenger/messenger_editor.h"
 #include "server/messenger/messenger_page.h"
 #include "shell/colors.h"
+#include "support/test_pictures.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -135,6 +136,65 @@ TEST_F(MessengerTest, ASavedProjectReopensWithItsValuesAvatarsAndBackground)
     EXPECT_TRUE(field<QCheckBox>("CheckBox8")->isChecked());
     EXPECT_EQ(field<QSpinBox>("botonSonsAncho2")->value(), 255);
     EXPECT_FALSE(field<formkit::ImageView>("imageAvatarGrupo")->image().isNull());
+}
+
+// Two avatars of one name from two folders stay two pictures: picked, saved, reopened and
+// published.
+TEST_F(MessengerTest, TwoAvatarsOfOneNameStayTwoThroughSavingReopeningAndPublishing)
+{
+    newActivity("MESSENGER");
+    useUsersFolder();
+    const struct
+    {
+        const char *button, *field, *folder;
+        QColor colour;
+        const char *published;
+    } avatars[] = {{"Alter1Escolle", "avatarArquivo", "a", QColor(200, 30, 30), "avatar.png"},
+                   {"Alter1Escolle1", "avatarGrupoArquivo", "b", QColor(30, 60, 200), "gavatar.png"}};
+    for (const auto &avatar : avatars) {
+        const QString path = outside(QString::fromLatin1(avatar.folder) + QStringLiteral("/foto.jpg"));
+        QDir().mkpath(QFileInfo(path).path());
+        QImage picture(30, 30, QImage::Format_RGB32);
+        picture.fill(avatar.colour);
+        ASSERT_TRUE(picture.save(path, "JPEG", 95));
+        testsupport::DialogScript script;
+        script->answerFile(path, QStringLiteral("AbreJPG"));
+        field<formkit::SpeedButton>(avatar.button)->click();
+    }
+    const auto expectTwo = [&](const char *when) {
+        SCOPED_TRACE(when);
+        const QString user = pagekit::FieldText(*m_editor, QStringLiteral("avatarArquivo"));
+        const QString group = pagekit::FieldText(*m_editor, QStringLiteral("avatarGrupoArquivo"));
+        EXPECT_NE(user, group);
+        for (const auto &avatar : avatars) {
+            const QImage shown(pagekit::FieldText(*m_editor, QLatin1String(avatar.field)));
+            ASSERT_FALSE(shown.isNull()) << avatar.field;
+            EXPECT_EQ(testsupport::PicturesShowing(QFileInfo(pagekit::FieldText(*m_editor, QLatin1String(avatar.field))).path(),
+                                                   avatar.colour)
+                          .size(),
+                      1)
+                << avatar.field;
+        }
+    };
+    expectTwo("picked");
+    const QString path = outside(QStringLiteral("chat.plx"));
+    {
+        testsupport::DialogScript script;
+        script->answerFile(path, QStringLiteral("Gravar"));
+        server::messenger::SaveProjectMedia(*m_editor, QString());
+    }
+    closeEditor();
+    {
+        testsupport::DialogScript script;
+        project::OpenProject(path);
+    }
+    ASSERT_TRUE(m_editor);
+    expectTwo("reopened");
+    publish("MESSENGER", QStringLiteral("Chat"));
+    const QString avatarsFolder = outside(QStringLiteral("pub/Chat/plexonWorkFiles/avatars/"));
+    for (const auto &avatar : avatars)
+        EXPECT_EQ(testsupport::PicturesShowing(avatarsFolder, avatar.colour),
+                  QStringList{QString::fromLatin1(avatar.published)});
 }
 
 TEST_F(MessengerTest, TheMessagesBackgroundIsAddressedWhateverItsName)

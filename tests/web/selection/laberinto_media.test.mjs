@@ -1,6 +1,8 @@
 // The maze's pictures and author texts on the page: "media" has cells 100 x 50 with a red
 // 1200 x 900 photograph at c_0_0, a red "cat.png" at c_1_0 and another, blue, "cat.png" at c_2_0;
-// c_1_0's text is "<b>&amp;" and its read-aloud text say "hi" & 'bye'.
+// c_3_0 a 400 x 200 1-bit palette PNG and c_4_0 an 80 x 40 CMYK JPEG, each (200,40,40) on its
+// left half and (40,80,200) on its right; c_1_0's text is "<b>&amp;" and its read-aloud text
+// say "hi" & 'bye'.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { assertNoPageErrors, openPage } from '../harness.mjs';
@@ -38,6 +40,33 @@ test('every picture cell shows its own picture, fitted into the cell', async (t)
         .filter((e) => e.name.includes('/media/')).map((e) => [e.name, e.responseStatus]));
     assert.ok(loaded.length >= 3, JSON.stringify(loaded));
     assert.ok(loaded.every(([, status]) => status === 200), JSON.stringify(loaded));
+    assertNoPageErrors(page);
+});
+
+test('a palette PNG shrunk into its cell and a CMYK JPEG show their own colours', async (t) => {
+    const page = await open(t, 'media');
+    const halves = await page.evaluate(async () => {
+        const found = {};
+        for (const id of ['c_3_0', 'c_4_0']) {
+            const image = getComputedStyle(document.getElementById(id)).backgroundImage;
+            const img = new Image();
+            img.src = /url\("([^"]+)"\)/.exec(image)[1];
+            await img.decode();
+            const canvas = document.createElement('canvas');
+            canvas.width = img.naturalWidth; canvas.height = img.naturalHeight;
+            const ctx = canvas.getContext('2d');
+            ctx.drawImage(img, 0, 0);
+            const at = (x) => Array.from(ctx.getImageData(x, img.naturalHeight >> 1, 1, 1).data.slice(0, 3));
+            found[id] = { width: img.naturalWidth, left: at(img.naturalWidth >> 2),
+                          right: at((img.naturalWidth * 3) >> 2) };
+        }
+        return found;
+    });
+    const near = (colour, expected) => colour.every((c, k) => Math.abs(c - expected[k]) <= 12);
+    for (const [id, h] of Object.entries(halves)) {
+        assert.ok(near(h.left, [200, 40, 40]) && near(h.right, [40, 80, 200]), `${id} ${JSON.stringify(h)}`);
+    }
+    assert.equal(halves.c_3_0.width, 100);
     assertNoPageErrors(page);
 });
 
@@ -82,7 +111,7 @@ test('the pictures are asked for from the head, once each, before the page\'s ow
     const seen = await page.evaluate(() => {
         const entries = performance.getEntriesByType('resource');
         const script = entries.find((e) => /plexonTab\.js$/.test(e.name));
-        const shown = ['c_0_0', 'c_1_0', 'c_2_0'].map((id) => new URL(
+        const shown = ['c_0_0', 'c_1_0', 'c_2_0', 'c_3_0', 'c_4_0'].map((id) => new URL(
             /url\("([^"]+)"\)/.exec(getComputedStyle(document.getElementById(id)).backgroundImage)[1],
             location.href).href);
         return { shown, scriptArrived: script.responseEnd,

@@ -13,8 +13,10 @@
 //     with linear cells;
 //   "media": pictures in cells 100 x 50: (0,0) a red 1200 x 900 photograph,
 //     path 1; (1,0) "cat.png" all red, path 2; (2,0) another "cat.png" all
-//     blue, wrong; the text of (1,0) is "<b>&amp;" and its read-aloud text
-//     say "hi" & 'bye';
+//     blue, wrong; (3,0) a 400 x 200 1-bit palette PNG and (4,0) an 80 x 40
+//     CMYK JPEG, both wrong, their left halves (200,40,40) and their right
+//     halves (40,80,200); the text of (1,0) is "<b>&amp;" and its read-aloud
+//     text say "hi" & 'bye';
 //   "newuser": 8 x 6 cells, path "p1".."p10" (p1, p3, p5, p7, p9 with
 //     pictures) along (0,0) (1,0) ... (4,0) (4,1) ... (4,5) and wrong cells
 //     "w1".."w6" at (0,1) .. (5,1) but (4,1), and at (7,5), built through the cell fields,
@@ -32,6 +34,7 @@
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
 #include "support/golden.h"
+#include "support/test_pictures.h"
 
 #include <QImage>
 #include <QRegularExpression>
@@ -309,15 +312,23 @@ TEST_F(LaberintoPagesTest, PicturePage)
     const QString folder = m_outside.path();
     part<QSpinBox>("anchoAct")->setValue(100);
     part<QSpinBox>("altoAct")->setValue(50);
+    // Two pictures of two colours as image tools write them: a 1-bit palette PNG the cell
+    // shrinks, and a CMYK JPEG that fits.
+    ASSERT_TRUE(testsupport::WriteTwoColourPicture(testsupport::PictureKind::PaletteOneBit,
+                                                   folder + "/palette.png", QSize(400, 200)));
+    ASSERT_TRUE(testsupport::WriteTwoColourPicture(testsupport::PictureKind::CmykJpeg,
+                                                   folder + "/print.jpg", QSize(80, 40)));
     enter({{0, 0, "", 1, picture(folder + "/big.png", Qt::red, 1200, 900)},
            {1, 0, "<b>&amp;", 2, picture(folder + "/a/cat.png", Qt::red),
             "say \"hi\" & 'bye'"},
-           {2, 0, "", 0, picture(folder + "/b/cat.png", Qt::blue)}});
+           {2, 0, "", 0, picture(folder + "/b/cat.png", Qt::blue)},
+           {3, 0, "", 0, folder + "/palette.png"},
+           {4, 0, "", 0, folder + "/print.jpg"}});
     publish("media");
-    // The large one shrunk into the cell, the small ones as they were.
+    // The large ones shrunk into the cell, the small ones as they were.
     const QString media = Pages + "media/media_resources/media/";
     const QStringList files = QDir(media).entryList(QDir::Files, QDir::Name);
-    ASSERT_EQ(files.size(), 3) << qPrintable(files.join(' '));
+    ASSERT_EQ(files.size(), 5) << qPrintable(files.join(' '));
     for (const QString &name : files) {
         const QImage image(media + name);
         EXPECT_TRUE(image.width() <= 100 && image.height() <= 50) << qPrintable(name);
