@@ -107,6 +107,8 @@ QString definedIn(const QString &file, const char *name)
 QStringList subfolders(const QString &folder)
 {
     QStringList found;
+    if (folder.isEmpty())
+        return found;
     for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
         if (!entry.isSymLink())
             found << entry.filePath();
@@ -173,8 +175,8 @@ bool logsOf(const QString &path, const QString &login)
 // pages make it his: in the file manager his own folders (named by his login and its token),
 // the index entries he wrote and his records in the logs; in the messenger the posts he sent or
 // that were sent to him alone, his attachments and his picture; in the library's items his
-// packages' results files (named by his stored name or its digest), his file of a wall and the
-// records he wrote in a server page's data.
+// packages' results files (named by his stored name or its digest), his file of a wall, the
+// records he wrote in a server page's data and the objects he put on a poster's boards.
 bool filesOf(const QString &site, const QString &login, const QString &scrambled)
 {
     const auto has = [](const QString &path) { return QFileInfo::exists(path); };
@@ -227,7 +229,12 @@ bool filesOf(const QString &site, const QString &login, const QString &scrambled
             if (has(results + QLatin1Char('/') + scrambled + QStringLiteral(".xml")) ||
                 has(results + QLatin1Char('/') + digest + QStringLiteral(".xml")))
                 return true;
+        const auto writer = [&login](const QHash<QString, QString> &f) { return f.value(QStringLiteral("usr")) == login; };
         for (const QString &page : QStringList{item} + subfolders(item)) {
+            if (has(page + QStringLiteral("/js/plexonPoster.js")))
+                for (const QString &board : subfolders(storeFolder(page, definedIn(page + QStringLiteral("/php/cfg2.php"), "folderWork"))))
+                    if (holdsRecord(board + QStringLiteral("/objects.xml"), writer))
+                        return true;
             const QString data = storeFolder(page, definedIn(page + QStringLiteral("/php/cfg.php"), "xmlDir"));
             if (data.isEmpty() || !data.contains(QLatin1String("/plexonWorkFiles/")))
                 continue;
@@ -237,7 +244,7 @@ bool filesOf(const QString &site, const QString &login, const QString &scrambled
                 continue;
             }
             for (const QString &file : QDir(data).entryList({QStringLiteral("*.xml")}, QDir::Files))
-                if (holdsRecord(data + file, [&login](const QHash<QString, QString> &f) { return f.value(QStringLiteral("usr")) == login; }))
+                if (holdsRecord(data + file, writer))
                     return true;
         }
     }

@@ -311,8 +311,8 @@ function desk_subfolders($folder)
 
 // The stores of the site, each with its kind and the folder its pages lock when they write it:
 // the file manager copied into the desktop (its work folder), the messenger (its data folder),
-// and in every item of the library the results stores of its packages and the data folder of
-// its server pages (a web space's own server pages included).
+// and in every item of the library the results stores of its packages, the data folder of its
+// server pages and the boards of its posters (a web space's own server pages included).
 function desk_forget_stores()
 {
     $stores = [];
@@ -331,6 +331,10 @@ function desk_forget_stores()
             $data = is_file("$page/php/cfg.php") ? desk_store_folder($page, desk_defined("$page/php/cfg.php", 'xmlDir')) : null;
             if ($data !== null && strpos($data, '/plexonWorkFiles/') !== false)
                 $stores[] = ['kind' => is_file("$page/php/plexonWall.php") ? 'wall' : 'records', 'page' => $page, 'lock' => $data];
+            // A poster's boards, each its own folder with its objects.
+            $boards = is_file("$page/js/plexonPoster.js") ? desk_store_folder($page, desk_defined("$page/php/cfg2.php", 'folderWork')) : null;
+            if ($boards !== null)
+                foreach (desk_subfolders($boards) as $board) $stores[] = ['kind' => 'board', 'lock' => $board . '/'];
         }
     }
     return $stores;
@@ -480,6 +484,12 @@ function desk_forget_files(array $logins)
             break;
         case 'wall':
             foreach (array_keys($logins) as $login) @unlink($folder . $login . '.xml');
+            break;
+        case 'board':
+            if (is_file($folder . 'objects.xml'))
+                desk_forget_records($folder . 'objects.xml', function (DOMElement $item) use ($logins) {
+                    return isset($logins[plx_child_text($item, 'usr')]);
+                });
             break;
         case 'records':
             foreach (@scandir($folder) ?: [] as $entry)

@@ -305,8 +305,8 @@ protected:
     }
     // The settings by which the site's import knows its stores, as the pages copied into it and
     // the items of its library carry them: the file manager "troca" (work folder "troca_" + 32
-    // "a", index "troca_..._x.xml", folder key "k"), the messenger "Mese" (posts "Mese.xml") and
-    // a wall "muro" in the library.
+    // "a", index "troca_..._x.xml", folder key "k"), the messenger "Mese" (posts "Mese.xml"), and
+    // a wall "muro" and a poster "cartel" (a board "taboa") in the library.
     void plantPages(const QString &root)
     {
         const QString work = QStringLiteral("plexonWorkFiles/troca_") + QString(32, QLatin1Char('a')) + QLatin1Char('/');
@@ -327,11 +327,15 @@ protected:
                                                                   "\"plexonWorkFiles\" . DIRECTORY_SEPARATOR . \"Mese_%1\" . "
                                                                   "DIRECTORY_SEPARATOR);").arg(hex)},
                                          std::pair{QStringLiteral("library/muro/php/plexonWall.php"), QStringLiteral("<?php")},
+                                         std::pair{QStringLiteral("library/cartel/js/plexonPoster.js"), QString()},
+                                         std::pair{QStringLiteral("library/cartel/php/cfg2.php"),
+                                                   QStringLiteral("<?php define (\"folderWork\", \"plexonWorkFiles/cartel/\");")},
                                          std::pair{QStringLiteral("library/muro/php/cfg.php"),
                                                    QStringLiteral("<?php define(\"xmlDir\",\"plexonWorkFiles/muro_%1/\");").arg(QString(32, QLatin1Char('b')))}})
             ASSERT_TRUE(testsupport::writeFile(root + file, text.toUtf8())) << file.toStdString();
         for (const QString &folder : {QStringLiteral("Mese/plexonWorkFiles/Mese_") + hex + QStringLiteral("/media"),
                                       QStringLiteral("library/muro/plexonWorkFiles/muro_") + QString(32, QLatin1Char('b')),
+                                      QStringLiteral("library/cartel/plexonWorkFiles/cartel/taboa"),
                                       QStringLiteral("troca/") + folders + QStringLiteral("_Alumnado")})
             ASSERT_TRUE(QDir().mkpath(root + folder));
     }
@@ -459,6 +463,8 @@ TEST_F(DesktopRepublishTest, AUserTheTeacherLetsGoLeavesNothingInAnyStore)
         {"an attachment", {}, posts + QStringLiteral("media/%1_") + hex + QStringLiteral(".pdf")},
         {"his picture", {}, QStringLiteral("Mese/plexonWorkFiles/avatars/avatar_%1.jpg")},
         {"a package's results", {}, QStringLiteral("library/repaso/avalia/repaso_") + hex + QStringLiteral("/%2")},
+        {"an object on a poster's board", {}, QStringLiteral("library/cartel/plexonWorkFiles/cartel/taboa/objects.xml"),
+         QStringLiteral("<obj><id>1</id><usr>%1</usr></obj>"), QStringLiteral("<objs>"), QStringLiteral("</objs>")},
         {"a wall's notes", {}, QStringLiteral("library/muro/plexonWorkFiles/muro_") + QString(32, QLatin1Char('b')) + QStringLiteral("/%1.xml")},
     };
     const QString tables = QStringLiteral(
