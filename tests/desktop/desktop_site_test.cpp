@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QMessageAuthenticationCode>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -631,6 +632,26 @@ TEST_F(DesktopRepublishTest, AUsersSiteOfAnotherNameTakesOverTheDatabase)
     EXPECT_EQ(php(root, QStringLiteral("desk_import(); foreach (desk_db()->query('SELECT user, txt FROM notes') as $r) "
                                        "echo desk_plain($r['user']), ':', desk_plain($r['txt']);")),
               QStringLiteral("Ana:nota"));
+}
+
+// A user's account goes only with everything she stored (the import and the desktop's own
+// administration both forget her through desk_forget_rows and desk_forget_files): no script of
+// the desktop deletes a users row by a statement of its own.
+TEST(DesktopForgetting, NoScriptDeletesAnAccountAlone)
+{
+    static const QRegularExpression alone(QStringLiteral("DELETE\\s+FROM\\s+users\\b"), QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    QDirIterator scripts(testsupport::sourceFolder() + QStringLiteral("/desktop/assets"), {QStringLiteral("*.php")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+    int read = 0;
+    while (scripts.hasNext()) {
+        const QString path = scripts.next();
+        ++read;
+        if (alone.match(servertest::readText(path)).hasMatch())
+            found << path;
+    }
+    EXPECT_GT(read, 5);
+    EXPECT_EQ(found, QStringList());
 }
 
 TEST_F(DesktopRepublishTest, ADesktopWhoseDataCannotBeReadIsNeverWrittenOver)
