@@ -1,5 +1,6 @@
 #include "desktop_kept.h"
 
+#include "desktop_mw.h"
 #include "desktop_site.h"
 #include "formkit/services.h"
 #include "pagekit/page_text.h"
@@ -13,12 +14,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageAuthenticationCode>
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <memory>
 
 namespace desktop {
@@ -91,68 +94,62 @@ QString unscrambled(const QString &text, const QString &key)
     return QString::fromUtf8(out);
 }
 
-// The folders below the site that hold what users stored, as the site's import finds them when
-// it forgets a user: every work folder (the desktop's, its copied pages', its library items') and
-// every package's results store, but for the site's own files and its database.
-void storeFolders(const QString &folder, QStringList &found)
+// What a page's settings file defines for name; empty when it defines nothing.
+QString definedIn(const QString &file, const char *name)
 {
-    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        const QString name = entry.fileName();
-        if (entry.isSymLink() || name == QLatin1String("plexonFiles"))
-            continue;
-        if (name == QLatin1String("plexonWorkFiles") || name == QLatin1String("avalia"))
-            found << entry.filePath();
-        else if (name != QLatin1String("db") && !name.startsWith(QLatin1String("db_")))
-            storeFolders(entry.filePath(), found);
-    }
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    return PhpDefinedValue(QString::fromUtf8(in.read(65536)).split(QLatin1Char('\n')), QString::fromLatin1(name));
 }
 
-// The names of a user's own entries in the stores, worked out once for a walk: his folder or
-// file by his login (the walls), his results file in a package of the library by his stored name
-// (or its digest, when that cannot name a file), his picture, and his own folder or attachment by
-// his login and a token.
-struct OwnNames
+// The plain sub-folders of folder (no link, no hidden one), as paths.
+QStringList subfolders(const QString &folder)
 {
-    OwnNames(const QString &login, const QString &scrambled)
-        : exact{login, QStringLiteral("avatar_") + login + QStringLiteral(".jpg")},
-          withToken(QLatin1Char('^') + QRegularExpression::escape(login) +
-                    QStringLiteral("_([0-9a-f]{32}|[0-9]{8,14})(_[0-9]+)?(\\.[A-Za-z0-9]{1,5})?$"))
-    {
-        for (const QString &name : {login, scrambled})
-            exact << name + QStringLiteral(".xml")
-                  << QStringLiteral("u_") +
-                         QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex()) +
-                         QStringLiteral(".xml");
-    }
-    bool match(const QString &entry) const { return exact.contains(entry) || withToken.match(entry).hasMatch(); }
+    QStringList found;
+    if (folder.isEmpty())
+        return found;
+    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (!entry.isSymLink())
+            found << entry.filePath();
+    return found;
+}
 
-    QSet<QString> exact;
-    QRegularExpression withToken;
-};
+// A folder below base that a page's settings name (relative, "a/b/"), as a path ending in "/",
+// when it is a plain folder inside base; empty otherwise.
+QString storeFolder(const QString &base, const QString &relative)
+{
+    if (relative.isEmpty() || relative.contains(QLatin1String("..")) || relative.startsWith(QLatin1Char('/')))
+        return {};
+    const QString path = base + QLatin1Char('/') + relative;
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink() ? QDir::cleanPath(path) + QLatin1Char('/') : QString();
+}
 
-// Whether an XML store holds a record of the user's: one that names him as its writer ("usr"),
-// or as the sender or the receiver of a message ("from", "to").
-bool recordsOf(const QString &path, const QString &login)
+// Whether an XML store holds a record (a child of its root) that mine takes, given the texts of
+// the record's fields.
+bool holdsRecord(const QString &path, const std::function<bool(const QHash<QString, QString> &)> &mine)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     QXmlStreamReader reader(&file);
     int depth = 0;
+    QHash<QString, QString> fields;
     while (!reader.atEnd()) {
         reader.readNext();
-        if (reader.isEndElement())
-            --depth;
-        if (!reader.isStartElement())
-            continue;
-        ++depth;
-        const auto name = reader.name();
-        if (depth < 3 || (name != QLatin1String("usr") && name != QLatin1String("from") && name != QLatin1String("to")))
-            continue;
-        const QString text = reader.readElementText(QXmlStreamReader::SkipChildElements);
-        --depth;
-        if (text.trimmed() == login)
-            return true;
+        if (reader.isEndElement()) {
+            if (depth-- == 2 && mine(fields))
+                return true;
+        } else if (reader.isStartElement()) {
+            if (++depth == 2)
+                fields.clear();
+            else if (depth == 3) {
+                const QString name = reader.name().toString();
+                fields.insert(name, reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed());
+                --depth;
+            }
+        }
     }
     return false;
 }
@@ -174,29 +171,89 @@ bool logsOf(const QString &path, const QString &login)
     return false;
 }
 
-bool filesOf(const QString &folder, const QString &login, const OwnNames &own)
+// What the site's import takes of a user when it forgets him, store by store, as the stores'
+// pages make it his: in the file manager his own folders (named by his login and its token),
+// the index entries he wrote and his records in the logs; in the messenger the posts he sent or
+// that were sent to him alone, his attachments and his picture; in the library's items his
+// packages' results files (named by his stored name or its digest), his file of a wall, the
+// records he wrote in a server page's data and the objects he put on a poster's boards.
+bool filesOf(const QString &site, const QString &login, const QString &scrambled)
 {
-    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (entry.isSymLink())
-            continue;
-        const QString name = entry.fileName();
-        if (own.match(name)) {
-            if (!entry.isDir() || server::HoldsStoredData(entry.filePath()))
+    const auto has = [](const QString &path) { return QFileInfo::exists(path); };
+    for (const QString &copy : subfolders(site)) {
+        const QString cfg = copy + QStringLiteral("/php/cfg.php");
+        if (has(copy + QStringLiteral("/php/plexonDesktopFiles.php"))) {
+            const QString key = definedIn(cfg, "folderKey");
+            const QString own = login + QLatin1Char('_') +
+                                QString::fromLatin1(QMessageAuthenticationCode::hash(login.toUtf8(), key.toUtf8(),
+                                                                                     QCryptographicHash::Sha256)
+                                                        .toHex()
+                                                        .left(32));
+            for (const char *kind : {"profeFold", "aluFold"})
+                if (const QString folder = storeFolder(copy, definedIn(cfg, kind));
+                    !key.isEmpty() && !folder.isEmpty() && server::HoldsStoredData(folder + own))
+                    return true;
+            const QString index = definedIn(cfg, "xmlFile");
+            if (!index.isEmpty() && !index.contains(QLatin1String("..")) &&
+                holdsRecord(copy + QLatin1Char('/') + index,
+                            [&login](const QHash<QString, QString> &f) { return f.value(QStringLiteral("usr")) == login; }))
                 return true;
-        } else if (entry.isDir()) {
-            if (filesOf(entry.filePath(), login, own))
+            const QString work = copy + QStringLiteral("/plexonWorkFiles/");
+            for (const QString &log : QDir(work).entryList({QStringLiteral("*.php")}, QDir::Files))
+                if (log != QLatin1String("index.php") && logsOf(work + log, login))
+                    return true;
+        } else if (has(copy + QStringLiteral("/php/plexonMessenger.php"))) {
+            const QString data = storeFolder(copy, definedIn(cfg, "xmlDir"));
+            const QString posts = definedIn(cfg, "xmlFile");
+            if (data.isEmpty())
+                continue;
+            if (!posts.isEmpty() && !posts.contains(QLatin1Char('/')) &&
+                holdsRecord(data + posts, [&login](const QHash<QString, QString> &f) {
+                    return f.value(QStringLiteral("from")) == login ||
+                           (f.value(QStringLiteral("type")) != QLatin1String("G") && f.value(QStringLiteral("to")) == login);
+                }))
                 return true;
-        } else if (name.endsWith(QLatin1String(".xml")) ? recordsOf(entry.filePath(), login)
-                   : name.endsWith(QLatin1String(".php")) && name != QLatin1String("index.php") && logsOf(entry.filePath(), login)) {
-            return true;
+            const QRegularExpression attachment(QLatin1Char('^') + QRegularExpression::escape(login) +
+                                                QStringLiteral("_[0-9a-f]{32}\\.[a-z0-9]{1,5}$"));
+            for (const QString &file : QDir(data + QStringLiteral("media")).entryList(QDir::Files))
+                if (attachment.match(file).hasMatch())
+                    return true;
+            if (has(copy + QStringLiteral("/plexonWorkFiles/avatars/avatar_") + login + QStringLiteral(".jpg")))
+                return true;
+        }
+    }
+    const QString digest =
+        QStringLiteral("u_") + QString::fromLatin1(QCryptographicHash::hash(scrambled.toUtf8(), QCryptographicHash::Sha1).toHex());
+    for (const QString &item : subfolders(site + QStringLiteral("/library"))) {
+        for (const QString &results : subfolders(item + QStringLiteral("/avalia")))
+            if (has(results + QLatin1Char('/') + scrambled + QStringLiteral(".xml")) ||
+                has(results + QLatin1Char('/') + digest + QStringLiteral(".xml")))
+                return true;
+        const auto writer = [&login](const QHash<QString, QString> &f) { return f.value(QStringLiteral("usr")) == login; };
+        for (const QString &page : QStringList{item} + subfolders(item)) {
+            if (has(page + QStringLiteral("/js/plexonPoster.js")))
+                for (const QString &board : subfolders(storeFolder(page, definedIn(page + QStringLiteral("/php/cfg2.php"), "folderWork"))))
+                    if (holdsRecord(board + QStringLiteral("/objects.xml"), writer))
+                        return true;
+            const QString data = storeFolder(page, definedIn(page + QStringLiteral("/php/cfg.php"), "xmlDir"));
+            if (data.isEmpty() || !data.contains(QLatin1String("/plexonWorkFiles/")))
+                continue;
+            if (has(page + QStringLiteral("/php/plexonWall.php"))) {
+                if (has(data + login + QStringLiteral(".xml")))
+                    return true;
+                continue;
+            }
+            for (const QString &file : QDir(data).entryList({QStringLiteral("*.xml")}, QDir::Files))
+                if (holdsRecord(data + file, writer))
+                    return true;
         }
     }
     return false;
 }
 
 // Whether a user (his scrambled name) left anything the site's import deletes when it forgets
-// him: rows of the tables the users fill, or files, records and log lines of his in the stores.
-bool storedData(sqlite3 *db, const QStringList &stores, const QString &login, const QString &scrambled)
+// him: rows of the tables the users fill, or what the stores' pages make his.
+bool storedData(sqlite3 *db, const QString &site, const QString &login, const QString &scrambled)
 {
     static const std::pair<const char *, const char *> tables[] = {
         {"notes", "SELECT 1 FROM notes WHERE user = ? LIMIT 1"},
@@ -212,11 +269,7 @@ bool storedData(sqlite3 *db, const QStringList &stores, const QString &login, co
                 return true;
         }
     }
-    const OwnNames own(login, scrambled);
-    for (const QString &store : stores)
-        if (filesOf(store, login, own))
-            return true;
-    return false;
+    return filesOf(site, login, scrambled);
 }
 
 // Moves every file of from over to, but for the guards and settings the new build wrote there.
@@ -336,14 +389,18 @@ std::optional<QStringList> KeptDesktopFolders(const formkit::Form &form, const Q
         for (const server::UserEntry &entry :
              server::ReadUserList(field::text(form, "DirectorioUsuarios") + QLatin1Char('/') + name + QStringLiteral(".php")))
             listed.insert(Scrambled(entry.login, key));
-        QStringList stores;
-        storeFolders(site, stores);
+        // Users the desktop's administration added stay: no users export drops them.
+        const auto addedTable = column(db.get(), "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'added'");
+        const auto added = addedTable && !addedTable->isEmpty() ? column(db.get(), "SELECT username FROM added")
+                                                                 : std::optional<QStringList>(QStringList());
+        if (!added)
+            return refuseDamaged(site);
         QStringList dropped;
         for (const QString &user : *held) {
-            if (listed.contains(user))
+            if (listed.contains(user) || added->contains(user))
                 continue;
             const QString login = unscrambled(user, key);
-            if (storedData(db.get(), stores, login, user)) {
+            if (storedData(db.get(), site, login, user)) {
                 dropped << login;
                 kept.forgotten << user;
             }

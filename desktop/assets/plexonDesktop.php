@@ -104,20 +104,24 @@ function desk_password_hash($password)
 // The users of the export, in one transaction, into the users the database holds: a user of the
 // list is added or has the editor's name, course, group and type written again, and the editor's
 // password unless he changed his own (a password he changed himself stays); a user no
-// longer listed goes with everything he stored (the editor asked before publishing). Whatever
-// else the listed users stored stays. An export that cannot be read changes nothing.
+// longer listed goes with everything he stored (the editor asked before publishing), but for a
+// user the desktop's own administration added, who stays until it deletes him. Whatever else
+// the listed users stored stays. An export that cannot be read changes nothing.
+// The transaction is exclusive and holds until what the users dropped stored is gone and the
+// export is used up: no request reads a user meanwhile, so a login listed again neither merges
+// the export a second time nor stores anything the forget then takes.
 function desk_import()
 {
     $export = desk_root() . '/' . dbFolder . '/' . uName . '.xml';
     if (!is_file($export)) return;
     $db = desk_db();
     $db->exec('CREATE TABLE IF NOT EXISTS listed (username TEXT PRIMARY KEY, mark TEXT)');
-    $merged = false;
-    $forgotten = [];
-    $db->exec('BEGIN IMMEDIATE');
+    $db->exec('CREATE TABLE IF NOT EXISTS added (username TEXT PRIMARY KEY)');
+    $locks = desk_forget_locks();
+    $db->exec('BEGIN EXCLUSIVE');
     try {
         $doc = new DOMDocument();
-        // A request that waited for another finds the list in already (the merge changes nothing).
+        // A request that waited for another finds the list used up.
         if (is_file($export) && @$doc->load($export, LIBXML_NONET) && $doc->documentElement !== null
             && $doc->documentElement->nodeName === 'users') {
             // The users the editor dropped since (the teacher said yes to losing what they stored)
@@ -129,6 +133,8 @@ function desk_import()
             $set = $db->prepare('UPDATE users SET password = ?, fullsusername = ?, cur = ?, gru = ?, usertype = ? WHERE username = ?');
             $given = $db->prepare('SELECT mark FROM listed WHERE username = ?');
             $mark = $db->prepare('INSERT OR REPLACE INTO listed (username, mark) VALUES (?, ?)');
+            // A user the list names is the users site's from now on.
+            $adopted = $db->prepare('DELETE FROM added WHERE username = ?');
             $pupils = [];
             $listed = [];
             foreach ($doc->getElementsByTagName('item') as $item) {
@@ -143,6 +149,7 @@ function desk_import()
                 $key = desk_key($login);
                 if (isset($listed[$key])) continue;
                 $listed[$key] = true;
+                $adopted->execute([$key]);
                 $held->execute([$key]);
                 $current = $held->fetchColumn();
                 if ($current === false) {
@@ -165,11 +172,10 @@ function desk_import()
                 if ($type === 'alu') $pupils[] = [$value('teacher'), $cur, $gru];
             }
             // A list without one usable user is no list to drop the others by.
-            $dropped = $listed === [] ? [] : array_values(array_filter(
-                $db->query('SELECT username FROM users')->fetchAll(PDO::FETCH_COLUMN),
-                function ($user) use ($listed) { return !isset($listed[$user]); }));
+            $dropped = $listed === [] ? [] : $db->query('SELECT username FROM users WHERE username NOT IN (SELECT username FROM added)')
+                                                 ->fetchAll(PDO::FETCH_COLUMN);
+            $dropped = array_values(array_filter($dropped, function ($user) use ($listed) { return !isset($listed[$user]); }));
             desk_forget_rows($db, $dropped);
-            $forgotten = array_merge($forgotten, $dropped);
             $find = $db->prepare('SELECT username FROM users WHERE fullsusername = ? AND usertype = ?');
             $has = $db->prepare('SELECT COUNT(*) FROM teachers WHERE teacher = ? AND cur = ? AND gru = ?');
             $put = $db->prepare('INSERT INTO teachers (teacher,cur,gru) VALUES (?,?,?)');
@@ -180,17 +186,60 @@ function desk_import()
                 $has->execute($row);
                 if ((int) $has->fetchColumn() === 0) $put->execute($row);
             }
-            $merged = true;
+            desk_forget_files(array_map('desk_plain', array_unique(array_merge($forgotten, $dropped))));
+            @unlink(desk_forget_list());
+            @unlink($export);
         }
         $db->exec('COMMIT');
     } catch (Exception $e) {
         $db->exec('ROLLBACK');
         throw $e;
+    } finally {
+        foreach (array_reverse($locks) as $lock) plx_unlock($lock);
     }
-    if (!$merged) return;
-    desk_forget_files(array_map('desk_plain', array_unique($forgotten)));
-    @unlink(desk_forget_list());
-    @unlink($export);
+}
+
+// The desktop's administration deletes users (their stored names) with everything they stored,
+// as the import does, so that a user it adds later under one of their logins starts empty.
+// $still($db) tells, inside the transaction, which of them may still go. Answers whether any went.
+function desk_delete_users(array $users, callable $still)
+{
+    $db = desk_db();
+    $db->exec('CREATE TABLE IF NOT EXISTS added (username TEXT PRIMARY KEY)');
+    $locks = desk_forget_locks();
+    $db->exec('BEGIN EXCLUSIVE');
+    try {
+        $users = array_values(array_filter($users, function ($user) use ($db, $still) { return $still($db, $user); }));
+        desk_forget_rows($db, $users);
+        desk_forget_files(array_map('desk_plain', $users));
+        $db->exec('COMMIT');
+    } catch (Exception $e) {
+        $db->exec('ROLLBACK');
+        throw $e;
+    } finally {
+        foreach (array_reverse($locks) as $lock) plx_unlock($lock);
+    }
+    return $users !== [];
+}
+
+// A user the desktop's administration adds (his row's values), marked as the desktop's own: no
+// users export drops him. Answers whether he was added (his login was free).
+function desk_add_user(array $row)
+{
+    $db = desk_db();
+    $db->exec('CREATE TABLE IF NOT EXISTS added (username TEXT PRIMARY KEY)');
+    $db->exec('BEGIN IMMEDIATE');
+    try {
+        $add = $db->prepare('INSERT INTO users (username,password,fullsusername,cur,gru,usertype) SELECT ?,?,?,?,?,? WHERE NOT EXISTS (SELECT 1 FROM users WHERE username = ?)');
+        $add->execute(array_merge($row, [$row[0]]));
+        $added = $add->rowCount() > 0;
+        if ($added) $db->prepare('INSERT OR REPLACE INTO added (username) VALUES (?)')->execute([$row[0]]);
+        $db->exec('COMMIT');
+        return $added;
+    } catch (Exception $e) {
+        $db->exec('ROLLBACK');
+        return false;
+    }
 }
 
 // The file the editor names the users in whose data goes at the next import (their stored
@@ -213,8 +262,8 @@ function desk_forget_rows($db, array $users)
     if ($users === []) return;
     $tables = $db->query("SELECT name FROM sqlite_master WHERE type = 'table'")->fetchAll(PDO::FETCH_COLUMN);
     $drops = [];
-    foreach (['users' => 'username', 'teachers' => 'teacher', 'listed' => 'username'] as $table => $column)
-        $drops[] = $db->prepare("DELETE FROM $table WHERE $column = ?");
+    foreach (['users' => 'username', 'teachers' => 'teacher', 'listed' => 'username', 'added' => 'username'] as $table => $column)
+        if (in_array($table, $tables, true)) $drops[] = $db->prepare("DELETE FROM $table WHERE $column = ?");
     if (in_array('notes', $tables, true) && in_array('jobnotes', $tables, true))
         $drops[] = $db->prepare('DELETE FROM jobnotes WHERE idnote IN (SELECT id FROM notes WHERE user = ?)');
     foreach (['notes' => 'user', 'jobnotes' => 'user', 'joblibrary' => 'iduser', 'joblink' => 'iduser'] as $table => $column)
@@ -223,54 +272,81 @@ function desk_forget_rows($db, array $users)
         foreach ($drops as $drop) $drop->execute([$user]);
 }
 
-// What tells the users (their logins) in the stores, worked out once for the whole walk: the
-// logins their records and log lines name, and the entries named after them: a folder or file by
-// the login (the walls), the results file in a package of the library by the stored name (or its
-// digest, when that cannot name a file), the picture, and an own folder or attachment by the
-// login and a token.
-function desk_forgetting(array $logins)
+// ---- What a user stored, found by ownership: never by a name that merely looks like hers ----
+
+// What a settings file of a page defines for $name (its quoted pieces joined, a separator as
+// "/"); '' when it defines nothing.
+function desk_defined($file, $name)
 {
-    $named = [];
-    foreach ($logins as $login) {
-        $named[$login] = true;
-        $named['avatar_' . $login . '.jpg'] = true;
-        foreach ([$login, desk_key($login)] as $name) {
-            $named[$name . '.xml'] = true;
-            $named['u_' . sha1($name) . '.xml'] = true;
+    $text = is_file($file) ? (string) @file_get_contents($file, false, null, 0, 65536) : '';
+    if (preg_match('/define\s*\(\s*"' . preg_quote($name, '/') . '"\s*,([^;]*)\)\s*;/', $text, $m) !== 1) return '';
+    preg_match_all('/"([^"\\\\]*)"|DIRECTORY_SEPARATOR/', $m[1], $pieces, PREG_SET_ORDER);
+    $value = '';
+    foreach ($pieces as $piece) $value .= $piece[0] === 'DIRECTORY_SEPARATOR' ? '/' : $piece[1];
+    return $value;
+}
+
+// A folder below $base named by a page's settings ($relative, "a/b/"), as a path ending in "/",
+// when it is a plain folder inside $base; null otherwise.
+function desk_store_folder($base, $relative)
+{
+    if ($relative === '' || strpos($relative, '..') !== false || strpos($relative, "\0") !== false || $relative[0] === '/') return null;
+    $path = rtrim($base, '/') . '/' . trim($relative, '/');
+    $real = realpath($path);
+    $inside = realpath($base);
+    if ($real === false || $inside === false || is_link($path) || !is_dir($real) || strncmp($real, $inside . '/', strlen($inside) + 1) !== 0)
+        return null;
+    return $real . '/';
+}
+
+// The sub-folders of $folder (plain ones, no link), as paths.
+function desk_subfolders($folder)
+{
+    $found = [];
+    foreach (@scandir($folder) ?: [] as $entry)
+        if ($entry !== '.' && $entry !== '..' && $entry[0] !== '.' && is_dir("$folder/$entry") && !is_link("$folder/$entry"))
+            $found[] = "$folder/$entry";
+    return $found;
+}
+
+// The stores of the site, each with its kind and the folder its pages lock when they write it:
+// the file manager copied into the desktop (its work folder), the messenger (its data folder),
+// and in every item of the library the results stores of its packages, the data folder of its
+// server pages and the boards of its posters (a web space's own server pages included).
+function desk_forget_stores()
+{
+    $stores = [];
+    foreach (desk_subfolders(desk_root()) as $copy) {
+        if (is_file("$copy/php/plexonDesktopFiles.php")) {
+            $work = desk_store_folder($copy, 'plexonWorkFiles/');
+            if ($work !== null) $stores[] = ['kind' => 'files', 'page' => $copy, 'lock' => $work];
+        } elseif (is_file("$copy/php/plexonMessenger.php")) {
+            $data = desk_store_folder($copy, desk_defined("$copy/php/cfg.php", 'xmlDir'));
+            if ($data !== null) $stores[] = ['kind' => 'messenger', 'page' => $copy, 'lock' => $data];
         }
     }
-    $alternatives = implode('|', array_map(function ($login) { return preg_quote($login, '/'); }, $logins));
-    return ['logins' => array_fill_keys($logins, true), 'named' => $named,
-            'token' => '/^(' . $alternatives . ')_([0-9a-f]{32}|[0-9]{8,14})(_[0-9]+)?(\.[A-Za-z0-9]{1,5})?$/'];
-}
-
-function desk_forget_named($entry, array $who)
-{
-    return isset($who['named'][$entry]) || preg_match($who['token'], $entry) === 1;
-}
-
-// A record of a page's XML store that is one of the users': it names him as its writer ("usr"),
-// or as the sender or the receiver of a message ("from", "to").
-function desk_forget_record(DOMElement $item, array $who)
-{
-    foreach ($item->childNodes as $child)
-        if ($child instanceof DOMElement && in_array($child->tagName, ['usr', 'from', 'to'], true)
-            && $child->childNodes->length <= 1 && isset($who['logins'][trim($child->textContent)])) return true;
-    return false;
-}
-
-// The folders below the site that hold what users stored: the work folders of the desktop and
-// of every page in it (the file manager, the messenger, the library's items) and the results
-// stores of the packages.
-function desk_stores($folder, &$found)
-{
-    foreach (@scandir($folder) ?: [] as $entry) {
-        if ($entry === '.' || $entry === '..' || $entry === 'plexonFiles') continue;
-        $path = $folder . '/' . $entry;
-        if (!is_dir($path) || is_link($path)) continue;
-        if ($entry === 'plexonWorkFiles' || $entry === 'avalia') $found[] = $path;
-        else if ($entry !== 'db' && strncmp($entry, 'db_', 3) !== 0) desk_stores($path, $found);
+    foreach (desk_subfolders(desk_root() . '/library') as $item) {
+        foreach (desk_subfolders("$item/avalia") as $results) $stores[] = ['kind' => 'results', 'lock' => $results . '/'];
+        foreach (array_merge([$item], desk_subfolders($item)) as $page) {
+            $data = is_file("$page/php/cfg.php") ? desk_store_folder($page, desk_defined("$page/php/cfg.php", 'xmlDir')) : null;
+            if ($data !== null && strpos($data, '/plexonWorkFiles/') !== false)
+                $stores[] = ['kind' => is_file("$page/php/plexonWall.php") ? 'wall' : 'records', 'page' => $page, 'lock' => $data];
+            // A poster's boards, each its own folder with its objects.
+            $boards = is_file("$page/js/plexonPoster.js") ? desk_store_folder($page, desk_defined("$page/php/cfg2.php", 'folderWork')) : null;
+            if ($boards !== null)
+                foreach (desk_subfolders($boards) as $board) $stores[] = ['kind' => 'board', 'lock' => $board . '/'];
+        }
     }
+    return $stores;
+}
+
+// The locks of every store, taken before the database's (in the order the pages take them: a
+// page that holds its lock may ask the database).
+function desk_forget_locks()
+{
+    $locks = [];
+    foreach (desk_forget_stores() as $store) $locks[] = plx_lock($store['lock'], true);
+    return $locks;
 }
 
 function desk_remove_tree($path)
@@ -286,7 +362,7 @@ function desk_remove_tree($path)
 
 // A log of a page (a PHP file that stops at once, one record a user's line "==>login" begins)
 // without the users' records.
-function desk_forget_log($file, array $who)
+function desk_forget_log($file, array $logins)
 {
     $handle = @fopen($file, 'r+');
     if ($handle === false) return;
@@ -294,7 +370,7 @@ function desk_forget_log($file, array $who)
     $text = (string) stream_get_contents($handle);
     $records = strncmp($text, '<?php exit; ?>', 14) === 0 ? explode("\n==>", $text) : [$text];
     $kept = [array_shift($records)];
-    foreach ($records as $record) if (!isset($who['logins'][(string) strtok($record, "\n")])) $kept[] = $record;
+    foreach ($records as $record) if (!isset($logins[(string) strtok($record, "\n")])) $kept[] = $record;
     if (count($kept) !== count($records) + 1) {
         ftruncate($handle, 0);
         rewind($handle);
@@ -304,59 +380,125 @@ function desk_forget_log($file, array $who)
     fclose($handle);
 }
 
-// The users' records out of an XML store, and the files their records of a file manager name
-// (from its php folder, inside its work folder $work). Read and written under the locks its
-// pages write it under: the file manager's is its work folder's, the messenger's the file's own
-// folder's.
-function desk_forget_xml($file, $work, array $who)
+// The records of an XML store (the children of its root) that $mine takes, out of it; answers
+// them.
+function desk_forget_records($file, callable $mine)
 {
-    $locks = [plx_lock($work, true)];
-    if (dirname($file) !== $work) $locks[] = plx_lock(dirname($file), true);
     $doc = plx_load_xml($file);
+    if ($doc === null || $doc->documentElement === null) return [];
     $gone = [];
-    if ($doc !== null && $doc->documentElement !== null)
-        foreach (iterator_to_array($doc->getElementsByTagName('*')) as $item)
-            if ($item !== $doc->documentElement && $item->parentNode !== null && desk_forget_record($item, $who)) $gone[] = $item;
-    $inside = realpath($work);
-    $files = [];
-    foreach ($gone as $item) {
-        if ($item->parentNode === null) continue;
-        $named = plx_child_text($item, 'path');
-        $real = strncmp($named, '../', 3) !== 0 ? false : realpath(dirname($work) . '/' . substr($named, 3));
-        if ($real !== false && $inside !== false && strncmp($real, $inside . '/', strlen($inside) + 1) === 0) $files[] = $real;
-        $item->parentNode->removeChild($item);
-    }
+    foreach (iterator_to_array($doc->documentElement->childNodes) as $item)
+        if ($item instanceof DOMElement && $mine($item)) $gone[] = $doc->documentElement->removeChild($item);
     if ($gone !== []) plx_save_xml($doc, $file);
-    foreach (array_reverse($locks) as $lock) plx_unlock($lock);
-    // Folders they made go only when nothing of anybody else's is left in them.
-    foreach ($files as $real) if (!is_dir($real)) @unlink($real);
-    foreach (array_reverse($files) as $real) if (is_dir($real)) @rmdir($real);
+    return $gone;
 }
 
-// Every file the users (their logins) left in the stores, in one walk: their folders and files,
-// their records and what they name, their lines in the logs.
+// The file manager: the users' own folders (named by their login and its token, among the
+// teachers' and the pupils'), the entries of its index they wrote with the files and folders
+// those name, the entries of anybody's files in their own folders, and their records in its logs.
+function desk_forget_file_manager($tool, array $logins)
+{
+    $tool = realpath($tool);
+    $cfg = "$tool/php/cfg.php";
+    $key = desk_defined($cfg, 'folderKey');
+    $own = [];
+    foreach (['profeFold', 'aluFold'] as $kind) {
+        $folder = desk_store_folder($tool, desk_defined($cfg, $kind));
+        if ($folder === null || $key === '') continue;
+        foreach (array_keys($logins) as $login) {
+            $path = $folder . $login . '_' . substr(hash_hmac('sha256', $login, $key), 0, 32);
+            $own[] = $path . '/';
+            desk_remove_tree($path);
+        }
+    }
+    $work = realpath("$tool/plexonWorkFiles");
+    $index = desk_defined($cfg, 'xmlFile');
+    if ($work === false) return;
+    // Entries name their paths from the tool's php folder.
+    $site = function ($named) use ($tool) { return strncmp($named, '../', 3) === 0 ? $tool . '/' . substr($named, 3) : ''; };
+    $named = [];
+    if ($index !== '' && strpos($index, '..') === false && is_file("$tool/$index")) {
+        $gone = desk_forget_records("$tool/$index", function (DOMElement $item) use ($logins, $own, $site) {
+            $path = $site(plx_child_text($item, 'path'));
+            foreach ($own as $folder) if (strncmp($path . '/', $folder, strlen($folder)) === 0) return true;
+            return isset($logins[plx_child_text($item, 'usr')]);
+        });
+        foreach ($gone as $item) $named[] = $site(plx_child_text($item, 'path'));
+    }
+    $files = [];
+    foreach ($named as $path) {
+        $real = $path === '' ? false : realpath($path);
+        if ($real !== false && !is_link($path) && strncmp($real, $work . '/', strlen($work) + 1) === 0) $files[] = $real;
+    }
+    // Folders they made go only when nothing of anybody else's is left in them.
+    foreach ($files as $real) if (!is_dir($real)) @unlink($real);
+    rsort($files);
+    foreach ($files as $real) if (is_dir($real) && array_diff(@scandir($real) ?: [], ['.', '..', 'index.php', '.htaccess']) === []) {
+        @unlink("$real/index.php");
+        @unlink("$real/.htaccess");
+        @rmdir($real);
+    }
+    foreach (@scandir($work) ?: [] as $entry)
+        if (substr($entry, -4) === '.php' && $entry !== 'index.php' && $entry[0] !== '.' && is_file("$work/$entry"))
+            desk_forget_log("$work/$entry", $logins);
+}
+
+// The messenger: the posts they sent and those sent to them alone, the attachments they sent
+// (named by the sender and a token) and their pictures.
+function desk_forget_messenger($copy, $data, array $logins)
+{
+    $posts = desk_defined("$copy/php/cfg.php", 'xmlFile');
+    if ($posts !== '' && strpbrk($posts, "/\\") === false && is_file($data . $posts))
+        desk_forget_records($data . $posts, function (DOMElement $item) use ($logins) {
+            return isset($logins[plx_child_text($item, 'from')])
+                || (plx_child_text($item, 'type') !== 'G' && isset($logins[plx_child_text($item, 'to')]));
+        });
+    foreach (@scandir($data . 'media') ?: [] as $entry)
+        if (preg_match('/^([A-Za-z0-9_.@-]{1,32})_[0-9a-f]{32}\.[a-z0-9]{1,5}$/', $entry, $m) === 1 && isset($logins[$m[1]]))
+            @unlink($data . 'media/' . $entry);
+    foreach (array_keys($logins) as $login) @unlink("$copy/plexonWorkFiles/avatars/avatar_$login.jpg");
+}
+
+// Every file the users (their logins) left in the stores: what each store's pages make theirs.
+// Run under the locks of desk_forget_locks.
 function desk_forget_files(array $logins)
 {
-    $logins = array_values(array_filter($logins, 'desk_valid_login'));
+    $logins = array_fill_keys(array_values(array_filter($logins, 'desk_valid_login')), true);
     if ($logins === []) return;
-    $who = desk_forgetting($logins);
-    $stores = [];
-    desk_stores(desk_root(), $stores);
-    foreach ($stores as $store) {
-        $walk = function ($folder) use (&$walk, $who, $store) {
-            foreach (@scandir($folder) ?: [] as $entry) {
-                if ($entry === '.' || $entry === '..') continue;
-                $path = $folder . '/' . $entry;
-                if (is_link($path)) continue;
-                if (desk_forget_named($entry, $who)) desk_remove_tree($path);
-                else if (is_dir($path)) $walk($path);
-                else if (substr($entry, -4) === '.xml') desk_forget_xml($path, $store, $who);
-                // (A lock file, taken above where it is needed, is no log.)
-                else if (substr($entry, -4) === '.php' && $entry !== 'index.php' && $entry !== '.lock.php')
-                    desk_forget_log($path, $who);
+    foreach (desk_forget_stores() as $store) {
+        $folder = $store['lock'];
+        switch ($store['kind']) {
+        case 'files':
+            desk_forget_file_manager($store['page'], $logins);
+            break;
+        case 'messenger':
+            desk_forget_messenger($store['page'], $folder, $logins);
+            break;
+        case 'results':
+            // A package's results file is named by the stored name (or its digest).
+            foreach (array_keys($logins) as $login) {
+                $stored = desk_key($login);
+                @unlink($folder . $stored . '.xml');
+                @unlink($folder . 'u_' . sha1($stored) . '.xml');
             }
-        };
-        $walk($store);
+            break;
+        case 'wall':
+            foreach (array_keys($logins) as $login) @unlink($folder . $login . '.xml');
+            break;
+        case 'board':
+            if (is_file($folder . 'objects.xml'))
+                desk_forget_records($folder . 'objects.xml', function (DOMElement $item) use ($logins) {
+                    return isset($logins[plx_child_text($item, 'usr')]);
+                });
+            break;
+        case 'records':
+            foreach (@scandir($folder) ?: [] as $entry)
+                if (substr($entry, -4) === '.xml' && is_file($folder . $entry))
+                    desk_forget_records($folder . $entry, function (DOMElement $item) use ($logins) {
+                        return isset($logins[plx_child_text($item, 'usr')]);
+                    });
+            break;
+        }
     }
 }
 

@@ -140,9 +140,18 @@ function lib_fit($e, $serverFixFirst)
         if (!$serverFixFirst) $serverFix();
     } elseif (is_file("$item/$e.htm")) {
         $url = "$e/$e.htm";
-        if (is_file("$item/css/plexonEW.css") && is_dir("$item/resources")) makeserverpages($item);
-        if (is_file("$item/css/plexonEW.css") && is_dir("$item/avalia") && is_dir("$item/resources")) {
+        $webSpace = is_file("$item/css/plexonEW.css") && is_dir("$item/resources");
+        if ($webSpace) makeserverpages($item);
+        // A web space behind a login (its key file names its users site), whatever empty folders
+        // its archive left out: its login and its summary's users are the desktop's.
+        if ($webSpace && (is_dir("$item/avalia") || is_file("$item/php/paraUsu.php"))) {
+            if (!is_dir("$item/avalia")) @mkdir("$item/avalia", 0775);
             foreach (lib_own_users_sites($item) as $s) lib_copy($templates . 'dummy.php', "$item/$s/{$s}_lib.php");
+            if (is_file("$item/php/paraUsu.php")) {
+                lib_copy($templates . 'ew/paraUsu.php', "$item/php/paraUsu.php");
+                if (!is_dir("$item/" . uName)) @mkdir("$item/" . uName, 0775);
+                lib_copy($templates . 'ew/users_lib.php', "$item/" . uName . '/' . uName . '_lib.php');
+            }
             $resources = @scandir("$item/resources");
             if ($resources !== false) {
                 foreach ($resources as $r) {

@@ -153,8 +153,9 @@ case 'getStudents':
 case 'deleteuser':
     if ($me === null || $myType !== 'profe') break;
     $target = desk_key(plx_post('user'));
-    if (!isset(desk_pupils_of($me['username'])[$target])) break;
-    if (desk_write('DELETE FROM users WHERE username = ?', [$target]) > 0) desk_ok();
+    // What she stored goes with her: a pupil added later under her login starts empty.
+    $mine = function ($db, $user) use ($me) { return isset(desk_pupils_of($me['username'])[$user]); };
+    if (desk_delete_users([$target], $mine)) desk_ok();
     break;
 
 case 'savenewuser':
@@ -176,9 +177,8 @@ case 'savenewuser':
         plx_json(['ok' => false, 'error' => 'rules']);
         break;
     }
-    if (desk_write('INSERT INTO users (username,password,fullsusername,cur,gru,usertype) VALUES (?,?,?,?,?,?)',
-                   [desk_key($login), password_hash($password, PASSWORD_DEFAULT), desk_key($name), desk_key($cur),
-                    desk_key($gru), desk_key('alu')]) > 0) desk_ok();
+    if (desk_add_user([desk_key($login), password_hash($password, PASSWORD_DEFAULT), desk_key($name), desk_key($cur),
+                       desk_key($gru), desk_key('alu')])) desk_ok();
     break;
 
 case 'getUs':
@@ -255,9 +255,8 @@ case 'savenewteacher':
         plx_json(['ok' => false, 'error' => 'rules']);
         break;
     }
-    if (desk_write('INSERT INTO users (username,password,fullsusername,cur,gru,usertype) VALUES (?,?,?,?,?,?)',
-                   [desk_key($login), password_hash($password, PASSWORD_DEFAULT), desk_key($name), desk_key('-'),
-                    desk_key('-'), desk_key('profe')]) > 0) {
+    if (desk_add_user([desk_key($login), password_hash($password, PASSWORD_DEFAULT), desk_key($name), desk_key('-'),
+                       desk_key('-'), desk_key('profe')])) {
         plx_json(['teacher' => desk_key($login), 'teacherName' => $name, 'ok' => true]);
     }
     break;
@@ -278,14 +277,12 @@ case 'saveteachers':
 case 'deleteteacher':
     if ($me === null || $myType !== 'admin') break;
     $target = plx_post('user');
-    $db->exec('BEGIN IMMEDIATE');
-    $gone = $db->prepare('DELETE FROM users WHERE username = ? AND usertype = ?');
-    $gone->execute([$target, desk_key('profe')]);
-    if ($gone->rowCount() > 0) {
-        $db->prepare('DELETE FROM teachers WHERE teacher = ?')->execute([$target]);
-    }
-    $db->exec('COMMIT');
-    if ($gone->rowCount() > 0) plx_json(['status' => $target, 'ok' => true]);
+    $teacher = function ($db, $user) {
+        $find = $db->prepare('SELECT COUNT(*) FROM users WHERE username = ? AND usertype = ?');
+        $find->execute([$user, desk_key('profe')]);
+        return (int) $find->fetchColumn() > 0;
+    };
+    if (desk_delete_users([$target], $teacher)) plx_json(['status' => $target, 'ok' => true]);
     break;
 
 case 'saveteachergroup':

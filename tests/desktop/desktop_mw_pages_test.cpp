@@ -147,22 +147,38 @@ TEST_F(DesktopMwPagesTest, PublishesTheDesktopWithAMessengerAndAWhiteboard)
 }
 
 // Publishes "mw" again over a served copy of the desktops (PLEXON_REPUBLISH_INTO), with the notes,
-// linking the same pages, its users site listing everybody but the pupil PLEXON_REPUBLISH_WITHOUT
-// names: the teacher says yes to losing what that pupil stored, and to nothing else.
+// linking the same pages, its users site listing everybody, the pupils of 1A PLEXON_REPUBLISH_EXTRA
+// names too (logins apart by blanks, each with its login and "P4ss" as password), but the pupils
+// PLEXON_REPUBLISH_WITHOUT names (apart by ", "): the teacher says yes to losing what those pupils
+// stored, and to nothing else.
 TEST_F(DesktopMwPagesTest, PublishesTheDesktopAgain)
 {
     const QString into = qEnvironmentVariable("PLEXON_REPUBLISH_INTO");
     if (into.isEmpty())
         GTEST_SKIP() << "run by the browser test that publishes the desktop again";
     const QString without = qEnvironmentVariable("PLEXON_REPUBLISH_WITHOUT");
+    const QStringList dropped = without.split(QStringLiteral(", "), Qt::SkipEmptyParts);
     fillClass();
-    addClassOfThirty(without);
+    addClassOfThirty(dropped.value(0));
+    for (const QString &login : qEnvironmentVariable("PLEXON_REPUBLISH_EXTRA").split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (!dropped.contains(login))
+            addPupil(QStringLiteral("Extra ") + login, login, login + QStringLiteral("P4ss"), 1, 0, 1);
     const QString aula = publishUsers(QStringLiteral("aula"), testsupport::ExistingFolder(out(QStringLiteral("users"))));
     const QString site = publishDesktop(aula, peers() + QStringLiteral("/Mese_1"), peers() + QStringLiteral("/troca"),
                                         peers() + QStringLiteral("/pizarra"), into, true, !without.isEmpty());
     EXPECT_EQ(m_asked.size(), without.isEmpty() ? 1 : 2) << m_asked.join(QLatin1Char('|')).toStdString();
-    if (!without.isEmpty())
-        EXPECT_EQ(m_asked.value(0), shell::UiText(QStringLiteral("EscritorioBorraUsuarios")).replace(QStringLiteral("xxx"), without));
+    if (!without.isEmpty()) {
+        // The question names each of them once, in the database's order.
+        const QString question = shell::UiText(QStringLiteral("EscritorioBorraUsuarios"));
+        const qsizetype at = question.indexOf(QStringLiteral("xxx"));
+        const QString asked = m_asked.value(0);
+        ASSERT_TRUE(asked.startsWith(question.left(at)) && asked.endsWith(question.mid(at + 3))) << asked.toStdString();
+        QStringList named = asked.mid(at, asked.size() - question.size() + 3).split(QStringLiteral(", "));
+        QStringList expected = dropped;
+        named.sort();
+        expected.sort();
+        EXPECT_EQ(named, expected) << asked.toStdString();
+    }
     EXPECT_EQ(servertest::phpLintFailures(site), QStringList());
 }
 

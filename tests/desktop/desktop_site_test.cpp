@@ -8,6 +8,10 @@
 #include "support/golden.h"
 
 #include <QCheckBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QMessageAuthenticationCode>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -300,6 +304,48 @@ protected:
     {
         return shell::UiText(QStringLiteral("EscritorioBorraUsuarios")).replace(QStringLiteral("xxx"), names);
     }
+    // The settings by which the site's import knows its stores, as the pages copied into it and
+    // the items of its library carry them: the file manager "troca" (work folder "troca_" + 32
+    // "a", index "troca_..._x.xml", folder key "k"), the messenger "Mese" (posts "Mese.xml"), and
+    // a wall "muro" and a poster "cartel" (a board "taboa") in the library.
+    void plantPages(const QString &root)
+    {
+        const QString work = QStringLiteral("plexonWorkFiles/troca_") + QString(32, QLatin1Char('a')) + QLatin1Char('/');
+        const QString folders = work + QStringLiteral("troca_") + QString(32, QLatin1Char('a'));
+        const auto define = [](const char *name, const QString &value) {
+            return QStringLiteral("define (\"%1\", \"%2\");\n").arg(QLatin1String(name), value);
+        };
+        const QString cfg = QStringLiteral("<?php\n") + define("sharedFold", folders + QStringLiteral("_Shared/")) +
+                            define("profeFold", folders + QStringLiteral("_Profesorado/")) +
+                            define("aluFold", folders + QStringLiteral("_Alumnado/")) +
+                            define("xmlFile", folders + QStringLiteral("_x.xml")) + define("folderKey", QStringLiteral("k"));
+        const QString hex(32, QLatin1Char('a'));
+        for (const auto &[file, text] : {std::pair{QStringLiteral("troca/php/cfg.php"), cfg},
+                                         std::pair{QStringLiteral("troca/php/plexonDesktopFiles.php"), QStringLiteral("<?php")},
+                                         std::pair{QStringLiteral("Mese/php/plexonMessenger.php"), QStringLiteral("<?php")},
+                                         std::pair{QStringLiteral("Mese/php/cfg.php"),
+                                                   QStringLiteral("<?php define(\"xmlFile\",\"Mese.xml\");\ndefine(\"xmlDir\","
+                                                                  "\"plexonWorkFiles\" . DIRECTORY_SEPARATOR . \"Mese_%1\" . "
+                                                                  "DIRECTORY_SEPARATOR);").arg(hex)},
+                                         std::pair{QStringLiteral("library/muro/php/plexonWall.php"), QStringLiteral("<?php")},
+                                         std::pair{QStringLiteral("library/cartel/js/plexonPoster.js"), QString()},
+                                         std::pair{QStringLiteral("library/cartel/php/cfg2.php"),
+                                                   QStringLiteral("<?php define (\"folderWork\", \"plexonWorkFiles/cartel/\");")},
+                                         std::pair{QStringLiteral("library/muro/php/cfg.php"),
+                                                   QStringLiteral("<?php define(\"xmlDir\",\"plexonWorkFiles/muro_%1/\");").arg(QString(32, QLatin1Char('b')))}})
+            ASSERT_TRUE(testsupport::writeFile(root + file, text.toUtf8())) << file.toStdString();
+        for (const QString &folder : {QStringLiteral("Mese/plexonWorkFiles/Mese_") + hex + QStringLiteral("/media"),
+                                      QStringLiteral("library/muro/plexonWorkFiles/muro_") + QString(32, QLatin1Char('b')),
+                                      QStringLiteral("library/cartel/plexonWorkFiles/cartel/taboa"),
+                                      QStringLiteral("troca/") + folders + QStringLiteral("_Alumnado")})
+            ASSERT_TRUE(QDir().mkpath(root + folder));
+    }
+    // A user's own folder of the file manager plantPages sets up: his login and its token.
+    static QString ownFolder(const QString &login)
+    {
+        return login + QLatin1Char('_') +
+               QString::fromLatin1(QMessageAuthenticationCode::hash(login.toUtf8(), "k", QCryptographicHash::Sha256).toHex().left(32));
+    }
     QStringList m_errors;
 };
 
@@ -403,8 +449,8 @@ TEST_F(DesktopRepublishTest, AUserTheTeacherLetsGoLeavesNothingInAnyStore)
         {"a note sent to him", QStringLiteral("INSERT INTO jobnotes (idnote, user) VALUES (7, ?)")},
         {"a library item given", QStringLiteral("INSERT INTO joblibrary (iduser, idlibrary) VALUES (?, 1)")},
         {"a link given", QStringLiteral("INSERT INTO joblink (iduser, idlink) VALUES (?, 1)")},
-        {"a file in his folder", {}, work + QStringLiteral("troca_") + hex + QStringLiteral("_Alumnado/%1_") + hex + QStringLiteral("/a.text")},
-        {"a shared file", {}, work + QStringLiteral("index.xml"),
+        {"a file in his folder", {}, work + QStringLiteral("troca_") + hex + QStringLiteral("_Alumnado/%3/a.text")},
+        {"a shared file", {}, work + QStringLiteral("troca_") + hex + QStringLiteral("_x.xml"),
          QStringLiteral("<file><tab>0</tab><path>../") + shared.mid(QStringLiteral("troca/").size()) + QStringLiteral("%1.pdf</path><usr>%1</usr></file>"),
          QStringLiteral("<files>"), QStringLiteral("</files>"), shared + QStringLiteral("%1.pdf")},
         {"a line of a log", {}, QStringLiteral("troca/plexonWorkFiles/upload.php"),
@@ -413,12 +459,14 @@ TEST_F(DesktopRepublishTest, AUserTheTeacherLetsGoLeavesNothingInAnyStore)
          QStringLiteral("<item><id>0</id><text><![CDATA[ola]]></text><from>%1</from><to>G</to></item>"),
          QStringLiteral("<mensa>"), QStringLiteral("</mensa>")},
         {"a message sent to him", {}, posts + QStringLiteral("Mese.xml"),
-         QStringLiteral("<item><id>1</id><text><![CDATA[ola]]></text><from>berto</from><to>%1</to></item>"),
+         QStringLiteral("<item><id>1</id><text><![CDATA[ola]]></text><type>P</type><from>berto</from><to>%1</to></item>"),
          QStringLiteral("<mensa>"), QStringLiteral("</mensa>")},
         {"an attachment", {}, posts + QStringLiteral("media/%1_") + hex + QStringLiteral(".pdf")},
         {"his picture", {}, QStringLiteral("Mese/plexonWorkFiles/avatars/avatar_%1.jpg")},
         {"a package's results", {}, QStringLiteral("library/repaso/avalia/repaso_") + hex + QStringLiteral("/%2")},
-        {"a wall's notes", {}, QStringLiteral("library/muro/plexonWorkFiles/muro_") + hex + QStringLiteral("/%1.xml")},
+        {"an object on a poster's board", {}, QStringLiteral("library/cartel/plexonWorkFiles/cartel/taboa/objects.xml"),
+         QStringLiteral("<obj><id>1</id><usr>%1</usr></obj>"), QStringLiteral("<objs>"), QStringLiteral("</objs>")},
+        {"a wall's notes", {}, QStringLiteral("library/muro/plexonWorkFiles/muro_") + QString(32, QLatin1Char('b')) + QStringLiteral("/%1.xml")},
     };
     const QString tables = QStringLiteral(
         "$db = desk_db(); $db->exec('CREATE TABLE IF NOT EXISTS notes (id INTEGER PRIMARY KEY AUTOINCREMENT, user TEXT,"
@@ -426,8 +474,11 @@ TEST_F(DesktopRepublishTest, AUserTheTeacherLetsGoLeavesNothingInAnyStore)
         "'joblibrary (iduser TEXT, idlibrary INTEGER)', 'joblink (iduser TEXT, idlink INTEGER)'] as $t) "
         "$db->exec('CREATE TABLE IF NOT EXISTS ' . $t);");
     const QStringList both{QStringLiteral("eva"), QStringLiteral("Ana")};
-    // A path of the user's: "%1" his login, "%2" his results file as a package names it.
+    // A path of the user's: "%1" his login, "%2" his results file as a package names it, "%3" his
+    // own folder.
     const auto place = [&](const QString &path, const QString &login) {
+        if (path.contains(QStringLiteral("%3")))
+            return QString(path).replace(QStringLiteral("%3"), ownFolder(login));
         if (!path.contains(QStringLiteral("%2")))
             return path.arg(login);
         return QString(path).replace(
@@ -473,10 +524,14 @@ TEST_F(DesktopRepublishTest, AUserTheTeacherLetsGoLeavesNothingInAnyStore)
                                            "usertype) VALUES (?,?,?,?,?,?)', [desk_key('eva'), '!', desk_key('eva'), desk_key(''), "
                                            "desk_key(''), desk_key('alu')]);")),
                   QStringLiteral("1"));
+        // (A publication keeps the pages' work folders, not their settings: the pages' own
+        // publications would write them.)
+        plantPages(root);
         ASSERT_TRUE(fill(store)) << store.what;
         ASSERT_TRUE(held(store, both[0]) && held(store, both[1])) << store.what;
 
         publishAgain({true, true});
+        plantPages(root);
         ASSERT_FALSE(m_asked.isEmpty()) << store.what;
         EXPECT_EQ(m_asked.first().text, dropQuestion(QStringLiteral("eva"))) << store.what;
         EXPECT_EQ(usersOf(root), QStringLiteral("coord luis marta Ana berto carla ")) << store.what;
@@ -494,6 +549,7 @@ TEST_F(DesktopRepublishTest, AFreedLoginListedAgainStartsEmpty)
     const QString root = publish();
     if (!phpAvailable())
         GTEST_SKIP() << "php is not installed";
+    plantPages(root);
     // eva, whom a teacher added through the administration, writes on a wall of the library.
     const QString wall = root + QStringLiteral("library/muro/plexonWorkFiles/muro_") + QString(32, QLatin1Char('b')) +
                          QStringLiteral("/eva.xml");
@@ -528,6 +584,7 @@ TEST_F(DesktopRepublishTest, AUserIsForgottenUnderTheLockOfThePageThatWritesHerR
     const QString root = publish();
     if (!phpAvailable())
         GTEST_SKIP() << "php is not installed";
+    plantPages(root);
     const QString work = QStringLiteral("troca_") + QString(32, QLatin1Char('a'));
     const QString index = QStringLiteral("troca/plexonWorkFiles/") + work + QLatin1Char('/') + work + QStringLiteral("_x.xml");
     const auto record = [](const char *login) {
@@ -540,6 +597,7 @@ TEST_F(DesktopRepublishTest, AUserIsForgottenUnderTheLockOfThePageThatWritesHerR
     ASSERT_TRUE(testsupport::writeFile(root + index, (QStringLiteral("<files>") + record("eva") + record("Ana") +
                                                       QStringLiteral("</files>")).toUtf8()));
     publishAgain({true, true});
+    plantPages(root);
     ASSERT_EQ(m_asked.value(0).text, dropQuestion(QStringLiteral("eva")));
     // The file manager (its lock is its work folders') reads the index, holds it a while and
     // writes it with Berto's upload; the import comes meanwhile.
@@ -574,6 +632,26 @@ TEST_F(DesktopRepublishTest, AUsersSiteOfAnotherNameTakesOverTheDatabase)
     EXPECT_EQ(php(root, QStringLiteral("desk_import(); foreach (desk_db()->query('SELECT user, txt FROM notes') as $r) "
                                        "echo desk_plain($r['user']), ':', desk_plain($r['txt']);")),
               QStringLiteral("Ana:nota"));
+}
+
+// A user's account goes only with everything she stored (the import and the desktop's own
+// administration both forget her through desk_forget_rows and desk_forget_files): no script of
+// the desktop deletes a users row by a statement of its own.
+TEST(DesktopForgetting, NoScriptDeletesAnAccountAlone)
+{
+    static const QRegularExpression alone(QStringLiteral("DELETE\\s+FROM\\s+users\\b"), QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    QDirIterator scripts(testsupport::sourceFolder() + QStringLiteral("/desktop/assets"), {QStringLiteral("*.php")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+    int read = 0;
+    while (scripts.hasNext()) {
+        const QString path = scripts.next();
+        ++read;
+        if (alone.match(servertest::readText(path)).hasMatch())
+            found << path;
+    }
+    EXPECT_GT(read, 5);
+    EXPECT_EQ(found, QStringList());
 }
 
 TEST_F(DesktopRepublishTest, ADesktopWhoseDataCannotBeReadIsNeverWrittenOver)

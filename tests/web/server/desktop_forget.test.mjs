@@ -98,9 +98,11 @@ function storesOf(root, login) {
 
 // Publishes "mw" again over the served copy in root, as its teacher would, with the notes on and
 // every user of the class listed but `without`.
-const publishAgain = (root, without) =>
+// `extra` lists pupils of 1A besides the class (logins apart by blanks, passwords login + "P4ss");
+// `without` those left out (apart by ", ").
+const publishAgain = (root, without, extra = '') =>
     republish('DesktopMwPagesTest.PublishesTheDesktopAgain', path.join(root, 'desktop'),
-              { served: root, env: without ? { PLEXON_REPUBLISH_WITHOUT: without } : {} });
+              { served: root, env: { PLEXON_REPUBLISH_WITHOUT: without || '', PLEXON_REPUBLISH_EXTRA: extra } });
 
 test('a pupil the teacher lets go leaves nothing in any store, and her login listed again starts empty', {
     skip: skipMw || noRepublisher }, async () => {
@@ -182,5 +184,110 @@ test('a pupil the teacher lets go leaves nothing in any store, and her login lis
     const { own } = await desk(again, { action: 'getUs' });
     assert.deepEqual(fs.readdirSync(path.join(w.pupils, own)), ['index.php']);
     assert.deepEqual(Object.keys(storesOf(root, 'alu07')).filter((p) => !p.startsWith('table ') && !p.endsWith(own)), []);
+    assert.deepEqual(php.problems(), []);
+});
+
+// Every file below folder (relative path => its bytes' digest), but for the private data folder.
+function snapshot(folder) {
+    const found = {};
+    for (const entry of fs.readdirSync(folder, { recursive: true })) {
+        const full = path.join(folder, entry);
+        if (/^db_[0-9a-f]{32}/.test(entry) || !fs.lstatSync(full).isFile()) continue;
+        found[entry] = crypto.createHash('sha1').update(fs.readFileSync(full)).digest('hex');
+    }
+    return found;
+}
+
+test('what a removal deletes is the removed users\' own: logins that clash with a tool, a file name, a store and a token', {
+    skip: skipMw || noRepublisher }, async () => {
+    const { root, php } = await serveMwSites();
+    const site = mwFolder(root);
+    const w = exchangeWork(path.join(site, 'troca'));
+    // "troca" is the file manager's folder (its work folder "troca_<token>"), "Mese_1" the
+    // messenger's (its posts "Mese_1.xml"), "dani" the start of a classmate's file name, and the
+    // last the token of the file manager's work folder.
+    const token = w.name.slice('troca_'.length);
+    const clashing = ['troca', 'dani', 'Mese_1', token];
+    publishAgain(root, '', clashing.join(' '));
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    await messenger(luis, { action: 'saveCFG', is_o: 'Y', txt1: 'Pechado', txt2: '', txt3: '', delmes: 'N', bdeldate: '' });
+    const alu08 = await loggedIn(php, 'alu08', 'clave08');
+    const pupils = [...clashing.map((login) => [login, `${login}P4ss`]), ['alu08', 'clave08']];
+    const own = {};
+    for (const [login, password] of pupils) {
+        const pupil = login === 'alu08' ? alu08 : await loggedIn(php, login, password);
+        assert.ok(pupil.token, `${login} is on the desktop`);
+        own[login] = (await desk(pupil, { action: 'getUs' })).own;
+        const folder = `../troca/${w.site}_Alumnado/${own[login]}/`;
+        // The classmate's own names begin as the others' logins do.
+        const texts = login === 'alu08' ? ['dani_20250110', 'troca', 'Mese_1', `${token}_1`] : ['texto'];
+        for (const name of texts)
+            assert.equal((await desk(pupil, { action: 'saveFileText', fn: `${folder}${name}.text`, ct: `${login} ${name}` })).ok, true);
+        const shared = login === 'alu08' ? 'dani_20250110.pdf' : `${login}.pdf`;
+        await sendFile(pupil, 'troca/php/upload.php?fType=0&fol=', {}, 'myfile[]', shared, pdf, 'application/pdf');
+        await files(pupil, { action: 'addXml', fName: '', fileName: shared, coment: login, fType: '0' });
+        assert.deepEqual(await messenger(pupil, { action: 'savePost', text: `ola de ${login}`, type: 'P', to: 'luis' }), { id: 'Y' });
+    }
+    // A pupil the desktop's own administration adds stores a text too.
+    assert.deepEqual(await desk(luis, { action: 'savenewuser', n_user: 'nova', n_nameuser: 'Nova Rei', n_pwd: 'N0vaPass',
+                                        n_cur: '1A', n_gru: 'G1' }), { ok: true });
+    const nova = await loggedIn(php, 'nova', 'N0vaPass');
+    own.nova = (await desk(nova, { action: 'getUs' })).own;
+    const novaText = path.join(w.pupils, own.nova, 'nova.text');
+    assert.equal((await desk(nova, { action: 'saveFileText', fn: `../troca/${w.site}_Alumnado/${own.nova}/nova.text`, ct: 'nova' })).ok, true);
+
+    // Published again without the four: the question names them, not the pupil the desktop added.
+    publishAgain(root, clashing.join(', '));
+    const before = snapshot(site);
+    const records = (text) => (text.replace(/>\s+</g, '><').match(/<file>[\s\S]*?<\/file>/g) || []).filter((r) => !clashing.some((l) => r.includes(`<usr>${l}</usr>`)));
+    const kept = records(w.indexText());
+    // The next request brings the list in.
+    const teacher = await loggedIn(php, 'luis', 'lu1s');
+    const after = snapshot(site);
+    const theirs = (file) => clashing.some((login) => file.includes(`${own[login]}`) || path.basename(file) === `${login}.pdf`);
+    // Rewritten without the four's records: the file manager's index and logs, the posts.
+    const stores = (file) => file === path.relative(site, w.index) || /^troca\/plexonWorkFiles\/[^/]+\.php$/.test(file) ||
+        /^Mese_1\/plexonWorkFiles\/[^/]+\/[^/]+\.xml$/.test(file);
+    for (const [file, digest] of Object.entries(before)) {
+        if (theirs(file)) assert.equal(file in after, false, `${file} is one of theirs`);
+        else if (!stores(file)) assert.equal(after[file], digest, `${file} is as before`);
+    }
+    assert.deepEqual(Object.keys(after).filter((f) => !(f in before)), []);
+    assert.deepEqual(records(w.indexText()), kept);
+    for (const login of clashing) assert.equal(w.indexText().includes(`<usr>${login}</usr>`), false);
+    for (const name of ['dani_20250110', 'troca', 'Mese_1', `${token}_1`])
+        assert.equal(fs.readFileSync(path.join(w.pupils, own.alu08, `${name}.text`), 'utf8'), `alu08 ${name}`);
+    assert.ok(fs.existsSync(path.join(w.shared, 'dani_20250110.pdf')));
+    const posts = (await messenger(teacher, { action: 'getuserlist' }));
+    assert.ok(posts.listuserid.includes('nova'), 'the pupil the desktop added stays');
+    assert.deepEqual((await messenger(teacher, { action: 'getPosts', to: 'alu08' })).listtext, ['ola de alu08']);
+    for (const login of clashing)
+        assert.deepEqual((await messenger(teacher, { action: 'getPosts', to: login })).listtext.filter((t) => t), []);
+    assert.equal(fs.readFileSync(novaText, 'utf8'), 'nova');
+    assert.ok((await loggedIn(php, 'nova', 'N0vaPass')).token, 'she still logs in');
+
+    // Listed again, the four start empty.
+    publishAgain(root, '', clashing.join(' '));
+    for (const login of clashing) {
+        const again = await loggedIn(php, login, `${login}P4ss`);
+        assert.ok(again.token, `${login} is listed again`);
+        assert.equal((await desk(again, { action: 'getUs' })).own, own[login]);
+        assert.deepEqual(fs.readdirSync(path.join(w.pupils, own[login])), ['index.php'], login);
+    }
+
+    // The administration deletes the pupil it added: what she stored goes, and a pupil it adds
+    // under her login starts empty.
+    const luis2 = await loggedIn(php, 'luis', 'lu1s');
+    await messenger(await loggedIn(php, 'nova', 'N0vaPass'), { action: 'savePost', text: 'ola de nova', type: 'P', to: 'luis' });
+    assert.deepEqual(await desk(luis2, { action: 'deleteuser', user: 'nova' }), { ok: true });
+    assert.equal(fs.existsSync(path.join(w.pupils, own.nova)), false, 'her folder goes with her');
+    assert.equal(w.indexText().includes('<usr>nova</usr>'), false);
+    assert.deepEqual(await desk(luis2, { action: 'savenewuser', n_user: 'nova', n_nameuser: 'Nova Outra', n_pwd: 'N0vaOutra',
+                                         n_cur: '1A', n_gru: 'G1' }), { ok: true });
+    const newNova = await loggedIn(php, 'nova', 'N0vaOutra');
+    assert.ok(newNova.token);
+    assert.equal((await desk(newNova, { action: 'getUs' })).own, own.nova);
+    assert.deepEqual(fs.readdirSync(path.join(w.pupils, own.nova)), ['index.php']);
+    assert.deepEqual((await messenger(newNova, { action: 'getPosts', to: 'luis' })).listtext.filter((t) => t), []);
     assert.deepEqual(php.problems(), []);
 });

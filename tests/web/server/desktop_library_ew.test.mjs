@@ -12,6 +12,8 @@ import { webPagesDir } from '../harness.mjs';
 import { serveSites, skip as noDesktop, desk, loggedIn, plainRows as rows, desktopOf, writeZip, siteFolder, scrambled } from './desktop_site.mjs';
 
 const webSpace = path.join(webPagesDir, 'server', 'webspace', 'espazo');
+// A web space behind the same users site that tracks no package (its "avalia" folder empty).
+const bare = path.join(webPagesDir, 'server', 'webspace', 'vacio');
 const skip = noDesktop || (!fs.existsSync(path.join(webSpace, 'resources', 'repaso', 'repaso.php')) &&
                            'the web space has not been published (webspace_webspace_tracking_pages_test)');
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-library-ew-'));
@@ -91,5 +93,45 @@ test('a web space\'s tracked package played in the desktop reports over the desk
     const info = JSON.parse((await other.request(`${desk}/library/espazo/resources/repaso/php/plexonXML.php`,
                                                  { form: { action: 'getInfo' }, headers: { 'X-Plexon-Token': other.token } })).text);
     assert.deepEqual([info.users, info.jobs], [['alu01'], []]);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a web space that tracks no package, uploaded without its empty folders, sums up the desktop\'s pupils', {
+    skip: skip || (!fs.existsSync(path.join(bare, 'resources', 'informe', 'informe.php')) && 'the bare web space has not been published') },
+     async (t) => {
+    const { root, php } = await serveSites();
+    const site = siteFolder(root);
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    // The archive holds files only: the empty "avalia" folder is not in it.
+    const body = new FormData();
+    body.append('fileup', new Blob([zipOf(bare)], { type: 'application/zip' }), 'vacio.zip');
+    const sent = await fetch(`${php.origin}${library}?action=savefile`,
+                             { method: 'POST', body, headers: { Cookie: luis.cookieHeader(), 'X-Plexon-Token': luis.token } });
+    assert.equal(JSON.parse(await sent.text()).folder, 'vacio');
+    const space = path.join(site, 'library', 'vacio');
+    // Fitted: its own login library emptied, its key file the desktop's.
+    assert.ok(fs.statSync(path.join(space, 'avalia')).isDirectory());
+    assert.equal(fs.readFileSync(path.join(space, 'clase', 'clase_lib.php'), 'utf8').trim(), '<?php\n?>');
+    assert.equal(fs.readFileSync(path.join(space, 'php', 'paraUsu.php'), 'utf8'),
+                 fs.readFileSync(path.join(site, 'lib', 'ew', 'paraUsu.php'), 'utf8'));
+
+    // The teacher's summary lists his pupils of the desktop, each once, with nothing done.
+    const summary = `${desk}/library/vacio/resources/informe/informe.php`;
+    const students = JSON.parse((await luis.request(`${desk}/php/plexonXML.php`, { form: { action: 'getStudents' },
+                                                                                   headers: { 'X-Plexon-Token': luis.token } })).text);
+    assert.ok(students.userName.includes('Alumno 01'), 'a pupil of the desktop only');
+    const teacher = await desktopOf(t, php, 'luis', 'lu1s');
+    await teacher.goto(php.url(summary));
+    await teacher.waitForSelector('#infoTable tr.tr_user');
+    const listed = await teacher.$$eval('#infoTable tr.tr_user', (r) => r.map((e) => e.textContent));
+    assert.equal(listed.length, students.userName.length, listed.join('|'));
+    for (const name of students.userName) assert.equal(listed.filter((r) => r.includes(name)).length, 1, name);
+    assert.deepEqual(teacher.errors, []);
+    // A pupil finds herself alone; a visitor nothing.
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    const own = (await ana.request(summary)).text;
+    assert.match(own, /data-pupils="\[\[&quot;Ana&quot;,&quot;Ana D/);
+    assert.doesNotMatch(own, /alu01/);
+    assert.equal((await fetch(php.url(summary))).status, 403);
     assert.deepEqual(php.problems(), []);
 });
