@@ -56,6 +56,35 @@ TEST_F(KeptDataTest, APublicationOverAPageKeepsItsDataFolderAndEverythingInIt)
     }
 }
 
+// What a site's stored data is found by (its data folders, an index's name, the key of its users'
+// folder names) is all the site's files hold that could differ between two publications of the
+// same page: published again unchanged, every server page is the same site byte for byte. (The
+// poster, whose boards need a real users site, is published again by the browser test.)
+TEST_F(KeptDataTest, APublicationOfAnUnchangedPageOverItWritesTheSameSite)
+{
+    for (const char *code : {"CHAT", "COMENTARIOS", "MESSENGER", "TIMELINE", "XARQUIVOS", "FORMULARIO", "STICKY", "POLAROID2",
+                             "GRAVADORA"}) {
+        newActivity(code);
+        useUsersFolder();
+        const QString name = QString::fromLatin1(code).toLower();
+        const QString site = publish(code, name);
+        const auto contents = [&] {
+            QMap<QString, QByteArray> files;
+            for (const QString &file : servertest::filesBelow(site))
+                files.insert(file, testsupport::readFile(site + file));
+            return files;
+        };
+        const QMap<QString, QByteArray> first = contents();
+        ASSERT_FALSE(first.isEmpty()) << code;
+        publish(code, name, true);
+        const QMap<QString, QByteArray> again = contents();
+        EXPECT_EQ(again.keys(), first.keys()) << code;
+        for (auto it = first.cbegin(); it != first.cend(); ++it)
+            EXPECT_EQ(again.value(it.key()), it.value()) << code << " " << it.key().toStdString();
+        closeEditor();
+    }
+}
+
 } // namespace
 
 namespace {
