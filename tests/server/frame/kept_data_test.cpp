@@ -89,9 +89,10 @@ TEST_F(KeptDataTest, APublicationOfAnUnchangedPageOverItWritesTheSameSite)
 
 namespace {
 
-// Publishes a page "otra" of the type PLEXON_REPUBLISH_TYPE into the served folder
-// PLEXON_REPUBLISH_INTO, behind the class's users site "aula" there, and again over it when it
-// is there: run twice by the browser test of publishing again over a served site.
+// Publishes a page "otra" (or PLEXON_REPUBLISH_NAME) of the type PLEXON_REPUBLISH_TYPE into the
+// served folder PLEXON_REPUBLISH_INTO, behind the class's users site "aula" there, and again over
+// it when it is there, with the page title PLEXON_REPUBLISH_TITLE when set: run by the browser
+// tests of publishing again over a served site.
 TEST_F(KeptDataTest, PublishesAPageIntoAServedFolder)
 {
     const QString into = qEnvironmentVariable("PLEXON_REPUBLISH_INTO");
@@ -103,14 +104,17 @@ TEST_F(KeptDataTest, PublishesAPageIntoAServedFolder)
     if (auto *mode = m_editor->find<formkit::RadioGroup>(QStringLiteral("tipoGrupo")))
         mode->setItemIndex(1);
     setText("DirectorioGardar", into);
-    setText("Iniciais", QStringLiteral("otra"));
+    const QString name = qEnvironmentVariable("PLEXON_REPUBLISH_NAME", QStringLiteral("otra"));
+    setText("Iniciais", name);
+    if (const QString title = qEnvironmentVariable("PLEXON_REPUBLISH_TITLE"); !title.isEmpty())
+        setText("Tit_paxinas", title);
     testsupport::DialogScript script;
-    if (QFileInfo(into + QStringLiteral("/otra")).isDir())
+    if (QFileInfo(into + QLatin1Char('/') + name).isDir())
         script->answerConfirm(true);
     shell::OperationsOf(*shell::FindActivityType(QString::fromLatin1(code)))
         .generatePages(*m_editor, shell::PublishMode::Folder, false);
     EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
-    EXPECT_TRUE(QFileInfo(into + QStringLiteral("/otra/index.php")).isFile());
+    EXPECT_TRUE(QFileInfo(into + QLatin1Char('/') + name + QStringLiteral("/index.php")).isFile());
 }
 
 } // namespace
