@@ -1,5 +1,6 @@
 // Publishing a wall or the poster again over its served folder, as its teacher would: what the
-// pupils stored through the site's own requests is there again after it, on PHP's server.
+// pupils stored through the site's own requests is there again after it, unchanged and after a
+// change.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -9,10 +10,11 @@ import * as recorder from './gravadora_site.mjs';
 import * as poster from './poster_site.mjs';
 import { noRepublisher as skip, republish } from './common.mjs';
 
-// Publishes the page "otra" of type into the served folder of its type in root, or again over it.
-const publish = (root, folder, type) =>
+// Publishes the page "otra" of type into the served folder of its type in root, or again over it
+// (with another page title when title is given).
+const publish = (root, folder, type, title = '') =>
     republish('KeptDataTest.PublishesAPageIntoAServedFolder', path.join(root, folder),
-              { env: { PLEXON_REPUBLISH_TYPE: type } });
+              { env: { PLEXON_REPUBLISH_TYPE: type, PLEXON_REPUBLISH_TITLE: title }, served: root });
 
 // Each type: its served sites, how Ana stores something, and what a reader finds of it.
 const types = [
@@ -38,9 +40,12 @@ for (const { type, folder, site, store, found } of types) {
         const ana = await site.loggedIn(php, 'Ana', 'an4pass', 'otra');
         await store(ana);
         assert.deepEqual(await found(ana), ['Gardada']);
-        publish(root, folder, type);
-        const again = await site.loggedIn(php, 'Ana', 'an4pass', 'otra');
-        assert.deepEqual(await found(again), ['Gardada']);
+        // Unchanged, then after a change.
+        for (const title of ['', 'Outro título']) {
+            publish(root, folder, type, title);
+            const again = await site.loggedIn(php, 'Ana', 'an4pass', 'otra');
+            assert.deepEqual(await found(again), ['Gardada'], title);
+        }
         assert.deepEqual(php.problems(), []);
     });
 }
@@ -55,8 +60,10 @@ test('POSTER: a pupil\'s object on her board is there after the poster is publis
     const objects = async (client) => (await poster.read(client, 'otra', 'giveXMLBack.php', { typeObj: 'objects', folderG: 'Ana' }));
     const before = await objects(ana);
     assert.match(JSON.stringify(before), /Gardada/);
-    publish(root, 'poster', 'POSTER');
-    const again = await poster.loggedIn(php, 'otra', 'Ana', 'an4pass');
-    assert.deepEqual(await objects(again), before);
+    for (const title of ['', 'Outro título']) {
+        publish(root, 'poster', 'POSTER', title);
+        const again = await poster.loggedIn(php, 'otra', 'Ana', 'an4pass');
+        assert.deepEqual(await objects(again), before, title);
+    }
     assert.deepEqual(php.problems(), []);
 });
