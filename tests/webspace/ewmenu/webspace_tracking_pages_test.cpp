@@ -212,6 +212,64 @@ TEST_F(TrackedSite, PublishesTheSiteAgain)
     publishSite(into, qEnvironmentVariable("PLEXON_REPUBLISH_CHANGED") == QLatin1String("1"));
 }
 
+// The PHP package "aula", used alone by its pupils (their jobs in its results store, its users
+// copy's login records and log), is taken into the web space with its pages and scripts only; once
+// its folder is gone, publishing says so and keeps what the web space has of it, newer than the
+// project's copy.
+TEST_F(TrackedSite, APackageIsCopiedWithoutWhatItsUsersStoredAndKeptWhenItsFolderIsGone)
+{
+    const QString into = outside(QStringLiteral("publicado"));
+    QDir().mkpath(into);
+    publishSite(into, false);
+    const QString project = outside(QStringLiteral("espazo.plx"));
+    saveAs(project);
+    const QString aula = packageFolder(QStringLiteral("aula"));
+    const QStringList stores = QDir(aula + QStringLiteral("avalia")).entryList({QStringLiteral("aula_*")}, QDir::Dirs);
+    ASSERT_EQ(stores.size(), 1);
+    const QStringList stored = {QStringLiteral("avalia/") + stores.first() + QStringLiteral("/Ana.xml"),
+                                QStringLiteral("clase/slogin_") + QString(32, QLatin1Char('a')) + QStringLiteral("/records.php"),
+                                QStringLiteral("clase/slog_202612_log.php")};
+    for (const QString &file : stored) {
+        QDir().mkpath(QFileInfo(aula + file).path());
+        ASSERT_TRUE(testsupport::writeFile(aula + file, "<?php exit; ?>\nAna\n"));
+    }
+    // The package changed since the project was saved.
+    const QString changed = QStringLiteral("images/fondo.png");
+    ASSERT_TRUE(testsupport::writeFile(aula + changed, testsupport::readFile(aula + changed) + "5A"));
+    const QString copy = into + QStringLiteral("/espazo/resources/aula/");
+    const auto publishAgain = [&](int warnings) {
+        testsupport::DialogScript script;
+        script->answerYes();
+        choose("PubAct");
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+        const QStringList warned = script->texts(testsupport::Ask::Warning);
+        EXPECT_EQ(warned.size(), warnings) << warned.join('\n').toStdString();
+        return warned;
+    };
+    publishAgain(0);
+    for (const QString &file : stored)
+        EXPECT_FALSE(QFileInfo::exists(copy + file)) << file.toStdString();
+    EXPECT_TRUE(QFileInfo(copy + QStringLiteral("avalia/") + stores.first() + QStringLiteral("/.htaccess")).isFile());
+    const QByteArray taken = testsupport::readFile(copy + changed);
+    EXPECT_TRUE(taken.contains("5A"));
+
+    ASSERT_TRUE(shell::DeleteFolderTree(aula.chopped(1)));
+    shell::ProjectSaved = 1;
+    {
+        testsupport::DialogScript script;
+        script->answerFile(project, QStringLiteral("Abrir"));
+        choose("Abrir1");
+    }
+    const QStringList warned = publishAgain(1);
+    ASSERT_EQ(warned.size(), 1);
+    EXPECT_TRUE(warned.first().startsWith(shell::UiText(QStringLiteral("EspazoCopiaGardada"))));
+    EXPECT_TRUE(warned.first().contains(QStringLiteral("/aula/index.php"))) << warned.first().toStdString();
+    EXPECT_EQ(testsupport::readFile(copy + changed), taken);
+    for (const QString &file : stored)
+        EXPECT_FALSE(QFileInfo::exists(copy + file)) << file.toStdString();
+    EXPECT_TRUE(QFileInfo(copy + QStringLiteral("index.php")).isFile());
+}
+
 // "vacio": a web space behind the same users site that links no package, its entry a web address.
 TEST_F(TrackedSite, PublishesASiteWithoutPackages)
 {
