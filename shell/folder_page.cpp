@@ -202,8 +202,19 @@ bool pickFolderPage(QLineEdit *edit, const QString &pickedFolder,
             return secondLine(file) == marker;
         };
     }
-    // Picked again, the dialog opens on the page the edit's copy came from, not on the last one used.
-    if (!edit || !RunMainFileDialog(QStringLiteral("AbreHTM"), also, PickedFrom(*edit)))
+    if (!edit)
+        return false;
+    // Picked again, the dialog opens on the page the edit's copy came from, or its folder once the
+    // page is gone; a folder that is gone is said. Otherwise it opens where it was last with no
+    // page selected: a quick Open never links the last page picked for another entry.
+    QString start = PickedFrom(*edit);
+    if (!start.isEmpty() && !QFileInfo(start).isFile()) {
+        const QString folder = QFileInfo(start).absolutePath();
+        start = QFileInfo(folder).isDir() ? folder : QString();
+        if (start.isEmpty())
+            formkit::dialogs().warning(UiText(QStringLiteral("OrixeNonAtopada")) + QLatin1Char(' ') + folder);
+    }
+    if (!RunMainFileDialog(QStringLiteral("AbreHTM"), also, start))
         return false;
     const QString chosen = MainFileDialog(QStringLiteral("AbreHTM")).fileName;
     if (accept && !accept(chosen))

@@ -41,7 +41,9 @@ bool PickFolderPage(QLineEdit *edit, const QString &pickedFolder,
 // The page the copy in edit was picked from, which the picker notes on the
 // edit; an editor that keeps it with its entry gives it back when it shows
 // the entry. Empty while the edit is empty or the page is unknown. With a
-// page whose folder still exists the picker opens there, that page selected.
+// page that still exists the picker opens there, that page selected; with one
+// whose folder alone is left, on that folder; with one whose folder is gone it
+// says so. A new entry's picker opens where it was last, nothing selected.
 QString PickedFrom(const QLineEdit &edit);
 void SetPickedFrom(QLineEdit &edit, const QString &sourcePage);
 
