@@ -55,7 +55,10 @@ void SetPickedFrom(QLineEdit &edit, const QString &sourcePage);
 // working folder or the source is a folder the picker refuses, or when both
 // hold the same files. True when the copy was replaced; throws formkit::Error
 // ("MErroCopia") when the folder cannot be copied, the copy then as it was.
-bool RefreshPickedFolder(const QString &copyPage, const QString &sourcePage);
+// The files leaveOut names by their path inside the folder (what a published
+// site's users stored there) are neither compared nor copied.
+bool RefreshPickedFolder(const QString &copyPage, const QString &sourcePage,
+                         const std::function<bool(const QString &relative)> &leaveOut = {});
 
 // A server page the picker also takes: a file of that name (shown beside the
 // .htm and .html pages) whose second line is marker, as a package published

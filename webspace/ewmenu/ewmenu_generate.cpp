@@ -8,6 +8,7 @@
 #include "ewmenu_tracking.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "packages/paquete/paquete_pages.h"
 #include "pagekit/multimedia_publish.h"
 #include "pagekit/page_text.h"
 #include "pagekit/publish.h"
@@ -117,7 +118,8 @@ void refreshLinkedFolders(const TEWmenuW &editor)
             return;
         if (!source.isEmpty() && !QFileInfo(source).isFile() && !gone.contains(source))
             gone << source;
-        if (shell::RefreshPickedFolder(copy, source))
+        // What the package's pupils stored there is none of the site's, nor a change of the project.
+        if (shell::RefreshPickedFolder(copy, source, packages::paquete::IsServerRunTimeData))
             changed = true;
     };
     const formkit::StringGrid &tree = *editor.datos();

@@ -270,6 +270,36 @@ TEST_F(TrackedSite, APackageIsCopiedWithoutWhatItsUsersStoredAndKeptWhenItsFolde
     EXPECT_TRUE(QFileInfo(copy + QStringLiteral("index.php")).isFile());
 }
 
+// A web space project opened and published, nothing changed meanwhile, is still saved: what the
+// linked package's pupils stored there (which the project leaves out) is no change of it.
+TEST_F(TrackedSite, OpeningTheProjectAndPublishingItLeavesItSaved)
+{
+    const QString into = outside(QStringLiteral("publicado"));
+    QDir().mkpath(into);
+    publishSite(into, false);
+    const QString aula = packageFolder(QStringLiteral("aula"));
+    const QStringList stores = QDir(aula + QStringLiteral("avalia")).entryList({QStringLiteral("aula_*")}, QDir::Dirs);
+    ASSERT_EQ(stores.size(), 1);
+    ASSERT_TRUE(testsupport::writeFile(aula + QStringLiteral("avalia/") + stores.first() + QStringLiteral("/Ana.xml"), "<jobs/>"));
+    ASSERT_TRUE(testsupport::writeFile(aula + QStringLiteral("clase/slog_202612_log.php"), "<?php exit; ?>\n"));
+    const QString project = outside(QStringLiteral("espazo.plx"));
+    saveAs(project);
+    shell::ProjectSaved = 1;
+    {
+        testsupport::DialogScript script;
+        script->answerFile(project, QStringLiteral("Abrir"));
+        choose("Abrir1");
+    }
+    EXPECT_EQ(shell::ProjectSaved, 1);
+    for (int run = 0; run < 2; ++run) {
+        testsupport::DialogScript script;
+        script->answerYes();
+        choose("PubAct");
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+        EXPECT_EQ(shell::ProjectSaved, 1) << run;
+    }
+}
+
 // "vacio": a web space behind the same users site that links no package, its entry a web address.
 TEST_F(TrackedSite, PublishesASiteWithoutPackages)
 {
