@@ -63,6 +63,23 @@ TEST_F(TrackedUsersSite, PublishesTheClass)
 class TrackedSite : public paquetetest::PackageFixture
 {
 protected:
+    // What the pupils of the package "aula" used alone stored in it (by path in its folder): a
+    // pupil's jobs, its users copy's login records and log.
+    QStringList storeInAula()
+    {
+        const QString aula = packageFolder(QStringLiteral("aula"));
+        const QStringList stores = QDir(aula + QStringLiteral("avalia")).entryList({QStringLiteral("aula_*")}, QDir::Dirs);
+        EXPECT_EQ(stores.size(), 1);
+        const QStringList stored = {QStringLiteral("avalia/") + stores.value(0) + QStringLiteral("/Ana.xml"),
+                                    QStringLiteral("clase/slogin_") + QString(32, QLatin1Char('a')) + QStringLiteral("/records.php"),
+                                    QStringLiteral("clase/slog_202612_log.php")};
+        for (const QString &file : stored) {
+            QDir().mkpath(QFileInfo(aula + file).path());
+            EXPECT_TRUE(testsupport::writeFile(aula + file, "<?php exit; ?>\nAna\n"));
+        }
+        return stored;
+    }
+
     // The web space "espazo" published into the folder into, built with the editor's own fields,
     // buttons and pickers; changed then gives the package "repaso" a third activity, published
     // over its own folder, and publishes the site again from its project, the package not
@@ -166,6 +183,9 @@ protected:
         EXPECT_TRUE(servertest::phpLintFailures(site).isEmpty()) << servertest::phpLintFailures(site).join('\n').toStdString();
         if (!changed)
             return;
+        // The package "aula" was used alone meanwhile: a pupil's jobs in its store, its users
+        // copy's login records and log, none of which the web space takes.
+        storeInAula();
         const QString project = outside(QStringLiteral("espazo.plx"));
         saveAs(project);
         newPackage();
@@ -224,15 +244,8 @@ TEST_F(TrackedSite, APackageIsCopiedWithoutWhatItsUsersStoredAndKeptWhenItsFolde
     const QString project = outside(QStringLiteral("espazo.plx"));
     saveAs(project);
     const QString aula = packageFolder(QStringLiteral("aula"));
-    const QStringList stores = QDir(aula + QStringLiteral("avalia")).entryList({QStringLiteral("aula_*")}, QDir::Dirs);
-    ASSERT_EQ(stores.size(), 1);
-    const QStringList stored = {QStringLiteral("avalia/") + stores.first() + QStringLiteral("/Ana.xml"),
-                                QStringLiteral("clase/slogin_") + QString(32, QLatin1Char('a')) + QStringLiteral("/records.php"),
-                                QStringLiteral("clase/slog_202612_log.php")};
-    for (const QString &file : stored) {
-        QDir().mkpath(QFileInfo(aula + file).path());
-        ASSERT_TRUE(testsupport::writeFile(aula + file, "<?php exit; ?>\nAna\n"));
-    }
+    const QStringList stored = storeInAula();
+    const QString store = stored.first().section(QLatin1Char('/'), 0, 1);
     // The package changed since the project was saved.
     const QString changed = QStringLiteral("images/fondo.png");
     ASSERT_TRUE(testsupport::writeFile(aula + changed, testsupport::readFile(aula + changed) + "5A"));
@@ -249,7 +262,7 @@ TEST_F(TrackedSite, APackageIsCopiedWithoutWhatItsUsersStoredAndKeptWhenItsFolde
     publishAgain(0);
     for (const QString &file : stored)
         EXPECT_FALSE(QFileInfo::exists(copy + file)) << file.toStdString();
-    EXPECT_TRUE(QFileInfo(copy + QStringLiteral("avalia/") + stores.first() + QStringLiteral("/.htaccess")).isFile());
+    EXPECT_TRUE(QFileInfo(copy + store + QStringLiteral("/.htaccess")).isFile());
     const QByteArray taken = testsupport::readFile(copy + changed);
     EXPECT_TRUE(taken.contains("5A"));
 
@@ -277,11 +290,7 @@ TEST_F(TrackedSite, OpeningTheProjectAndPublishingItLeavesItSaved)
     const QString into = outside(QStringLiteral("publicado"));
     QDir().mkpath(into);
     publishSite(into, false);
-    const QString aula = packageFolder(QStringLiteral("aula"));
-    const QStringList stores = QDir(aula + QStringLiteral("avalia")).entryList({QStringLiteral("aula_*")}, QDir::Dirs);
-    ASSERT_EQ(stores.size(), 1);
-    ASSERT_TRUE(testsupport::writeFile(aula + QStringLiteral("avalia/") + stores.first() + QStringLiteral("/Ana.xml"), "<jobs/>"));
-    ASSERT_TRUE(testsupport::writeFile(aula + QStringLiteral("clase/slog_202612_log.php"), "<?php exit; ?>\n"));
+    storeInAula();
     const QString project = outside(QStringLiteral("espazo.plx"));
     saveAs(project);
     shell::ProjectSaved = 1;
