@@ -29,14 +29,6 @@ namespace desktop {
 namespace {
 
 // A define ("name", "value"); line of the key file.
-QString defined(const QString &keyFile, const char *name)
-{
-    const QRegularExpression line(QStringLiteral("^define \\(\"") + QString::fromLatin1(name) +
-                                  QStringLiteral("\", \"([^\"\\\\]*)\"\\);$"),
-                                  QRegularExpression::MultilineOption);
-    return line.match(keyFile).captured(1);
-}
-
 struct Closer
 {
     void operator()(sqlite3 *db) const { sqlite3_close(db); }
@@ -357,9 +349,9 @@ std::optional<QStringList> KeptDesktopFolders(const formkit::Form &form, const Q
     if (!keyFile.open(QIODevice::ReadOnly))
         return refuseDamaged(site);
     const QString keys = QString::fromUtf8(keyFile.readAll());
-    const QString key = defined(keys, "keynum");
-    const QString dataFolder = defined(keys, "dbFolder");
-    const QString users = defined(keys, "uName");
+    const QString key = server::DefinedValue(keys, QStringLiteral("keynum"));
+    const QString dataFolder = server::DefinedValue(keys, QStringLiteral("dbFolder"));
+    const QString users = server::DefinedValue(keys, QStringLiteral("uName"));
     static const QRegularExpression goodKey(QStringLiteral("^[A-Za-z0-9]{30}$"));
     static const QRegularExpression goodFolder(QStringLiteral("^db_[0-9a-f]{32}$"));
     if (!goodKey.match(key).hasMatch() || !goodFolder.match(dataFolder).hasMatch() || users.isEmpty() ||

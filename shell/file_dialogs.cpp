@@ -296,20 +296,22 @@ bool matchesAny(const QStringList &patterns, const QString &file)
 
 } // namespace
 
-bool RunMainFileDialog(const QString &name, const AlsoTaken &also)
-{
-    return RunMainFileDialog(name, also, QString());
-}
+namespace {
 
-bool RunMainFileDialog(const QString &name, const AlsoTaken &also, const QString &startAt)
+// A run of the named dialog; with own the run opens where startAt says, else as the dialog was.
+bool runFileDialog(const QString &name, const AlsoTaken &also, bool own, const QString &startAt)
 {
     formkit::FileDialog &dialog = MainFileDialog(name);
     // The dialog keeps its state only from a run that ends with a choice.
     formkit::FileDialog request = dialog;
     request.files.clear();
-    if (!startAt.isEmpty() && QFileInfo(startAt).isFile()) {
+    if (own)
+        request.fileName.clear();
+    if (own && QFileInfo(startAt).isFile()) {
         request.initialDir = QFileInfo(startAt).absolutePath();
         request.fileName = QFileInfo(startAt).absoluteFilePath();
+    } else if (own && !startAt.isEmpty() && QFileInfo(startAt).isDir()) {
+        request.initialDir = QFileInfo(startAt).absoluteFilePath();
     }
     // A dialog without a folder of its own (none in the settings, none chosen
     // yet) starts where the project lies, else in the teacher's home folder,
@@ -350,6 +352,18 @@ bool RunMainFileDialog(const QString &name, const AlsoTaken &also, const QString
     if (followsTheProject(name) && !request.fileName.isEmpty())
         NoteProjectFolder(request.fileName);
     return true;
+}
+
+} // namespace
+
+bool RunMainFileDialog(const QString &name, const AlsoTaken &also)
+{
+    return runFileDialog(name, also, false, QString());
+}
+
+bool RunMainFileDialog(const QString &name, const AlsoTaken &also, const QString &startAt)
+{
+    return runFileDialog(name, also, true, startAt);
 }
 
 bool RunPackageDialog(PublishMode mode, const QString &pageName)

@@ -31,9 +31,10 @@ struct AlsoTaken
     std::function<bool(const QString &file)> accept;
 };
 bool RunMainFileDialog(const QString &name, const AlsoTaken &also);
-// The same, opened for this run on startAt (its folder shown, the file
-// selected) when that file exists; a cancelled run leaves the dialog's own
-// folder and name as they were.
+// The same, opened for this run on startAt with nothing selected but startAt
+// itself: a file that exists is shown in its folder and selected, a folder
+// that exists is shown, and otherwise the dialog's own folder is; a cancelled
+// run leaves the dialog's own folder and name as they were.
 bool RunMainFileDialog(const QString &name, const AlsoTaken &also, const QString &startAt);
 
 // Runs "GardaZIP" for a package of the mode: it proposes pageName + "-scorm.zip"

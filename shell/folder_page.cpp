@@ -20,22 +20,27 @@ namespace shell {
 
 namespace {
 
-// Every file below folder by its path inside it; links to folders are not followed.
-std::map<QString, QString> filesOf(const QString &folder)
+using LeftOut = std::function<bool(const QString &relative)>;
+
+// Every file below folder by its path inside it (beginning with "/"), but those leftOut names by
+// their path relative to folder; links to folders are not followed.
+std::map<QString, QString> filesOf(const QString &folder, const LeftOut &leftOut = {})
 {
     std::map<QString, QString> files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        files.emplace(path.mid(folder.size()), path);
+        const QString inside = path.mid(folder.size());
+        if (!leftOut || !leftOut(inside.mid(1)))
+            files.emplace(inside, path);
     }
     return files;
 }
 
-bool sameFiles(const QString &a, const QString &b)
+bool sameFiles(const QString &a, const QString &b, const LeftOut &leftOut = {})
 {
-    const auto left = filesOf(a);
-    const auto right = filesOf(b);
+    const auto left = filesOf(a, leftOut);
+    const auto right = filesOf(b, leftOut);
     if (left.size() != right.size())
         return false;
     for (auto l = left.begin(), r = right.begin(); l != left.end(); ++l, ++r) {
@@ -93,13 +98,18 @@ QString refusalOf(const QString &folder)
 // folder copied, its sub-folders included, into parent + "/.staging" under
 // its sanitised name; the copy's path, empty (nothing left behind) when it
 // cannot be copied or the copy lacks page.
-QString stagedCopy(const QString &folder, const QString &parent, const QString &page)
+QString stagedCopy(const QString &folder, const QString &parent, const QString &page, const LeftOut &leftOut = {})
 {
     const QString staging = parent + QStringLiteral("/.staging");
     DeleteFolderTree(staging);
     QDir().mkpath(staging);
+    QStringList left;
+    if (leftOut)
+        for (const auto &[inside, path] : filesOf(folder))
+            if (leftOut(inside.mid(1)))
+                left << inside.mid(1);
     try {
-        CopyFolderContents(folder, staging);
+        CopyFolderContents(folder, staging, left);
     } catch (const formkit::Error &) {
         DeleteFolderTree(staging);
         return {};
@@ -124,7 +134,8 @@ void SetPickedFrom(QLineEdit &edit, const QString &sourcePage)
     edit.setProperty(PickedFromProperty, sourcePage);
 }
 
-bool RefreshPickedFolder(const QString &copyPage, const QString &sourcePage)
+bool RefreshPickedFolder(const QString &copyPage, const QString &sourcePage,
+                         const std::function<bool(const QString &relative)> &leaveOut)
 {
     const QString page = FileNamePart(copyPage);
     if (copyPage.isEmpty() || sourcePage.isEmpty() || FileNamePart(sourcePage) != page || !QFileInfo(sourcePage).isFile())
@@ -139,13 +150,13 @@ bool RefreshPickedFolder(const QString &copyPage, const QString &sourcePage)
         return false;
     // A copy that already holds the folder's files is not copied again: this runs at every
     // publication and preview, for every folder the site links.
-    if (QFileInfo(copy).isDir() && sameFiles(copy, QDir::cleanPath(folder)))
+    if (QFileInfo(copy).isDir() && sameFiles(copy, QDir::cleanPath(folder), leaveOut))
         return false;
-    const QString staged = stagedCopy(folder, parent, page);
+    const QString staged = stagedCopy(folder, parent, page, leaveOut);
     if (staged.isEmpty())
         throw formkit::Error(UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + folder);
     const QString staging = FolderPart(staged);
-    if (QFileInfo(copy).isDir() && sameFiles(copy, staged)) {
+    if (QFileInfo(copy).isDir() && sameFiles(copy, staged, leaveOut)) {
         DeleteFolderTree(staging);
         return false;
     }
@@ -202,8 +213,19 @@ bool pickFolderPage(QLineEdit *edit, const QString &pickedFolder,
             return secondLine(file) == marker;
         };
     }
-    // Picked again, the dialog opens on the page the edit's copy came from, not on the last one used.
-    if (!edit || !RunMainFileDialog(QStringLiteral("AbreHTM"), also, PickedFrom(*edit)))
+    if (!edit)
+        return false;
+    // Picked again, the dialog opens on the page the edit's copy came from, or its folder once the
+    // page is gone; a folder that is gone is said. Otherwise it opens where it was last with no
+    // page selected: a quick Open never links the last page picked for another entry.
+    QString start = PickedFrom(*edit);
+    if (!start.isEmpty() && !QFileInfo(start).isFile()) {
+        const QString folder = QFileInfo(start).absolutePath();
+        start = QFileInfo(folder).isDir() ? folder : QString();
+        if (start.isEmpty())
+            formkit::dialogs().warning(UiText(QStringLiteral("OrixeNonAtopada")) + QLatin1Char(' ') + folder);
+    }
+    if (!RunMainFileDialog(QStringLiteral("AbreHTM"), also, start))
         return false;
     const QString chosen = MainFileDialog(QStringLiteral("AbreHTM")).fileName;
     if (accept && !accept(chosen))

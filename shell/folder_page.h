@@ -41,7 +41,9 @@ bool PickFolderPage(QLineEdit *edit, const QString &pickedFolder,
 // The page the copy in edit was picked from, which the picker notes on the
 // edit; an editor that keeps it with its entry gives it back when it shows
 // the entry. Empty while the edit is empty or the page is unknown. With a
-// page whose folder still exists the picker opens there, that page selected.
+// page that still exists the picker opens there, that page selected; with one
+// whose folder alone is left, on that folder; with one whose folder is gone it
+// says so. A new entry's picker opens where it was last, nothing selected.
 QString PickedFrom(const QLineEdit &edit);
 void SetPickedFrom(QLineEdit &edit, const QString &sourcePage);
 
@@ -53,7 +55,10 @@ void SetPickedFrom(QLineEdit &edit, const QString &sourcePage);
 // working folder or the source is a folder the picker refuses, or when both
 // hold the same files. True when the copy was replaced; throws formkit::Error
 // ("MErroCopia") when the folder cannot be copied, the copy then as it was.
-bool RefreshPickedFolder(const QString &copyPage, const QString &sourcePage);
+// The files leaveOut names by their path inside the folder (what a published
+// site's users stored there) are neither compared nor copied.
+bool RefreshPickedFolder(const QString &copyPage, const QString &sourcePage,
+                         const std::function<bool(const QString &relative)> &leaveOut = {});
 
 // A server page the picker also takes: a file of that name (shown beside the
 // .htm and .html pages) whose second line is marker, as a package published

@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -327,8 +328,18 @@ bool IsServerRunTimeData(const QString &relativePath)
     // The users site's monthly login logs.
     if (name.startsWith(QLatin1String("slog_")) && name.endsWith(QLatin1String("_log.php")))
         return true;
+    // A users site's private records (failed logins and their locks), whole.
+    static const QRegularExpression records(QStringLiteral("^slogin_[0-9a-f]{32}$"));
+    // A package's results store: its pupils' jobs.
+    static const QRegularExpression store(QStringLiteral("_[0-9a-f]{32}$"));
+    bool inData = false;
+    for (int i = 0; i + 1 < parts.size(); ++i) {
+        if (records.match(parts[i]).hasMatch())
+            return true;
+        inData = inData || parts[i] == QLatin1String("plexonWorkFiles") ||
+                 (i > 0 && parts[i - 1] == QLatin1String("avalia") && store.match(parts[i]).hasMatch());
+    }
     // What lies in a data folder but its guards.
-    const bool inData = parts.mid(0, parts.size() - 1).contains(QStringLiteral("plexonWorkFiles"));
     return inData && name != QLatin1String("index.php") && name != QLatin1String(".htaccess");
 }
 

@@ -79,9 +79,10 @@ QStringList WritePackagePage(const TAPaqueteW &editor, const QString &packageFol
 // The files menu entries open, copied into packageFolder + "menuFiles/".
 void CopyMenuFiles(const TAPaqueteW &editor, const QString &packageFolder);
 // A server site a menu entry opens: its copy's name in "menuFiles", whether
-// a file of the site (path relative to it) is what it gathered while it ran
-// (data and logs, left out of copies), and the copy itself, which keeps the
-// data folders empty but for their guards. A folder that is no site has each
+// a file of the site or of a published package (path relative to it) is what
+// it gathered while it ran (what its users stored, a package's results, the
+// users site's login records and logs: left out of copies), and the copy
+// itself, which keeps the data folders empty but for their guards. A folder that is no site has each
 // of its sub-folders copied beside copy instead.
 QString serverSiteName(const QString &folder);
 bool IsServerRunTimeData(const QString &relativePath);

@@ -281,9 +281,8 @@ void writeResultsService(const TAPaqueteW &editor, const QString &folder, const 
                          const QString &previous)
 {
     // A publication over the package keeps the store its pupils' results lie in.
-    QString store = previous.isEmpty() ? QString() : server::PublishedDataFolder(previous + QStringLiteral("/avalia"), name);
-    if (store.isEmpty())
-        store = server::DataFolderName(name);
+    const QString store = previous.isEmpty() ? server::DataFolderName(name)
+                                             : server::KeptDataName(previous + QStringLiteral("/avalia"), name);
     server::WriteDataFolderGuard(folder + QStringLiteral("avalia/") + store, QStringLiteral("PlexonPaquete"));
     const QString php = folder + QStringLiteral("php/");
     QDir().mkpath(php);

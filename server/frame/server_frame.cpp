@@ -536,8 +536,7 @@ QString PageFolder::path() const
 
 QString PageFolder::dataFolderName() const
 {
-    const QString kept = PublishedDataFolder(path() + QStringLiteral("plexonWorkFiles"), name);
-    return kept.isEmpty() ? DataFolderName(name) : kept;
+    return KeptDataName(path() + QStringLiteral("plexonWorkFiles"), name);
 }
 
 namespace {
@@ -581,7 +580,9 @@ std::optional<PageFolder> beginGeneration(formkit::Form &form, shell::PublishMod
     // the answer.
     const QString site = QDir::cleanPath(target->activityFolder);
     QStringList keptHere;
+    PreviousSettings previous;
     if (asked != shell::PublishMode::Preview && QFileInfo(site).isDir()) {
+        previous = ReadPreviousSettings(site);
         const std::optional<QStringList> chosen = keptFolders(site);
         if (!chosen) {
             pagekit::ShowProgressPanel(form, false);
@@ -627,7 +628,7 @@ std::optional<PageFolder> beginGeneration(formkit::Form &form, shell::PublishMod
     if (!replaced)
         return std::nullopt;
     const PageFolder page{target->outputFolder, target->pageName,
-                          previewAtBase && asked == shell::PublishMode::Preview};
+                          previewAtBase && asked == shell::PublishMode::Preview, std::move(previous)};
     shell::ShowProgress(form, 20);
     QDir().mkpath(page.base);
     if (page.atBase)
@@ -848,21 +849,6 @@ QString TimeZoneLiteral()
 {
     const QString zone = shell::TimeZone.trimmed();
     return QLatin1Char('"') + PhpString(zone.isEmpty() ? QStringLiteral("Europe/Madrid") : zone) + QLatin1Char('"');
-}
-
-QString DataFolderName(const QString &pageName)
-{
-    return pageName + QLatin1Char('_') + RandomToken();
-}
-
-QString PublishedDataFolder(const QString &parent, const QString &pageName)
-{
-    const QRegularExpression own(QLatin1Char('^') + QRegularExpression::escape(pageName) +
-                                 QStringLiteral("_[0-9a-f]{32}$"));
-    for (const QString &folder : QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        if (own.match(folder).hasMatch())
-            return folder;
-    return {};
 }
 
 QStringList WorkFolders(const QString &root)

@@ -19,9 +19,10 @@
 //     folder reaches the library as
 //     __DIR__ . "/../" . profUname . uName . "/" . uName . "_lib.php".
 //   - private data lie in a folder whose name carries a random token
-//     (DataFolderName); each data folder holds a placeholder index.php
+//     (KeptDataName); each data folder holds a placeholder index.php
 //     (WriteDataFolderGuard) and a deny rule for servers that read one.
 
+#include "kept_names.h"
 #include "pagekit/publish_target.h"
 #include "shell/publish_mode.h"
 
@@ -178,6 +179,8 @@ struct PageFolder
     bool atBase = false;
     // base + "/" + name + "/", or base + "/" for a preview at base.
     QString path() const;
+    // The settings of the site this publication replaces, for the keys it keeps.
+    PreviousSettings previous = {};
     // The name of the page's private data folder in path() + "plexonWorkFiles": the one an
     // earlier publication made, which a publication over it keeps, or a fresh one.
     QString dataFolderName() const;
@@ -278,12 +281,6 @@ QString FrameHeadersStatements();
 // The time zone the settings give the published scripts, as a PHP string literal: every script
 // that writes a date sets it through the placeholder {{TIME_ZONE}}, or includes one that does.
 QString TimeZoneLiteral();
-// The private data folder's name for a page: name + "_" + a fresh token.
-QString DataFolderName(const QString &pageName);
-// The data folder an earlier publication gave the page below parent (its
-// name + "_" + a token), so that a publication over it keeps what the users
-// stored; empty when there is none.
-QString PublishedDataFolder(const QString &parent, const QString &pageName);
 // Every "plexonWorkFiles" folder below root (the site's own and those of the server pages
 // copied into it), by its path relative to root.
 QStringList WorkFolders(const QString &root);

@@ -148,17 +148,18 @@ const WallSiteRow &WallSite(const QString &code)
 }
 
 QString WallDataFile(const WallSiteRow &row, const QString &site, const QString &name,
-                     const QString &dataFolder)
+                     const QString &dataFolder, const PreviousSettings &previous)
 {
     if (!row.tokenFile)
         return name + QStringLiteral(".xml");
-    const QRegularExpression own(QLatin1Char('^') + QRegularExpression::escape(name) +
-                                 QStringLiteral("_[0-9a-f]{32}\\.xml$"));
-    const QString folder = site + WorkFiles + QLatin1Char('/') + dataFolder;
-    for (const QString &file : QDir(folder).entryList(QDir::Files, QDir::Name))
-        if (own.match(file).hasMatch())
-            return file;
-    return DataFolderName(name) + QStringLiteral(".xml");
+    // The file the settings named (the pupils may have stored nothing yet), else the one the data
+    // folder holds, else a new one.
+    const QString folder = WorkFiles + QLatin1Char('/') + dataFolder + QLatin1Char('/');
+    const QRegularExpression named(QRegularExpression::escape(folder + name) + QStringLiteral("_[0-9a-f]{32}\\.xml"));
+    return previous
+        .kept(QStringLiteral("php/") + latin(row.settingsFile), QStringLiteral("xmlFile"), named,
+              [&] { return folder + KeptDataName(site + folder, name, QStringLiteral(".xml")); })
+        .mid(folder.size());
 }
 
 QStringList IndexPhp(const formkit::Form &form, const WallSiteRow &row)
@@ -197,7 +198,7 @@ QStringList IndexPhp(const formkit::Form &form, const WallSiteRow &row)
 }
 
 void WriteLoginFiles(const formkit::Form &form, const WallSiteRow &row, const QString &site,
-                     const QString &name, const QString &dataFolder)
+                     const QString &name, const QString &dataFolder, const PreviousSettings &previous)
 {
     const QString php = site + QStringLiteral("php/");
     const QStringList comments = PhpCommentLines();
@@ -221,7 +222,7 @@ void WriteLoginFiles(const formkit::Form &form, const WallSiteRow &row, const QS
         php + latin(row.settingsFile),
         {QStringLiteral("<?php"), comments.value(0), QString(), QString(),
          QStringLiteral("define(\"xmlFile\",\"%1\");")
-             .arg(PhpString(folder + WallDataFile(row, site, name, dataFolder))),
+             .arg(PhpString(folder + WallDataFile(row, site, name, dataFolder, previous))),
          QStringLiteral("define(\"xmlDir\",\"%1\");").arg(PhpString(folder)),
          QStringLiteral("define(\"userMaxUpload\",%1);").arg(pagekit::SpinValue(form, "MaxUsuario")),
          QStringLiteral("define(\"itemMaxUpload\",%1);").arg(pagekit::SpinValue(form, "MaxPalabras")),
@@ -317,7 +318,7 @@ void GenerateWallPages(formkit::Form &form, shell::PublishMode mode,
         writers.pageCss(form, site);
     WriteNavBarCss(form, options, site);
     pagekit::WriteLines(site + QStringLiteral("index.php"), IndexPhp(form, row));
-    WriteLoginFiles(form, row, site, folder->name, data);
+    WriteLoginFiles(form, row, site, folder->name, data, folder->previous);
     WriteBackEndCore(site);
     if (writers.serverScripts)
         writers.serverScripts(form, site);

@@ -10,6 +10,7 @@
 // data folder keeps its name (NAME + "_" + a random token), which only the
 // settings file cfg2.php / cfgUsu.php names.
 
+#include "server/frame/kept_names.h"
 #include "shell/publish_mode.h"
 
 #include <QString>
@@ -74,16 +75,17 @@ void GenerateWallPages(formkit::Form &form, shell::PublishMode mode,
 
 // The pieces, for the type's writers and the tests.
 QStringList IndexPhp(const formkit::Form &form, const WallSiteRow &row);
-// php/plexonLogin.php, php/para.php, the settings file and php/cfg.php.
+// php/plexonLogin.php, php/para.php, the settings file and php/cfg.php; previous: the settings of
+// the site the publication replaces.
 void WriteLoginFiles(const formkit::Form &form, const WallSiteRow &row, const QString &site,
-                     const QString &name, const QString &dataFolder);
+                     const QString &name, const QString &dataFolder, const PreviousSettings &previous = {});
 void WritePublicReader(const formkit::Form &form, const WallSiteRow &row, const QString &site);
 // php/plexonGuard.php and php/plexonWall.php, the scripts every back end includes.
 void WriteBackEndCore(const QString &site);
 // The data file's name in the data folder (with its token for a row with tokenFile): the one the
-// site holds, else a new one.
+// replaced site's settings name or the site holds, else a new one.
 QString WallDataFile(const WallSiteRow &row, const QString &site, const QString &name,
-                     const QString &dataFolder);
+                     const QString &dataFolder, const PreviousSettings &previous = {});
 
 // A script's settings object: "var name = {" and one "key: value" line each.
 QString JsSettings(const QString &name, const QList<std::pair<const char *, QString>> &values);

@@ -132,7 +132,7 @@ QStringList AllowedExtensions(formkit::Form &form)
     return allowed;
 }
 
-QStringList SettingsLines(const formkit::Form &form, const QString &work)
+QStringList SettingsLines(const formkit::Form &form, const QString &work, const PreviousSettings &previous)
 {
     const auto bytes = [&](const char *name) {
         return QString::number(static_cast<qint64>(pagekit::SpinValue(form, name)) * 1024 * 1024);
@@ -150,10 +150,16 @@ QStringList SettingsLines(const formkit::Form &form, const QString &work)
     define("sharedFold", base + work + QStringLiteral("_Shared/"));
     define("profeFold", base + work + QStringLiteral("_Profesorado/"));
     define("aluFold", base + work + QStringLiteral("_Alumnado/"));
-    // The index's name and the key of the personal folders' names are random per publication:
-    // nobody who knows the shared folder's address builds another user's (or the index's).
-    define("xmlFile", base + work + QLatin1Char('_') + RandomToken() + QStringLiteral(".xml"));
-    define("folderKey", RandomToken(32));
+    // The index's name and the key of the personal folders' names are random: nobody who knows
+    // the shared folder's address builds another user's (or the index's). A publication over the
+    // site keeps both, or its users' folders and the index would no longer be read.
+    const QString settings = QStringLiteral("php/cfg.php");
+    const QRegularExpression index(QRegularExpression::escape(base + work) + QStringLiteral("_[0-9a-f]{32}\\.xml"));
+    define("xmlFile", previous.kept(settings, QStringLiteral("xmlFile"), index,
+                                    [&] { return base + DataFolderName(work, QStringLiteral(".xml")); }));
+    define("folderKey", previous.kept(settings, QStringLiteral("folderKey"),
+                                      QRegularExpression(QStringLiteral("[0-9a-f]{64}")),
+                                      [] { return FreshKey(32); }));
     lines.append(QStringLiteral("?>"));
     return lines;
 }
@@ -579,7 +585,7 @@ QStringList WorkFolderRules()
 }
 
 void WriteServerScripts(const formkit::Form &form, const QString &site, const QString &work,
-                        const QStringList &allowed)
+                        const QStringList &allowed, const PreviousSettings &previous)
 {
     const QString php = site + QStringLiteral("php/");
     WriteGuardScript(php);
@@ -598,7 +604,7 @@ void WriteServerScripts(const formkit::Form &form, const QString &site, const QS
     pagekit::WriteLines(php + QStringLiteral("paraUsu.php"), para);
     pagekit::WriteLines(php + QStringLiteral("jqueryFileTree.php"),
                         HandlerLines(QStringLiteral("jqueryFileTree.php"), users));
-    pagekit::WriteLines(php + QStringLiteral("cfg.php"), SettingsLines(form, work));
+    pagekit::WriteLines(php + QStringLiteral("cfg.php"), SettingsLines(form, work, previous));
     writeTemplate(QStringLiteral(":/server/xarquivos/plexonFileManagerFunctions.php"),
                   php + QStringLiteral("plexonFileManagerFunctions.php"),
                   {{QStringLiteral("COMMENT_LINES"), commentLines()},
@@ -682,7 +688,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     pagekit::WriteLines(site + QStringLiteral("js/plexonFileManager.js"),
                         PageScriptLines(form, folder->name, allowed));
     shell::ShowProgress(form, 116);
-    WriteServerScripts(form, site, work, allowed);
+    WriteServerScripts(form, site, work, allowed, folder->previous);
     shell::ShowProgress(form, 140);
     pagekit::WriteLines(site + QStringLiteral("index.php"), IndexPageLines(form));
     shell::ShowProgress(form, 200);

@@ -3,6 +3,7 @@
 // The file exchange site: its page, scripts, stylesheets, the server scripts of its folders and
 // index of files, and its settings, written from the file exchange editor.
 
+#include "server/frame/kept_names.h"
 #include "shell/publish_mode.h"
 
 #include <QString>
@@ -24,14 +25,16 @@ QStringList AllowedExtensions(formkit::Form &form);
 
 // The writers, each given the site folder (ending in "/") and, where they need them, the work
 // name (the data folder below plexonWorkFiles, with its token) and the allowed extensions.
-QStringList SettingsLines(const formkit::Form &form, const QString &work);
+// The index's name and the key of the personal folders' names are those of the site the
+// publication replaces (previous), so that its users find their files again.
+QStringList SettingsLines(const formkit::Form &form, const QString &work, const PreviousSettings &previous = {});
 QStringList IndexPageLines(const formkit::Form &form);
 QStringList PageStylesheetLines(const formkit::Form &form);
 QStringList UploadStylesheetLines(const formkit::Form &form);
 QStringList PageScriptLines(const formkit::Form &form, const QString &pageName,
                             const QStringList &allowed);
 void WriteServerScripts(const formkit::Form &form, const QString &site, const QString &work,
-                        const QStringList &allowed);
+                        const QStringList &allowed, const PreviousSettings &previous = {});
 
 // A request handler of the site's php folder ("upload.php", "plexonFileManager.php",
 // "plexonWRCTupload.php" or "jqueryFileTree.php") with the given lines that start the session,

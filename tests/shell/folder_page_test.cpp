@@ -163,16 +163,41 @@ TEST_F(FolderPageTest, PickedAgainTheDialogOpensOnThePageTheCopyCameFrom)
     EXPECT_EQ(scriptedDialogs().fileDialogs().at(0).fileName, package);
     EXPECT_EQ(shell::MainFileDialog(QStringLiteral("AbreHTM")).fileName, activity);
 
-    // An edit that holds nothing, or whose page's folder is gone, opens where the dialog was last.
+    // Its page gone, it opens on the page's folder; that folder gone, it says so. Those, and an edit
+    // that holds nothing (a new entry), open where the dialog was last with no page selected, so
+    // that a quick Open takes no other entry's page.
+    const QString last = QFileInfo(activity).absolutePath();
+    QFile::remove(package);
     QLineEdit empty;
     shell::SetPickedFrom(empty, package);
-    QDir(m_sources.path() + QStringLiteral("/site")).removeRecursively();
-    for (QLineEdit *edit : {&empty, &m_edit}) {
+    struct Case
+    {
+        const char *what;
+        QLineEdit *edit;
+        QString folder;
+        QString selected;
+        bool warned;
+    };
+    const QString site = QFileInfo(package).absolutePath();
+    const QString gone = shell::UiText(QStringLiteral("OrixeNonAtopada")) + QLatin1Char(' ') + site;
+    const auto run = [&](const Case &c) {
+        SCOPED_TRACE(c.what);
         scriptedDialogs().clearAsked();
         scriptedDialogs().cancelFile(QStringLiteral("AbreHTM"));
-        EXPECT_FALSE(shell::PickFolderPage(edit));
-        EXPECT_EQ(scriptedDialogs().fileDialogs().at(0).fileName, activity);
-    }
+        EXPECT_FALSE(shell::PickFolderPage(c.edit));
+        ASSERT_EQ(scriptedDialogs().fileDialogs().size(), 1);
+        EXPECT_EQ(scriptedDialogs().fileDialogs().at(0).initialDir, c.folder);
+        EXPECT_EQ(scriptedDialogs().fileDialogs().at(0).fileName, c.selected);
+        EXPECT_EQ(scriptedDialogs().texts(Ask::Warning), c.warned ? QStringList{gone} : QStringList());
+    };
+    QLineEdit fresh;
+    run({"its page gone", &m_edit, site, {}, false});
+    QDir(m_sources.path() + QStringLiteral("/site")).removeRecursively();
+    for (const Case &c : {Case{"its folder gone", &m_edit, last, {}, true},
+                          Case{"an empty edit, whatever it noted", &empty, last, {}, false},
+                          Case{"another entry", &other, last, activity, false},
+                          Case{"a new entry", &fresh, last, {}, false}})
+        run(c);
 }
 
 // A copy is brought up to date with the folder it was picked from, under its own name, as that

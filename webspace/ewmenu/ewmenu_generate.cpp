@@ -8,6 +8,7 @@
 #include "ewmenu_tracking.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "packages/paquete/paquete_pages.h"
 #include "pagekit/multimedia_publish.h"
 #include "pagekit/page_text.h"
 #include "pagekit/publish.h"
@@ -107,11 +108,18 @@ void checkLinkedPages(const TEWmenuW &editor)
 
 // Each activity or package the site links is taken as it stands where the teacher picked it, when
 // that folder still holds its page: one published again since keeps no old copy in the site.
+// One whose folder is gone is said, and the site keeps what it has of it (CopySiteResources).
 void refreshLinkedFolders(const TEWmenuW &editor)
 {
     bool changed = false;
-    const auto refresh = [&changed](int kind, const QString &copy, const QString &source) {
-        if (kind == KindFolder && shell::RefreshPickedFolder(copy, source))
+    QStringList gone;
+    const auto refresh = [&changed, &gone](int kind, const QString &copy, const QString &source) {
+        if (kind != KindFolder)
+            return;
+        if (!source.isEmpty() && !QFileInfo(source).isFile() && !gone.contains(source))
+            gone << source;
+        // What the package's pupils stored there is none of the site's, nor a change of the project.
+        if (shell::RefreshPickedFolder(copy, source, packages::paquete::IsServerRunTimeData))
             changed = true;
     };
     const formkit::StringGrid &tree = *editor.datos();
@@ -127,6 +135,9 @@ void refreshLinkedFolders(const TEWmenuW &editor)
     if (FieldChecked(editor, QStringLiteral("AmosaContidoInicial")))
         refresh(pagekit::FieldIndex(editor, QStringLiteral("TipoContidoIni")), FieldText(editor, QStringLiteral("EditCarpetaInicio")),
                 FieldText(editor, QStringLiteral("OrixeCarpetaInicio")));
+    if (!gone.isEmpty())
+        formkit::dialogs().warning(shell::UiText(QStringLiteral("EspazoCopiaGardada")) + QLatin1Char('\n') +
+                                   gone.join(QLatin1Char('\n')));
     // The project's copy changed under its own name: the project file holds the old one until saved.
     if (changed)
         shell::MarkProjectUnsaved();

@@ -18,6 +18,7 @@
 #include "shell/paths.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -131,15 +132,31 @@ void copyServerPages(const QString &folder, const QString &site)
     packages::paquete::CopyServerSite(source, site + QLatin1Char('/') + CopiedFolderName(source));
 }
 
-// The folder of a published activity or package, given by a page inside it.
-void copyLinkedFolder(const QString &pageFile, const QString &site)
+// The folder of a published activity or package, given by the page inside the copy the project
+// keeps of it (pageFile): its pages and scripts, never what its users stored there or its login
+// records. An entry whose picked folder (picked, the page it was taken from) is gone keeps what
+// the site it replaces (previousSite) has of it, which may be newer than the project's copy.
+void copyLinkedFolder(const QString &pageFile, const QString &picked, const QString &site, const QString &previousSite)
 {
-    const QString folder = shell::FolderPart(pageFile);
-    QString source = folder;
+    QString source = shell::FolderPart(pageFile);
     while (source.endsWith(QLatin1Char('/')))
         source.chop(1);
-    if (!source.isEmpty() && QFileInfo(source).isDir())
-        shell::CopyFolderContents(source, site + QStringLiteral("/resources"));
+    if (source.isEmpty())
+        return;
+    if (!picked.isEmpty() && !QFileInfo(picked).isFile() && !previousSite.isEmpty()) {
+        const QString kept = previousSite + QStringLiteral("/resources/") + shell::SanitizeFileName(shell::FileNamePart(source));
+        if (QFileInfo(kept).isDir())
+            source = kept;
+    }
+    if (!QFileInfo(source).isDir())
+        return;
+    QStringList stored;
+    const QDir top(source);
+    QDirIterator it(source, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        if (const QString file = top.relativeFilePath(it.next()); packages::paquete::IsServerRunTimeData(file))
+            stored << file;
+    shell::CopyFolderContents(source, site + QStringLiteral("/resources"), stored);
 }
 
 void copyWebFont(const TEWmenuW &editor, const char *field, const QString &site)
@@ -186,7 +203,7 @@ void adjustMenuFiles(const TEWmenuW &editor, const QString &site)
     writeText(script, lines.join(QLatin1Char('\n')) + (finalBreak ? QStringLiteral("\n") : QString()));
 }
 
-void copyStartContent(TEWmenuW &editor, const QString &site)
+void copyStartContent(TEWmenuW &editor, const QString &site, const QString &previousSite)
 {
     const QString files = site + QStringLiteral("/resources/iniFiles/");
     switch (pagekit::FieldIndex(editor, QStringLiteral("TipoContidoIni"))) {
@@ -216,14 +233,18 @@ void copyStartContent(TEWmenuW &editor, const QString &site)
             copyFile(file, files + shell::FileNamePart(file));
         break;
     }
-    case KindFolder: copyLinkedFolder(FieldText(editor, QStringLiteral("EditCarpetaInicio")), site); break;
+    case KindFolder:
+        copyLinkedFolder(FieldText(editor, QStringLiteral("EditCarpetaInicio")), FieldText(editor, QStringLiteral("OrixeCarpetaInicio")),
+                         site, previousSite);
+        break;
     case KindServer: copyServerPages(FieldText(editor, QStringLiteral("EditServidorIni")), site); break;
     default: break;
     }
 }
 
 // What a tree or graphic menu row links, copied or written for it.
-void copyRowContent(formkit::StringGrid &grid, int row, bool graphic, bool freeFramePictures, const QString &site)
+void copyRowContent(formkit::StringGrid &grid, int row, bool graphic, bool freeFramePictures, const QString &site,
+                    const QString &previousSite)
 {
     const int content = graphic ? int(GContent) : int(ContentColumn);
     const int width = graphic ? int(GWidth) : int(WidthColumn);
@@ -254,7 +275,7 @@ void copyRowContent(formkit::StringGrid &grid, int row, bool graphic, bool freeF
         if (!value.isEmpty())
             copyFile(value, files + shell::FileNamePart(value));
         break;
-    case KindFolder: copyLinkedFolder(value, site); break;
+    case KindFolder: copyLinkedFolder(value, grid.cell(graphic ? int(GSource) : int(SourceColumn), row), site, previousSite); break;
     case KindServer: copyServerPages(value, site); break;
     default: break;
     }
@@ -348,7 +369,7 @@ void CopySiteResources(TEWmenuW &editor, Generation &generation)
     QDir().mkpath(site + QStringLiteral("/resources/menuFiles"));
     adjustMenuFiles(editor, site);
     if (FieldChecked(editor, QStringLiteral("AmosaContidoInicial")))
-        copyStartContent(editor, site);
+        copyStartContent(editor, site, generation.previousSite);
     shell::ShowProgress(editor, 24);
 
     shell::ShowProgress(editor, 30);
@@ -358,7 +379,7 @@ void CopySiteResources(TEWmenuW &editor, Generation &generation)
         if (row % 10 == 0)
             shell::ShowProgress(editor, 30 + row / 10);
         if (!tree.cell(KeyColumn, row).isEmpty())
-            copyRowContent(tree, row, false, responsive, site);
+            copyRowContent(tree, row, false, responsive, site, generation.previousSite);
     }
 
     formkit::StringGrid &graphic = *editor.DatosMenuG();
@@ -375,7 +396,7 @@ void CopySiteResources(TEWmenuW &editor, Generation &generation)
         shell::ShowProgress(editor, 80);
         for (int row = 0; row < graphic.rowCount(); ++row)
             if (!graphic.cell(GLabel, row).isEmpty())
-                copyRowContent(graphic, row, true, false, site);
+                copyRowContent(graphic, row, true, false, site, generation.previousSite);
         shell::ShowProgress(editor, 82);
         const int thumbWidth = number(editor, "anchoThumb") + 20;
         const int thumbHeight = number(editor, "altoThumb") + 20;

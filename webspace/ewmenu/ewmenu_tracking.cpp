@@ -234,10 +234,10 @@ void writeStoreAndReport(const SiteTracking &tracking, const TrackedItem &item, 
     const QString php = package + QStringLiteral("php/");
     const PackageSettings kept = settingsOf(tracking, item, php + QStringLiteral("para.php"));
     QString data = kept.dataFolder;
-    if (data.isEmpty() && !tracking.previousSite.isEmpty())
-        data = server::PublishedDataFolder(tracking.previousSite + QStringLiteral("/avalia"), item.folder);
     if (data.isEmpty())
-        data = server::DataFolderName(item.folder);
+        data = tracking.previousSite.isEmpty()
+                   ? server::DataFolderName(item.folder)
+                   : server::KeptDataName(tracking.previousSite + QStringLiteral("/avalia"), item.folder);
     server::WriteDataFolderGuard(tracking.site + QStringLiteral("avalia/") + data, QStringLiteral("PlexonPaquete"));
     QDir().mkpath(php);
     QStringList para{QStringLiteral("<?php")};

@@ -701,7 +701,8 @@ TEST_F(PackageAdjustmentsTest, ABlocklyActivityUsesTheSharedLibraries)
     EXPECT_EQ(read(act + "blocks/blockly.html"), "<script src=\"../blockly/blockly_compressed.js\"></script>\n");
 }
 
-// A server site a menu opens is copied without what it gathered while it ran.
+// A server site a menu opens, or a published package, is copied without what it gathered while it
+// ran.
 TEST(PackageServerSites, RunTimeDataStaysOut)
 {
     struct Case
@@ -716,6 +717,14 @@ TEST(PackageServerSites, RunTimeDataStaysOut)
         {"plexonWorkFiles/chat_ab12/chat.txt", true},
         {"usuarios/plexonWorkFiles/users.xml", true},
         {"usuarios/slog_202612_log.php", true},
+        // A published package's results store and its users copy's login records.
+        {"avalia/informe.php", false},
+        {"avalia/aula_0123456789abcdef0123456789abcdef/.htaccess", false},
+        {"avalia/aula_0123456789abcdef0123456789abcdef/Ana.xml", true},
+        {"avalia/aula_0123456789abcdef0123456789abcdef/plexon.lock", true},
+        {"clase/slogin_0123456789abcdef0123456789abcdef/index.php", true},
+        {"clase/clase.php", false},
+        {"forca/avalia/x_0123456789abcdef0123456789abcdef/Ana.xml", true},
     };
     for (const Case &c : cases)
         EXPECT_EQ(packages::paquete::IsServerRunTimeData(QLatin1String(c.path)), c.data) << c.path;

@@ -56,13 +56,43 @@ TEST_F(KeptDataTest, APublicationOverAPageKeepsItsDataFolderAndEverythingInIt)
     }
 }
 
+// What a site's stored data is found by (its data folders, an index's name, the key of its users'
+// folder names) is all the site's files hold that could differ between two publications of the
+// same page: published again unchanged, every server page is the same site byte for byte. (The
+// poster, whose boards need a real users site, is published again by the browser test.)
+TEST_F(KeptDataTest, APublicationOfAnUnchangedPageOverItWritesTheSameSite)
+{
+    for (const char *code : {"CHAT", "COMENTARIOS", "MESSENGER", "TIMELINE", "XARQUIVOS", "FORMULARIO", "STICKY", "POLAROID2",
+                             "GRAVADORA"}) {
+        newActivity(code);
+        useUsersFolder();
+        const QString name = QString::fromLatin1(code).toLower();
+        const QString site = publish(code, name);
+        const auto contents = [&] {
+            QMap<QString, QByteArray> files;
+            for (const QString &file : servertest::filesBelow(site))
+                files.insert(file, testsupport::readFile(site + file));
+            return files;
+        };
+        const QMap<QString, QByteArray> first = contents();
+        ASSERT_FALSE(first.isEmpty()) << code;
+        publish(code, name, true);
+        const QMap<QString, QByteArray> again = contents();
+        EXPECT_EQ(again.keys(), first.keys()) << code;
+        for (auto it = first.cbegin(); it != first.cend(); ++it)
+            EXPECT_EQ(again.value(it.key()), it.value()) << code << " " << it.key().toStdString();
+        closeEditor();
+    }
+}
+
 } // namespace
 
 namespace {
 
-// Publishes a page "otra" of the type PLEXON_REPUBLISH_TYPE into the served folder
-// PLEXON_REPUBLISH_INTO, behind the class's users site "aula" there, and again over it when it
-// is there: run twice by the browser test of publishing again over a served site.
+// Publishes a page "otra" (or PLEXON_REPUBLISH_NAME) of the type PLEXON_REPUBLISH_TYPE into the
+// served folder PLEXON_REPUBLISH_INTO, behind the class's users site "aula" there, and again over
+// it when it is there, with the page title PLEXON_REPUBLISH_TITLE when set: run by the browser
+// tests of publishing again over a served site.
 TEST_F(KeptDataTest, PublishesAPageIntoAServedFolder)
 {
     const QString into = qEnvironmentVariable("PLEXON_REPUBLISH_INTO");
@@ -74,14 +104,17 @@ TEST_F(KeptDataTest, PublishesAPageIntoAServedFolder)
     if (auto *mode = m_editor->find<formkit::RadioGroup>(QStringLiteral("tipoGrupo")))
         mode->setItemIndex(1);
     setText("DirectorioGardar", into);
-    setText("Iniciais", QStringLiteral("otra"));
+    const QString name = qEnvironmentVariable("PLEXON_REPUBLISH_NAME", QStringLiteral("otra"));
+    setText("Iniciais", name);
+    if (const QString title = qEnvironmentVariable("PLEXON_REPUBLISH_TITLE"); !title.isEmpty())
+        setText("Tit_paxinas", title);
     testsupport::DialogScript script;
-    if (QFileInfo(into + QStringLiteral("/otra")).isDir())
+    if (QFileInfo(into + QLatin1Char('/') + name).isDir())
         script->answerConfirm(true);
     shell::OperationsOf(*shell::FindActivityType(QString::fromLatin1(code)))
         .generatePages(*m_editor, shell::PublishMode::Folder, false);
     EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
-    EXPECT_TRUE(QFileInfo(into + QStringLiteral("/otra/index.php")).isFile());
+    EXPECT_TRUE(QFileInfo(into + QLatin1Char('/') + name + QStringLiteral("/index.php")).isFile());
 }
 
 } // namespace

@@ -490,6 +490,18 @@ test('publishing the site again keeps every pupil\'s jobs where they were and in
         assert.deepEqual((await summaryRowsOf(t, php, 'Alumno 03'))[0],
                          ['1.- Temas - Repaso', '1', '0', `0 / ${activities} `], when);
     }
+    // What the pupils of the PHP package "aula" stored while it was used alone (its jobs, its
+    // users copy's login records and log) came along with none of its re-copies: the web space
+    // has its pages alone, which a pupil plays behind the site's login.
+    const aula = path.join(root, 'espazo', 'resources', 'aula');
+    const copied = fs.readdirSync(aula, { recursive: true }).map(String);
+    assert.deepEqual(copied.filter((f) => /slogin_|slog_|avalia\/aula_[0-9a-f]{32}\/(?!index\.php$|\.htaccess$)/.test(f)), []);
+    const player = await loggedIn(php, 'alu02', 'clave02');
+    const played = await player.request('/espazo/resources/aula/index.php');
+    assert.equal(played.status, 200);
+    assert.equal(isLoginForm(played.text), false);
+    for (const stored of ['clase/slog_202612_log.php', `clase/slogin_${'a'.repeat(32)}/records.php`])
+        assert.notEqual((await player.request(`/espazo/resources/aula/${stored}`)).status, 200, stored);
     // The store still takes what the pupils send: a second visit is kept beside the first.
     const pupil = await loggedIn(php, 'alu03', 'clave03');
     assert.equal((await ask(pupil, job(2, [run(0)]))).status, 200);

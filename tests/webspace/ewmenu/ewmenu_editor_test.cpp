@@ -216,6 +216,46 @@ TEST_F(EwmenuEditorTest, ThePanelShowsTheEntryTheListSelects)
     EXPECT_TRUE(visible("GrupoDatos"));
 }
 
+// A new entry's page dialog opens where it was last with no page selected, so that a quick Open
+// links nothing picked for another entry; an entry whose folder is gone says so, and selects
+// nothing either.
+TEST_F(EwmenuEditorTest, ThePageDialogOpensOnTheEntrysOwnFolderOrSaysItIsGone)
+{
+    m_editor->resize(1280, 800);
+    m_editor->show();
+    const QString one = file("one/index.htm", "<p>1</p>");
+    typeInto("MenuTexto", "One");
+    click("SpeedButton2");
+    pick("FacerClicDesplegable", KindFolder);
+    scriptedDialogs().answerFile(one, "AbreHTM");
+    click("PalabraBorrar5");
+    click("PAceptar1");
+    const auto pickAgain = [&] {
+        scriptedDialogs().clearAsked();
+        scriptedDialogs().cancelFile("AbreHTM");
+        click("PalabraBorrar5");
+        EXPECT_EQ(scriptedDialogs().fileDialogs().size(), 1);
+        return scriptedDialogs().fileDialogs().value(0);
+    };
+    typeInto("MenuTexto", "Two");
+    click("SpeedButton2");
+    pick("FacerClicDesplegable", KindFolder);
+    const formkit::FileDialog fresh = pickAgain();
+    EXPECT_EQ(fresh.initialDir, QFileInfo(one).absolutePath());
+    EXPECT_EQ(fresh.fileName, QString());
+    EXPECT_EQ(scriptedDialogs().texts(testsupport::Ask::Warning), QStringList());
+
+    ASSERT_TRUE(QDir(QFileInfo(one).absolutePath()).removeRecursively());
+    select("One");
+    EXPECT_TRUE(text("EditCarpeta").endsWith("/one/index.htm"));
+    const formkit::FileDialog gone = pickAgain();
+    EXPECT_EQ(gone.fileName, QString());
+    EXPECT_EQ(scriptedDialogs().texts(testsupport::Ask::Warning),
+              QStringList{shell::UiText("OrixeNonAtopada") + ' ' + QFileInfo(one).absolutePath()});
+    // The entry keeps the copy it links.
+    EXPECT_TRUE(text("EditCarpeta").endsWith("/one/index.htm"));
+}
+
 // A label-only entry (with sub-entries) shows its label and the accept
 // button; a leaf its target, value and the delete button.
 TEST_F(EwmenuEditorTest, AcceptingStoresTheValueOfTheChosenKind)

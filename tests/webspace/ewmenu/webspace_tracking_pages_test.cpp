@@ -63,6 +63,23 @@ TEST_F(TrackedUsersSite, PublishesTheClass)
 class TrackedSite : public paquetetest::PackageFixture
 {
 protected:
+    // What the pupils of the package "aula" used alone stored in it (by path in its folder): a
+    // pupil's jobs, its users copy's login records and log.
+    QStringList storeInAula()
+    {
+        const QString aula = packageFolder(QStringLiteral("aula"));
+        const QStringList stores = QDir(aula + QStringLiteral("avalia")).entryList({QStringLiteral("aula_*")}, QDir::Dirs);
+        EXPECT_EQ(stores.size(), 1);
+        const QStringList stored = {QStringLiteral("avalia/") + stores.value(0) + QStringLiteral("/Ana.xml"),
+                                    QStringLiteral("clase/slogin_") + QString(32, QLatin1Char('a')) + QStringLiteral("/records.php"),
+                                    QStringLiteral("clase/slog_202612_log.php")};
+        for (const QString &file : stored) {
+            QDir().mkpath(QFileInfo(aula + file).path());
+            EXPECT_TRUE(testsupport::writeFile(aula + file, "<?php exit; ?>\nAna\n"));
+        }
+        return stored;
+    }
+
     // The web space "espazo" published into the folder into, built with the editor's own fields,
     // buttons and pickers; changed then gives the package "repaso" a third activity, published
     // over its own folder, and publishes the site again from its project, the package not
@@ -166,6 +183,9 @@ protected:
         EXPECT_TRUE(servertest::phpLintFailures(site).isEmpty()) << servertest::phpLintFailures(site).join('\n').toStdString();
         if (!changed)
             return;
+        // The package "aula" was used alone meanwhile: a pupil's jobs in its store, its users
+        // copy's login records and log, none of which the web space takes.
+        storeInAula();
         const QString project = outside(QStringLiteral("espazo.plx"));
         saveAs(project);
         newPackage();
@@ -210,6 +230,83 @@ TEST_F(TrackedSite, PublishesTheSiteAgain)
     if (into.isEmpty())
         GTEST_SKIP() << "run by the browser test that publishes the site again";
     publishSite(into, qEnvironmentVariable("PLEXON_REPUBLISH_CHANGED") == QLatin1String("1"));
+}
+
+// The PHP package "aula", used alone by its pupils (their jobs in its results store, its users
+// copy's login records and log), is taken into the web space with its pages and scripts only; once
+// its folder is gone, publishing says so and keeps what the web space has of it, newer than the
+// project's copy.
+TEST_F(TrackedSite, APackageIsCopiedWithoutWhatItsUsersStoredAndKeptWhenItsFolderIsGone)
+{
+    const QString into = outside(QStringLiteral("publicado"));
+    QDir().mkpath(into);
+    publishSite(into, false);
+    const QString project = outside(QStringLiteral("espazo.plx"));
+    saveAs(project);
+    const QString aula = packageFolder(QStringLiteral("aula"));
+    const QStringList stored = storeInAula();
+    const QString store = stored.first().section(QLatin1Char('/'), 0, 1);
+    // The package changed since the project was saved.
+    const QString changed = QStringLiteral("images/fondo.png");
+    ASSERT_TRUE(testsupport::writeFile(aula + changed, testsupport::readFile(aula + changed) + "5A"));
+    const QString copy = into + QStringLiteral("/espazo/resources/aula/");
+    const auto publishAgain = [&](int warnings) {
+        testsupport::DialogScript script;
+        script->answerYes();
+        choose("PubAct");
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+        const QStringList warned = script->texts(testsupport::Ask::Warning);
+        EXPECT_EQ(warned.size(), warnings) << warned.join('\n').toStdString();
+        return warned;
+    };
+    publishAgain(0);
+    for (const QString &file : stored)
+        EXPECT_FALSE(QFileInfo::exists(copy + file)) << file.toStdString();
+    EXPECT_TRUE(QFileInfo(copy + store + QStringLiteral("/.htaccess")).isFile());
+    const QByteArray taken = testsupport::readFile(copy + changed);
+    EXPECT_TRUE(taken.contains("5A"));
+
+    ASSERT_TRUE(shell::DeleteFolderTree(aula.chopped(1)));
+    shell::ProjectSaved = 1;
+    {
+        testsupport::DialogScript script;
+        script->answerFile(project, QStringLiteral("Abrir"));
+        choose("Abrir1");
+    }
+    const QStringList warned = publishAgain(1);
+    ASSERT_EQ(warned.size(), 1);
+    EXPECT_TRUE(warned.first().startsWith(shell::UiText(QStringLiteral("EspazoCopiaGardada"))));
+    EXPECT_TRUE(warned.first().contains(QStringLiteral("/aula/index.php"))) << warned.first().toStdString();
+    EXPECT_EQ(testsupport::readFile(copy + changed), taken);
+    for (const QString &file : stored)
+        EXPECT_FALSE(QFileInfo::exists(copy + file)) << file.toStdString();
+    EXPECT_TRUE(QFileInfo(copy + QStringLiteral("index.php")).isFile());
+}
+
+// A web space project opened and published, nothing changed meanwhile, is still saved: what the
+// linked package's pupils stored there (which the project leaves out) is no change of it.
+TEST_F(TrackedSite, OpeningTheProjectAndPublishingItLeavesItSaved)
+{
+    const QString into = outside(QStringLiteral("publicado"));
+    QDir().mkpath(into);
+    publishSite(into, false);
+    storeInAula();
+    const QString project = outside(QStringLiteral("espazo.plx"));
+    saveAs(project);
+    shell::ProjectSaved = 1;
+    {
+        testsupport::DialogScript script;
+        script->answerFile(project, QStringLiteral("Abrir"));
+        choose("Abrir1");
+    }
+    EXPECT_EQ(shell::ProjectSaved, 1);
+    for (int run = 0; run < 2; ++run) {
+        testsupport::DialogScript script;
+        script->answerYes();
+        choose("PubAct");
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+        EXPECT_EQ(shell::ProjectSaved, 1) << run;
+    }
 }
 
 // "vacio": a web space behind the same users site that links no package, its entry a web address.

@@ -1,0 +1,72 @@
+#include "kept_names.h"
+#include "server_frame.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace server {
+
+namespace {
+QRegularExpression storeName(const QString &stem, const QString &suffix)
+{
+    return QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(stem) + QStringLiteral("_[0-9a-f]{32}") +
+                              QRegularExpression::escape(suffix) + QLatin1Char('$'));
+}
+} // namespace
+
+QString FreshKey(int byteCount)
+{
+    return RandomToken(byteCount);
+}
+
+QString DataFolderName(const QString &stem, const QString &suffix)
+{
+    return stem + QLatin1Char('_') + RandomToken() + suffix;
+}
+
+QString PublishedDataFolder(const QString &parent, const QString &stem, const QString &suffix)
+{
+    const QRegularExpression own = storeName(stem, suffix);
+    for (const QString &entry : QDir(parent).entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name))
+        if (own.match(entry).hasMatch())
+            return entry;
+    return {};
+}
+
+QString KeptDataName(const QString &parent, const QString &stem, const QString &suffix)
+{
+    const QString kept = PublishedDataFolder(parent, stem, suffix);
+    return kept.isEmpty() ? DataFolderName(stem, suffix) : kept;
+}
+
+QString DefinedValue(const QString &script, const QString &name)
+{
+    const QRegularExpression line(QStringLiteral("(?:^|[;\\s])define\\s*\\(\\s*([\"'])") + QRegularExpression::escape(name) +
+                                  QStringLiteral("\\1\\s*,\\s*([\"'])([^\"'\\\\]*)\\2\\s*\\)\\s*;"));
+    return line.match(script).captured(3);
+}
+
+QString PreviousSettings::kept(const QString &file, const QString &name, const QRegularExpression &shape,
+                               const std::function<QString()> &fresh) const
+{
+    const QString value = DefinedValue(scripts.value(file), name);
+    const QRegularExpressionMatch whole =
+        shape.match(value, 0, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+    return !value.isEmpty() && whole.hasMatch() && whole.capturedLength() == value.size() ? value : fresh();
+}
+
+PreviousSettings ReadPreviousSettings(const QString &folder)
+{
+    // The settings are short scripts; a large one is no settings file.
+    constexpr qint64 largest = 1 << 20;
+    PreviousSettings settings;
+    const QDir php(folder + QStringLiteral("/php"));
+    for (const QFileInfo &info : php.entryInfoList({QStringLiteral("*.php")}, QDir::Files, QDir::Name)) {
+        QFile file(info.filePath());
+        if (info.size() <= largest && file.open(QIODevice::ReadOnly))
+            settings.scripts.insert(QStringLiteral("php/") + info.fileName(), QString::fromUtf8(file.readAll()));
+    }
+    return settings;
+}
+
+} // namespace server
