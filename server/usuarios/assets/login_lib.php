@@ -22,10 +22,12 @@
  *   $slogin_pagetitle = "";
  *   include_once("<users folder>/<initials>_lib.php");
  * A visitor who is not logged in gets the login page and the request ends
- * here. Failed logins lock the client that guesses (a name from one
- * address, or from a browser it logged in with) for a while that grows with
- * each further failure; a name that fails often has its logins from new
- * browsers and addresses spaced out, never locked. A login that must wait is
+ * here (the page marks the browser first). Failed logins lock the client
+ * that guesses (a name from one address, from a browser it logged in with,
+ * or from another marked browser at an address it logged in from) for a
+ * while that grows with each further failure; a name that fails often has
+ * its logins from new browsers and addresses spaced out, never locked. A
+ * login that must wait is
  * answered with HTTP 429, Retry-After and the site's lockout message,
  * whatever password it holds; the login page tries again by itself.
  * After the include:
@@ -426,8 +428,13 @@ if (!function_exists("fslogin_curdate_string")) {
     // no address finds it; made on first use with a page that lists nothing.
     function fslogin_data_folder()
     {
+        return plx_private_folder(fslogin_data_path());
+    }
+
+    function fslogin_data_path()
+    {
         global $slogin_sitekey;
-        return plx_private_folder(__DIR__ . "/slogin_" . substr(hash("sha256", "data:" . $slogin_sitekey), 0, 32));
+        return __DIR__ . "/slogin_" . substr(hash("sha256", "data:" . $slogin_sitekey), 0, 32);
     }
 
     // The role of entry n: "admin", "profe" or "alu".
@@ -501,12 +508,15 @@ if ($slogin_logout) {
         header("Location: " . $slogin_logoutredirect);
         exit;
     }
+    plx_login_mark(fslogin_data_path());
     include(__DIR__ . "/" . $slogin_path . $arquiPass);
     exit;
 }
 
 if (($slogin_noauthpage != 1 || $slogin_explicit) && $slogin_Username === "") {
     if ($slogin_loginname === "" && $slogin_loginpass === "") {
+        // The browser's mark, given before its first login, so that it is counted by itself.
+        plx_login_mark(fslogin_data_path());
         include(__DIR__ . "/" . $slogin_path . $arquiPass);
         exit;
     }

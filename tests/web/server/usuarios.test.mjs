@@ -9,9 +9,9 @@ import { openPage, assertNoPageErrors } from '../harness.mjs';
 import { execFileSync } from 'node:child_process';
 import { phpPath } from '../php.mjs';
 import { axeViolations } from '../axe.mjs';
-import { Client, assertInert, backgroundPicture, clickAtItsPlace, guessesBehindMadeUpNames, hostileTitle, isLoginForm,
-         loginClock, oddPictureName, onApache, openSitePage, ownerThroughFlood, serveSites, sessionEnded, sharedLoginFile,
-         skipUnless, submitLogin, timed } from './common.mjs';
+import { Client, assertInert, backgroundPicture, classmateAtSchool, clickAtItsPlace, guessesBehindMadeUpNames, hostileTitle,
+         isLoginForm, loginClock, newBrowser, oddPictureName, onApache, openSitePage, ownerThroughFlood, serveSites,
+         sessionEnded, sharedLoginFile, skipUnless, submitLogin, timed } from './common.mjs';
 
 const skip = skipUnless('chat', 'aula/aula_lib.php',
                         'the users sites have not been published (server_chat_pages_test)');
@@ -241,10 +241,12 @@ test('failed logins lock the name from that address for a while that grows; righ
     assert.equal((await logIn('berto', 'wrong-6')).status, 200);
     await refused('berto', 'b3rto', 120);
     clock.pass(120);
-    assert.ok(!isLoginForm((await logIn('berto', 'b3rto')).text), 'logged in once it ended');
-    // A success starts the name afresh.
-    for (let i = 1; i <= 4; i++) assert.equal((await logIn('berto', 'again')).status, 200);
-    assert.ok(!isLoginForm((await logIn('berto', 'b3rto')).text));
+    const own = new Client(php.origin);
+    assert.ok(!isLoginForm((await own.login('/aula/index.php', 'berto', 'b3rto')).text), 'logged in once it ended');
+    // A success starts the client afresh.
+    sessionEnded(own);
+    for (let i = 1; i <= 4; i++) assert.equal((await own.login('/aula/index.php', 'berto', 'again')).status, 200);
+    assert.ok(!isLoginForm((await own.login('/aula/index.php', 'berto', 'b3rto')).text));
 
     // Kept in the site's private data, with no name, address or password in it and nothing
     // shown by address.
@@ -277,6 +279,35 @@ async function sendLogin(php, address, user, password) {
         form: { slogin_POST_username: user, slogin_POST_password: password }, headers: { Connection: 'close' } });
     return { status: answer.status, wait: retryAfter(answer), in: loggedInto(answer) };
 }
+
+test("a classmate's wrong logins at the school's address never keep the teacher out of a new browser there; " +
+     'a guesser that drops its mark, or takes a new one for each guess, is spaced as at a new place', { skip }, async () => {
+    const clock = loginClock();
+    const { php } = await serveSites('chat', { env: clock.env });
+    const school = { from: '127.0.0.5' };
+    const browser = () => newBrowser(php.origin, '/aula/index.php', school);
+    const logIn = async (client, user, password) => {
+        const answer = await client.request('/aula/index.php', {
+            form: { slogin_POST_username: user, slogin_POST_password: password }, headers: { Connection: 'close' } });
+        return { status: answer.status, wait: retryAfter(answer), in: loggedInto(answer) };
+    };
+    const { checked, kept, teacher } = await classmateAtSchool(clock, browser, logIn, 'luis', 'lu1s');
+    assert.equal(checked, 20);
+    assert.deepEqual(kept, []);
+    // A client that sends no mark counts with every other such client there, and is spaced with
+    // the name's logins from new places: five checks, then told to wait.
+    const markless = [];
+    for (let i = 0; i < 30; i++) markless.push((await logIn(new Client(php.origin, school), 'luis', `x${i}`)).status);
+    assert.deepEqual(markless, [...Array(5).fill(200), ...Array(25).fill(429)]);
+    assert.ok((await logIn(await browser(), 'luis', 'lu1s')).in, 'a new browser of the teacher after them');
+    // A new mark for each guess: a few browsers are counted each by itself, then they are spaced too.
+    let marked = 0;
+    for (let i = 0; i < 30; i++) if ((await logIn(await browser(), 'luis', `y${i}`)).status === 200) marked++;
+    assert.ok(marked >= 1 && marked <= 4, String(marked));
+    // The teacher's own browser still gets in at once.
+    assert.ok((await logIn(sessionEnded(teacher), 'luis', 'lu1s')).in, "the teacher's browser");
+    assert.deepEqual(php.problems(), []);
+});
 
 test('made-up names chosen to land in the record files of a listed name never empty its records: its ' +
      'guesser is locked, and the name spaced from new addresses', { skip }, async () => {
@@ -351,27 +382,44 @@ test("wrong logins under made-up names from a school's one address never keep ou
     assert.deepEqual(php.problems(), []);
 });
 
-test('no bound slows a class: thirty pupils logging in at once from one address, a few with a ' +
-     'typing error first, all get in', { skip }, async () => {
-    const { root, php } = await serveSites();
+// Adds `count` pupils pupila1, pupila2... with the password "pupila" to the users site served from
+// `root`, its hash of bcrypt's `cost`; their names.
+function addPupils(root, count, cost = 10) {
     const list = path.join(root, 'aula', 'aula.php');
-    const hash = String(execFileSync(phpPath, ['-r', 'echo password_hash("pupila", PASSWORD_DEFAULT);'])).replace(/\$/g, '\\$');
-    const pupils = Array.from({ length: 30 }, (_, i) => `pupila${i + 1}`);
+    const hash = String(execFileSync(phpPath, ['-r', `echo password_hash("pupila", PASSWORD_BCRYPT, ["cost" => ${cost}]);`]))
+        .replace(/\$/g, '\\$');
+    const pupils = Array.from({ length: count }, (_, i) => `pupila${i + 1}`);
     const entries = pupils.map((name, i) => [
         `$slogin_user[${i + 7}]="${name}";`, `$slogin_pass[${i + 7}]="${hash}";`, `$slogin_name[${i + 7}]="${name}";`,
         `$slogin_curs[${i + 7}]="1A";`, `$slogin_grup[${i + 7}]="";`, `$slogin_profe[${i + 7}]="Marta Souto";`,
         `$slogin_role[${i + 7}]="alu";`].join('\n'));
     fs.writeFileSync(list, fs.readFileSync(list, 'utf8').replace(/\?>\s*$/, () => `${entries.join('\n')}\n?>\n`));
+    return pupils;
+}
+
+test('no bound slows a class: thirty pupils logging in at once from one address, a few with a ' +
+     'typing error first, all get in, and again in new browsers while a classmate guesses some of ' +
+     'their passwords there', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const pupils = addPupils(root, 30);
     const school = () => new Client(php.origin, { from: '127.0.0.5' });
     // Someone has been sending wrong logins from there all morning.
     for (let i = 0; i < 40; i++) assert.equal((await school().login('/aula/index.php', `inventado${i}`, 'x')).status, 200);
-    const answers = await Promise.all(pupils.map(async (name, i) => {
-        const pupil = school();
+    const lesson = (browser) => Promise.all(pupils.map(async (name, i) => {
+        const pupil = await browser();
         for (let typo = 0; typo < i % 7 % 3; typo++)
             assert.ok(isLoginForm((await pupil.login('/aula/index.php', name, 'pupilla')).text), name);
-        return pupil.login('/aula/index.php', name, 'pupila');
+        return `${name} ${loggedInto(await pupil.login('/aula/index.php', name, 'pupila'))}`;
     }));
-    assert.deepEqual(answers.map((answer, i) => `${pupils[i]} ${loggedInto(answer)}`),
+    assert.deepEqual(await lesson(school), pupils.map((name) => `${name} true`));
+    // The next lesson, at an address each of them logged in from, each in a browser new to the
+    // site: a classmate has failed six times with every third name there, in a browser of her own.
+    const classmate = await newBrowser(php.origin, '/aula/index.php', { from: '127.0.0.5' });
+    for (let i = 0; i < pupils.length; i += 3) {
+        for (let guess = 0; guess < 6; guess++)
+            assert.ok(isLoginForm((await classmate.login('/aula/index.php', pupils[i], `g${guess}`)).text));
+    }
+    assert.deepEqual(await lesson(() => newBrowser(php.origin, '/aula/index.php', { from: '127.0.0.5' })),
                      pupils.map((name) => `${name} true`));
     assert.deepEqual(php.problems(), []);
 });
@@ -402,7 +450,8 @@ test('a guesser at changing addresses checks fewer than a thousand passwords of 
             checked++;
         }
         if (elapsed >= ownLogins.length * 3600) {
-            const client = ownLogins.length % 2 ? sessionEnded(browser) : new Client(php.origin, { from: '127.0.0.2' });
+            const client = ownLogins.length % 2 ? sessionEnded(browser)
+                : await newBrowser(php.origin, '/aula/index.php', { from: '127.0.0.2' });
             const answer = await client.login('/aula/index.php', 'luis', 'lu1s');
             ownLogins.push(loggedInto(answer) ? 'in' : `${answer.status} at ${elapsed}`);
         }
