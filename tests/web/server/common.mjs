@@ -116,6 +116,11 @@ export function loginClock() {
             now += seconds;
             fs.writeFileSync(file, String(now));
         },
+        // On to the second day of next month (UTC), so that what follows stays in one month.
+        nextMonth() {
+            const at = new Date(now * 1000);
+            this.pass(Date.UTC(at.getUTCFullYear(), at.getUTCMonth() + 1, 2) / 1000 - now);
+        },
     };
 }
 

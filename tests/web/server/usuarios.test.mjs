@@ -621,16 +621,20 @@ test("a log that takes no more failed logins counts them by name and writes the 
                                                    count('luis', since, 5), count('berto', since, 1)]);
     const counted = (failures) => new RegExp(`^${count('luis', '[-0-9: ]{19}', failures)}$`);
 
-    // Logins and logouts stop short of the megabyte; the counts still have room there.
-    fill((1 << 20) - (1 << 17));
+    // Logins and logouts stop 128 KB short of the megabyte, not counting the lines of counts,
+    // which have that room of their own; the logins they no longer take are counted too.
+    const counts = () => lines().filter((line) => / no anotados para /.test(line))
+        .reduce((bytes, line) => bytes + Buffer.byteLength(line) + 1, 0);
+    fill((1 << 20) - (1 << 17) + counts());
     const room = size();
     await rightLogin();
     assert.equal(size(), room);
     assert.ok(await wrong('luis'));
     clock.pass(3600);
     await rightLogin();
-    assert.match(text(lines().at(-1)), counted(1));
-    assert.equal(lines().at(-2), 'x'.repeat(lines().at(-2).length));
+    assert.match(text(lines().at(-2)), counted(1));
+    assert.match(text(lines().at(-1)), new RegExp(`^Inicios de sesión no anotados para carla desde [-0-9: ]{19}: 2$`));
+    assert.equal(lines().at(-3), 'x'.repeat(lines().at(-3).length));
 
     // At the megabyte nothing more is written: the counts wait for the next month's log.
     fill(1 << 20);
@@ -666,6 +670,75 @@ test('the counts of failed logins the log did not take are written whatever the 
     const lines = fs.readFileSync(file, 'utf8').trimEnd().split('\n').slice(-2).map((line) => line.slice(0, 200));
     assert.ok(/: Inicios de sesión fallidos no anotados para 0 desde [-0-9: ]{19}: 3$/.test(lines[0]), lines[0]);
     assert.match(lines[1], /: Usuario inici&oacute; sesi&oacute;n carla$/);
+    assert.deepEqual(php.problems(), []);
+});
+
+// The lines of the month's login log `file` of the users site served from `root`, the line that
+// stops PHP left out.
+const logLines = (root, file) => fs.readFileSync(path.join(root, 'aula', file), 'utf8').trimEnd().split('\n').slice(1);
+const monthLogs = (root) => fs.readdirSync(path.join(root, 'aula')).filter((f) => /^slog_\d{6}_log\.php$/.test(f)).sort();
+// The number a log line of counts gives for `name`, of the kind its text starts with; 0 when it is
+// no such line.
+const countIn = (line, kind, name) => Number((line.match(new RegExp(`: ${kind} no anotados para ${name} desde [-0-9: ]{19}: (\\d+)$`)) || [])[1] || 0);
+
+test("one pupil's own logins never silence the log: past her share of it they are counted, and the " +
+     "coordinator's login after thirteen thousand of them is written", { skip }, async () => {
+    const clock = loginClock();
+    clock.nextMonth();
+    const { root, php } = await serveSites('chat', { env: clock.env });
+    // The pupil's password under bcrypt's cheapest hash, so that her logins take seconds.
+    const [pupil] = addPupils(root, 1, 4);
+    const logins = 13000;
+    for (let sent = 0; sent < logins; sent += 20) {
+        const answers = await Promise.all(Array.from({ length: 20 }, (_, i) => sendLogin(php, addressNumber(i), pupil, 'pupila')));
+        assert.ok(answers.every((answer) => answer.in), `login ${sent}`);
+    }
+    assert.ok((await sendLogin(php, '127.0.0.9', 'coord', 'c00rd')).in);
+    const [month] = monthLogs(root);
+    assert.equal(logLines(root, month).at(-1).slice(21), 'Usuario inici&oacute; sesi&oacute;n coord');
+    const written = logLines(root, month).filter((line) => line.endsWith(` ${pupil}`)).length;
+    assert.ok(written > 100 && written < 300, String(written));
+    // An hour on, the next login writes how many of hers the log did not take: none is lost.
+    clock.pass(3600);
+    assert.ok((await sendLogin(php, '127.0.0.9', 'carla', 'c4rla')).in);
+    const lines = logLines(root, month);
+    assert.equal(countIn(lines.at(-2), 'Inicios de sesión', pupil), logins - written);
+    assert.equal(lines.at(-1).slice(21), 'Usuario inici&oacute; sesi&oacute;n carla');
+    assert.ok(fs.statSync(path.join(root, 'aula', month)).size < 32768);
+    assert.deepEqual(php.problems(), []);
+});
+
+test("hourly counts of failed logins keep to their own room: one wrong login an hour of every listed name " +
+     "for 115 hours leaves room for the logins, and every failure is counted", { skip }, async () => {
+    const clock = loginClock();
+    clock.nextMonth();
+    const { root, php } = await serveSites('chat', { env: clock.env });
+    const names = [...addPupils(root, 40, 4), 'coord', 'luis', 'marta', 'Ana', 'berto', 'carla'];
+    assert.ok((await sendLogin(php, '127.0.0.9', 'carla', 'c4rla')).in);
+    const [month] = monthLogs(root);
+    const file = path.join(root, 'aula', month);
+    // The failed logins have had their half of the log.
+    fs.appendFileSync(file, 'x'.repeat((1 << 19) - fs.statSync(file).size - 1) + '\n');
+    const hours = 115;
+    for (let hour = 0; hour < hours; hour++) {
+        const answers = await Promise.all(names.map((name, i) => sendLogin(php, addressNumber(i), name, `wrong-${hour}`)));
+        assert.ok(answers.every((answer) => answer.status === 200 && !answer.in), `hour ${hour}`);
+        clock.pass(3600);
+    }
+    assert.ok((await sendLogin(php, '127.0.0.9', 'Ana', 'an4pass')).in);
+    const lines = logLines(root, month);
+    assert.equal(lines.at(-1).slice(21), 'Usuario inici&oacute; sesi&oacute;n Ana');
+    const counts = lines.filter((line) => / no anotados para /.test(line));
+    const room = counts.reduce((bytes, line) => bytes + Buffer.byteLength(line) + 1, 0);
+    assert.ok(room > 100000 && room < (1 << 17) + 100 * names.length, String(room));
+    // What the counts' room did not take waits for the next month's log, counted.
+    clock.pass(32 * 86400);
+    assert.ok((await sendLogin(php, '127.0.0.9', 'Ana', 'an4pass')).in);
+    const next = logLines(root, monthLogs(root).find((f) => f !== month));
+    for (const name of names) {
+        const failures = [...counts, ...next].reduce((sum, line) => sum + countIn(line, 'Inicios de sesión fallidos', name), 0);
+        assert.equal(failures, hours, name);
+    }
     assert.deepEqual(php.problems(), []);
 });
 
