@@ -187,9 +187,11 @@ void WriteIndexPage(const formkit::Form &form, const QString &root)
                        "$slogin_pagetitle = \"\";"),
         QStringLiteral("require_once __DIR__ . '/' . uName . '/' . uName . '.php'; include_once __DIR__ "
                        ". '/' . uName . '/' . uName . '_para.php';"),
-        QStringLiteral("if (desk_user() === null) { include __DIR__ . '/' . uName . '/' . uName . "
-                       "'_slogin.php'; exit; } error_reporting(E_ALL & ~E_NOTICE); $plxToken = "
-                       "desk_token(); ?>"),
+        // The login form gives the browser its mark before it logs in (the logins count it
+        // by that mark).
+        QStringLiteral("if (desk_user() === null) { plx_login_mark(desk_root() . '/' . dbFolder); include "
+                       "__DIR__ . '/' . uName . '/' . uName . '_slogin.php'; exit; } "
+                       "error_reporting(E_ALL & ~E_NOTICE); $plxToken = desk_token(); ?>"),
         QStringLiteral("<!DOCTYPE html>"),
         pagekit::HtmlLangLine().isEmpty() ? QStringLiteral("<html>") : pagekit::HtmlLangLine(),
         QStringLiteral("<head><meta charset=\"utf-8\" /><title>") + html(pagekit::PageTitle(form)) +

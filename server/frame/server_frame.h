@@ -82,9 +82,10 @@ QString SessionStartStatements();
 QString SessionStartPhp();
 // The PHP functions (no opening tag) of every login that checks passwords:
 // the failure counter with its growing lockouts of the client that guesses
-// (per name and address, per browser) and its spacing of a name's logins from
-// new places, kept in a bounded store (plx_login_begin, plx_login_end,
-// plx_login_address_key), and the test of a login posted from another site
+// (per name and address, per marked browser) and its spacing of a name's
+// logins from new places, kept in a bounded store (plx_login_begin,
+// plx_login_end, plx_login_address_key), the mark a login form gives the
+// browser (plx_login_mark), and the test of a login posted from another site
 // (plx_login_foreign).
 QString LoginChecksPhp();
 

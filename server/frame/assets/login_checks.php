@@ -19,8 +19,9 @@ function plx_login_now()
 // The rules of a record, by its kind: the failures it may have before it is locked (or, for a
 // name, slowed), the seconds after which one failure is forgiven, and the first and the longest
 // lockout (seconds). A lock stops the client that guesses, never the account's owner, and never
-// an address on its own (a school shares one): "p" a name tried from one address and "d" a name
-// tried from a browser it logged in with lock that client alone; "u" a name, counting the
+// an address on its own (a school shares one): "p" a name tried from one address, "d" a name
+// tried from a browser it logged in with and "c" a name tried from another marked browser at an
+// address it logged in from lock that client alone; "u" a name, counting the
 // failures from browsers and addresses it never logged in from, spaces out only its logins from
 // such places and never locks; "o" the turns of their own such places had once the name is
 // spaced (see plx_login_decide), as many a day as its limit, never locking.
@@ -192,7 +193,7 @@ function plx_login_kept($records, $now)
 {
     $kept = [];
     foreach ($records as $id => $data) {
-        if (!is_array($data) || !isset($data['k']) || !in_array($data['k'], ['p', 'd', 'u', 'o'], true)) continue;
+        if (!is_array($data) || !isset($data['k']) || !in_array($data['k'], ['p', 'd', 'c', 'u', 'o'], true)) continue;
         $record = plx_login_forgive($data, $data['k'], $now);
         if (plx_login_worth($record, $now)) $kept[$id] = $record;
     }
@@ -209,7 +210,7 @@ function plx_login_save($folder, $store, $now)
         if (!$loaded['changed']) continue;
         $kept = plx_login_kept(plx_login_records($loaded), $now);
         if ($loaded['own']) {
-            $clients = array_filter($kept, function ($record) { return $record['k'] === 'p' || $record['k'] === 'd'; });
+            $clients = array_filter($kept, function ($record) { return in_array($record['k'], ['p', 'd', 'c'], true); });
             $over = count($clients) - PLX_LOGIN_CLIENTS;
             foreach ($clients as $id => $record) {
                 if ($over <= 0) break;
@@ -249,11 +250,17 @@ function plx_private_folder($folder)
     return $folder;
 }
 
-// The folder of the records below $dataFolder (a private data folder); '' when it cannot be made.
+// The folder of the records below $dataFolder (a private data folder), made or not.
+function plx_login_folder_path($dataFolder)
+{
+    return rtrim($dataFolder, '/\\') . '/logins';
+}
+
+// The folder of the records below $dataFolder, made on first use; '' when it cannot be made.
 function plx_login_folder($dataFolder)
 {
     if ($dataFolder === '') return '';
-    return plx_private_folder(rtrim($dataFolder, '/\\') . '/logins');
+    return plx_private_folder(plx_login_folder_path($dataFolder));
 }
 
 // Removes what earlier versions of the site left in $folder, a file per name, address or browser
@@ -287,6 +294,12 @@ define('PLX_LOGIN_OWN_TURN_EVERY', 86400);
 // their own in a day, so that no fewer addresses can push out the record of a turn had and take
 // another.
 define('PLX_LOGIN_CLIENTS', PLX_LOGIN_OWN_TURNS);
+// How many marked browsers a name has not logged in with are counted each by itself ("c") at the
+// addresses the name logged in from: a classmate's failures there lock her browser, never a
+// browser new to the name. Beyond them (a guesser taking a new mark for every few guesses) such
+// browsers count as at a new place, in the name's spacing, so that the name's checks stay
+// bounded however many marks are taken.
+define('PLX_LOGIN_MARKED', 4);
 
 // The cookie that marks a browser, one per site (named by a hash of its private data folder, so
 // that sites of one host never read each other's); its value is a random id that means nothing
@@ -303,20 +316,56 @@ function plx_login_device($folder)
     return preg_match('/^[0-9a-f]{32}$/', $value) === 1 ? $value : '';
 }
 
+// The mark of the browser for the logins below $dataFolder (the private data folder, made or
+// not): the one it sent, or a new one given to it now. Every page that shows the login form
+// gives it, so that a browser has its mark before it logs in and is counted by it; nothing is
+// written.
+function plx_login_mark($dataFolder)
+{
+    if ($dataFolder === '') return '';
+    $folder = plx_login_folder_path($dataFolder);
+    $mark = plx_login_device($folder);
+    if ($mark !== '') return $mark;
+    $mark = bin2hex(random_bytes(16));
+    if (!headers_sent()) {
+        $secure = !empty($_SERVER['HTTPS']) && strtolower((string) $_SERVER['HTTPS']) !== 'off';
+        setcookie(plx_login_device_cookie($folder), $mark,
+                  ['expires' => time() + PLX_LOGIN_TRUST, 'path' => '/', 'httponly' => true,
+                   'samesite' => 'Lax', 'secure' => $secure]);
+    }
+    return $mark;
+}
+
+// True when the marked browser $device is counted by itself for the name of $login: it has a
+// record of its own, or the name has fewer than PLX_LOGIN_MARKED such records.
+function plx_login_counted_alone(&$store, $login, $device, $now)
+{
+    $loaded = plx_login_loaded($store, $login['folder'], plx_login_name_file($login['name']));
+    $kept = plx_login_kept(plx_login_records($loaded), $now);
+    if (isset($kept[plx_login_id('c:' . $login['name'] . '|' . $device)])) return true;
+    $counted = 0;
+    foreach ($kept as $record) if ($record['k'] === 'c') $counted++;
+    return $counted < PLX_LOGIN_MARKED;
+}
+
 // Before the password of $name is checked ($listed: the site lists the name): the login's
 // record, with 'wait' the seconds until its client may try again (the login is refused, its
 // password unread, while it is above 0). A browser the name has logged in with counts apart, by
-// itself; any other client counts by the pair of name and address, each attempt counted at once,
-// so that requests running side by side never check more passwords than the limit allows. When
-// the name has failed often from elsewhere, its logins from browsers and addresses it never
-// logged in from are spaced out: an address has one turn of its own, then one login is checked
-// and the next is told how long to wait.
+// itself, and so does another marked browser at an address the name logged in from (a
+// classmate's at the school's); any other client counts by the pair of name and address, each
+// attempt counted at once, so that requests running side by side never check more passwords
+// than the limit allows. When the name has failed often from elsewhere, its logins from places
+// it never logged in from (a browser that sends no mark counts as at one) are spaced out: an
+// address has one turn of its own, then one login is checked and the next is told how long to
+// wait. A browser without a mark is given one, for its next login.
 function plx_login_begin($dataFolder, $name, $listed)
 {
     $login = ['folder' => plx_login_folder($dataFolder), 'name' => $name, 'listed' => (bool) $listed, 'wait' => 0,
-              'key' => '', 'device' => '', 'owner' => false, 'known' => false, 'address' => plx_login_address_key()];
+              'key' => '', 'device' => '', 'mark' => '', 'owner' => false, 'known' => false,
+              'address' => plx_login_address_key()];
     $folder = $login['folder'];
     if ($folder === '') return $login;
+    $login['mark'] = plx_login_mark($dataFolder);
     // A client that must wait is told so from what the records say now, without the lock: a
     // crowd of such requests never queues on it, nor holds the server's workers while it does.
     $store = [];
@@ -348,8 +397,12 @@ function plx_login_decide(&$login, &$store, $now)
     $places = $login['listed'] ? plx_login_loaded($store, $folder, plx_login_name_file($name))['data'] : [];
     $login['device'] = $device;
     $login['owner'] = $device !== '' && (int) ($places['d'][plx_login_id($device)] ?? 0) > $now;
-    $login['known'] = $login['owner'] || (int) ($places['s'][plx_login_id($address)] ?? 0) > $now;
-    $login['key'] = $login['owner'] ? 'd:' . $name . '|' . $device : 'p:' . $name . '|' . $address;
+    $known = (int) ($places['s'][plx_login_id($address)] ?? 0) > $now;
+    if ($login['owner']) $login['key'] = 'd:' . $name . '|' . $device;
+    elseif ($known && $device !== '' && plx_login_counted_alone($store, $login, $device, $now))
+        $login['key'] = 'c:' . $name . '|' . $device;
+    else $login['key'] = 'p:' . $name . '|' . $address;
+    $login['known'] = $login['key'][0] !== 'p';
     $record = plx_login_get($store, $login, $login['key'], $now);
     $wait = $record['u'] - $now;
     if ($wait <= 0 && !$login['known']) {
@@ -375,22 +428,13 @@ function plx_login_decide(&$login, &$store, $now)
 
 // After the password was checked. Wrong: the name counts the failure too when it came from a
 // place the name never logged in from. Right: the client's count starts afresh, and the browser
-// (marked now if it was not) and the address are known as the owner's for a while.
+// (by the mark it has, or was given now) and the address are known as the owner's for a while.
 function plx_login_end($login, $right)
 {
     $folder = $login['folder'];
     if ($folder === '' || $login['key'] === '') return;
     if (!$right && $login['known']) return;
-    $device = $login['device'];
-    if ($right && $device === '') {
-        $device = bin2hex(random_bytes(16));
-        if (!headers_sent()) {
-            $secure = !empty($_SERVER['HTTPS']) && strtolower((string) $_SERVER['HTTPS']) !== 'off';
-            setcookie(plx_login_device_cookie($folder), $device,
-                      ['expires' => time() + PLX_LOGIN_TRUST, 'path' => '/', 'httponly' => true,
-                       'samesite' => 'Lax', 'secure' => $secure]);
-        }
-    }
+    $device = $login['mark'];
     $lock = plx_login_lock($folder);
     if ($lock === false) return;
     $now = plx_login_now();

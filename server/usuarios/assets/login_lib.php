@@ -22,10 +22,13 @@
  *   $slogin_pagetitle = "";
  *   include_once("<users folder>/<initials>_lib.php");
  * A visitor who is not logged in gets the login page and the request ends
- * here. Failed logins lock the client that guesses (a name from one
- * address, or from a browser it logged in with) for a while that grows with
- * each further failure; a name that fails often has its logins from new
- * browsers and addresses spaced out, never locked. A login that must wait is
+ * here (the page marks the browser first). Failed logins lock the client
+ * that guesses (a name from one address, from a browser it logged in with,
+ * or from another marked browser at an address it logged in from) for a
+ * while that grows with each further failure; a name that fails often has
+ * its logins from new browsers and addresses spaced out, never locked. The
+ * month's login log is bounded, and what it no longer takes is counted by
+ * name. A login that must wait is
  * answered with HTTP 429, Retry-After and the site's lockout message,
  * whatever password it holds; the login page tries again by itself.
  * After the include:
@@ -96,6 +99,8 @@ $slogin_text["es"]["UserLoggedIn"] = "Usuario inici&oacute; sesi&oacute;n";
 $slogin_text["es"]["UserLoggedOut"] = "Usuario termin&oacute; sesi&oacute;n";
 $slogin_text["es"]["LoginFailed"] = "Inicio de sesión fállido para";
 $slogin_text["es"]["FailuresNotWritten"] = "Inicios de sesión fallidos no anotados para %1 desde %2: %3";
+$slogin_text["es"]["LoginsNotWritten"] = "Inicios de sesión no anotados para %1 desde %2: %3";
+$slogin_text["es"]["LogoutsNotWritten"] = "Cierres de sesión no anotados para %1 desde %2: %3";
 $slogin_text["es"]["NamesNotListed"] = "nombres que no están en la lista";
 
 if (!defined("SLOGIN_LOG_PREFIX")) {
@@ -107,13 +112,15 @@ if (!defined("SLOGIN_LOG_PREFIX")) {
     // refused, never cut.
     define("SLOGIN_MAXLEN_PASSWORD", PLX_LOGIN_MAX_PASSWORD);
     define("SLOGIN_ADMIN_USERNAME", "ADMIN");
-    // A month's log stops growing at this size, and failed logins stop being written at half of
-    // it, so that a guesser can neither fill the disk nor crowd out the month's logins. The
-    // failed logins it no longer takes are counted by name, and their count is written at most
-    // once an interval: logins and logouts leave room for those lines at the end.
+    // A month's log stops growing at about this size, and failed logins stop being written at
+    // half of it, so that a guesser can neither fill the disk nor crowd out the month's logins;
+    // a name's logins and logouts take at most a share of it, so that no pupil crowds out the
+    // others'. What it no longer takes is counted by name, and the counts are written at most
+    // once an interval, in room of their own that nothing else takes.
     define("SLOGIN_LOG_MAX_BYTES", 1 << 20);
     define("SLOGIN_LOG_SUMMARY_ROOM", 1 << 17);
     define("SLOGIN_LOG_SUMMARY_EVERY", 3600);
+    define("SLOGIN_LOG_USER_BYTES", 1 << 14);
 }
 // The log is a PHP file that ends at once when asked for by address. Its clock is the logins'
 // (a test server's may be set).
@@ -142,18 +149,14 @@ if (!function_exists("fslogin_curdate_string")) {
         return date("Ym", plx_login_now() + SLOGIN_TIMEZONE_SHIFT * 3600);
     }
 
-    // Appends the lines to the log while it is under $limit bytes; false when it did not.
-    function fslogin_log_append($lines, $limit)
+    // Appends the lines to the month's log; the bytes written, 0 when it could not.
+    function fslogin_log_append($lines)
     {
         global $slogin_log_file;
         $fresh = !file_exists($slogin_log_file);
-        $size = $fresh ? 0 : (int)@filesize($slogin_log_file);
-        if ($size >= $limit) {
-            return false;
-        }
         $handle = @fopen($slogin_log_file, "a");
         if ($handle === false) {
-            return false;
+            return 0;
         }
         $text = "";
         foreach ($lines as $line) {
@@ -161,85 +164,120 @@ if (!function_exists("fslogin_curdate_string")) {
         }
         $written = @fwrite($handle, ($fresh ? "<?php exit; ?>\n" : "") . $text);
         @fclose($handle);
-        return $written !== false;
+        return $written === false ? 0 : strlen($text);
     }
 
-    // The failed logins the log did not take, in the site's private data: {since: the first of
-    // them, names: name => count}, names the site does not list counted as one.
+    // What the log keeps count of, in the site's private data: what it did not take, {since: the
+    // first of it, names: failed logins, logins and logouts: name => count}, names the site does
+    // not list counted as one (""); and of the month's log {month, summaries: the bytes the
+    // lines of those counts took, written: name => the bytes of the name's logins and logouts}.
     function fslogin_dropped_file()
     {
         $folder = fslogin_data_folder();
         return $folder === "" ? "" : $folder . "/dropped_logins.php";
     }
 
-    // Writes the counted failed logins to the log, one line a name, when the interval since the
-    // first of them has passed and the log has room: else they stay counted, for its next
-    // chance (the next month's log at the latest). $more: the name of one more to count first
-    // ("" a name not listed), or null.
-    function fslogin_summarise_dropped($more = null)
+    // The lines that give the counts of $counted, one a name and kind: failed logins first.
+    function fslogin_count_lines($counted)
     {
         global $slogin_text, $slogin_lang;
+        $lines = [];
+        foreach (["names" => "FailuresNotWritten", "logins" => "LoginsNotWritten", "logouts" => "LogoutsNotWritten"]
+                 as $kind => $text) {
+            foreach ($counted[$kind] as $name => $count) {
+                $who = (string)$name === "" ? $slogin_text[$slogin_lang]["NamesNotListed"] : (string)$name;
+                $lines[] = str_replace(["%1", "%2", "%3"], [$who, fslogin_curdate_string((int)$counted["since"]), (int)$count],
+                                       $slogin_text[$slogin_lang][$text]);
+            }
+        }
+        return $lines;
+    }
+
+    // Writes $line, a $kind of event ("names" a failed login, "logins" or "logouts") of $name
+    // ("" a name the site does not list), to the month's log while it has room for it; else
+    // counts it. The log is bounded whatever clients send, and none of them silences it: failed
+    // logins take at most half of it; a name's logins and logouts a share each month (one pupil
+    // logging in all day takes no other's room), all of them together what failures leave less
+    // the room of the counts; and the counts, written one line a name and kind once an interval
+    // since the first of them has passed, have that room of their own (else they wait, the next
+    // month's log at the latest).
+    function fslogin_log_event($kind, $name, $line)
+    {
         $file = fslogin_dropped_file();
-        // Nothing counted (the usual case) is seen without the lock: the file names a first
-        // failure only while it counts some ("names" is written as a list for a name "0").
-        if ($file === "" || ($more === null && strpos((string)@file_get_contents($file), '"since"') === false)) {
-            return;
+        $handle = $file === "" ? false : @fopen($file, "c+");
+        if ($handle !== false && !flock($handle, LOCK_EX)) {
+            fclose($handle);
+            $handle = false;
         }
-        $handle = @fopen($file, "c+");
-        if ($handle === false) {
-            return;
+        $text = $handle === false ? "" : (string)stream_get_contents($handle);
+        $state = json_decode((string)substr($text, (int)strpos($text, "\n") + 1), true);
+        $state = is_array($state) ? $state : [];
+        foreach (["names", "logins", "logouts", "written"] as $list) {
+            $state[$list] = is_array($state[$list] ?? null) ? $state[$list] : [];
         }
-        if (flock($handle, LOCK_EX)) {
-            $text = (string)stream_get_contents($handle);
-            $counted = json_decode((string)substr($text, (int)strpos($text, "\n") + 1), true);
-            $counted = is_array($counted) && is_array($counted["names"] ?? null) ? $counted : ["names" => []];
-            $now = plx_login_now();
-            $since = (int)($counted["since"] ?? $now);
-            $changed = false;
-            if ($more !== null) {
-                $counted["since"] = $since;
-                $counted["names"][$more] = (int)($counted["names"][$more] ?? 0) + 1;
+        $month = fslogin_logprefix();
+        $changed = ($state["month"] ?? "") !== $month;
+        if ($changed) {
+            $state["month"] = $month;
+            $state["summaries"] = 0;
+            $state["written"] = [];
+        }
+        global $slogin_log_file;
+        clearstatcache(true, $slogin_log_file);
+        $size = is_file($slogin_log_file) ? (int)@filesize($slogin_log_file) : 0;
+        $state["summaries"] = (int)($state["summaries"] ?? 0);
+        $lines = $size - $state["summaries"];
+        $share = (int)($state["written"][$name] ?? 0);
+        $fits = $kind === "names" ? $lines < (SLOGIN_LOG_MAX_BYTES >> 1)
+            : $lines < SLOGIN_LOG_MAX_BYTES - SLOGIN_LOG_SUMMARY_ROOM && $share < SLOGIN_LOG_USER_BYTES;
+        $now = plx_login_now();
+        if (!$fits) {
+            $state["since"] = (int)($state["since"] ?? $now);
+            $state[$kind][$name] = (int)($state[$kind][$name] ?? 0) + 1;
+            $changed = true;
+        }
+        if (isset($state["since"]) && $now - (int)$state["since"] >= SLOGIN_LOG_SUMMARY_EVERY
+            && $state["summaries"] < SLOGIN_LOG_SUMMARY_ROOM && $size < SLOGIN_LOG_MAX_BYTES) {
+            $written = fslogin_log_append(fslogin_count_lines($state));
+            if ($written > 0) {
+                $state["summaries"] += $written;
+                $state["names"] = $state["logins"] = $state["logouts"] = [];
+                unset($state["since"]);
                 $changed = true;
             }
-            if ($counted["names"] !== [] && $now - $since >= SLOGIN_LOG_SUMMARY_EVERY) {
-                $lines = [];
-                foreach ($counted["names"] as $name => $count) {
-                    $who = (string)$name === "" ? $slogin_text[$slogin_lang]["NamesNotListed"] : (string)$name;
-                    $lines[] = str_replace(["%1", "%2", "%3"], [$who, fslogin_curdate_string($since), (int)$count],
-                                           $slogin_text[$slogin_lang]["FailuresNotWritten"]);
-                }
-                if (fslogin_log_append($lines, SLOGIN_LOG_MAX_BYTES)) {
-                    $counted = ["names" => []];
-                    $changed = true;
-                }
-            }
-            if ($changed) {
-                rewind($handle);
-                ftruncate($handle, 0);
-                fwrite($handle, "<?php exit; ?>\n" . json_encode($counted));
-                fflush($handle);
-            }
-            flock($handle, LOCK_UN);
         }
-        fclose($handle);
+        if ($fits) {
+            $written = fslogin_log_append([$line]);
+            if ($kind !== "names") {
+                $state["written"][$name] = $share + $written;
+                $changed = true;
+            }
+        }
+        if ($handle !== false && $changed) {
+            rewind($handle);
+            ftruncate($handle, 0);
+            fwrite($handle, "<?php exit; ?>\n" . json_encode($state));
+            fflush($handle);
+        }
+        if ($handle !== false) {
+            flock($handle, LOCK_UN);
+            fclose($handle);
+        }
     }
 
-    // A login or a logout, while the log is under its cap less the room kept for the counts.
-    function fslogin_log_user($loguserline)
+    // A login or a logout of the listed name $username.
+    function fslogin_log_user($kind, $username)
     {
-        fslogin_summarise_dropped();
-        fslogin_log_append([$loguserline], SLOGIN_LOG_MAX_BYTES - SLOGIN_LOG_SUMMARY_ROOM);
+        global $slogin_text, $slogin_lang;
+        $text = $kind === "logins" ? "UserLoggedIn" : "UserLoggedOut";
+        fslogin_log_event($kind, $username, $slogin_text[$slogin_lang][$text] . " " . $username);
     }
 
-    // A failed login, written while the log is under half its cap, else counted.
+    // A failed login; $listed: the site lists the name.
     function fslogin_log_failure($username, $listed)
     {
         global $slogin_text, $slogin_lang;
-        if (fslogin_log_append([$slogin_text[$slogin_lang]["LoginFailed"] . " " . $username], SLOGIN_LOG_MAX_BYTES >> 1)) {
-            fslogin_summarise_dropped();
-        } else {
-            fslogin_summarise_dropped($listed ? $username : "");
-        }
+        fslogin_log_event("names", $listed ? $username : "", $slogin_text[$slogin_lang]["LoginFailed"] . " " . $username);
     }
 
     // Letters, digits, "_", ".", "@" and "-" (a sanitised login name keeps
@@ -426,8 +464,13 @@ if (!function_exists("fslogin_curdate_string")) {
     // no address finds it; made on first use with a page that lists nothing.
     function fslogin_data_folder()
     {
+        return plx_private_folder(fslogin_data_path());
+    }
+
+    function fslogin_data_path()
+    {
         global $slogin_sitekey;
-        return plx_private_folder(__DIR__ . "/slogin_" . substr(hash("sha256", "data:" . $slogin_sitekey), 0, 32));
+        return __DIR__ . "/slogin_" . substr(hash("sha256", "data:" . $slogin_sitekey), 0, 32);
     }
 
     // The role of entry n: "admin", "profe" or "alu".
@@ -494,19 +537,22 @@ if ($slogin_logout) {
     // Only a session's user is logged out: a client without one, whatever name it posts, would
     // otherwise fill the month's log and crowd its logins out.
     if ($slogin_Username !== "") {
-        fslogin_log_user($slogin_text[$slogin_lang]["UserLoggedOut"] . " " . $slogin_Username);
+        fslogin_log_user("logouts", $slogin_Username);
     }
     fslogin_end_session();
     if ($slogin_logoutredirect !== "" && strtoupper($slogin_loginname) !== SLOGIN_ADMIN_USERNAME) {
         header("Location: " . $slogin_logoutredirect);
         exit;
     }
+    plx_login_mark(fslogin_data_path());
     include(__DIR__ . "/" . $slogin_path . $arquiPass);
     exit;
 }
 
 if (($slogin_noauthpage != 1 || $slogin_explicit) && $slogin_Username === "") {
     if ($slogin_loginname === "" && $slogin_loginpass === "") {
+        // The browser's mark, given before its first login, so that it is counted by itself.
+        plx_login_mark(fslogin_data_path());
         include(__DIR__ . "/" . $slogin_path . $arquiPass);
         exit;
     }
@@ -531,7 +577,7 @@ if (($slogin_noauthpage != 1 || $slogin_explicit) && $slogin_Username === "") {
         if (!fslogin_is_hash(trim((string)$slogin_pass[$slogin_entry]))) {
             fslogin_upgrade_password($slogin_entry, trim((string)$slogin_pass[$slogin_entry]));
         }
-        fslogin_log_user($slogin_text[$slogin_lang]["UserLoggedIn"] . " " . $slogin_loginname);
+        fslogin_log_user("logins", $slogin_loginname);
         @session_regenerate_id(true);
         $slogin_Username = $slogin_loginname;
         $_SESSION["Username"] = $slogin_loginname;

@@ -116,6 +116,11 @@ export function loginClock() {
             now += seconds;
             fs.writeFileSync(file, String(now));
         },
+        // On to the second day of next month (UTC), so that what follows stays in one month.
+        nextMonth() {
+            const at = new Date(now * 1000);
+            this.pass(Date.UTC(at.getUTCFullYear(), at.getUTCMonth() + 1, 2) / 1000 - now);
+        },
     };
 }
 
@@ -190,6 +195,14 @@ export class Client {
     }
 }
 
+// A browser new to the site, from the loopback address `from`, once it has shown the login page
+// at `pathname`, which gives it the mark the logins count it by.
+export async function newBrowser(origin, pathname, { from } = {}) {
+    const client = new Client(origin, { from });
+    await client.request(pathname, { headers: { Connection: 'close' } });
+    return client;
+}
+
 // The client as a browser that logged in before and was closed: its session cookie gone, the
 // mark the logins gave the browser kept.
 export function sessionEnded(client) {
@@ -257,6 +270,39 @@ export async function ownerThroughFlood(clock, send, user, password,
         clock.pass(1);
     }
     return { waited: null, checked };
+}
+
+// A classmate's wrong logins of the teacher's name `user` from the school's address, where the
+// teacher logged in before: twenty from a browser of the classmate's own, each lockout she is
+// told waited out on the login clock `clock`; after each of the last ten the teacher sends her
+// right `password` from a browser new to the site there (a lab computer, cleared cookies).
+// `browser()` resolves to a new browser at the school's address that has shown the login page,
+// `logIn(client, user, password)` to a login's { status, wait, in }. Returns how many of the
+// classmate's passwords were checked, the teacher's logins from new browsers that did not get in
+// at once, and the browser the teacher logged in with first.
+export async function classmateAtSchool(clock, browser, logIn, user, password) {
+    const teacher = await browser();
+    assert.equal((await logIn(teacher, user, password)).in, true, 'the teacher at school');
+    const classmate = await browser();
+    assert.ok([...classmate.cookies.keys()].some((name) => name.startsWith('plexon_device_')),
+              'the login page marks the browser');
+    let checked = 0;
+    const kept = [];
+    while (checked < 20) {
+        const answer = await logIn(classmate, user, `guess-${checked}`);
+        if (answer.status === 429) {
+            assert.ok(answer.wait >= 1 && answer.wait <= 900, String(answer.wait));
+            clock.pass(answer.wait);
+            continue;
+        }
+        assert.equal(answer.in, false);
+        checked++;
+        if (checked > 10) {
+            const fresh = await logIn(await browser(), user, password);
+            if (!fresh.in) kept.push(`after ${checked}: ${fresh.status} ${fresh.wait}`);
+        }
+    }
+    return { checked, kept, teacher };
 }
 
 // True when an answer is the users site's login form.

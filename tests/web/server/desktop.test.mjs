@@ -5,8 +5,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, guessesBehindMadeUpNames, isLoginForm, loginClock, openSitePage, ownerThroughFlood, sessionEnded, submitLogin,
-         timed, onApache } from './common.mjs';
+import { Client, classmateAtSchool, guessesBehindMadeUpNames, isLoginForm, loginClock, newBrowser, openSitePage,
+         ownerThroughFlood, sessionEnded, submitLogin, timed, onApache } from './common.mjs';
 import { serveSites, skip, desk, other, database, loggedIn, act, rows, scrambled, siteFolder } from './desktop_site.mjs';
 import { webPagesDir } from '../harness.mjs';
 
@@ -314,6 +314,24 @@ test('the login locks the guessing client as the users site does: made-up names 
     const first = await logIn(ana, 'Ana', 'an4pass');
     if (first.status === 429) clock.pass(first.wait);
     assert.equal(first.in || (await logIn(ana, 'Ana', 'an4pass')).in, true);
+    assert.deepEqual(php.problems(), []);
+});
+
+test("a classmate's wrong logins at the school's address never keep the teacher out of a new browser there",
+     { skip }, async () => {
+    const clock = loginClock();
+    const { php } = await serveSites({ env: clock.env });
+    const browser = () => newBrowser(php.origin, `${desk}/index.php`, { from: '127.0.0.5' });
+    const once = { headers: { Connection: 'close' } };
+    const logIn = async (client, user, password) => {
+        const sent = await client.request(`${desk}/aula/aula_val.php`, {
+            ...once, form: { slogin_POST_username: user, slogin_POST_password: password } });
+        const home = sent.status === 302 ? (await client.request(`${desk}/index.php`, once)).text : '';
+        return { status: sent.status, wait: Number(sent.headers.get('retry-after')), in: home.includes('bottomBar') };
+    };
+    const { checked, kept } = await classmateAtSchool(clock, browser, logIn, 'luis', 'lu1s');
+    assert.equal(checked, 20);
+    assert.deepEqual(kept, []);
     assert.deepEqual(php.problems(), []);
 });
 

@@ -9,9 +9,9 @@ import { openPage, assertNoPageErrors } from '../harness.mjs';
 import { execFileSync } from 'node:child_process';
 import { phpPath } from '../php.mjs';
 import { axeViolations } from '../axe.mjs';
-import { Client, assertInert, backgroundPicture, clickAtItsPlace, guessesBehindMadeUpNames, hostileTitle, isLoginForm,
-         loginClock, oddPictureName, onApache, openSitePage, ownerThroughFlood, serveSites, sessionEnded, sharedLoginFile,
-         skipUnless, submitLogin, timed } from './common.mjs';
+import { Client, assertInert, backgroundPicture, classmateAtSchool, clickAtItsPlace, guessesBehindMadeUpNames, hostileTitle,
+         isLoginForm, loginClock, newBrowser, oddPictureName, onApache, openSitePage, ownerThroughFlood, serveSites,
+         sessionEnded, sharedLoginFile, skipUnless, submitLogin, timed } from './common.mjs';
 
 const skip = skipUnless('chat', 'aula/aula_lib.php',
                         'the users sites have not been published (server_chat_pages_test)');
@@ -241,10 +241,12 @@ test('failed logins lock the name from that address for a while that grows; righ
     assert.equal((await logIn('berto', 'wrong-6')).status, 200);
     await refused('berto', 'b3rto', 120);
     clock.pass(120);
-    assert.ok(!isLoginForm((await logIn('berto', 'b3rto')).text), 'logged in once it ended');
-    // A success starts the name afresh.
-    for (let i = 1; i <= 4; i++) assert.equal((await logIn('berto', 'again')).status, 200);
-    assert.ok(!isLoginForm((await logIn('berto', 'b3rto')).text));
+    const own = new Client(php.origin);
+    assert.ok(!isLoginForm((await own.login('/aula/index.php', 'berto', 'b3rto')).text), 'logged in once it ended');
+    // A success starts the client afresh.
+    sessionEnded(own);
+    for (let i = 1; i <= 4; i++) assert.equal((await own.login('/aula/index.php', 'berto', 'again')).status, 200);
+    assert.ok(!isLoginForm((await own.login('/aula/index.php', 'berto', 'b3rto')).text));
 
     // Kept in the site's private data, with no name, address or password in it and nothing
     // shown by address.
@@ -277,6 +279,35 @@ async function sendLogin(php, address, user, password) {
         form: { slogin_POST_username: user, slogin_POST_password: password }, headers: { Connection: 'close' } });
     return { status: answer.status, wait: retryAfter(answer), in: loggedInto(answer) };
 }
+
+test("a classmate's wrong logins at the school's address never keep the teacher out of a new browser there; " +
+     'a guesser that drops its mark, or takes a new one for each guess, is spaced as at a new place', { skip }, async () => {
+    const clock = loginClock();
+    const { php } = await serveSites('chat', { env: clock.env });
+    const school = { from: '127.0.0.5' };
+    const browser = () => newBrowser(php.origin, '/aula/index.php', school);
+    const logIn = async (client, user, password) => {
+        const answer = await client.request('/aula/index.php', {
+            form: { slogin_POST_username: user, slogin_POST_password: password }, headers: { Connection: 'close' } });
+        return { status: answer.status, wait: retryAfter(answer), in: loggedInto(answer) };
+    };
+    const { checked, kept, teacher } = await classmateAtSchool(clock, browser, logIn, 'luis', 'lu1s');
+    assert.equal(checked, 20);
+    assert.deepEqual(kept, []);
+    // A client that sends no mark counts with every other such client there, and is spaced with
+    // the name's logins from new places: five checks, then told to wait.
+    const markless = [];
+    for (let i = 0; i < 30; i++) markless.push((await logIn(new Client(php.origin, school), 'luis', `x${i}`)).status);
+    assert.deepEqual(markless, [...Array(5).fill(200), ...Array(25).fill(429)]);
+    assert.ok((await logIn(await browser(), 'luis', 'lu1s')).in, 'a new browser of the teacher after them');
+    // A new mark for each guess: a few browsers are counted each by itself, then they are spaced too.
+    let marked = 0;
+    for (let i = 0; i < 30; i++) if ((await logIn(await browser(), 'luis', `y${i}`)).status === 200) marked++;
+    assert.ok(marked >= 1 && marked <= 4, String(marked));
+    // The teacher's own browser still gets in at once.
+    assert.ok((await logIn(sessionEnded(teacher), 'luis', 'lu1s')).in, "the teacher's browser");
+    assert.deepEqual(php.problems(), []);
+});
 
 test('made-up names chosen to land in the record files of a listed name never empty its records: its ' +
      'guesser is locked, and the name spaced from new addresses', { skip }, async () => {
@@ -351,27 +382,44 @@ test("wrong logins under made-up names from a school's one address never keep ou
     assert.deepEqual(php.problems(), []);
 });
 
-test('no bound slows a class: thirty pupils logging in at once from one address, a few with a ' +
-     'typing error first, all get in', { skip }, async () => {
-    const { root, php } = await serveSites();
+// Adds `count` pupils pupila1, pupila2... with the password "pupila" to the users site served from
+// `root`, its hash of bcrypt's `cost`; their names.
+function addPupils(root, count, cost = 10) {
     const list = path.join(root, 'aula', 'aula.php');
-    const hash = String(execFileSync(phpPath, ['-r', 'echo password_hash("pupila", PASSWORD_DEFAULT);'])).replace(/\$/g, '\\$');
-    const pupils = Array.from({ length: 30 }, (_, i) => `pupila${i + 1}`);
+    const hash = String(execFileSync(phpPath, ['-r', `echo password_hash("pupila", PASSWORD_BCRYPT, ["cost" => ${cost}]);`]))
+        .replace(/\$/g, '\\$');
+    const pupils = Array.from({ length: count }, (_, i) => `pupila${i + 1}`);
     const entries = pupils.map((name, i) => [
         `$slogin_user[${i + 7}]="${name}";`, `$slogin_pass[${i + 7}]="${hash}";`, `$slogin_name[${i + 7}]="${name}";`,
         `$slogin_curs[${i + 7}]="1A";`, `$slogin_grup[${i + 7}]="";`, `$slogin_profe[${i + 7}]="Marta Souto";`,
         `$slogin_role[${i + 7}]="alu";`].join('\n'));
     fs.writeFileSync(list, fs.readFileSync(list, 'utf8').replace(/\?>\s*$/, () => `${entries.join('\n')}\n?>\n`));
+    return pupils;
+}
+
+test('no bound slows a class: thirty pupils logging in at once from one address, a few with a ' +
+     'typing error first, all get in, and again in new browsers while a classmate guesses some of ' +
+     'their passwords there', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const pupils = addPupils(root, 30);
     const school = () => new Client(php.origin, { from: '127.0.0.5' });
     // Someone has been sending wrong logins from there all morning.
     for (let i = 0; i < 40; i++) assert.equal((await school().login('/aula/index.php', `inventado${i}`, 'x')).status, 200);
-    const answers = await Promise.all(pupils.map(async (name, i) => {
-        const pupil = school();
+    const lesson = (browser) => Promise.all(pupils.map(async (name, i) => {
+        const pupil = await browser();
         for (let typo = 0; typo < i % 7 % 3; typo++)
             assert.ok(isLoginForm((await pupil.login('/aula/index.php', name, 'pupilla')).text), name);
-        return pupil.login('/aula/index.php', name, 'pupila');
+        return `${name} ${loggedInto(await pupil.login('/aula/index.php', name, 'pupila'))}`;
     }));
-    assert.deepEqual(answers.map((answer, i) => `${pupils[i]} ${loggedInto(answer)}`),
+    assert.deepEqual(await lesson(school), pupils.map((name) => `${name} true`));
+    // The next lesson, at an address each of them logged in from, each in a browser new to the
+    // site: a classmate has failed six times with every third name there, in a browser of her own.
+    const classmate = await newBrowser(php.origin, '/aula/index.php', { from: '127.0.0.5' });
+    for (let i = 0; i < pupils.length; i += 3) {
+        for (let guess = 0; guess < 6; guess++)
+            assert.ok(isLoginForm((await classmate.login('/aula/index.php', pupils[i], `g${guess}`)).text));
+    }
+    assert.deepEqual(await lesson(() => newBrowser(php.origin, '/aula/index.php', { from: '127.0.0.5' })),
                      pupils.map((name) => `${name} true`));
     assert.deepEqual(php.problems(), []);
 });
@@ -402,7 +450,8 @@ test('a guesser at changing addresses checks fewer than a thousand passwords of 
             checked++;
         }
         if (elapsed >= ownLogins.length * 3600) {
-            const client = ownLogins.length % 2 ? sessionEnded(browser) : new Client(php.origin, { from: '127.0.0.2' });
+            const client = ownLogins.length % 2 ? sessionEnded(browser)
+                : await newBrowser(php.origin, '/aula/index.php', { from: '127.0.0.2' });
             const answer = await client.login('/aula/index.php', 'luis', 'lu1s');
             ownLogins.push(loggedInto(answer) ? 'in' : `${answer.status} at ${elapsed}`);
         }
@@ -572,16 +621,20 @@ test("a log that takes no more failed logins counts them by name and writes the 
                                                    count('luis', since, 5), count('berto', since, 1)]);
     const counted = (failures) => new RegExp(`^${count('luis', '[-0-9: ]{19}', failures)}$`);
 
-    // Logins and logouts stop short of the megabyte; the counts still have room there.
-    fill((1 << 20) - (1 << 17));
+    // Logins and logouts stop 128 KB short of the megabyte, not counting the lines of counts,
+    // which have that room of their own; the logins they no longer take are counted too.
+    const counts = () => lines().filter((line) => / no anotados para /.test(line))
+        .reduce((bytes, line) => bytes + Buffer.byteLength(line) + 1, 0);
+    fill((1 << 20) - (1 << 17) + counts());
     const room = size();
     await rightLogin();
     assert.equal(size(), room);
     assert.ok(await wrong('luis'));
     clock.pass(3600);
     await rightLogin();
-    assert.match(text(lines().at(-1)), counted(1));
-    assert.equal(lines().at(-2), 'x'.repeat(lines().at(-2).length));
+    assert.match(text(lines().at(-2)), counted(1));
+    assert.match(text(lines().at(-1)), new RegExp(`^Inicios de sesión no anotados para carla desde [-0-9: ]{19}: 2$`));
+    assert.equal(lines().at(-3), 'x'.repeat(lines().at(-3).length));
 
     // At the megabyte nothing more is written: the counts wait for the next month's log.
     fill(1 << 20);
@@ -617,6 +670,75 @@ test('the counts of failed logins the log did not take are written whatever the 
     const lines = fs.readFileSync(file, 'utf8').trimEnd().split('\n').slice(-2).map((line) => line.slice(0, 200));
     assert.ok(/: Inicios de sesión fallidos no anotados para 0 desde [-0-9: ]{19}: 3$/.test(lines[0]), lines[0]);
     assert.match(lines[1], /: Usuario inici&oacute; sesi&oacute;n carla$/);
+    assert.deepEqual(php.problems(), []);
+});
+
+// The lines of the month's login log `file` of the users site served from `root`, the line that
+// stops PHP left out.
+const logLines = (root, file) => fs.readFileSync(path.join(root, 'aula', file), 'utf8').trimEnd().split('\n').slice(1);
+const monthLogs = (root) => fs.readdirSync(path.join(root, 'aula')).filter((f) => /^slog_\d{6}_log\.php$/.test(f)).sort();
+// The number a log line of counts gives for `name`, of the kind its text starts with; 0 when it is
+// no such line.
+const countIn = (line, kind, name) => Number((line.match(new RegExp(`: ${kind} no anotados para ${name} desde [-0-9: ]{19}: (\\d+)$`)) || [])[1] || 0);
+
+test("one pupil's own logins never silence the log: past her share of it they are counted, and the " +
+     "coordinator's login after thirteen thousand of them is written", { skip }, async () => {
+    const clock = loginClock();
+    clock.nextMonth();
+    const { root, php } = await serveSites('chat', { env: clock.env });
+    // The pupil's password under bcrypt's cheapest hash, so that her logins take seconds.
+    const [pupil] = addPupils(root, 1, 4);
+    const logins = 13000;
+    for (let sent = 0; sent < logins; sent += 20) {
+        const answers = await Promise.all(Array.from({ length: 20 }, (_, i) => sendLogin(php, addressNumber(i), pupil, 'pupila')));
+        assert.ok(answers.every((answer) => answer.in), `login ${sent}`);
+    }
+    assert.ok((await sendLogin(php, '127.0.0.9', 'coord', 'c00rd')).in);
+    const [month] = monthLogs(root);
+    assert.equal(logLines(root, month).at(-1).slice(21), 'Usuario inici&oacute; sesi&oacute;n coord');
+    const written = logLines(root, month).filter((line) => line.endsWith(` ${pupil}`)).length;
+    assert.ok(written > 100 && written < 300, String(written));
+    // An hour on, the next login writes how many of hers the log did not take: none is lost.
+    clock.pass(3600);
+    assert.ok((await sendLogin(php, '127.0.0.9', 'carla', 'c4rla')).in);
+    const lines = logLines(root, month);
+    assert.equal(countIn(lines.at(-2), 'Inicios de sesión', pupil), logins - written);
+    assert.equal(lines.at(-1).slice(21), 'Usuario inici&oacute; sesi&oacute;n carla');
+    assert.ok(fs.statSync(path.join(root, 'aula', month)).size < 32768);
+    assert.deepEqual(php.problems(), []);
+});
+
+test("hourly counts of failed logins keep to their own room: one wrong login an hour of every listed name " +
+     "for 115 hours leaves room for the logins, and every failure is counted", { skip }, async () => {
+    const clock = loginClock();
+    clock.nextMonth();
+    const { root, php } = await serveSites('chat', { env: clock.env });
+    const names = [...addPupils(root, 40, 4), 'coord', 'luis', 'marta', 'Ana', 'berto', 'carla'];
+    assert.ok((await sendLogin(php, '127.0.0.9', 'carla', 'c4rla')).in);
+    const [month] = monthLogs(root);
+    const file = path.join(root, 'aula', month);
+    // The failed logins have had their half of the log.
+    fs.appendFileSync(file, 'x'.repeat((1 << 19) - fs.statSync(file).size - 1) + '\n');
+    const hours = 115;
+    for (let hour = 0; hour < hours; hour++) {
+        const answers = await Promise.all(names.map((name, i) => sendLogin(php, addressNumber(i), name, `wrong-${hour}`)));
+        assert.ok(answers.every((answer) => answer.status === 200 && !answer.in), `hour ${hour}`);
+        clock.pass(3600);
+    }
+    assert.ok((await sendLogin(php, '127.0.0.9', 'Ana', 'an4pass')).in);
+    const lines = logLines(root, month);
+    assert.equal(lines.at(-1).slice(21), 'Usuario inici&oacute; sesi&oacute;n Ana');
+    const counts = lines.filter((line) => / no anotados para /.test(line));
+    const room = counts.reduce((bytes, line) => bytes + Buffer.byteLength(line) + 1, 0);
+    assert.ok(room > 100000 && room < (1 << 17) + 100 * names.length, String(room));
+    // What the counts' room did not take waits for the next month's log, counted.
+    clock.pass(32 * 86400);
+    assert.ok((await sendLogin(php, '127.0.0.9', 'Ana', 'an4pass')).in);
+    const next = logLines(root, monthLogs(root).find((f) => f !== month));
+    for (const name of names) {
+        const failures = [...counts, ...next].reduce((sum, line) => sum + countIn(line, 'Inicios de sesión fallidos', name), 0);
+        assert.equal(failures, hours, name);
+    }
     assert.deepEqual(php.problems(), []);
 });
 
