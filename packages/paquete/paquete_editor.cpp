@@ -333,7 +333,6 @@ void TAPaqueteW::buildContent()
         shape->setPenColor(BlinkColour);
         shape->setPenWidth(2);
         shape->setBrushColor(shell::clNone);
-        shape->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     auto *combo = shell::ControlNamed<QComboBox>(*this, "ComboTema");
     combo->setMinimumWidth(220);

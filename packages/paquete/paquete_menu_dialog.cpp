@@ -2,6 +2,7 @@
 
 #include "formkit/guard.h"
 #include "formkit/services.h"
+#include "shell/blinking_outline.h"
 #include "formkit/widgets.h"
 #include "paquete_dialogs.h"
 #include "paquete_editor.h"
@@ -254,10 +255,8 @@ bool TPonMenusW::CheckMenuItem(const QString &direction)
         if (kind >= 0 && fieldText(kind).isEmpty()) {
             formkit::Shape *shape = outline(kind);
             QWidget *edit = field(kind);
-            shape->setGeometry(edit->geometry().adjusted(-1, -1, 1, 1));
+            shell::PlaceOutlineAround(*shape, *edit);
             shape->setPenColor(BlinkColour);
-            shape->show();
-            shape->raise();
             find<QTimer>(QStringLiteral("Timer2"))->start();
             formkit::dialogs().error(shell::EmptyFieldMessage(edit));
             return false;

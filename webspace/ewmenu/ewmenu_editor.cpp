@@ -536,7 +536,6 @@ void TEWmenuW::buildContent()
             auto *shape = shell::ControlNamed<formkit::Shape>(*this, kinds[kind].outline);
             shape->setPenColor(shell::clBlack);
             shape->setBrushColor(shell::clNone);
-            shape->setAttribute(Qt::WA_TransparentForMouseEvents);
             shape->hide();
         }
     // The entry editors are the menus' editing buffers: selecting an entry
@@ -553,7 +552,6 @@ void TEWmenuW::buildContent()
     auto *users = shell::ControlNamed<formkit::Shape>(*this, "bordeUsuarios");
     users->setPenColor(shell::OutlineOrange);
     users->setBrushColor(shell::clNone);
-    users->setAttribute(Qt::WA_TransparentForMouseEvents);
     shell::ControlNamed<formkit::RadioGroup>(*this, "TipoContidoIni")->setColumns(2);
     shell::ControlNamed<formkit::RadioGroup>(*this, "FacerClicDesplegable")->setColumns(2);
     shell::ControlNamed<formkit::RadioGroup>(*this, "FacerClicMenuG")->setColumns(2);

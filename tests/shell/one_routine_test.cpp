@@ -1,0 +1,54 @@
+// Rules that hold in every place of their kind because every such place goes
+// through one routine: the sources are read, and a place of that kind written
+// by hand outside its routine fails the test with its file and line.
+
+#include "support/test_support.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+// "file:line: text" of every line of the program's sources that matches
+// pattern, the files of allowed (paths from the source folder) left out.
+QStringList placesMatching(const QRegularExpression &pattern, const QStringList &allowed)
+{
+    static const char *const folders[] = {"formkit",    "shell",   "project", "pagekit",
+                                          "activities", "pages",   "server",  "packages",
+                                          "webspace",   "desktop", "app"};
+    const QString root = testsupport::sourceFolder();
+    QStringList places;
+    for (const char *folder : folders) {
+        QDirIterator it(root + QString::fromLatin1(folder),
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString relative = path.mid(root.size());
+            if (allowed.contains(relative))
+                continue;
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+            for (int k = 0; k < lines.size(); ++k)
+                if (pattern.match(lines[k]).hasMatch())
+                    places << QStringLiteral("%1:%2: %3").arg(relative).arg(k + 1).arg(lines[k].trimmed());
+        }
+    }
+    return places;
+}
+
+TEST(OneRoutine, EveryOutlineOverAFieldIsPlacedByTheBlinkingOutlineRoutine)
+{
+    // An outline placed by hand round a field, or made to let the mouse
+    // through by hand, is one the routine does not place: it may take the
+    // clicks meant for the field and its buttons.
+    const QRegularExpression byHand(QStringLiteral(
+        R"re(geometry\(\)\.adjusted\(-1, -1, 1, 1\)|(?i:shape|outline|chivato|borde)\w*->setAttribute\(Qt::WA_TransparentForMouseEvents)re"));
+    EXPECT_EQ(placesMatching(byHand, {QStringLiteral("shell/blinking_outline.cpp")}), QStringList());
+}
+
+} // namespace
