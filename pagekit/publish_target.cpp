@@ -183,7 +183,7 @@ std::optional<PublishTarget> ResolveTarget(formkit::Form &form, shell::PublishMo
 bool ConfirmReplacingFolder(const QString &folder, StoredData stored)
 {
     const QString key = stored == StoredData::Kept ? QStringLiteral("ReemplazarGardados") : QStringLiteral("ReemplazarPaxinas");
-    return formkit::dialogs().confirm(
+    return formkit::dialogs().confirmDiscarding(
         shell::UiText(key).replace(QStringLiteral("xxx"), withoutSlash(folder), Qt::CaseInsensitive));
 }
 
@@ -208,7 +208,7 @@ bool ConfirmDroppingResults(const QStringList &places)
 {
     if (places.isEmpty())
         return true;
-    return formkit::dialogs().confirm(shell::UiText(QStringLiteral("PerdeResultados"))
+    return formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("PerdeResultados"))
                                           .replace(QStringLiteral("xxx"), places.join(QStringLiteral(", ")),
                                                    Qt::CaseInsensitive));
 }

@@ -82,7 +82,7 @@ QString chooseTarget()
     const QString target = shell::FolderPart(chosen) + shell::PathSeparator + name;
     // The dialog asked about the name typed; the name written may be another file.
     if (target != chosen && QFileInfo::exists(target) &&
-        !formkit::dialogs().confirm(shell::UiText(QStringLiteral("ProxSobrescribir")) +
+        !formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("ProxSobrescribir")) +
                                     QStringLiteral("\n") + target))
         return {};
     return target;

@@ -576,7 +576,7 @@ void TselecionaFonteW::buGardaNFClick()
         return;
     }
     if (QFileInfo::exists(target) || isLink(target)) {
-        if (!formkit::dialogs().confirm(UiText(QStringLiteral("Reemplazar")) + QLatin1Char(' ') +
+        if (!formkit::dialogs().confirmDiscarding(UiText(QStringLiteral("Reemplazar")) + QLatin1Char(' ') +
                                         name))
             return;
     }
@@ -640,7 +640,7 @@ void TselecionaFonteW::borrarFonteClick()
         formkit::dialogs().error(EmptyFieldMessage(m_fontesWoff));
         return;
     }
-    if (!formkit::dialogs().confirm(UiText(QStringLiteral("MBorraT")) + QStringLiteral(":  ") +
+    if (!formkit::dialogs().confirmDiscarding(UiText(QStringLiteral("MBorraT")) + QStringLiteral(":  ") +
                                     name + QStringLiteral(" ?")))
         return;
     removeFontFolder(target);

@@ -587,7 +587,7 @@ void TAPaqueteW::BorraClick()
     if (name.isEmpty())
         name = shell::FileNamePart(m_activities->cell(PageColumn, current));
     if (!name.isEmpty() &&
-        !formkit::dialogs().confirm(shell::UiText(QStringLiteral("PaqueteBorrarActividade"))
+        !formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("PaqueteBorrarActividade"))
                                         .replace(QStringLiteral("xxx"), name, Qt::CaseInsensitive)))
         return;
     for (int row = current; row < paquete::ActivityRows; ++row)
@@ -713,7 +713,7 @@ void TAPaqueteW::MenuDeleteClick(const char *menu)
     const int current = view.currentRow();
     if (current < 1 || current >= MenuRows || view.cell(0, current).isEmpty())
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
     const std::pair<formkit::StringGrid *, int> grids[] = {{&view, MenuViewColumns},
                                                            {&menuData(menu), MenuDataColumns}};

@@ -438,7 +438,7 @@ void TMLibroW::SpeedButton6Click()
     const int row = m_list->currentRow();
     if (row < 0 || row >= libro::PageCount)
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
     libro::EmptyBookPage(grids(), row);
 }
@@ -487,7 +487,7 @@ void TMLibroW::SpeedButton9Click()
     const int row = m_contents->currentRow();
     if (row < 0)
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
     m_contents->setCell(0, row, QString());
     m_contents->setCell(1, row, QString());

@@ -993,7 +993,7 @@ void TMSvgW::BorraEdi8Click()
     if (row < 0)
         return;
     const QString name = events.cell(0, row);
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("MBorraT")) + QStringLiteral(" \"") +
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("MBorraT")) + QStringLiteral(" \"") +
                                     name + QStringLiteral("\"?")))
         return;
     auto &assignments = grid("tablaAsigna");
@@ -1143,7 +1143,7 @@ void TMSvgW::BorraAsignacionClick()
     const int row = assignments.currentRow();
     if (row < 1)
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("MBorraT")) + QStringLiteral(" \"") +
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("MBorraT")) + QStringLiteral(" \"") +
                                     assignments.cell(0, row) + QStringLiteral(": ") +
                                     assignments.cell(1, row) + QStringLiteral(" ==> ") +
                                     assignments.cell(2, row) + QStringLiteral("\"?")))

@@ -718,7 +718,7 @@ void TMPizarraW::DeleteRow(formkit::StringGrid &grid)
     const int row = grid.currentRow();
     if (!holdsItem(grid, row))
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
     const int last = grid.rowCount() - 1;
     for (int r = row; r < last; ++r)
@@ -792,7 +792,7 @@ void TMPizarraW::SpeedButton11Click()
     const int row = m_texts->currentRow();
     if (row < 1)
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
     for (int r = row; r < TextRows - 1; ++r)
         for (int column = 0; column < TextColumns; ++column)

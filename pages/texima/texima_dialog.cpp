@@ -837,7 +837,7 @@ void TPonTexImaW::SpeedButton7Click()
     if (r < 1)
         return;
     const QString d = labels.cell(0, r);
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("MBorraT")) + QLatin1Char(' ') + d +
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("MBorraT")) + QLatin1Char(' ') + d +
                                     QStringLiteral(".- ") + labels.cell(1, r)))
         return;
     m_book.deleteItem("DBMenu", m_page, d.toInt());

@@ -628,7 +628,7 @@ void RemoveGroupLine(formkit::Form &form)
         return;
     }
     if (IsGroupHeader(lines[row]) &&
-        !formkit::dialogs().confirm(uiText("MBorraT") + QLatin1Char(' ') + uiText("Grupos") +
+        !formkit::dialogs().confirmDiscarding(uiText("MBorraT") + QLatin1Char(' ') + uiText("Grupos") +
                                     QLatin1Char(' ') + lines[row] + QLatin1Char('?')))
         return;
     server::poster::RemoveGroupLine(lines, row);

@@ -51,4 +51,38 @@ TEST(OneRoutine, EveryOutlineOverAFieldIsPlacedByTheBlinkingOutlineRoutine)
     EXPECT_EQ(placesMatching(byHand, {QStringLiteral("shell/blinking_outline.cpp")}), QStringList());
 }
 
+TEST(OneRoutine, EveryQuestionThatDiscardsWorkDefaultsToKeepingIt)
+{
+    // The questions whose Yes loses nothing, by their text keys: every other
+    // Yes/No question goes through confirmDiscarding, whose default keeps the
+    // work. A question is known by the keys written on its call's line, the
+    // five before it (where its text is made) and the three after.
+    static const char *const harmless[] = {
+        "MCrearCarpeta",       // make the publishing folder
+        "CarpetaGrande",       // copy a large folder whole
+        "EngadirCarpeta",      // add the activities of the subfolders to a package
+        "PaqueteSenSaida",     // a package whose pupils see its first activity only: publish?
+        "EWLigazonPai",        // a sub-entry under an entry with a link, which is kept
+        "UsuCopiasActualizar", // bring the users site's copies up to date
+        "MPa3",                // a notice that nothing is selected, asked as a question
+    };
+    const QString root = testsupport::sourceFolder();
+    const QRegularExpression call(QStringLiteral(R"re(dialogs\(\)\.confirm\()re"));
+    QStringList outside;
+    for (const QString &place : placesMatching(call, {})) {
+        const QString relative = place.section(QLatin1Char(':'), 0, 0);
+        const int line = place.section(QLatin1Char(':'), 1, 1).toInt();
+        QFile file(root + relative);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(relative);
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        const QString around = lines.mid(std::max(0, line - 6), 9).join(QLatin1Char('\n'));
+        bool known = false;
+        for (const char *key : harmless)
+            known = known || around.contains(QLatin1Char('"') + QLatin1String(key) + QLatin1Char('"'));
+        if (!known)
+            outside << place;
+    }
+    EXPECT_EQ(outside, QStringList());
+}
+
 } // namespace

@@ -340,7 +340,7 @@ void TAEsquemasW::PalabraBorrarClick()
                 branch << other;
     // Concepts left without their parent could never be placed.
     if (branch.size() > 1 &&
-        !formkit::dialogs().confirm(shell::UiText(QStringLiteral("EsquemaRama"))))
+        !formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EsquemaRama"))))
         return;
     for (int doomed : branch) {
         m_grid->setCell(0, doomed, QString());

@@ -437,7 +437,7 @@ void TARVariosW::PalabraBorrarClick()
     const int row = m_texts->currentRow();
     if (row < 0 || row >= JoinRows || m_unions->cell(0, row).isEmpty())
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("MBorraT")) + QLatin1Char(' ') +
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("MBorraT")) + QLatin1Char(' ') +
                                     m_texts->cell(0, row) + QStringLiteral(" - ") +
                                     m_texts->cell(1, row) + QStringLiteral(" ?")))
         return;

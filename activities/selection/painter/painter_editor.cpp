@@ -400,7 +400,7 @@ void TAPaInterW::PanelPaso1Click()
 {
     if (m_pictureLoaded) {
         const QString question = shell::UiText(QStringLiteral("MPa1"));
-        if (question.isEmpty() || !formkit::dialogs().confirm(question))
+        if (question.isEmpty() || !formkit::dialogs().confirmDiscarding(question))
             return;
     }
     m_base->show();
@@ -601,7 +601,7 @@ void TAPaInterW::SpeedButton2Click()
             formkit::dialogs().error(shell::UiText(QStringLiteral("MEnlace")));
             return;
         }
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("MPa4")) + QLatin1Char(' ') + k +
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("MPa4")) + QLatin1Char(' ') + k +
                                     QLatin1Char('?')))
         return;
     for (int row = 0; row < PointRows; ++row)
