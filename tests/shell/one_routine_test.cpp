@@ -85,4 +85,49 @@ TEST(OneRoutine, EveryQuestionThatDiscardsWorkDefaultsToKeepingIt)
     EXPECT_EQ(outside, QStringList());
 }
 
+TEST(OneRoutine, EveryItemFormKeepsWhatWasTypedWhenTheSelectionMoves)
+{
+    // A grid or list whose selection fills fields that edit its item keeps
+    // what was typed through shell::ItemForm, which makes no such connection
+    // in the editor's source. Every other selection handler is listed: the
+    // ones that only show the item (a preview) or remember the row, and the
+    // item forms still to be moved onto it.
+    static const char *const showOnly[] = {
+        "activities/ordering/oimaxes/oimaxes_editor.cpp",       // the picture's preview
+        "activities/ordering/ordenar/ordenar_editor.cpp",       // the picture's preview
+        "activities/picture/album/album_editor.cpp",            // the picture's preview
+        "activities/quiz/test/test_editor.cpp",                 // the row its dialog edits
+        "activities/selection/selima/selima_editor.cpp",        // the picture's preview
+        "activities/wordgames/aforcado/aforcado_editor.cpp",    // the picture's preview
+        "activities/wordgames/construpal/construpal_editor.cpp", // the picture's preview
+        "activities/wordgames/sopa/sopa_editor.cpp",            // the cell its dialog edits
+    };
+    static const char *const formsStillToMove[] = {
+        "activities/charts/esquemas/esquemas_editor.cpp",
+        "pages/mcarousel/mcarousel_dialog.cpp",
+        "pages/mgaleria/mgaleria_editor.cpp",
+        "pages/msvg/msvg_editor.cpp",
+        "pages/pizarra/pizarra_editor.cpp",
+        "pages/texima/texima_dialog.cpp",
+        "server/usuarios/usuarios_editor.cpp",
+        "webspace/ewmenu/ewmenu_editor.cpp",
+    };
+    const QRegularExpression selection(QStringLiteral(
+        R"re(currentCellChanged|itemSelectionChanged|currentRowChanged|currentItemChanged|QTableWidget::cellClicked|QListWidget::itemClicked|QTreeWidget::itemClicked|\bOnSelectionMove\()re"));
+    QStringList files;
+    for (const QString &place :
+         placesMatching(selection, {QStringLiteral("shell/item_form.cpp"),
+                                    QStringLiteral("activities/common/item_grid.cpp"),
+                                    QStringLiteral("activities/common/item_grid.h")}))
+        if (const QString file = place.section(QLatin1Char(':'), 0, 0); !files.contains(file))
+            files << file;
+    QStringList listed;
+    for (const auto *list : {&showOnly, &formsStillToMove})
+        for (const char *file : *list)
+            listed << QString::fromLatin1(file);
+    files.sort();
+    listed.sort();
+    EXPECT_EQ(files, listed) << "a selection handler neither listed nor an ItemForm";
+}
+
 } // namespace
