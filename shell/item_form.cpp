@@ -37,7 +37,7 @@ QString valueOf(const QWidget *field)
 
 } // namespace
 
-ItemForm::ItemForm(formkit::StringGrid &grid, QList<QWidget *> fields, std::function<void()> store,
+ItemForm::ItemForm(formkit::StringGrid &grid, QList<QWidget *> fields, std::function<bool()> store,
                    std::function<void(int row, int column)> show)
     : QObject(&grid)
     , m_grid(grid)
@@ -70,27 +70,38 @@ bool ItemForm::changed() const
     return values() != m_filled;
 }
 
-void ItemForm::keep()
+bool ItemForm::keep()
 {
     if (!changed())
-        return;
-    m_store();
+        return true;
+    if (!m_store())
+        return false;
     filled();
+    return true;
 }
 
 void ItemForm::moved(int row, int column, int previousRow, int previousColumn)
 {
-    if (m_returning || row < 0 || column < 0)
+    if (m_moving || row < 0 || column < 0)
         return;
-    try {
-        keep();
-    } catch (const formkit::Error &) {
-        // The refused entry stays in the fields, on the item it was typed for.
-        m_returning = true;
+    if (changed() && previousRow >= 0 && previousColumn >= 0) {
+        // The fields go into the item they were typed for, which is the
+        // selected one while they are stored; a refused entry stays in the
+        // fields, on that item.
+        m_moving = true;
+        struct Done
+        {
+            bool &flag;
+            ~Done() { flag = false; }
+        } done{m_moving};
+        {
+            const QSignalBlocker quiet(&m_grid);
+            m_grid.setCurrentCell(previousRow, previousColumn);
+        }
+        if (!keep())
+            return;
         const QSignalBlocker quiet(&m_grid);
-        m_grid.setCurrentCell(previousRow, previousColumn);
-        m_returning = false;
-        throw;
+        m_grid.setCurrentCell(row, column);
     }
     m_show(row, column);
     filled();

@@ -24,11 +24,12 @@ class ItemForm : public QObject
 {
 public:
     // fields: the form's fields (an edit, a text, a tick, a number, a list,
-    // a radio group); store: writes them into the item they show, without
-    // moving the selection (a refusal throws formkit::Error: the selection
-    // goes back to that item and the refusal is shown); show: fills the
-    // fields for the grid's selected cell (row, column) once it moved.
-    ItemForm(formkit::StringGrid &grid, QList<QWidget *> fields, std::function<void()> store,
+    // a radio group); store: writes them into the item they show, which is
+    // the grid's selected cell while it runs, and tells whether it did (a
+    // refusal it told the author of, or one it throws as formkit::Error,
+    // keeps the selection on that item); show: fills the fields for the
+    // grid's selected cell (row, column) once it moved.
+    ItemForm(formkit::StringGrid &grid, QList<QWidget *> fields, std::function<bool()> store,
              std::function<void(int row, int column)> show);
 
     // The fields now show the selected item as it is: what changes in them
@@ -38,8 +39,8 @@ public:
     // Whether the fields differ from what filled() last saw.
     bool changed() const;
     // Writes the fields into their item now when they changed, by the form's
-    // routine (whose refusal it lets through).
-    void keep();
+    // routine; false when it refused.
+    bool keep();
 
 private:
     QStringList values() const;
@@ -47,10 +48,10 @@ private:
 
     formkit::StringGrid &m_grid;
     QList<QWidget *> m_fields;
-    std::function<void()> m_store;
+    std::function<bool()> m_store;
     std::function<void(int, int)> m_show;
     QStringList m_filled;
-    bool m_returning = false;
+    bool m_moving = false;
 };
 
 } // namespace shell

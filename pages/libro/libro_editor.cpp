@@ -376,7 +376,11 @@ void TMLibroW::bindButtons()
     m_contentsForm = new shell::ItemForm(
         *m_contents,
         {shell::ControlNamed<QWidget>(*this, "NPax"), shell::ControlNamed<QWidget>(*this, "TextIndice")},
-        [this] { StoreContentsEntry(); }, [this](int, int) { TablaIndiceSelection(); });
+        [this] {
+            StoreContentsEntry();
+            return true;
+        },
+        [this](int, int) { TablaIndiceSelection(); });
     connect(shell::ControlNamed<QCheckBox>(*this, "Portada"), &QCheckBox::toggled, this,
             [this] { formkit::guarded([this] { ShowCoverSettings(); }); });
     ShowCoverSettings();

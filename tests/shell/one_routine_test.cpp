@@ -104,7 +104,6 @@ TEST(OneRoutine, EveryItemFormKeepsWhatWasTypedWhenTheSelectionMoves)
     };
     static const char *const formsStillToMove[] = {
         "activities/charts/esquemas/esquemas_editor.cpp",
-        "pages/mcarousel/mcarousel_dialog.cpp",
         "pages/mgaleria/mgaleria_editor.cpp",
         "pages/msvg/msvg_editor.cpp",
         "pages/pizarra/pizarra_editor.cpp",
@@ -122,9 +121,10 @@ TEST(OneRoutine, EveryItemFormKeepsWhatWasTypedWhenTheSelectionMoves)
         if (const QString file = place.section(QLatin1Char(':'), 0, 0); !files.contains(file))
             files << file;
     QStringList listed;
-    for (const auto *list : {&showOnly, &formsStillToMove})
-        for (const char *file : *list)
-            listed << QString::fromLatin1(file);
+    for (const char *file : showOnly)
+        listed << QString::fromLatin1(file);
+    for (const char *file : formsStillToMove)
+        listed << QString::fromLatin1(file);
     files.sort();
     listed.sort();
     EXPECT_EQ(files, listed) << "a selection handler neither listed nor an ItemForm";

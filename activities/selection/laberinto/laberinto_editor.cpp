@@ -192,7 +192,11 @@ void TALaberintoW::buildContent()
         {shell::ControlNamed<QWidget>(*this, "definicion"), shell::ControlNamed<QWidget>(*this, "imaxe"),
          shell::ControlNamed<QWidget>(*this, "Alttxt1"), shell::ControlNamed<QWidget>(*this, "Ok"),
          shell::ControlNamed<QWidget>(*this, "NumOrde")},
-        [this] { StoreCell(); }, [this](int row, int column) { PanelPalabrasSelectCell(column, row); });
+        [this] {
+            StoreCell();
+            return true;
+        },
+        [this](int row, int column) { PanelPalabrasSelectCell(column, row); });
     // The order number's line keeps its room while it is hidden: ticking a cell
     // as on the path moves nothing under the pointer (the accept button below it).
     for (const char *name : {"norden", "NumOrde"}) {
