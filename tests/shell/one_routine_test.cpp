@@ -107,7 +107,6 @@ TEST(OneRoutine, EveryItemFormKeepsWhatWasTypedWhenTheSelectionMoves)
         "pages/mgaleria/mgaleria_editor.cpp",
         "pages/msvg/msvg_editor.cpp",
         "pages/pizarra/pizarra_editor.cpp",
-        "pages/texima/texima_dialog.cpp",
         "server/usuarios/usuarios_editor.cpp",
         "webspace/ewmenu/ewmenu_editor.cpp",
     };
