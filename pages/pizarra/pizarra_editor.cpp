@@ -13,6 +13,7 @@
 #include "shell/font_picker.h"
 #include "shell/globals.h"
 #include "shell/grids.h"
+#include "shell/item_form.h"
 #include "shell/language.h"
 #include "shell/media.h"
 
@@ -429,8 +430,18 @@ void TMPizarraW::bindHandlers()
             PanelFrases1DblClick();
         });
     });
-    connect(m_pictures, &QTableWidget::currentCellChanged, this,
-            [this] { formkit::guarded([this] { PanelFrases1SelectCell(); }); });
+    // A picture's box and thumbnail: what is typed for a picture goes into its
+    // row when another row is chosen, as its ✔ does.
+    m_pictureForm = new shell::ItemForm(
+        *m_pictures,
+        {shell::ControlNamed<QWidget>(*this, "anchoIma"), shell::ControlNamed<QWidget>(*this, "altoIma"),
+         shell::ControlNamed<QWidget>(*this, "arquivoMini")},
+        [this] {
+            if (const int row = m_pictures->currentRow(); holdsItem(*m_pictures, row))
+                fitPicture(row);
+            return true;
+        },
+        [this](int, int) { PanelFrases1SelectCell(); });
     connect(m_texts, &QTableWidget::cellClicked, this,
             [this] { formkit::guarded([this] { ShowTextPresetRow(); }); });
     for (formkit::StringGrid *grid : {m_videos, m_sounds})
@@ -625,6 +636,16 @@ void TMPizarraW::PanelFrases1DblClick()
 
 void TMPizarraW::PanelFrases1SelectCell()
 {
+    // What the fields show from here on is the row's as it is.
+    const struct Filled
+    {
+        shell::ItemForm *form;
+        ~Filled()
+        {
+            if (form)
+                form->filled();
+        }
+    } filled{m_pictureForm};
     const int row = m_pictures->currentRow();
     auto *preview = shell::ControlNamed<formkit::ImageView>(*this, "ImageMeteTexto");
     auto *thumbnail = shell::ControlNamed<formkit::ImageView>(*this, "ImaxeMiniatura");
@@ -679,6 +700,7 @@ void TMPizarraW::PalabraAceptarClick()
     if (!holdsItem(*m_pictures, row))
         return;
     fitPicture(row);
+    m_pictureForm->filled();
     if (row < PictureRows - 1) {
         m_pictures->setCurrentCell(row + 1, 0);
         m_pictures->setFocus();

@@ -106,7 +106,7 @@ TEST(OneRoutine, EveryItemFormKeepsWhatWasTypedWhenTheSelectionMoves)
         "activities/charts/esquemas/esquemas_editor.cpp",
         "pages/mgaleria/mgaleria_editor.cpp",
         "pages/msvg/msvg_editor.cpp",
-        "pages/pizarra/pizarra_editor.cpp",
+        "pages/pizarra/pizarra_editor.cpp", // its text presets (its pictures are kept)
         "server/usuarios/usuarios_editor.cpp",
         "webspace/ewmenu/ewmenu_editor.cpp",
     };
