@@ -84,7 +84,7 @@ void ItemForm::moved(int row, int column, int previousRow, int previousColumn)
 {
     if (m_moving || row < 0 || column < 0)
         return;
-    if (changed() && previousRow >= 0 && previousColumn >= 0) {
+    if (changed()) {
         // The fields go into the item they were typed for, which is the
         // selected one while they are stored; a refused entry stays in the
         // fields, on that item.
@@ -94,7 +94,7 @@ void ItemForm::moved(int row, int column, int previousRow, int previousColumn)
             bool &flag;
             ~Done() { flag = false; }
         } done{m_moving};
-        {
+        if (previousRow >= 0 && previousColumn >= 0) {
             const QSignalBlocker quiet(&m_grid);
             m_grid.setCurrentCell(previousRow, previousColumn);
         }

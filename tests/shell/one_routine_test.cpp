@@ -90,8 +90,8 @@ TEST(OneRoutine, EveryItemFormKeepsWhatWasTypedWhenTheSelectionMoves)
     // A grid or list whose selection fills fields that edit its item keeps
     // what was typed through shell::ItemForm, which makes no such connection
     // in the editor's source. Every other selection handler is listed: the
-    // ones that only show the item (a preview) or remember the row, and the
-    // item forms still to be moved onto it.
+    // ones that only show the item (a preview) or remember the row, a form
+    // that stores as it is typed, and the item forms still to be moved onto it.
     static const char *const showOnly[] = {
         "activities/ordering/oimaxes/oimaxes_editor.cpp",       // the picture's preview
         "activities/ordering/ordenar/ordenar_editor.cpp",       // the picture's preview
@@ -102,9 +102,12 @@ TEST(OneRoutine, EveryItemFormKeepsWhatWasTypedWhenTheSelectionMoves)
         "activities/wordgames/construpal/construpal_editor.cpp", // the picture's preview
         "activities/wordgames/sopa/sopa_editor.cpp",            // the cell its dialog edits
     };
-    static const char *const formsStillToMove[] = {
-        "activities/charts/esquemas/esquemas_editor.cpp",
+    // A form that writes every change into its row as it is made (nothing
+    // is left in its fields to lose).
+    static const char *const storedAsTyped[] = {
         "pages/mgaleria/mgaleria_editor.cpp",
+    };
+    static const char *const formsStillToMove[] = {
         "pages/msvg/msvg_editor.cpp",
         "pages/pizarra/pizarra_editor.cpp", // its text presets (its pictures are kept)
         "server/usuarios/usuarios_editor.cpp",
@@ -121,6 +124,8 @@ TEST(OneRoutine, EveryItemFormKeepsWhatWasTypedWhenTheSelectionMoves)
             files << file;
     QStringList listed;
     for (const char *file : showOnly)
+        listed << QString::fromLatin1(file);
+    for (const char *file : storedAsTyped)
         listed << QString::fromLatin1(file);
     for (const char *file : formsStillToMove)
         listed << QString::fromLatin1(file);
