@@ -1,10 +1,10 @@
 #include "desktop_item_dialog.h"
 
-#include "packages/paquete/paquete_item_target.h"
 #include "formkit/guard.h"
-#include "shell/blinking_outline.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "packages/paquete/paquete_item_target.h"
+#include "shell/blinking_outline.h"
 #include "shell/colors.h"
 #include "shell/dialog_drag.h"
 #include "shell/file_dialogs.h"

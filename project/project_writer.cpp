@@ -83,7 +83,7 @@ QString chooseTarget()
     // The dialog asked about the name typed; the name written may be another file.
     if (target != chosen && QFileInfo::exists(target) &&
         !formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("ProxSobrescribir")) +
-                                    QStringLiteral("\n") + target))
+                                              QStringLiteral("\n") + target))
         return {};
     return target;
 }

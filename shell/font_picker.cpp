@@ -576,8 +576,8 @@ void TselecionaFonteW::buGardaNFClick()
         return;
     }
     if (QFileInfo::exists(target) || isLink(target)) {
-        if (!formkit::dialogs().confirmDiscarding(UiText(QStringLiteral("Reemplazar")) + QLatin1Char(' ') +
-                                        name))
+        if (!formkit::dialogs().confirmDiscarding(UiText(QStringLiteral("Reemplazar")) +
+                                                  QLatin1Char(' ') + name))
             return;
     }
     storeFont(name, target);
@@ -640,8 +640,8 @@ void TselecionaFonteW::borrarFonteClick()
         formkit::dialogs().error(EmptyFieldMessage(m_fontesWoff));
         return;
     }
-    if (!formkit::dialogs().confirmDiscarding(UiText(QStringLiteral("MBorraT")) + QStringLiteral(":  ") +
-                                    name + QStringLiteral(" ?")))
+    if (!formkit::dialogs().confirmDiscarding(UiText(QStringLiteral("MBorraT")) +
+                                              QStringLiteral(":  ") + name + QStringLiteral(" ?")))
         return;
     removeFontFolder(target);
     LoadWebFontList();

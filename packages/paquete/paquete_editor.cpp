@@ -586,9 +586,9 @@ void TAPaqueteW::BorraClick()
     QString name = m_activities->cell(TitleColumn, current).trimmed();
     if (name.isEmpty())
         name = shell::FileNamePart(m_activities->cell(PageColumn, current));
-    if (!name.isEmpty() &&
-        !formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("PaqueteBorrarActividade"))
-                                        .replace(QStringLiteral("xxx"), name, Qt::CaseInsensitive)))
+    if (!name.isEmpty() && !formkit::dialogs().confirmDiscarding(
+                               shell::UiText(QStringLiteral("PaqueteBorrarActividade"))
+                                   .replace(QStringLiteral("xxx"), name, Qt::CaseInsensitive)))
         return;
     for (int row = current; row < paquete::ActivityRows; ++row)
         for (int column = TitleColumn; column < ActivityColumns; ++column)

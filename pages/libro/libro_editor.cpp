@@ -375,7 +375,8 @@ void TMLibroW::bindButtons()
     // its accept button does.
     m_contentsForm = new shell::ItemForm(
         *m_contents,
-        {shell::ControlNamed<QWidget>(*this, "NPax"), shell::ControlNamed<QWidget>(*this, "TextIndice")},
+        {shell::ControlNamed<QWidget>(*this, "NPax"),
+         shell::ControlNamed<QWidget>(*this, "TextIndice")},
         [this] {
             StoreContentsEntry();
             return true;

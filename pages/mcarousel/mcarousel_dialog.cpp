@@ -23,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
-
 #include <array>
 #include <optional>
 
@@ -156,9 +155,9 @@ TPonCarouselW::TPonCarouselW(TMCarouselW &editor)
     // An item's fields: what is typed for a label goes into its item when
     // another label is chosen, as the item's ✔ does.
     QList<QWidget *> itemFields;
-    for (const char *name : {"fClic", "EtiquetaEdit", "EditURL", "EditIma", "editMP3", "editOgg", "editMP4",
-                             "editOGV", "EditEmbed", "EditCarpeta", "editArquivos", "DestinoIframe", "ancho2",
-                             "alto2", "Alttxt2"})
+    for (const char *name : {"fClic", "EtiquetaEdit", "EditURL", "EditIma", "editMP3", "editOgg",
+                             "editMP4", "editOGV", "EditEmbed", "EditCarpeta", "editArquivos",
+                             "DestinoIframe", "ancho2", "alto2", "Alttxt2"})
         itemFields << control<QWidget>(*this, name);
     m_itemForm = new shell::ItemForm(
         labels, itemFields,

@@ -434,7 +434,8 @@ void TMPizarraW::bindHandlers()
     // row when another row is chosen, as its ✔ does.
     m_pictureForm = new shell::ItemForm(
         *m_pictures,
-        {shell::ControlNamed<QWidget>(*this, "anchoIma"), shell::ControlNamed<QWidget>(*this, "altoIma"),
+        {shell::ControlNamed<QWidget>(*this, "anchoIma"),
+         shell::ControlNamed<QWidget>(*this, "altoIma"),
          shell::ControlNamed<QWidget>(*this, "arquivoMini")},
         [this] {
             if (const int row = m_pictures->currentRow(); holdsItem(*m_pictures, row))

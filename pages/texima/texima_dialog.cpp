@@ -347,11 +347,13 @@ void TPonTexImaW::build()
     // A menu entry's fields: what is typed for an entry goes into it when
     // another entry is chosen, as its ✔ does.
     QList<QWidget *> entryFields;
-    for (const char *name : {"EtiquetaEdit", "fClic", "DestinoIframe", "EditURL", "EditIma", "editMP3", "editOgg",
-                             "editMP4", "editOGV", "EditEmbed", "EditCarpeta", "editArquivos", "ancho2", "alto2"})
+    for (const char *name :
+         {"EtiquetaEdit", "fClic", "DestinoIframe", "EditURL", "EditIma", "editMP3", "editOgg",
+          "editMP4", "editOGV", "EditEmbed", "EditCarpeta", "editArquivos", "ancho2", "alto2"})
         entryFields << control<QWidget>(*this, name);
     m_entryForm = new shell::ItemForm(
-        labels, entryFields, [this] { return storeEntry(); }, [this](int, int) { EtiquetasClick(); });
+        labels, entryFields, [this] { return storeEntry(); },
+        [this](int, int) { EtiquetasClick(); });
 
     shell::TranslateForms();
     auto *tabs = control<QTabWidget>(*this, "PageControl1");
@@ -853,8 +855,9 @@ void TPonTexImaW::SpeedButton7Click()
     if (r < 1)
         return;
     const QString d = labels.cell(0, r);
-    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("MBorraT")) + QLatin1Char(' ') + d +
-                                    QStringLiteral(".- ") + labels.cell(1, r)))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("MBorraT")) +
+                                              QLatin1Char(' ') + d + QStringLiteral(".- ") +
+                                              labels.cell(1, r)))
         return;
     m_book.deleteItem("DBMenu", m_page, d.toInt());
     for (int row = d.toInt(); row < MenuEntries; ++row)

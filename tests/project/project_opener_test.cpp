@@ -205,7 +205,9 @@ TEST_F(ProjectOpenerTest, BadAndHostileFilesAreRefusedAndChangeNothing)
 // Return on the question before another project replaces unsaved work keeps the work.
 TEST_F(ProjectOpenerTest, ReturnOnTheQuestionBeforeOpeningKeepsTheUnsavedWork)
 {
-    const QString path = project("other.plx", {projecttest::entry("parametros.cfg", dump({QStringLiteral("EditTitulo#novo@")}))});
+    const QString path =
+        project("other.plx",
+                {projecttest::entry("parametros.cfg", dump({QStringLiteral("EditTitulo#novo@")}))});
     formkit::Form &current = newActivity("SOPA");
     current.find<QLineEdit>(QStringLiteral("EditTitulo"))->setText(QStringLiteral("unsaved work"));
     shell::ProjectSaved = 0;
@@ -216,7 +218,8 @@ TEST_F(ProjectOpenerTest, ReturnOnTheQuestionBeforeOpeningKeepsTheUnsavedWork)
         EXPECT_EQ(script->discardingTexts(), QStringList{shell::UiText(QStringLiteral("MPa9"))});
     }
     EXPECT_EQ(m_editor.data(), &current);
-    EXPECT_EQ(current.find<QLineEdit>(QStringLiteral("EditTitulo"))->text(), QStringLiteral("unsaved work"));
+    EXPECT_EQ(current.find<QLineEdit>(QStringLiteral("EditTitulo"))->text(),
+              QStringLiteral("unsaved work"));
     EXPECT_EQ(shell::ProjectSaved, 0);
 }
 

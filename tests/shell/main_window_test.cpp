@@ -683,7 +683,8 @@ TEST_F(MainWindowTest, ReturnOnEveryQuestionThatLosesTheWorkKeepsIt)
         scriptedDialogs().clearAsked();
         scriptedDialogs().answerReturn();
         run();
-        EXPECT_EQ(scriptedDialogs().discardingTexts().size(), 1) << "asked through the routine that keeps the work";
+        EXPECT_EQ(scriptedDialogs().discardingTexts().size(), 1)
+            << "asked through the routine that keeps the work";
         EXPECT_EQ(scriptedDialogs().asked().size(), 1) << "nothing asked after it";
         EXPECT_TRUE(window().isVisible());
         EXPECT_EQ(editor(), work.data());

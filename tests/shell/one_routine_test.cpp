@@ -35,7 +35,10 @@ QStringList placesMatching(const QRegularExpression &pattern, const QStringList 
             const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
             for (int k = 0; k < lines.size(); ++k)
                 if (pattern.match(lines[k]).hasMatch())
-                    places << QStringLiteral("%1:%2: %3").arg(relative).arg(k + 1).arg(lines[k].trimmed());
+                    places << QStringLiteral("%1:%2: %3")
+                                  .arg(relative)
+                                  .arg(k + 1)
+                                  .arg(lines[k].trimmed());
         }
     }
     return places;
@@ -48,7 +51,8 @@ TEST(OneRoutine, EveryOutlineOverAFieldIsPlacedByTheBlinkingOutlineRoutine)
     // clicks meant for the field and its buttons.
     const QRegularExpression byHand(QStringLiteral(
         R"re(geometry\(\)\.adjusted\(-1, -1, 1, 1\)|(?i:shape|outline|chivato|borde)\w*->setAttribute\(Qt::WA_TransparentForMouseEvents)re"));
-    EXPECT_EQ(placesMatching(byHand, {QStringLiteral("shell/blinking_outline.cpp")}), QStringList());
+    EXPECT_EQ(placesMatching(byHand, {QStringLiteral("shell/blinking_outline.cpp")}),
+              QStringList());
 }
 
 TEST(OneRoutine, EveryQuestionThatDiscardsWorkDefaultsToKeepingIt)
@@ -78,7 +82,8 @@ TEST(OneRoutine, EveryQuestionThatDiscardsWorkDefaultsToKeepingIt)
         const QString around = lines.mid(std::max(0, line - 6), 9).join(QLatin1Char('\n'));
         bool known = false;
         for (const char *key : harmless)
-            known = known || around.contains(QLatin1Char('"') + QLatin1String(key) + QLatin1Char('"'));
+            known =
+                known || around.contains(QLatin1Char('"') + QLatin1String(key) + QLatin1Char('"'));
         if (!known)
             outside << place;
     }
@@ -93,14 +98,14 @@ TEST(OneRoutine, EveryItemFormKeepsWhatWasTypedWhenTheSelectionMoves)
     // ones that only show the item (a preview) or remember the row, a form
     // that stores as it is typed, and the item forms still to be moved onto it.
     static const char *const showOnly[] = {
-        "activities/ordering/oimaxes/oimaxes_editor.cpp",       // the picture's preview
-        "activities/ordering/ordenar/ordenar_editor.cpp",       // the picture's preview
-        "activities/picture/album/album_editor.cpp",            // the picture's preview
-        "activities/quiz/test/test_editor.cpp",                 // the row its dialog edits
-        "activities/selection/selima/selima_editor.cpp",        // the picture's preview
-        "activities/wordgames/aforcado/aforcado_editor.cpp",    // the picture's preview
+        "activities/ordering/oimaxes/oimaxes_editor.cpp",        // the picture's preview
+        "activities/ordering/ordenar/ordenar_editor.cpp",        // the picture's preview
+        "activities/picture/album/album_editor.cpp",             // the picture's preview
+        "activities/quiz/test/test_editor.cpp",                  // the row its dialog edits
+        "activities/selection/selima/selima_editor.cpp",         // the picture's preview
+        "activities/wordgames/aforcado/aforcado_editor.cpp",     // the picture's preview
         "activities/wordgames/construpal/construpal_editor.cpp", // the picture's preview
-        "activities/wordgames/sopa/sopa_editor.cpp",            // the cell its dialog edits
+        "activities/wordgames/sopa/sopa_editor.cpp",             // the cell its dialog edits
     };
     // A form that writes every change into its row as it is made (nothing
     // is left in its fields to lose).

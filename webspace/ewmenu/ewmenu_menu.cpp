@@ -493,8 +493,9 @@ void TEWmenuW::PalabraBorrarClick()
     if (selected->childCount() > 0)
         return;
     // The question names the entry, so the teacher sees which one goes.
-    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EWBorrarEntrada"))
-                                        .replace(QStringLiteral("xxx"), selected->text(0), Qt::CaseInsensitive)))
+    if (!formkit::dialogs().confirmDiscarding(
+            shell::UiText(QStringLiteral("EWBorrarEntrada"))
+                .replace(QStringLiteral("xxx"), selected->text(0), Qt::CaseInsensitive)))
         return;
     const int row = rowOfKey(m_index->cell(1, index));
     for (int column = 0; row >= 0 && column < MenuColumns; ++column)

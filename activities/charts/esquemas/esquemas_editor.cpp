@@ -363,8 +363,10 @@ void TAEsquemasW::PalabraBorrarClick()
 void TAEsquemasW::PanelCalPalClick(int row)
 {
     const bool empty = row < 1 || m_grid->cell(0, row).isEmpty();
-    shell::ControlNamed<QLineEdit>(*this, "EditOrde")->setText(empty ? QString() : m_grid->cell(0, row));
-    shell::ControlNamed<QLineEdit>(*this, "EditConcepto")->setText(empty ? QString() : m_grid->cell(1, row));
+    shell::ControlNamed<QLineEdit>(*this, "EditOrde")
+        ->setText(empty ? QString() : m_grid->cell(0, row));
+    shell::ControlNamed<QLineEdit>(*this, "EditConcepto")
+        ->setText(empty ? QString() : m_grid->cell(1, row));
     if (m_conceptForm)
         m_conceptForm->filled();
 }

@@ -189,7 +189,8 @@ void TALaberintoW::buildContent()
     // for when another cell is chosen, as its accept button does.
     m_cellForm = new shell::ItemForm(
         *m_visible,
-        {shell::ControlNamed<QWidget>(*this, "definicion"), shell::ControlNamed<QWidget>(*this, "imaxe"),
+        {shell::ControlNamed<QWidget>(*this, "definicion"),
+         shell::ControlNamed<QWidget>(*this, "imaxe"),
          shell::ControlNamed<QWidget>(*this, "Alttxt1"), shell::ControlNamed<QWidget>(*this, "Ok"),
          shell::ControlNamed<QWidget>(*this, "NumOrde")},
         [this] {

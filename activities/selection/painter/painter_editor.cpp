@@ -601,8 +601,8 @@ void TAPaInterW::SpeedButton2Click()
             formkit::dialogs().error(shell::UiText(QStringLiteral("MEnlace")));
             return;
         }
-    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("MPa4")) + QLatin1Char(' ') + k +
-                                    QLatin1Char('?')))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("MPa4")) +
+                                              QLatin1Char(' ') + k + QLatin1Char('?')))
         return;
     for (int row = 0; row < PointRows; ++row)
         if (!m_points->cell(0, row).isEmpty() && m_points->cell(2, row) == k)

@@ -207,8 +207,9 @@ void TADameroW::PalabraBorrarClick()
     if (row < 1 || row > damero::PairRows ||
         m_pairs->cell(damero::ColDefinition, row).isEmpty())
         return;
-    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("MPa4")) + QLatin1Char(' ') +
-                                    m_pairs->cell(damero::ColAnswer, row) + QLatin1Char('?')))
+    if (!formkit::dialogs().confirmDiscarding(
+            shell::UiText(QStringLiteral("MPa4")) + QLatin1Char(' ') +
+            m_pairs->cell(damero::ColAnswer, row) + QLatin1Char('?')))
         return;
     m_pairs->setCell(damero::ColDefinition, row, QString());
     m_pairs->setCell(damero::ColAnswer, row, QString());

@@ -3,18 +3,17 @@
 
 #include "libro_fixture.h"
 #include "shell/language.h"
+#include "support/readability.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-
-#include <algorithm>
-#include "support/readability.h"
 #include <QTabWidget>
 #include <QTest>
-#include <QApplication>
+#include <algorithm>
 
 using testsupport::scriptedDialogs;
 namespace libro = pages::libro;
@@ -473,7 +472,8 @@ TEST_F(LibroEditorTest, AContentsEntryLeftByAClickKeepsWhatWasTyped)
     formkit::StringGrid &contents = *editor().TablaIndice();
     // The contents' tab in front, as the author chooses it.
     for (QWidget *page = &contents; page; page = page->parentWidget())
-        if (auto *pages = qobject_cast<QTabWidget *>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+        if (auto *pages = qobject_cast<QTabWidget *>(
+                page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
             pages->setCurrentWidget(page);
     testsupport::SettleLayouts();
     const auto clickEntry = [&](int r) {

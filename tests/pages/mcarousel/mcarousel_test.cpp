@@ -7,6 +7,7 @@
 #include "shell/language.h"
 #include "shell/paths.h"
 #include "support/archive_listing.h"
+
 #include <QTest>
 
 namespace {
@@ -157,7 +158,8 @@ TEST_F(CarouselTest, AnItemLeftByAClickOnAnotherLabelKeepsWhatWasTyped)
         EXPECT_EQ(address->text(), QStringLiteral("https://example.org/c"));
         d.hide();
     }));
-    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{shell::UiText(QStringLiteral("EEtiqueta"))});
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error),
+              QStringList{shell::UiText(QStringLiteral("EEtiqueta"))});
     EXPECT_EQ(column(items(), ColLabel, 0, 2), (QStringList{"first one", "second", ""}));
     EXPECT_EQ(column(items(), ColTarget, 0, 1),
               (QStringList{"https://example.org/a", "https://example.org/b"}));

@@ -7,15 +7,15 @@
 #include "pizarra_fixture.h"
 #include "project/project_opener.h"
 #include "support/archive_listing.h"
+#include "support/readability.h"
 #include "support/stored_values.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDirIterator>
-#include "support/readability.h"
-#include <QTest>
 #include <QTabWidget>
-#include <QApplication>
+#include <QTest>
 
 using testsupport::scriptedDialogs;
 namespace pizarra = pages::pizarra;
@@ -161,11 +161,13 @@ TEST_F(PizarraEditorTest, APictureLeftByAClickKeepsTheBoxTyped)
     testsupport::SettleLayouts();
     formkit::StringGrid &list = *editor().PanelFrases1();
     for (QWidget *page = &list; page; page = page->parentWidget())
-        if (auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+        if (auto *tabs = qobject_cast<QTabWidget *>(
+                page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
             tabs->setCurrentWidget(page);
     testsupport::SettleLayouts();
     const auto clickRow = [&](int row) {
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(row, 0)).center());
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualRect(list.model()->index(row, 0)).center());
         QCoreApplication::processEvents();
     };
     const auto typeNumber = [&](const char *name, int value) {

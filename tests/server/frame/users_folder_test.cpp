@@ -179,22 +179,29 @@ TEST_P(UsersFolderTest, TypedTextStaysAndABadFolderIsToldWhenLeftAndWhenPublishe
 
 const EditorCase everyEditorWithAUsersFolder[] = {
     EditorCase{"CHAT", "Timer2", "DirectorioGardar", {{"Iniciais", "sala"}}},
-EditorCase{"COMENTARIOS", "Timer2", "DirectorioGardar", {{"Iniciais", "debate"}}},
-EditorCase{"MESSENGER", "Timer2", "DirectorioGardar", {{"Iniciais", "correo"}}},
-EditorCase{"TIMELINE", "Timer2", "DirectorioGardar", {{"Iniciais", "linha"}}},
-EditorCase{"XARQUIVOS", "Timer2", "DirectorioGardar", {{"Iniciais", "arquivos"}}},
-EditorCase{"GRAVADORA", "Timer2", "DirectorioGardar", {{"Iniciais", "gravacion"}}},
-EditorCase{"POLAROID2", "Timer2", "DirectorioGardar", {{"Iniciais", "fotos"}}},
-EditorCase{"FORMULARIO", "Timer2", "DirectorioGardar", {{"Iniciais", "enquisa"}}},
-EditorCase{"STICKY", "Timer2", "DirectorioGardar", {{"Iniciais", "muro"}}},
-EditorCase{"POSTER", "Timer2", "DirectorioGardar", {{"Iniciais", "cartel"}}},
-EditorCase{"PAQUETE", "Timer2", "Directorio", {{"Iniciais", "paquete"}}},
-EditorCase{"EWMENU", "Timer3", "DirectorioGardar", {{"Iniciais", "espazo"}}},
-EditorCase{"DESKTOP", "Timer3", "DirectorioGardar", {{"Iniciais", "aula"}},
-           "my class", "UsuCartafolNomeSeguro"},
+    EditorCase{"COMENTARIOS", "Timer2", "DirectorioGardar", {{"Iniciais", "debate"}}},
+    EditorCase{"MESSENGER", "Timer2", "DirectorioGardar", {{"Iniciais", "correo"}}},
+    EditorCase{"TIMELINE", "Timer2", "DirectorioGardar", {{"Iniciais", "linha"}}},
+    EditorCase{"XARQUIVOS", "Timer2", "DirectorioGardar", {{"Iniciais", "arquivos"}}},
+    EditorCase{"GRAVADORA", "Timer2", "DirectorioGardar", {{"Iniciais", "gravacion"}}},
+    EditorCase{"POLAROID2", "Timer2", "DirectorioGardar", {{"Iniciais", "fotos"}}},
+    EditorCase{"FORMULARIO", "Timer2", "DirectorioGardar", {{"Iniciais", "enquisa"}}},
+    EditorCase{"STICKY", "Timer2", "DirectorioGardar", {{"Iniciais", "muro"}}},
+    EditorCase{"POSTER", "Timer2", "DirectorioGardar", {{"Iniciais", "cartel"}}},
+    EditorCase{"PAQUETE", "Timer2", "Directorio", {{"Iniciais", "paquete"}}},
+    EditorCase{"EWMENU", "Timer3", "DirectorioGardar", {{"Iniciais", "espazo"}}},
+    EditorCase{"DESKTOP",
+               "Timer3",
+               "DirectorioGardar",
+               {{"Iniciais", "aula"}},
+               "my class",
+               "UsuCartafolNomeSeguro"},
 };
 
-std::string codeOf(const ::testing::TestParamInfo<EditorCase> &info) { return info.param.code; }
+std::string codeOf(const ::testing::TestParamInfo<EditorCase> &info)
+{
+    return info.param.code;
+}
 
 INSTANTIATE_TEST_SUITE_P(EveryEditorWithAUsersFolder, UsersFolderTest,
                          ::testing::ValuesIn(everyEditorWithAUsersFolder), codeOf);
@@ -216,7 +223,8 @@ protected:
         QWidget *window = m_window.get();
         const QPoint at = target->mapTo(window, target->rect().center());
         QWidget *hit = window->childAt(at);
-        EXPECT_EQ(hit, target) << "covered by " << (hit ? qPrintable(hit->objectName()) : "nothing");
+        EXPECT_EQ(hit, target) << "covered by "
+                               << (hit ? qPrintable(hit->objectName()) : "nothing");
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
         QCoreApplication::processEvents();
     }
@@ -224,7 +232,8 @@ protected:
 
 TEST_P(BlinkingUsersFolderTest, ClicksReachTheFieldAndItsButtonWhileTheOutlineBlinks)
 {
-    const shell::TypeDescriptor *type = shell::FindActivityType(QString::fromLatin1(GetParam().code));
+    const shell::TypeDescriptor *type =
+        shell::FindActivityType(QString::fromLatin1(GetParam().code));
     ASSERT_TRUE(type);
     m_window->resize(1280, 800);
     choose(type->menuItem);
@@ -234,7 +243,8 @@ TEST_P(BlinkingUsersFolderTest, ClicksReachTheFieldAndItsButtonWhileTheOutlineBl
     testsupport::SettleLayouts();
     const QString target = outside("published");
     QDir().mkpath(target);
-    editor->find<formkit::DirectoryEdit>(QString::fromLatin1(GetParam().publishFolder))->setText(target);
+    editor->find<formkit::DirectoryEdit>(QString::fromLatin1(GetParam().publishFolder))
+        ->setText(target);
     for (const auto &[name, value] : GetParam().filled)
         editor->find<QLineEdit>(QString::fromLatin1(name))->setText(QString::fromUtf8(value));
     auto *outline = editor->find<formkit::Shape>(QStringLiteral("bordeUsuarios"));
@@ -252,18 +262,20 @@ TEST_P(BlinkingUsersFolderTest, ClicksReachTheFieldAndItsButtonWhileTheOutlineBl
         EXPECT_FALSE(script->texts(Ask::Error).isEmpty()) << "the field's data is asked for";
     }
     testsupport::SettleLayouts();
-    ASSERT_TRUE(!outline->isHidden() && editor->find<QTimer>(QString::fromLatin1(GetParam().timer))->isActive());
+    ASSERT_TRUE(!outline->isHidden() &&
+                editor->find<QTimer>(QString::fromLatin1(GetParam().timer))->isActive());
     // The teacher brings the field into sight: its tab chosen, its page scrolled to it.
     for (QWidget *page = field; page; page = page->parentWidget())
-        if (auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+        if (auto *tabs = qobject_cast<QTabWidget *>(
+                page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
             tabs->setCurrentWidget(page);
     for (QWidget *up = field->parentWidget(); up; up = up->parentWidget())
         if (auto *scroll = qobject_cast<QScrollArea *>(up))
             scroll->ensureWidgetVisible(field);
     testsupport::SettleLayouts();
     ASSERT_TRUE(outline->isVisible());
-    ASSERT_TRUE(outline->geometry().contains(outline->parentWidget()->mapFrom(m_window.get(),
-        field->mapTo(m_window.get(), field->rect().center()))));
+    ASSERT_TRUE(outline->geometry().contains(outline->parentWidget()->mapFrom(
+        m_window.get(), field->mapTo(m_window.get(), field->rect().center()))));
 
     editor->find<QLineEdit>(QStringLiteral("Iniciais"))->setFocus();
     clickAt(field->lineEdit());
@@ -272,7 +284,8 @@ TEST_P(BlinkingUsersFolderTest, ClicksReachTheFieldAndItsButtonWhileTheOutlineBl
     auto *button = field->findChild<QToolButton *>();
     ASSERT_TRUE(button);
     const QString site = outside("sites/aula");
-    for (const QString &file : {"index.php", "aula.php", "aula_lib.php", "aula_para.php", "aula_slogin.php"})
+    for (const QString &file :
+         {"index.php", "aula.php", "aula_lib.php", "aula_para.php", "aula_slogin.php"})
         EXPECT_TRUE(testsupport::writeFile(site + "/" + file, "<?php"));
     {
         DialogScript script;

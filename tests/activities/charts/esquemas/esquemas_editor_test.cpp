@@ -4,12 +4,12 @@
 #include "activities/charts/esquemas/esquemas_editor.h"
 #include "shell/language.h"
 #include "support/editor_fixture.h"
+#include "support/readability.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QTest>
-#include "support/readability.h"
 
 using testsupport::Ask;
 using testsupport::scriptedDialogs;
@@ -58,7 +58,8 @@ TEST_F(EsquemasEditorTest, AConceptTypedAndLeftByAClickIsKept)
     testsupport::SettleLayouts();
     formkit::StringGrid &grid = *editor().PanelCalPal();
     const auto clickRow = [&](int row) {
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(row, 1)).center());
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                          grid.visualRect(grid.model()->index(row, 1)).center());
         QCoreApplication::processEvents();
     };
     const auto typeInto = [&](const char *name, const QString &keys) {

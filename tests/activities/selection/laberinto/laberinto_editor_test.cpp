@@ -6,17 +6,17 @@
 #include "../selection_fixture.h"
 #include "activities/selection/laberinto/laberinto_editor.h"
 #include "activities/selection/laberinto/laberinto_page.h"
+#include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "shell/language.h"
-#include "formkit/guard.h"
 #include "shell/media.h"
 #include "shell/paths.h"
 #include "support/readability.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QTest>
 #include <QLabel>
+#include <QTest>
 
 using testsupport::Ask;
 using testsupport::scriptedDialogs;
@@ -159,7 +159,8 @@ TEST_F(LaberintoEditorTest, ACellFilledAndLeftByAClickKeepsEverythingTyped)
     QTest::mouseClick(part<QCheckBox>("Ok"), Qt::LeftButton);
     testsupport::SettleLayouts();
     EXPECT_TRUE(part<QSpinBox>("NumOrde")->isVisible());
-    EXPECT_EQ(accept->mapTo(m_editor, QPoint()), acceptAt) << "the accept button stays under the pointer";
+    EXPECT_EQ(accept->mapTo(m_editor, QPoint()), acceptAt)
+        << "the accept button stays under the pointer";
     clickCell(4, 2);
 
     EXPECT_EQ(grid("Palabras", 3, 2), "cat");

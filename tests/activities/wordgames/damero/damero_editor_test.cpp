@@ -1,8 +1,8 @@
 // The damero editor: the entry dialog filling the phrase and the pairs, the
 // board's columns following the phrase, the dialog opened only by the author,
 // and deleting a pair.
-#include "damero_fixture.h"
 #include "activities/wordgames/damero/damero_page.h"
+#include "damero_fixture.h"
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "support/doubles.h"
@@ -169,7 +169,8 @@ TEST_F(DameroEditorTest, TheDialogNeverOpensByItself)
     m_editor->show();
     settle();
     EXPECT_EQ(phrase(), QStringLiteral("ABCDEFGHIJ"));
-    EXPECT_EQ(scriptedDialogs().texts(testsupport::Ask::Modal), QStringList{QStringLiteral("PonDameroW")})
+    EXPECT_EQ(scriptedDialogs().texts(testsupport::Ask::Modal),
+              QStringList{QStringLiteral("PonDameroW")})
         << "the one the author opened";
 }
 
