@@ -178,11 +178,14 @@ TEST_F(DameroEditorTest, DeletingAPairAsksWithItsAnswerAndMovesTheNextOnesUp)
 {
     enter(QStringLiteral("ABCD"), {{"One", "A"}, {"Two", "B"}, {"Three", "C"}, {"Four", "D"}});
     editor().selectRow(2);
+    scriptedDialogs().answerReturn(); // the default button keeps the pair
+    click("PalabraBorrar");
+    EXPECT_EQ(pairAt(2).definition, QStringLiteral("Two"));
     scriptedDialogs().answerNo();
     click("PalabraBorrar");
     EXPECT_EQ(pairAt(2).definition, QStringLiteral("Two"));
-    EXPECT_EQ(scriptedDialogs().texts(Ask::Confirm),
-              QStringList{shell::UiText(QStringLiteral("MPa4")) + QStringLiteral(" B?")});
+    EXPECT_EQ(scriptedDialogs().discardingTexts(),
+              QStringList(2, shell::UiText(QStringLiteral("MPa4")) + QStringLiteral(" B?")));
 
     shell::ProjectSaved = 1;
     scriptedDialogs().answerYes();
