@@ -116,7 +116,7 @@ TEST(OneRoutine, EveryItemFormKeepsWhatWasTypedWhenTheSelectionMoves)
         "pages/msvg/msvg_editor.cpp",
         "pages/pizarra/pizarra_editor.cpp", // its text presets (its pictures are kept)
         "server/usuarios/usuarios_editor.cpp",
-        "webspace/ewmenu/ewmenu_editor.cpp",
+        "webspace/ewmenu/ewmenu_editor.cpp", // its menu tree (its graphic menu is kept)
     };
     const QRegularExpression selection(QStringLiteral(
         R"re(currentCellChanged|itemSelectionChanged|currentRowChanged|currentItemChanged|QTableWidget::cellClicked|QListWidget::itemClicked|QTreeWidget::itemClicked|\bOnSelectionMove\()re"));
