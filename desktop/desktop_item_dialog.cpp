@@ -1,9 +1,10 @@
 #include "desktop_item_dialog.h"
 
-#include "packages/paquete/paquete_item_target.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "packages/paquete/paquete_item_target.h"
+#include "shell/blinking_outline.h"
 #include "shell/colors.h"
 #include "shell/dialog_drag.h"
 #include "shell/file_dialogs.h"
@@ -225,8 +226,7 @@ void TponDesktopW::Timer2Timer()
     const int chosen = find<formkit::RadioGroup>(QStringLiteral("FacerClicDesplegable"))->itemIndex();
     if (chosen >= 0 && chosen < ItemTargetCount - 1 && fieldText(chosen).isEmpty()) {
         formkit::Shape *shape = outline(chosen);
-        shape->setGeometry(field(chosen)->geometry().adjusted(-1, -1, 1, 1));
-        shape->show();
+        shell::PlaceOutlineAround(*shape, *field(chosen));
         shape->setPenColor(shape->penColor() == Orange ? 0 : Orange);
     }
     for (int k = 0; k < ItemTargetCount; ++k)

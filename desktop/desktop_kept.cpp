@@ -398,9 +398,10 @@ std::optional<QStringList> KeptDesktopFolders(const formkit::Form &form, const Q
             }
         }
         if (!dropped.isEmpty() &&
-            !formkit::dialogs().confirm(shell::UiText(QStringLiteral("EscritorioBorraUsuarios"))
-                                            .replace(QStringLiteral("xxx"), dropped.join(QStringLiteral(", ")),
-                                                     Qt::CaseInsensitive)))
+            !formkit::dialogs().confirmDiscarding(
+                shell::UiText(QStringLiteral("EscritorioBorraUsuarios"))
+                    .replace(QStringLiteral("xxx"), dropped.join(QStringLiteral(", ")),
+                             Qt::CaseInsensitive)))
             return std::nullopt;
     }
     kept.dataFolder = dataFolder;

@@ -82,6 +82,13 @@ public:
                                      QMessageBox::Yes) == QMessageBox::Yes;
     }
 
+    bool confirmDiscarding(const QString &text) override
+    {
+        return QMessageBox::question(dialogParent(), messageTitle(), text,
+                                     QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
+    }
+
     void information(const QString &text) override
     {
         QMessageBox::information(dialogParent(), messageTitle(), text);

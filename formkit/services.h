@@ -44,8 +44,13 @@ class Dialogs
 public:
     virtual ~Dialogs() = default;
 
-    // Yes/No question; true for Yes.
+    // Yes/No question; true for Yes. Return and Space answer Yes: for a
+    // question whose Yes loses nothing (make a folder, copy a large one).
     virtual bool confirm(const QString &text) = 0;
+    // Yes/No question whose Yes discards the author's work (unsaved changes,
+    // an item, a file or what users stored); true for Yes. No is the default
+    // button: Return, Space and Escape keep the work.
+    virtual bool confirmDiscarding(const QString &text) { return confirm(text); }
     virtual void information(const QString &text) = 0;
     virtual void warning(const QString &text) = 0;
     virtual void error(const QString &text) = 0;

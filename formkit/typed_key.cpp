@@ -127,7 +127,7 @@ private:
         if (!field)
             return;
         field->setFocus(Qt::OtherFocusReason);
-        QWidget *receiver = SelectForTyping(field);
+        QWidget *receiver = StartEditing(field);
         if (!receiver)
             return;
         QKeyEvent press(QEvent::KeyPress, key, modifiers, text);

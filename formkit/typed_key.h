@@ -2,11 +2,12 @@
 
 // A control whose content is written in a dialog (a grid's cell, a text
 // area) opens that dialog when the author types on it. The typed key is not
-// lost: it is the first key the dialog's field receives, and it replaces the
-// field's text, as typing over a spreadsheet cell does. Return, F2 and a
-// double click open the dialog with the text as it is: a one-line field's
-// text selected, a longer text with the cursor at its end and nothing
-// selected, so that one stray key never replaces a sentence.
+// lost: it is the first key the dialog's field receives. In a one-line field
+// it replaces the text, as typing over a spreadsheet cell does; in a text of
+// several lines it goes at the end, so that one stray key never replaces a
+// sentence. Return, F2 and a double click open the dialog with the text as it
+// is: a one-line field's text selected, a longer text with the cursor at its
+// end and nothing selected.
 
 #include <functional>
 
@@ -32,12 +33,13 @@ bool IsOpeningKey(const QKeyEvent &key);
 bool OpensDialog(const QKeyEvent &key);
 
 // Opens the dialog for key (one OpensDialog takes): a typed character goes on
-// into its field, over its text (OpenWithTypedKey); Return or F2 just opens.
+// into its field (OpenWithTypedKey); Return or F2 just opens.
 void OpenByKey(const QKeyEvent &key, const std::function<void()> &open);
 
 // Runs open, which opens a dialog for the control key was typed on. The
-// first dialog window shown meanwhile gets key in its field: the field that
-// has the focus, or else the first text field in its Tab order.
+// first dialog window shown meanwhile gets key in its field (the field that
+// has the focus, or else the first text field in its Tab order): over a
+// one-line field's text, at the end of a text of several lines.
 void OpenWithTypedKey(const QKeyEvent &key, const std::function<void()> &open);
 
 // The field of dialog that a typed key goes to (null when it has none).

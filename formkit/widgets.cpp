@@ -760,7 +760,7 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
     event->accept();
     if (!at.isValid())
         return;
-    // A typed character goes on into the dialog the row opens, over its text.
+    // A typed character goes on into the dialog the row opens (OpenByKey).
     OpenByKey(*event, [this, at] { Q_EMIT doubleClicked(at); });
 }
 

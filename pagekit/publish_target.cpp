@@ -183,8 +183,8 @@ std::optional<PublishTarget> ResolveTarget(formkit::Form &form, shell::PublishMo
 bool ConfirmReplacingFolder(const QString &folder, StoredData stored)
 {
     const QString key = stored == StoredData::Kept ? QStringLiteral("ReemplazarGardados") : QStringLiteral("ReemplazarPaxinas");
-    return formkit::dialogs().confirm(
-        shell::UiText(key).replace(QStringLiteral("xxx"), withoutSlash(folder), Qt::CaseInsensitive));
+    return formkit::dialogs().confirmDiscarding(shell::UiText(key).replace(
+        QStringLiteral("xxx"), withoutSlash(folder), Qt::CaseInsensitive));
 }
 
 bool ConfirmReplacing(formkit::Form &form, shell::PublishMode mode, const PublishTarget &target,
@@ -208,9 +208,10 @@ bool ConfirmDroppingResults(const QStringList &places)
 {
     if (places.isEmpty())
         return true;
-    return formkit::dialogs().confirm(shell::UiText(QStringLiteral("PerdeResultados"))
-                                          .replace(QStringLiteral("xxx"), places.join(QStringLiteral(", ")),
-                                                   Qt::CaseInsensitive));
+    return formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("PerdeResultados"))
+                                                    .replace(QStringLiteral("xxx"),
+                                                             places.join(QStringLiteral(", ")),
+                                                             Qt::CaseInsensitive));
 }
 
 namespace publishing {

@@ -497,7 +497,7 @@ void OpenProject(const QString &path)
     showWaitCursor();
     letEventsRun();
     if (shell::ProjectSaved == 0 && !shell::CurrentActivityType.isEmpty() &&
-        !formkit::dialogs().confirm(shell::UiText(QStringLiteral("MPa9"))))
+        !formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("MPa9"))))
         return;
     QString file = path;
     formkit::FileDialog &dialog = shell::MainFileDialog(QStringLiteral("Abrir"));

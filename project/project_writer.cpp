@@ -82,8 +82,8 @@ QString chooseTarget()
     const QString target = shell::FolderPart(chosen) + shell::PathSeparator + name;
     // The dialog asked about the name typed; the name written may be another file.
     if (target != chosen && QFileInfo::exists(target) &&
-        !formkit::dialogs().confirm(shell::UiText(QStringLiteral("ProxSobrescribir")) +
-                                    QStringLiteral("\n") + target))
+        !formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("ProxSobrescribir")) +
+                                              QStringLiteral("\n") + target))
         return {};
     return target;
 }

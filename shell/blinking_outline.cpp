@@ -14,16 +14,18 @@ void PlaceOutlineAround(formkit::Shape &outline, const QWidget &field)
     const QPoint topLeft = parent ? field.mapTo(parent->window(), QPoint(0, 0)) : QPoint();
     const QPoint local = parent ? parent->mapFrom(parent->window(), topLeft) : topLeft;
     outline.setGeometry(local.x() - 1, local.y() - 1, field.width() + 2, field.height() + 2);
+    // Raised above the field, the outline must leave what the field holds in
+    // sight and every click to the field and its buttons.
+    outline.setBrushColor(formkit::NoColor);
+    outline.setAttribute(Qt::WA_TransparentForMouseEvents);
+    outline.show();
     outline.raise();
 }
 
 void StartBlinkingOutline(formkit::Shape &outline, const QWidget &field, QTimer *timer)
 {
     PlaceOutlineAround(outline, field);
-    // Raised above the field, the outline must leave what the field holds in sight.
-    outline.setBrushColor(formkit::NoColor);
     outline.setPenColor(OutlineOrange);
-    outline.show();
     if (timer)
         timer->start();
 }

@@ -308,6 +308,7 @@ void TConfigurarW::FormShow()
         const QSignalBlocker quiet(m_confiIdioma);
         setValues(shown);
     }
+    m_languageChosen = false;
     showFolderCaptions();
 
     // One place for the two server groups, only one of them shown at a time.
@@ -385,6 +386,7 @@ void TConfigurarW::ConfiIdiomaClick()
     const Language *language = LanguageAt(m_confiIdioma->itemIndex());
     if (!language)
         return;
+    m_languageChosen = true;
     // The dialog itself speaks the language chosen in it, so the teacher
     // sees what saving will bring; the interface, Qt's own texts included,
     // keeps its language until the save.
@@ -521,9 +523,10 @@ void TConfigurarW::save()
         throw formkit::Error(UiText(QStringLiteral("MErroGravar")) + QStringLiteral(": ") +
                              SettingsFilePath());
 
-    // The texts of the chosen language, whatever was loaded last: the menu and
-    // the forms must agree.
-    if (const Language *language = FindLanguage(chosen.language)) {
+    // The texts of a language chosen here, whatever was loaded last: the menu
+    // and the forms must agree. Unless the teacher chose one, the interface
+    // keeps the language it shows (the Language menu's choice included).
+    if (const Language *language = m_languageChosen ? FindLanguage(chosen.language) : nullptr) {
         LoadLanguageFile(*language);
         SetCurrentLanguage(chosen.language);
     }

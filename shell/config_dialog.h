@@ -83,6 +83,8 @@ private:
 
     formkit::ImageView *m_image2 = nullptr;
     formkit::RadioGroup *m_confiIdioma = nullptr;
+    // Whether the teacher chose a language in the dialog since it was shown.
+    bool m_languageChosen = false;
     formkit::ColorButton *m_fondoMostra = nullptr;
     formkit::ColorButton *m_seleccionMostra = nullptr;
     formkit::ColorButton *m_botonMostra = nullptr;

@@ -2,6 +2,7 @@
 
 #include "activity_types.h"
 #include "author_changes.h"
+#include "blinking_outline.h"
 #include "colors.h"
 #include "control_table.h"
 #include "editor_host.h"
@@ -487,10 +488,8 @@ void StartWarningFlash(formkit::Form &form, QWidget *field)
     QWidget *parent = field->parentWidget() ? field->parentWidget() : &form;
     if (outline->parentWidget() != parent)
         outline->setParent(parent);
-    outline->setGeometry(field->geometry().adjusted(-1, -1, 1, 1));
+    PlaceOutlineAround(*outline, *field);
     outline->setPenColor(WarningOutlineColor);
-    outline->show();
-    outline->raise();
     WarningFlashCount = 0;
     if (auto *timer = form.find<QTimer>(QStringLiteral("Reloxo"))) {
         if (!timer->property(FlashConnected).toBool()) {
@@ -631,8 +630,6 @@ void BuildSharedControls(formkit::Form &form, const SharedControlOptions &option
         outline->setPenColor(WarningOutlineColor);
         outline->setPenWidth(2);
         outline->setBrushColor(clNone);
-        // The frame marks the field; the teacher types and clicks through it.
-        outline->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     // The remember button sits beside the folder it remembers.
     auto *remember = form.find<formkit::SpeedButton>(QStringLiteral("b_gardaDestino"));

@@ -1,5 +1,6 @@
 #include "font_picker.h"
 
+#include "blinking_outline.h"
 #include "field_caption.h"
 #include "folders.h"
 #include "formkit/bytes.h"
@@ -298,8 +299,6 @@ TselecionaFonteW::TselecionaFonteW(QWidget *owner)
     m_chivato = add<formkit::Shape>(QStringLiteral("Chivato"), Kind::Shape, m_woff);
     m_chivato->setPenColor(flashColor);
     m_chivato->hide();
-    // Behind the fields, so only the outline around the flagged field shows.
-    m_chivato->lower();
 
     m_reloxo = add<QTimer>(QStringLiteral("Reloxo"), Kind::Timer, this);
     m_reloxo->setInterval(500);
@@ -577,8 +576,8 @@ void TselecionaFonteW::buGardaNFClick()
         return;
     }
     if (QFileInfo::exists(target) || isLink(target)) {
-        if (!formkit::dialogs().confirm(UiText(QStringLiteral("Reemplazar")) + QLatin1Char(' ') +
-                                        name))
+        if (!formkit::dialogs().confirmDiscarding(UiText(QStringLiteral("Reemplazar")) +
+                                                  QLatin1Char(' ') + name))
             return;
     }
     storeFont(name, target);
@@ -641,8 +640,8 @@ void TselecionaFonteW::borrarFonteClick()
         formkit::dialogs().error(EmptyFieldMessage(m_fontesWoff));
         return;
     }
-    if (!formkit::dialogs().confirm(UiText(QStringLiteral("MBorraT")) + QStringLiteral(":  ") +
-                                    name + QStringLiteral(" ?")))
+    if (!formkit::dialogs().confirmDiscarding(UiText(QStringLiteral("MBorraT")) +
+                                              QStringLiteral(":  ") + name + QStringLiteral(" ?")))
         return;
     removeFontFolder(target);
     LoadWebFontList();
@@ -667,8 +666,7 @@ void TselecionaFonteW::closeRequested()
 
 void TselecionaFonteW::FlashField(FontFileEdit *field)
 {
-    m_chivato->setGeometry(field->geometry().adjusted(-1, -1, 1, 1));
-    m_chivato->show();
+    PlaceOutlineAround(*m_chivato, *field);
     m_ticks = 0;
     m_reloxo->start();
 }

@@ -634,7 +634,7 @@ void TPrincipalW::closeEvent(QCloseEvent *event)
 bool TPrincipalW::FormClose()
 {
     if (ProjectSaved == 0 && !CurrentActivityType.isEmpty() &&
-        !formkit::dialogs().confirm(UiText(QStringLiteral("MPa7"))))
+        !formkit::dialogs().confirmDiscarding(UiText(QStringLiteral("MPa7"))))
         return false;
     ResetWorkFolders();
     StopPhpServer();
@@ -681,7 +681,7 @@ void TPrincipalW::Timer1Timer()
 bool TPrincipalW::askToDropUnsavedWork()
 {
     if (ProjectSaved == 0 && !CurrentActivityType.isEmpty())
-        return formkit::dialogs().confirm(UiText(QStringLiteral("MPa9")));
+        return formkit::dialogs().confirmDiscarding(UiText(QStringLiteral("MPa9")));
     return true;
 }
 

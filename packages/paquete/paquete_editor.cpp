@@ -333,7 +333,6 @@ void TAPaqueteW::buildContent()
         shape->setPenColor(BlinkColour);
         shape->setPenWidth(2);
         shape->setBrushColor(shell::clNone);
-        shape->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     auto *combo = shell::ControlNamed<QComboBox>(*this, "ComboTema");
     combo->setMinimumWidth(220);
@@ -587,9 +586,9 @@ void TAPaqueteW::BorraClick()
     QString name = m_activities->cell(TitleColumn, current).trimmed();
     if (name.isEmpty())
         name = shell::FileNamePart(m_activities->cell(PageColumn, current));
-    if (!name.isEmpty() &&
-        !formkit::dialogs().confirm(shell::UiText(QStringLiteral("PaqueteBorrarActividade"))
-                                        .replace(QStringLiteral("xxx"), name, Qt::CaseInsensitive)))
+    if (!name.isEmpty() && !formkit::dialogs().confirmDiscarding(
+                               shell::UiText(QStringLiteral("PaqueteBorrarActividade"))
+                                   .replace(QStringLiteral("xxx"), name, Qt::CaseInsensitive)))
         return;
     for (int row = current; row < paquete::ActivityRows; ++row)
         for (int column = TitleColumn; column < ActivityColumns; ++column)
@@ -714,7 +713,7 @@ void TAPaqueteW::MenuDeleteClick(const char *menu)
     const int current = view.currentRow();
     if (current < 1 || current >= MenuRows || view.cell(0, current).isEmpty())
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
     const std::pair<formkit::StringGrid *, int> grids[] = {{&view, MenuViewColumns},
                                                            {&menuData(menu), MenuDataColumns}};

@@ -73,7 +73,6 @@ void AddItemTargetGroups(formkit::Form &form, QWidget *parent, int editWidth, in
         shape->setPenColor(0);
         shape->setPenWidth(outlineWidth);
         shape->setBrushColor(shell::clNone);
-        shape->setAttribute(Qt::WA_TransparentForMouseEvents);
         shape->hide(); // drawn round the field only while it blinks
         if (k == 0)
             edit->setToolTip(QStringLiteral("URL"));

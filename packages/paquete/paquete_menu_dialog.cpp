@@ -7,9 +7,10 @@
 #include "paquete_editor.h"
 #include "paquete_item_target.h"
 #include "project/reserved_chars.h"
-#include "shell/field_caption.h"
+#include "shell/blinking_outline.h"
 #include "shell/colors.h"
 #include "shell/dialog_drag.h"
+#include "shell/field_caption.h"
 #include "shell/file_dialogs.h"
 #include "shell/folder_page.h"
 #include "shell/folders.h"
@@ -254,10 +255,8 @@ bool TPonMenusW::CheckMenuItem(const QString &direction)
         if (kind >= 0 && fieldText(kind).isEmpty()) {
             formkit::Shape *shape = outline(kind);
             QWidget *edit = field(kind);
-            shape->setGeometry(edit->geometry().adjusted(-1, -1, 1, 1));
+            shell::PlaceOutlineAround(*shape, *edit);
             shape->setPenColor(BlinkColour);
-            shape->show();
-            shape->raise();
             find<QTimer>(QStringLiteral("Timer2"))->start();
             formkit::dialogs().error(shell::EmptyFieldMessage(edit));
             return false;

@@ -359,8 +359,8 @@ void DeleteEntry(formkit::Form &form)
     const int row = grid.currentRow();
     if (row < 1 || !IsEntry(grid, row))
         return;
-    if (!formkit::dialogs().confirm(ui("MBorraT") + QStringLiteral(":  ") + grid.cell(0, row) +
-                                    QStringLiteral(" ?")))
+    if (!formkit::dialogs().confirmDiscarding(ui("MBorraT") + QStringLiteral(":  ") +
+                                              grid.cell(0, row) + QStringLiteral(" ?")))
         return;
     // The rows below move up over the emptied one, so the entries stay together from row 1.
     for (int below = row; below < grid.rowCount() - 1; ++below)

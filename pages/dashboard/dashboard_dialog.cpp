@@ -703,7 +703,7 @@ void TPonDashBoardW::separaCelasClick()
                              control<QLabel>(*this, "coorIni")->text() + QLatin1Char('-') +
                              control<QComboBox>(*this, "xFin")->currentText() +
                              control<QSpinBox>(*this, "yFin")->text() + QLatin1Char('?');
-    if (!formkit::dialogs().confirm(question))
+    if (!formkit::dialogs().confirmDiscarding(question))
         return;
     auto &table = m_editor.cells();
     // The stored rectangle, whatever the end fields show now: another one

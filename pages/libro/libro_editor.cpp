@@ -10,6 +10,7 @@
 #include "shell/file_dialogs.h"
 #include "shell/font_picker.h"
 #include "shell/grids.h"
+#include "shell/item_form.h"
 #include "shell/language.h"
 #include "shell/media.h"
 
@@ -370,8 +371,17 @@ void TMLibroW::bindButtons()
             TablaArquivosDblClick();
         });
     });
-    connect(m_contents, &QTableWidget::currentCellChanged, this,
-            [this] { formkit::guarded([this] { TablaIndiceSelection(); }); });
+    // What is typed for an entry goes into it when another entry is chosen, as
+    // its accept button does.
+    m_contentsForm = new shell::ItemForm(
+        *m_contents,
+        {shell::ControlNamed<QWidget>(*this, "NPax"),
+         shell::ControlNamed<QWidget>(*this, "TextIndice")},
+        [this] {
+            StoreContentsEntry();
+            return true;
+        },
+        [this](int, int) { TablaIndiceSelection(); });
     connect(shell::ControlNamed<QCheckBox>(*this, "Portada"), &QCheckBox::toggled, this,
             [this] { formkit::guarded([this] { ShowCoverSettings(); }); });
     ShowCoverSettings();
@@ -438,7 +448,7 @@ void TMLibroW::SpeedButton6Click()
     const int row = m_list->currentRow();
     if (row < 0 || row >= libro::PageCount)
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
     libro::EmptyBookPage(grids(), row);
 }
@@ -468,17 +478,27 @@ void TMLibroW::TablaIndiceSelection()
     const int row = m_contents->currentRow();
     if (row < 0)
         return;
+    m_contentsRow = row;
     const QString number = m_contents->cell(0, row);
     shell::ControlNamed<QSpinBox>(*this, "NPax")->setValue(number.isEmpty() ? 1 : number.toInt());
     shell::ControlNamed<QLineEdit>(*this, "TextIndice")->setText(m_contents->cell(1, row));
+    m_contentsForm->filled();
+}
+
+void TMLibroW::StoreContentsEntry()
+{
+    const int row = m_contentsRow;
+    m_contents->setCell(0, row, shell::ControlNamed<QSpinBox>(*this, "NPax")->text());
+    m_contents->setCell(1, row, shell::ControlNamed<QLineEdit>(*this, "TextIndice")->text().trimmed());
+    shell::CompactGridRows(*m_contents);
 }
 
 void TMLibroW::AceptarMenuClick()
 {
     const int row = std::max(0, m_contents->currentRow());
-    m_contents->setCell(0, row, shell::ControlNamed<QSpinBox>(*this, "NPax")->text());
-    m_contents->setCell(1, row, shell::ControlNamed<QLineEdit>(*this, "TextIndice")->text().trimmed());
-    shell::CompactGridRows(*m_contents);
+    m_contentsRow = row;
+    StoreContentsEntry();
+    m_contentsForm->filled();
     m_contents->setCurrentCell(std::min(row + 1, libro::PageCount - 1), 0);
 }
 
@@ -487,7 +507,7 @@ void TMLibroW::SpeedButton9Click()
     const int row = m_contents->currentRow();
     if (row < 0)
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
     m_contents->setCell(0, row, QString());
     m_contents->setCell(1, row, QString());

@@ -8,6 +8,10 @@
 
 class QShowEvent;
 
+namespace shell {
+class ItemForm;
+}
+
 namespace formkit {
 class StringGrid;
 }
@@ -35,6 +39,8 @@ public:
     void SpeedButton8Click(); // page down
     void TablaIndiceSelection();
     void AceptarMenuClick();
+    // Writes the contents entry's fields into the entry they show.
+    void StoreContentsEntry();
     void SpeedButton9Click(); // delete the contents entry
     void contentsUpClick();
     void contentsDownClick();
@@ -52,6 +58,9 @@ private:
     formkit::StringGrid *m_alts = nullptr;
     formkit::StringGrid *m_links = nullptr;
     formkit::StringGrid *m_contents = nullptr;
+    shell::ItemForm *m_contentsForm = nullptr;
+    // The contents entry the fields show.
+    int m_contentsRow = 0;
 };
 
 } // namespace pages

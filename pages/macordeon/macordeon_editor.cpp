@@ -242,8 +242,9 @@ void TMAcordeonW::SpeedButton6Click()
         return;
     const QString number = list.cell(0, row);
     const int n = number.toInt();
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("MBorraT")) + QLatin1Char(' ') + number +
-                                    QStringLiteral(".-") + list.cell(1, row) + QLatin1Char('?')))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("MBorraT")) +
+                                              QLatin1Char(' ') + number + QStringLiteral(".-") +
+                                              list.cell(1, row) + QLatin1Char('?')))
         return;
     auto &rows = data();
     for (int r = 0; r < rows.rowCount(); ++r) {

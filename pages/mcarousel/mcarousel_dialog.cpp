@@ -10,6 +10,7 @@
 #include "shell/escaping.h"
 #include "shell/file_dialogs.h"
 #include "shell/grids.h"
+#include "shell/item_form.h"
 #include "shell/language.h"
 #include "shell/media.h"
 #include "shell/paths.h"
@@ -20,8 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QSpinBox>
-
 #include <array>
 #include <optional>
 
@@ -151,10 +152,24 @@ TPonCarouselW::TPonCarouselW(TMCarouselW &editor)
     onClick(button("SpeedButton7"), [this] { SpeedButton7Click(); });
     onClick(button("bDIma1"), [this] { cargaJPG(); });
     onClick(button("bDQuitaIma1"), [this] { control<QLineEdit>(*this, "DIma1")->clear(); });
-    connect(&labels, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
-        if (row != previous && !m_showing)
-            formkit::guarded([this] { EtiquetasClick(); });
-    });
+    // An item's fields: what is typed for a label goes into its item when
+    // another label is chosen, as the item's ✔ does.
+    QList<QWidget *> itemFields;
+    for (const char *name : {"fClic", "EtiquetaEdit", "EditURL", "EditIma", "editMP3", "editOgg",
+                             "editMP4", "editOGV", "EditEmbed", "EditCarpeta", "editArquivos",
+                             "DestinoIframe", "ancho2", "alto2", "Alttxt2"})
+        itemFields << control<QWidget>(*this, name);
+    m_itemForm = new shell::ItemForm(
+        labels, itemFields,
+        [this] {
+            if (!itemPending())
+                return true;
+            if (!storeItem())
+                return false;
+            listLabels();
+            return true;
+        },
+        [this](int, int) { EtiquetasClick(); });
 }
 
 std::vector<int> TPonCarouselW::labelRows() const
@@ -175,10 +190,30 @@ int TPonCarouselW::selectedLabel() const
 
 void TPonCarouselW::selectLabel(int label)
 {
-    m_showing = true;
-    control<formkit::StringGrid>(*this, "Etiquetas")->setCurrentCell(label, 0);
-    m_showing = false;
+    {
+        auto *labels = control<formkit::StringGrid>(*this, "Etiquetas");
+        const QSignalBlocker quiet(labels);
+        labels->setCurrentCell(label, 0);
+    }
     EtiquetasClick();
+}
+
+void TPonCarouselW::listLabels()
+{
+    const std::vector<int> rows = labelRows();
+    auto &labels = *control<formkit::StringGrid>(*this, "Etiquetas");
+    const QSignalBlocker quiet(&labels);
+    const int current = labels.currentRow();
+    labels.setRowCount(std::max(19, int(rows.size()) + 1) + 1);
+    labels.clearCells();
+    labels.setCell(0, 0, QStringLiteral("N\u00ba"));
+    shell::SetHeadingKey(labels, 1, QStringLiteral("Etiqueta"));
+    for (int k = 0; k < int(rows.size()); ++k) {
+        labels.setCell(0, k + 1, QString::number(k + 1));
+        labels.setCell(1, k + 1, m_editor.items().cell(ColLabel, rows[k]));
+    }
+    if (current >= 0 && current < labels.rowCount())
+        labels.setCurrentCell(current, 0);
 }
 
 void TPonCarouselW::ShowSlide()
@@ -191,17 +226,8 @@ void TPonCarouselW::ShowSlide()
     control<QLineEdit>(*this, "DPal1")->setText(list.cell(1, slide));
     control<QLineEdit>(*this, "DPal2")->setText(list.cell(2, slide));
     control<QPlainTextEdit>(*this, "Alttxt1")->setPlainText(list.cell(3, slide));
-    // One row for every label and an empty one for a new label; the list scrolls.
-    const std::vector<int> rows = labelRows();
-    auto &labels = *control<formkit::StringGrid>(*this, "Etiquetas");
-    labels.setRowCount(std::max(19, int(rows.size()) + 1) + 1);
-    labels.clearCells();
-    labels.setCell(0, 0, QStringLiteral("N\u00ba"));
-    shell::SetHeadingKey(labels, 1, QStringLiteral("Etiqueta"));
-    for (int k = 0; k < int(rows.size()); ++k) {
-        labels.setCell(0, k + 1, QString::number(k + 1));
-        labels.setCell(1, k + 1, m_editor.items().cell(ColLabel, rows[k]));
-    }
+    // The list scrolls.
+    listLabels();
     m_showing = false;
     selectLabel(1);
 }
@@ -235,6 +261,8 @@ void TPonCarouselW::EtiquetasClick()
     }
     m_showing = false;
     common::ShowContentPanel(*this, chooserNames);
+    if (m_itemForm)
+        m_itemForm->filled();
 }
 
 bool TPonCarouselW::storeSlide()

@@ -12,6 +12,10 @@
 #include <optional>
 #include <vector>
 
+namespace shell {
+class ItemForm;
+}
+
 namespace pages {
 
 class TMCarouselW;
@@ -52,8 +56,11 @@ private:
     // with the reason shown, when it cannot.
     bool storeItem();
     void cambia(int a, int b);
+    // The label list of the shown slide: a row for every label and an empty one for a new label.
+    void listLabels();
     TMCarouselW &m_editor;
     bool m_showing = false;
+    shell::ItemForm *m_itemForm = nullptr;
 };
 
 } // namespace pages

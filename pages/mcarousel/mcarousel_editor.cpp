@@ -208,7 +208,7 @@ void TMCarouselW::abaixoClick()
 void TMCarouselW::PalabraBorrarClick()
 {
     const int row = currentRow();
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
     auto &list = slides();
     for (int r = row; r < LastSlide; ++r)

@@ -537,7 +537,7 @@ void TMGaleriaW::abaixoClick()
 void TMGaleriaW::PalabraBorrarClick()
 {
     const int row = currentRow();
-    if (formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1")))) {
+    if (formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EliminarC1")))) {
         for (formkit::StringGrid *grid : {&pictures(), &extras()}) {
             for (int r = row; r < LastRow; ++r)
                 for (int column = 0; column < grid->colCount(); ++column)

@@ -993,8 +993,8 @@ void TMSvgW::BorraEdi8Click()
     if (row < 0)
         return;
     const QString name = events.cell(0, row);
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("MBorraT")) + QStringLiteral(" \"") +
-                                    name + QStringLiteral("\"?")))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("MBorraT")) +
+                                              QStringLiteral(" \"") + name + QStringLiteral("\"?")))
         return;
     auto &assignments = grid("tablaAsigna");
     for (int r = 1; r < assignments.rowCount(); ++r)
@@ -1143,10 +1143,10 @@ void TMSvgW::BorraAsignacionClick()
     const int row = assignments.currentRow();
     if (row < 1)
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("MBorraT")) + QStringLiteral(" \"") +
-                                    assignments.cell(0, row) + QStringLiteral(": ") +
-                                    assignments.cell(1, row) + QStringLiteral(" ==> ") +
-                                    assignments.cell(2, row) + QStringLiteral("\"?")))
+    if (!formkit::dialogs().confirmDiscarding(
+            shell::UiText(QStringLiteral("MBorraT")) + QStringLiteral(" \"") +
+            assignments.cell(0, row) + QStringLiteral(": ") + assignments.cell(1, row) +
+            QStringLiteral(" ==> ") + assignments.cell(2, row) + QStringLiteral("\"?")))
         return;
     for (int c = 0; c < 3; ++c)
         assignments.setCell(c, row, QString());

@@ -376,7 +376,7 @@ void TMPanoramaW::PanelPaso1Click()
 {
     if (m_pictureLoaded) {
         const QString question = shell::UiText(QStringLiteral("MPa1"));
-        if (question.isEmpty() || !formkit::dialogs().confirm(question))
+        if (question.isEmpty() || !formkit::dialogs().confirmDiscarding(question))
             return;
     }
     if (!shell::RunMainFileDialog(QStringLiteral("AbreJpgPng")))
@@ -622,8 +622,8 @@ void TMPanoramaW::PalabraBorrarClick()
     const int row = list.currentRow();
     if (row < 1 || list.cell(0, row).isEmpty())
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("MPa4")) + QLatin1Char(' ') +
-                                    list.cell(1, row)))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("MPa4")) +
+                                              QLatin1Char(' ') + list.cell(1, row)))
         return;
     removeHotspotRows(list.cell(0, row).toInt());
     DrawHotspots();

@@ -13,6 +13,7 @@
 #include "shell/font_picker.h"
 #include "shell/globals.h"
 #include "shell/grids.h"
+#include "shell/item_form.h"
 #include "shell/language.h"
 #include "shell/media.h"
 
@@ -429,8 +430,19 @@ void TMPizarraW::bindHandlers()
             PanelFrases1DblClick();
         });
     });
-    connect(m_pictures, &QTableWidget::currentCellChanged, this,
-            [this] { formkit::guarded([this] { PanelFrases1SelectCell(); }); });
+    // A picture's box and thumbnail: what is typed for a picture goes into its
+    // row when another row is chosen, as its ✔ does.
+    m_pictureForm = new shell::ItemForm(
+        *m_pictures,
+        {shell::ControlNamed<QWidget>(*this, "anchoIma"),
+         shell::ControlNamed<QWidget>(*this, "altoIma"),
+         shell::ControlNamed<QWidget>(*this, "arquivoMini")},
+        [this] {
+            if (const int row = m_pictures->currentRow(); holdsItem(*m_pictures, row))
+                fitPicture(row);
+            return true;
+        },
+        [this](int, int) { PanelFrases1SelectCell(); });
     connect(m_texts, &QTableWidget::cellClicked, this,
             [this] { formkit::guarded([this] { ShowTextPresetRow(); }); });
     for (formkit::StringGrid *grid : {m_videos, m_sounds})
@@ -625,6 +637,16 @@ void TMPizarraW::PanelFrases1DblClick()
 
 void TMPizarraW::PanelFrases1SelectCell()
 {
+    // What the fields show from here on is the row's as it is.
+    const struct Filled
+    {
+        shell::ItemForm *form;
+        ~Filled()
+        {
+            if (form)
+                form->filled();
+        }
+    } filled{m_pictureForm};
     const int row = m_pictures->currentRow();
     auto *preview = shell::ControlNamed<formkit::ImageView>(*this, "ImageMeteTexto");
     auto *thumbnail = shell::ControlNamed<formkit::ImageView>(*this, "ImaxeMiniatura");
@@ -679,6 +701,7 @@ void TMPizarraW::PalabraAceptarClick()
     if (!holdsItem(*m_pictures, row))
         return;
     fitPicture(row);
+    m_pictureForm->filled();
     if (row < PictureRows - 1) {
         m_pictures->setCurrentCell(row + 1, 0);
         m_pictures->setFocus();
@@ -718,7 +741,7 @@ void TMPizarraW::DeleteRow(formkit::StringGrid &grid)
     const int row = grid.currentRow();
     if (!holdsItem(grid, row))
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
     const int last = grid.rowCount() - 1;
     for (int r = row; r < last; ++r)
@@ -792,7 +815,7 @@ void TMPizarraW::SpeedButton11Click()
     const int row = m_texts->currentRow();
     if (row < 1)
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
     for (int r = row; r < TextRows - 1; ++r)
         for (int column = 0; column < TextColumns; ++column)

@@ -11,6 +11,10 @@ namespace formkit {
 class StringGrid;
 }
 
+namespace shell {
+class ItemForm;
+}
+
 namespace pages {
 
 namespace pizarra {
@@ -80,6 +84,7 @@ private:
     void bindHandlers();
     void fitPicture(int row);
     formkit::StringGrid *m_pictures = nullptr;
+    shell::ItemForm *m_pictureForm = nullptr;
     formkit::StringGrid *m_texts = nullptr;
     formkit::StringGrid *m_videos = nullptr;
     formkit::StringGrid *m_sounds = nullptr;

@@ -13,6 +13,7 @@
 #include "shell/folder_page.h"
 #include "shell/globals.h"
 #include "shell/image_edit_dialog.h"
+#include "shell/item_form.h"
 #include "shell/language.h"
 #include "shell/media.h"
 #include "shell/paths.h"
@@ -343,8 +344,16 @@ void TPonTexImaW::build()
     labels.setColumnWidth(0, 40);
     labels.setColumnWidth(1, 180);
     labels.setMinimumSize(240, 260);
-    connect(&labels, &QTableWidget::cellClicked, this,
-            [this] { formkit::guarded([this] { EtiquetasClick(); }); });
+    // A menu entry's fields: what is typed for an entry goes into it when
+    // another entry is chosen, as its ✔ does.
+    QList<QWidget *> entryFields;
+    for (const char *name :
+         {"EtiquetaEdit", "fClic", "DestinoIframe", "EditURL", "EditIma", "editMP3", "editOgg",
+          "editMP4", "editOGV", "EditEmbed", "EditCarpeta", "editArquivos", "ancho2", "alto2"})
+        entryFields << control<QWidget>(*this, name);
+    m_entryForm = new shell::ItemForm(
+        labels, entryFields, [this] { return storeEntry(); },
+        [this](int, int) { EtiquetasClick(); });
 
     shell::TranslateForms();
     auto *tabs = control<QTabWidget>(*this, "PageControl1");
@@ -739,9 +748,22 @@ void TPonTexImaW::EtiquetasClick()
         }
     }
     common::ShowContentPanel(*this, chooserNames);
+    if (m_entryForm)
+        m_entryForm->filled();
 }
 
 void TPonTexImaW::AceptarMenuClick()
+{
+    if (!storeEntry())
+        return;
+    m_entryForm->filled();
+    auto &labels = *control<formkit::StringGrid>(*this, "Etiquetas");
+    const int r = labels.currentRow();
+    if (r >= 1 && r < MenuEntries)
+        labels.setCurrentCell(r + 1, 0);
+}
+
+bool TPonTexImaW::storeEntry()
 {
     bool refused = false;
     if (blank(textOf(*this, "EtiquetaEdit"))) {
@@ -755,7 +777,7 @@ void TPonTexImaW::AceptarMenuClick()
         refused = true;
     }
     if (refused)
-        return;
+        return false;
     const int kind = control<formkit::RadioGroup>(*this, "fClic")->itemIndex();
     const QString index = control<QLabel>(*this, "IndexMenu")->text();
     QString target;
@@ -786,11 +808,7 @@ void TPonTexImaW::AceptarMenuClick()
     for (int row = 1; row <= MenuEntries; ++row)
         if (labels.cell(0, row) == index)
             labels.setCell(1, row, data[0]);
-    const int r = labels.currentRow();
-    if (r >= 1 && r < MenuEntries) {
-        labels.setCurrentCell(r + 1, 0);
-        EtiquetasClick();
-    }
+    return true;
 }
 
 void TPonTexImaW::moveEntry(int from, int to)
@@ -837,8 +855,9 @@ void TPonTexImaW::SpeedButton7Click()
     if (r < 1)
         return;
     const QString d = labels.cell(0, r);
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("MBorraT")) + QLatin1Char(' ') + d +
-                                    QStringLiteral(".- ") + labels.cell(1, r)))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("MBorraT")) +
+                                              QLatin1Char(' ') + d + QStringLiteral(".- ") +
+                                              labels.cell(1, r)))
         return;
     m_book.deleteItem("DBMenu", m_page, d.toInt());
     for (int row = d.toInt(); row < MenuEntries; ++row)

@@ -16,6 +16,7 @@
 #include <map>
 
 namespace shell {
+class ItemForm;
 class TKMemoFrame;
 }
 
@@ -67,10 +68,14 @@ private:
     void loadText();
     void setTagLabels(texima::TagKind kind);
     void moveEntry(int from, int to);
+    // Stores the menu entry's fields into the entry they show; false, with the
+    // reason told, when they cannot be.
+    bool storeEntry();
     TMTexImaW &m_editor;
     texima::Book m_book;
     int m_page;
     shell::TKMemoFrame *m_frame = nullptr;
+    shell::ItemForm *m_entryForm = nullptr;
     std::array<int, texima::TagKindCount> m_current{};
     // The tag grids as they were before the first deletion of this opening.
     std::map<QString, std::vector<QStringList>> m_beforeDeletion;

@@ -478,7 +478,7 @@ void TMTexImaW::SpeedButton6Click()
     const QString question = shell::UiText(QStringLiteral("MBorraT")) + QLatin1Char(' ') +
                              pages.cell(0, row) + QStringLiteral(".-") + pages.cell(1, row) +
                              QLatin1Char('?');
-    if (!formkit::dialogs().confirm(question))
+    if (!formkit::dialogs().confirmDiscarding(question))
         return;
     book().deletePage(row);
     selectPage(row);

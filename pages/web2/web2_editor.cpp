@@ -76,7 +76,7 @@ TMWeb2W::TMWeb2W(QWidget *parent)
 void TMWeb2W::PalabraBorrarClick()
 {
     auto *code = shell::ControlNamed<QPlainTextEdit>(*this, "Memo2");
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
     code->clear();
 }

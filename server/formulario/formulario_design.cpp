@@ -1004,7 +1004,7 @@ void DeleteSelected(formkit::Form &form, ControlKind kind)
     formkit::StringGrid *grid = GridOf(form, kind);
     if (!control || !grid || control->property("plexonKind").toInt() != static_cast<int>(kind))
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
     const QString name = control->objectName();
     for (int row = 1; row < grid->rowCount(); ++row)

@@ -627,9 +627,9 @@ void RemoveGroupLine(formkit::Form &form)
         formkit::dialogs().confirm(uiText("MPa3"));
         return;
     }
-    if (IsGroupHeader(lines[row]) &&
-        !formkit::dialogs().confirm(uiText("MBorraT") + QLatin1Char(' ') + uiText("Grupos") +
-                                    QLatin1Char(' ') + lines[row] + QLatin1Char('?')))
+    if (IsGroupHeader(lines[row]) && !formkit::dialogs().confirmDiscarding(
+                                         uiText("MBorraT") + QLatin1Char(' ') + uiText("Grupos") +
+                                         QLatin1Char(' ') + lines[row] + QLatin1Char('?')))
         return;
     server::poster::RemoveGroupLine(lines, row);
     setGroupLines(form, lines);

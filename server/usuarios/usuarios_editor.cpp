@@ -557,7 +557,8 @@ void UsuariosEditor::deleteReference(const QString &gridName, int recordColumn,
     if (!table || !records || row <= 0 || table->cell(0, row).isEmpty())
         return;
     const QString name = table->cell(1, row);
-    if (!formkit::dialogs().confirm(ui("MBorraT") + QLatin1Char(' ') + name + QLatin1Char('?')))
+    if (!formkit::dialogs().confirmDiscarding(ui("MBorraT") + QLatin1Char(' ') + name +
+                                              QLatin1Char('?')))
         return;
     const int n = table->cell(0, row).toInt();
     for (int record = 1; record < records->rowCount(); ++record) {
@@ -614,8 +615,8 @@ void UsuariosEditor::SpeedButton5Click()
     const int row = pupils ? pupils->currentRow() : -1;
     if (!pupils || !records || row <= 0 || pupils->cell(0, row).isEmpty())
         return;
-    if (!formkit::dialogs().confirm(ui("MBorraT") + QLatin1Char(' ') + pupils->cell(1, row) +
-                                    QLatin1Char('?')))
+    if (!formkit::dialogs().confirmDiscarding(ui("MBorraT") + QLatin1Char(' ') +
+                                              pupils->cell(1, row) + QLatin1Char('?')))
         return;
     const int n = pupils->cell(0, row).toInt();
     for (int record = 1; record < records->rowCount(); ++record) {

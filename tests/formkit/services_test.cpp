@@ -135,6 +135,28 @@ TEST(Services, SettingAServiceReturnsTheOneItReplaced)
 
 // The real file dialog takes the request's folder, filter and extension and
 // gives back the chosen path.
+// A question that would discard work is answered No by Return, Space and Escape; a plain
+// question's Return is its Yes.
+TEST(QtDialogs, ReturnSpaceAndEscapeKeepTheWorkOfADiscardingQuestion)
+{
+    auto real = makeQtDialogs();
+    testsupport::AllowModalWindows allow;
+    const auto answerWith = [](Qt::Key key) {
+        QTimer::singleShot(0, [key] {
+            QWidget *box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QWidget *focused = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClick(focused, key);
+        });
+    };
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape}) {
+        answerWith(key);
+        EXPECT_FALSE(real->confirmDiscarding(QStringLiteral("Lose the changes?"))) << key;
+    }
+    answerWith(Qt::Key_Return);
+    EXPECT_TRUE(real->confirm(QStringLiteral("Create the folder?")));
+}
+
 TEST(QtDialogs, TheSaveDialogHonoursTheRequest)
 {
     QTemporaryDir dir;

@@ -202,6 +202,27 @@ TEST_F(ProjectOpenerTest, BadAndHostileFilesAreRefusedAndChangeNothing)
     }
 }
 
+// Return on the question before another project replaces unsaved work keeps the work.
+TEST_F(ProjectOpenerTest, ReturnOnTheQuestionBeforeOpeningKeepsTheUnsavedWork)
+{
+    const QString path =
+        project("other.plx",
+                {projecttest::entry("parametros.cfg", dump({QStringLiteral("EditTitulo#novo@")}))});
+    formkit::Form &current = newActivity("SOPA");
+    current.find<QLineEdit>(QStringLiteral("EditTitulo"))->setText(QStringLiteral("unsaved work"));
+    shell::ProjectSaved = 0;
+    {
+        DialogScript script;
+        script->answerReturn();
+        project::OpenProject(path);
+        EXPECT_EQ(script->discardingTexts(), QStringList{shell::UiText(QStringLiteral("MPa9"))});
+    }
+    EXPECT_EQ(m_editor.data(), &current);
+    EXPECT_EQ(current.find<QLineEdit>(QStringLiteral("EditTitulo"))->text(),
+              QStringLiteral("unsaved work"));
+    EXPECT_EQ(shell::ProjectSaved, 0);
+}
+
 // A damaged line or a media name that names nothing costs only itself: the
 // project opens with everything else, and the author is told what was lost.
 TEST_F(ProjectOpenerTest, DamagedLinesAndOddMediaNamesOpenTheRestAndAreReported)

@@ -252,7 +252,7 @@ TEST_F(ConfigDialogTest, CloseBringsBackTheTextsShownAndSaveSwitchesEveryForm)
     EXPECT_TRUE(settings().contains("Idioma=F\n"));
 }
 
-TEST_F(ConfigDialogTest, SavedLanguageIsLoadedEvenWhenTheChoiceDidNotChange)
+TEST_F(ConfigDialogTest, SavingKeepsTheInterfaceLanguageUnlessOneIsChosenInTheDialog)
 {
     writeSettings(fullFile("G", folders, externalTail));
     m_dialog.FormShow();
@@ -260,11 +260,24 @@ TEST_F(ConfigDialogTest, SavedLanguageIsLoadedEvenWhenTheChoiceDidNotChange)
     // The language menu switches to English for this run only.
     shell::ChooseLanguage(QStringLiteral("I"));
 
-    m_dialog.FormShow(); // Galician is still the dialog's choice: no click this time
+    // A colour changed and saved: Galician is still the dialog's choice, not clicked.
+    m_dialog.FormShow();
+    component<formkit::ColorButton>("FondoMostra")->setButtonColor(0x00FF00);
     m_dialog.BConfigGravarClick();
+    EXPECT_EQ(m_dialog.closeResult(), QDialog::Accepted);
+    EXPECT_EQ(shell::CurrentLanguageLetter(), "I");
+    EXPECT_EQ(shell::UiText(QStringLiteral("imaxes")), "Images");
+    EXPECT_EQ(component<QLabel>("imaxes")->text(), "Images");
+    EXPECT_TRUE(settings().contains("Idioma=G\n")) << "the file keeps the saved language";
 
+    // Changed in the dialog, even back to the ticked one, the language is the teacher's choice.
+    m_dialog.FormShow();
+    auto *languages = component<formkit::RadioGroup>("ConfiIdioma");
+    const int galician = languages->itemIndex();
+    languages->button(6)->click(); // French
+    languages->button(galician)->click();
+    m_dialog.BConfigGravarClick();
     EXPECT_EQ(shell::CurrentLanguageLetter(), "G");
-    EXPECT_EQ(shell::UiText(QStringLiteral("imaxes")), "Imaxes");
     EXPECT_EQ(component<QLabel>("imaxes")->text(), "Imaxes");
 }
 

@@ -665,6 +665,34 @@ TEST_F(MainWindowTest, QuittingAsksOnlyForUnsavedWork)
     EXPECT_EQ(entriesBelow(file("Temp")), QStringList());
 }
 
+// Return (or Space) on a question that would lose the unsaved work answers with its default
+// button, which keeps the work: quitting, a new activity and closing it (opening a project:
+// the project opener's tests).
+TEST_F(MainWindowTest, ReturnOnEveryQuestionThatLosesTheWorkKeepsIt)
+{
+    const std::pair<const char *, std::function<void()>> commands[] = {
+        {"quit", [this] { EXPECT_FALSE(window().close()); }},
+        {"new", [this] { choose("Test"); }},
+        {"close", [this] { choose("Pechar"); }},
+    };
+    choose("Sopa");
+    QPointer<formkit::Form> work = editor();
+    for (const auto &[command, run] : commands) {
+        SCOPED_TRACE(command);
+        shell::ProjectSaved = 0;
+        scriptedDialogs().clearAsked();
+        scriptedDialogs().answerReturn();
+        run();
+        EXPECT_EQ(scriptedDialogs().discardingTexts().size(), 1)
+            << "asked through the routine that keeps the work";
+        EXPECT_EQ(scriptedDialogs().asked().size(), 1) << "nothing asked after it";
+        EXPECT_TRUE(window().isVisible());
+        EXPECT_EQ(editor(), work.data());
+        EXPECT_EQ(shell::CurrentActivityType, QStringLiteral("SOPA"));
+        EXPECT_EQ(shell::ProjectSaved, 0);
+    }
+}
+
 // ------------------------------------------------------------- dispatch
 
 TEST_F(MainWindowTest, CommandsReachTheCurrentTypesOperations)

@@ -29,6 +29,12 @@ ScriptedDialogs &ScriptedDialogs::answerConfirm(bool yes)
     return *this;
 }
 
+ScriptedDialogs &ScriptedDialogs::answerReturn()
+{
+    m_confirms.push_back(std::nullopt);
+    return *this;
+}
+
 ScriptedDialogs &ScriptedDialogs::answerFile(const QString &path, const QString &dialogName)
 {
     return answerFiles(QStringList{path}, dialogName);
@@ -77,6 +83,7 @@ void ScriptedDialogs::clearAsked()
 {
     m_asked.clear();
     m_fileDialogs.clear();
+    m_discarding.clear();
 }
 
 int ScriptedDialogs::pendingAnswers() const
@@ -85,16 +92,27 @@ int ScriptedDialogs::pendingAnswers() const
                m_modals.size());
 }
 
-bool ScriptedDialogs::confirm(const QString &text)
+bool ScriptedDialogs::answerQuestion(const QString &text, bool returnAnswers)
 {
     m_asked.append({Ask::Confirm, text});
     if (m_confirms.empty()) {
         ADD_FAILURE() << "Unscripted question: " << text.toStdString();
         return false;
     }
-    const bool yes = m_confirms.front();
+    const std::optional<bool> yes = m_confirms.front();
     m_confirms.pop_front();
-    return yes;
+    return yes.value_or(returnAnswers);
+}
+
+bool ScriptedDialogs::confirm(const QString &text)
+{
+    return answerQuestion(text, true);
+}
+
+bool ScriptedDialogs::confirmDiscarding(const QString &text)
+{
+    m_discarding << text;
+    return answerQuestion(text, false);
 }
 
 void ScriptedDialogs::information(const QString &text)

@@ -45,6 +45,9 @@ public:
     ScriptedDialogs &answerYes() { return answerConfirm(true); }
     ScriptedDialogs &answerNo() { return answerConfirm(false); }
     ScriptedDialogs &answerConfirm(bool yes);
+    // The next question answered as Return answers it: with its default button (Yes for
+    // confirm, No, which keeps the work, for confirmDiscarding).
+    ScriptedDialogs &answerReturn();
     // A file dialog answer. With a dialog name it answers only that dialog
     // (e.g. "Abrir"); without, it answers the next file dialog of any name.
     // Like the real dialog, a save dialog adds its default extension to a
@@ -62,6 +65,8 @@ public:
     const QList<Question> &asked() const { return m_asked; }
     // The texts of the questions of one kind, in order.
     QStringList texts(Ask kind) const;
+    // The texts of the questions asked through confirmDiscarding (also among texts(Ask::Confirm)).
+    const QStringList &discardingTexts() const { return m_discarding; }
     // Every file dialog as it was when it was asked (before the answer).
     const QList<formkit::FileDialog> &fileDialogs() const { return m_fileDialogs; }
     void clearAsked();
@@ -70,6 +75,7 @@ public:
 
     // formkit::Dialogs
     bool confirm(const QString &text) override;
+    bool confirmDiscarding(const QString &text) override;
     void information(const QString &text) override;
     void warning(const QString &text) override;
     void error(const QString &text) override;
@@ -85,7 +91,10 @@ private:
         QStringList paths;  // empty: cancel
     };
 
-    std::deque<bool> m_confirms;
+    // Without a value: as Return answers.
+    std::deque<std::optional<bool>> m_confirms;
+    QStringList m_discarding;
+    bool answerQuestion(const QString &text, bool returnAnswers);
     std::deque<FileAnswer> m_files;
     std::deque<QString> m_folders;
     std::deque<std::optional<int>> m_colors;

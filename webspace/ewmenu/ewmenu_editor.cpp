@@ -14,6 +14,7 @@
 #include "shell/folder_page.h"
 #include "shell/folders.h"
 #include "shell/font_picker.h"
+#include "shell/item_form.h"
 #include "shell/language.h"
 #include "shell/main_window.h"
 #include "shell/media.h"
@@ -536,7 +537,6 @@ void TEWmenuW::buildContent()
             auto *shape = shell::ControlNamed<formkit::Shape>(*this, kinds[kind].outline);
             shape->setPenColor(shell::clBlack);
             shape->setBrushColor(shell::clNone);
-            shape->setAttribute(Qt::WA_TransparentForMouseEvents);
             shape->hide();
         }
     // The entry editors are the menus' editing buffers: selecting an entry
@@ -553,7 +553,6 @@ void TEWmenuW::buildContent()
     auto *users = shell::ControlNamed<formkit::Shape>(*this, "bordeUsuarios");
     users->setPenColor(shell::OutlineOrange);
     users->setBrushColor(shell::clNone);
-    users->setAttribute(Qt::WA_TransparentForMouseEvents);
     shell::ControlNamed<formkit::RadioGroup>(*this, "TipoContidoIni")->setColumns(2);
     shell::ControlNamed<formkit::RadioGroup>(*this, "FacerClicDesplegable")->setColumns(2);
     shell::ControlNamed<formkit::RadioGroup>(*this, "FacerClicMenuG")->setColumns(2);
@@ -831,8 +830,17 @@ void TEWmenuW::bindHandlers()
     });
 
     // Graphic menu.
-    connect(m_graphic, &QTableWidget::cellClicked, this,
-            [this](int row, int) { formkit::guarded([this, row] { DatosMenuGSelectCell(row); }); });
+    // A graphic menu entry's fields: what is typed for an entry goes into its
+    // row when another row is chosen, as its ✔ does; one it refuses stays.
+    QList<QWidget *> graphicFields;
+    for (const char *name : {"DatosTextoMenuG", "editImagenMenuG", "FacerClicMenuG", "DestinoMenuG",
+                             "anchoImaMenuG", "altoImaMenuG", "CheckBox1"})
+        graphicFields << shell::ControlNamed<QWidget>(*this, name);
+    for (const KindControls &controls : graphicKinds)
+        graphicFields << shell::ControlNamed<QWidget>(*this, controls.edit);
+    m_graphicForm = new shell::ItemForm(
+        *m_graphic, graphicFields, [this] { return storeGraphicEntry(); },
+        [this](int row, int) { DatosMenuGSelectCell(row); });
     button("SpeedButton15", [this] { SpeedButton15Click(); });
     button("SpeedButton19", [this] { SpeedButton19Click(); });
     button("SpeedButton20", [this] { SpeedButton20Click(); });

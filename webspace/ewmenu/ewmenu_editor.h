@@ -21,6 +21,10 @@ namespace formkit {
 class StringGrid;
 }
 
+namespace shell {
+class ItemForm;
+}
+
 namespace webspace {
 
 namespace ewmenu {
@@ -200,6 +204,8 @@ private:
     void moveEntry(int direction);
     void swapGraphicRows(int a, int b);
     void selectGraphicRow(int row);
+    // Writes the graphic menu entry's fields into its row; false when refused (and told).
+    bool storeGraphicEntry();
     QString treeKindValue(int kind) const;
     QString graphicKindValue(int kind) const;
 
@@ -208,6 +214,7 @@ private:
     formkit::StringGrid *m_index = nullptr;
     formkit::StringGrid *m_data = nullptr;
     formkit::StringGrid *m_graphic = nullptr;
+    shell::ItemForm *m_graphicForm = nullptr;
     bool m_shown = false;
 };
 

@@ -11,6 +11,7 @@
 #include "shell/escaping.h"
 #include "shell/folder_page.h"
 #include "shell/grids.h"
+#include "shell/item_form.h"
 #include "shell/language.h"
 
 #include <QCheckBox>
@@ -493,8 +494,9 @@ void TEWmenuW::PalabraBorrarClick()
     if (selected->childCount() > 0)
         return;
     // The question names the entry, so the teacher sees which one goes.
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EWBorrarEntrada"))
-                                        .replace(QStringLiteral("xxx"), selected->text(0), Qt::CaseInsensitive)))
+    if (!formkit::dialogs().confirmDiscarding(
+            shell::UiText(QStringLiteral("EWBorrarEntrada"))
+                .replace(QStringLiteral("xxx"), selected->text(0), Qt::CaseInsensitive)))
         return;
     const int row = rowOfKey(m_index->cell(1, index));
     for (int column = 0; row >= 0 && column < MenuColumns; ++column)
@@ -554,6 +556,9 @@ void TEWmenuW::DatosMenuGSelectCell(int row)
 {
     if (m_graphic->currentRow() != row)
         m_graphic->setCurrentCell(row, 0);
+    // The entry left was refused: its fields stay as typed, on its row.
+    if (m_graphic->currentRow() != row)
+        return;
     auto *kinds = shell::ControlNamed<formkit::RadioGroup>(*this, "FacerClicMenuG");
     auto *targets = shell::ControlNamed<formkit::RadioGroup>(*this, "DestinoMenuG");
     if (!m_graphic->cell(GLabel, row).isEmpty()) {
@@ -581,9 +586,21 @@ void TEWmenuW::DatosMenuGSelectCell(int row)
         shell::ControlNamed<QCheckBox>(*this, "CheckBox1")->setChecked(false);
     }
     ShowGraphicItemPanel();
+    if (m_graphicForm)
+        m_graphicForm->filled();
 }
 
 void TEWmenuW::SpeedButton15Click()
+{
+    const int row = SelectedGraphicRow();
+    if (!storeGraphicEntry())
+        return;
+    m_graphicForm->filled();
+    if (row < GraphicRows - 1)
+        selectGraphicRow(row + 1);
+}
+
+bool TEWmenuW::storeGraphicEntry()
 {
     auto *timer = shell::ControlNamed<QTimer>(*this, "Timer1");
     for (const KindControls &controls : graphicKinds)
@@ -596,7 +613,7 @@ void TEWmenuW::SpeedButton15Click()
         shell::StartBlinkingOutline(*shell::ControlNamed<formkit::Shape>(*this, graphicKinds[kind].outline),
                                     *shell::ControlNamed<QWidget>(*this, graphicKinds[kind].edit), timer);
         formkit::dialogs().error(problem);
-        return;
+        return false;
     }
     const QString cells[] = {
         textOf(*this, "DatosTextoMenuG"),
@@ -611,8 +628,7 @@ void TEWmenuW::SpeedButton15Click()
     };
     for (int column = 0; column < GraphicColumns; ++column)
         m_graphic->setCell(column, row, cells[column]);
-    if (row < GraphicRows - 1)
-        selectGraphicRow(row + 1);
+    return true;
 }
 
 void TEWmenuW::swapGraphicRows(int a, int b)

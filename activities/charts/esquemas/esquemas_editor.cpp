@@ -8,6 +8,7 @@
 #include "shell/control_table.h"
 #include "shell/editor_form.h"
 #include "shell/globals.h"
+#include "shell/item_form.h"
 #include "shell/language.h"
 
 #include <QComboBox>
@@ -235,8 +236,11 @@ void TAEsquemasW::buildContent()
             SpeedButton2Click();
         });
     });
-    connect(m_grid, &QTableWidget::cellClicked, this,
-            [this](int row) { formkit::guarded([this, row] { PanelCalPalClick(row); }); });
+    // A concept typed into the entry fields is added (or re-worded) when
+    // another row is chosen, as the add button does; one it refuses stays.
+    m_conceptForm = new shell::ItemForm(
+        *m_grid, {code, conceptText}, [this] { return StoreConcept(); },
+        [this](int row, int) { PanelCalPalClick(row); });
 }
 
 void TAEsquemasW::showEvent(QShowEvent *event)
@@ -274,44 +278,50 @@ int TAEsquemasW::rowOfConcept(const QString &conceptText) const
 
 void TAEsquemasW::SpeedButton2Click()
 {
+    if (StoreConcept())
+        m_conceptForm->filled();
+}
+
+bool TAEsquemasW::StoreConcept()
+{
     auto *codeField = shell::ControlNamed<QLineEdit>(*this, "EditOrde");
     auto *conceptField = shell::ControlNamed<QLineEdit>(*this, "EditConcepto");
     const QString conceptText = conceptField->text().trimmed();
     // A concept of blanks only would be a box without a text on the page.
     if (codeField->text().isEmpty() || conceptText.isEmpty()) {
         refuse(QStringLiteral("AES1"));
-        return;
+        return false;
     }
     if (!codeField->text().startsWith(QLatin1Char('1'))) {
         formkit::dialogs().error(shell::UiText(QStringLiteral("norden")) + QStringLiteral(" => ") +
                                  shell::UiText(QStringLiteral("Iniciar")) + QStringLiteral(" 1."));
-        return;
+        return false;
     }
     if (!codeField->text().endsWith(QLatin1Char('.')))
         codeField->setText(codeField->text() + QLatin1Char('.'));
     const QString code = codeField->text();
     if (!esquemas::IsSchemeCode(code)) {
         refuse(QStringLiteral("EsquemaCodigo"));
-        return;
+        return false;
     }
     const int same = rowOfCode(code);
     const int twin = rowOfConcept(conceptText);
     if (twin >= 0 && twin != same) {
         refuse(QStringLiteral("EsquemaRepetido"));
-        return;
+        return false;
     }
     if (same >= 0) {
         m_grid->setCell(1, same, conceptText);
-        return;
+        return true;
     }
     if (code != QLatin1String("1.") && rowOfCode(esquemas::ParentCode(code)) < 0) {
         refuse(QStringLiteral("AES3"));
-        return;
+        return false;
     }
     const int free = rowOfCode(QString());
     if (free < 0) {
         refuse(QStringLiteral("EsquemaCheo"));
-        return;
+        return false;
     }
     m_grid->setCell(0, free, code);
     m_grid->setCell(1, free, conceptText);
@@ -325,6 +335,7 @@ void TAEsquemasW::SpeedButton2Click()
         codeField->setText(parent + QString::number(last.toULongLong() + 1));
     }
     SortSchemeRows();
+    return true;
 }
 
 void TAEsquemasW::PalabraBorrarClick()
@@ -340,7 +351,7 @@ void TAEsquemasW::PalabraBorrarClick()
                 branch << other;
     // Concepts left without their parent could never be placed.
     if (branch.size() > 1 &&
-        !formkit::dialogs().confirm(shell::UiText(QStringLiteral("EsquemaRama"))))
+        !formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EsquemaRama"))))
         return;
     for (int doomed : branch) {
         m_grid->setCell(0, doomed, QString());
@@ -351,15 +362,13 @@ void TAEsquemasW::PalabraBorrarClick()
 
 void TAEsquemasW::PanelCalPalClick(int row)
 {
-    auto *codeField = shell::ControlNamed<QLineEdit>(*this, "EditOrde");
-    auto *conceptField = shell::ControlNamed<QLineEdit>(*this, "EditConcepto");
-    if (row < 1 || m_grid->cell(0, row).isEmpty()) {
-        codeField->clear();
-        conceptField->clear();
-        return;
-    }
-    codeField->setText(m_grid->cell(0, row));
-    conceptField->setText(m_grid->cell(1, row));
+    const bool empty = row < 1 || m_grid->cell(0, row).isEmpty();
+    shell::ControlNamed<QLineEdit>(*this, "EditOrde")
+        ->setText(empty ? QString() : m_grid->cell(0, row));
+    shell::ControlNamed<QLineEdit>(*this, "EditConcepto")
+        ->setText(empty ? QString() : m_grid->cell(1, row));
+    if (m_conceptForm)
+        m_conceptForm->filled();
 }
 
 void TAEsquemasW::EditOrdeEdited(const QString &text)

@@ -12,6 +12,10 @@
 
 class QShowEvent;
 
+namespace shell {
+class ItemForm;
+}
+
 namespace formkit {
 class StringGrid;
 }
@@ -64,6 +68,8 @@ public:
     // Adds the concept of the entry fields under its code, or re-words the
     // concept that code already has.
     void SpeedButton2Click();
+    // What SpeedButton2Click does; false when it refused the entry (and said why).
+    bool StoreConcept();
     // Deletes the selected concept; one with concepts below it goes with
     // them once the author agrees.
     void PalabraBorrarClick();
@@ -83,6 +89,7 @@ private:
     int rowOfConcept(const QString &conceptText) const;
 
     formkit::StringGrid *m_grid = nullptr;
+    shell::ItemForm *m_conceptForm = nullptr;
 };
 
 } // namespace activities

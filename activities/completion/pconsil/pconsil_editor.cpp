@@ -192,7 +192,7 @@ void TACompletaSilabasW::PalabraBorrarClick()
     const int row = m_grid->currentRow();
     if (row < 1 || row > pconsil::LastRow)
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
     for (int column = 0; column < pconsil::GridColumns; ++column)
         m_grid->setCell(column, row, QString());

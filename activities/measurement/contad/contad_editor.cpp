@@ -389,7 +389,7 @@ void TAContaDW::BDQuitaMp1Click()
     const int row = m_items->currentRow();
     if (row < 1 || row > contad::LastItemRow)
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
     for (int column = 0; column < contad::ColumnCount; ++column)
         m_items->setCell(column, row, QString());

@@ -313,7 +313,7 @@ void TAAlbumW::PalabraBorrarClick()
     const int row = m_items->currentRow();
     if (row < 1 || row > album::LastRow)
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
     for (int i = row; i < album::LastRow; ++i)
         copyRow(i + 1, i);

@@ -435,7 +435,8 @@ void TAColoreaW::BorraLendaClick()
 
 void TAColoreaW::PanelPaso1Click()
 {
-    if (m_pictureChosen && !formkit::dialogs().confirm(shell::UiText(QStringLiteral("MPa1"))))
+    if (m_pictureChosen &&
+        !formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("MPa1"))))
         return;
     if (!shell::RunMainFileDialog(QStringLiteral("AbreJPG")))
         return;

@@ -393,7 +393,7 @@ void TAPanelW::FormShow()
 void TAPanelW::PanelPaso1Click()
 {
     if (property("PictureLoaded").toBool() &&
-        !formkit::dialogs().confirm(shell::UiText(QStringLiteral("MPa1"))))
+        !formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("MPa1"))))
         return;
     if (!shell::RunMainFileDialog(QStringLiteral("AbreJpgPng")))
         return;
@@ -565,8 +565,9 @@ void TAPanelW::PalabraBorrarClick()
         formkit::dialogs().error(shell::UiText(QStringLiteral("MPa3")));
         return;
     }
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("MPa4")) + QLatin1Char(' ') +
-                                    m_points->cell(2, row) + QLatin1Char('?')))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("MPa4")) +
+                                              QLatin1Char(' ') + m_points->cell(2, row) +
+                                              QLatin1Char('?')))
         return;
     for (int i = row; i < GridRows; ++i)
         for (int column = 0; column < PointColumns; ++column)

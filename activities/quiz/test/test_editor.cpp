@@ -349,7 +349,7 @@ void TATestW::PalabraBorrarClick()
     const int row = currentRow();
     if (row < 1 || row > test::LastQuestionRow)
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
     // The row stays in its place, empty; the pages skip it.
     for (int column = 0; column < test::GridColumns; ++column)

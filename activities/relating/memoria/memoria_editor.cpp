@@ -300,7 +300,7 @@ void TAXogoMemoriaW::PalabraBorrar1Click()
     const int row = m_pairs->currentRow();
     if (row < 1 || row > memo::Pairs)
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
     // The row stays where it is; its alternative texts stay in the hidden grid.
     for (int column = 0; column < memo::GridColumns; ++column)

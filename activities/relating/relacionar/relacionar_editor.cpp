@@ -207,7 +207,7 @@ void TARFrasesW::PalabraBorrarClick()
     const int row = m_pairs->currentRow();
     if (row < 1 || row > relacionar::Pairs)
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
     // The row stays where it is; its sounds and alternative texts stay in
     // the hidden grids and come back in the dialog.

@@ -437,9 +437,9 @@ void TARVariosW::PalabraBorrarClick()
     const int row = m_texts->currentRow();
     if (row < 0 || row >= JoinRows || m_unions->cell(0, row).isEmpty())
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("MBorraT")) + QLatin1Char(' ') +
-                                    m_texts->cell(0, row) + QStringLiteral(" - ") +
-                                    m_texts->cell(1, row) + QStringLiteral(" ?")))
+    if (!formkit::dialogs().confirmDiscarding(
+            shell::UiText(QStringLiteral("MBorraT")) + QLatin1Char(' ') + m_texts->cell(0, row) +
+            QStringLiteral(" - ") + m_texts->cell(1, row) + QStringLiteral(" ?")))
         return;
     for (formkit::StringGrid *grid : {m_texts, m_unions}) {
         grid->setCell(0, row, QString());

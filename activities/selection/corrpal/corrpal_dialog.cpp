@@ -63,11 +63,14 @@ TPonCorrPalW::TPonCorrPalW(TACorrPalW &editor)
     onClick(foot.accept, &TPonCorrPalW::PalabraAceptarClick);
     onClick(foot.cancel, &TPonCorrPalW::PalabraCancelarClick);
 
-    // The text box has no length limit of its own.
+    // The text box has no length limit of its own. The list shows the words
+    // of the sentence as it is typed, a sentence typed anew included.
     connect(m_sentence, &QPlainTextEdit::textChanged, this, [this] {
         const QString text = m_sentence->toPlainText();
         if (text.size() > SentenceLimit)
             m_sentence->setPlainText(text.left(SentenceLimit));
+        else
+            listWords();
     });
     m_sentence->installEventFilter(this);
     m_list->installEventFilter(this);
@@ -109,12 +112,17 @@ void TPonCorrPalW::refuse(const QString &text)
     m_sentence->setFocus();
 }
 
+void TPonCorrPalW::listWords()
+{
+    const QStringList words = selection::WordsAtBlanks(m_sentence->toPlainText());
+    for (int row = 0; row < ListRows; ++row)
+        m_list->setCell(0, row, row < words.size() ? words[row] : QString());
+}
+
 bool TPonCorrPalW::ParseSentence()
 {
     const QString text = m_sentence->toPlainText();
-    const QStringList words = selection::WordsAtBlanks(text);
-    for (int row = 0; row < ListRows; ++row)
-        m_list->setCell(0, row, row < words.size() ? words[row] : QString());
+    listWords();
     if (text.isEmpty()) {
         refuse(shell::UiText(QStringLiteral("MFrase")));
         return false;

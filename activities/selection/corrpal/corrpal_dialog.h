@@ -35,6 +35,10 @@ public:
     void PalabraAceptarClick();
     void PalabraCancelarClick();
 
+private:
+    // The list's first column: the words of the sentence as it stands.
+    void listWords();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -9,6 +9,7 @@
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
 #include "shell/globals.h"
+#include "shell/item_form.h"
 #include "shell/language.h"
 #include "shell/media.h"
 
@@ -184,11 +185,27 @@ void TALaberintoW::buildContent()
         method->button(k)->setFont(font);
     }
 
-    connect(m_visible, &QTableWidget::currentCellChanged, this,
-            [this](int row, int column, int, int) {
-                if (!m_moving && row >= 0 && column >= 0)
-                    formkit::guarded([&] { PanelPalabrasSelectCell(column, row); });
-            });
+    // The cell's fields: what is typed in them goes into the cell it was typed
+    // for when another cell is chosen, as its accept button does.
+    m_cellForm = new shell::ItemForm(
+        *m_visible,
+        {shell::ControlNamed<QWidget>(*this, "definicion"),
+         shell::ControlNamed<QWidget>(*this, "imaxe"),
+         shell::ControlNamed<QWidget>(*this, "Alttxt1"), shell::ControlNamed<QWidget>(*this, "Ok"),
+         shell::ControlNamed<QWidget>(*this, "NumOrde")},
+        [this] {
+            StoreCell();
+            return true;
+        },
+        [this](int row, int column) { PanelPalabrasSelectCell(column, row); });
+    // The order number's line keeps its room while it is hidden: ticking a cell
+    // as on the path moves nothing under the pointer (the accept button below it).
+    for (const char *name : {"norden", "NumOrde"}) {
+        QWidget *part = shell::ControlNamed<QWidget>(*this, name);
+        QSizePolicy policy = part->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        part->setSizePolicy(policy);
+    }
     onClick(shell::ControlNamed<QAbstractButton>(*this, "PalabraAceptar"),
             &TALaberintoW::PalabraAceptarClick);
     onClick(shell::ControlNamed<QAbstractButton>(*this, "PalabraBorrar"),
@@ -262,6 +279,7 @@ void TALaberintoW::RefreshMazeGrid()
     }
     find<QLabel>(QStringLiteral("ChivataPos"))
         ->setText(QStringLiteral("[%1,%2]").arg(SelectedCol + 1).arg(SelectedRow + 1));
+    m_cellForm->filled();
 }
 
 void TALaberintoW::PanelPalabrasSelectCell(int column, int row)
@@ -271,9 +289,10 @@ void TALaberintoW::PanelPalabrasSelectCell(int column, int row)
     RefreshMazeGrid();
     if (hidden("CorreIncorre")->cell(column, row).isEmpty())
         find<QSpinBox>(QStringLiteral("NumOrde"))->setValue(HighestOrder + 1);
+    m_cellForm->filled();
 }
 
-void TALaberintoW::PalabraAceptarClick()
+void TALaberintoW::StoreCell()
 {
     const int c = SelectedCol;
     const int r = SelectedRow;
@@ -292,7 +311,14 @@ void TALaberintoW::PalabraAceptarClick()
     if (text.isEmpty() && picture.isEmpty())
         role.clear();
     hidden("CorreIncorre")->setCell(c, r, role);
+}
 
+void TALaberintoW::PalabraAceptarClick()
+{
+    StoreCell();
+    m_cellForm->filled();
+    const int c = SelectedCol;
+    const int r = SelectedRow;
     // On to the next cell, row by row, and from the last back to the first.
     int nextCol = c + 1;
     int nextRow = r;
@@ -300,10 +326,10 @@ void TALaberintoW::PalabraAceptarClick()
         nextCol = 0;
         nextRow = r == laberinto::Rows - 1 ? 0 : r + 1;
     }
-    m_moving = true;
-    m_visible->setCurrentCell(nextRow, nextCol);
-    m_moving = false;
-    PanelPalabrasSelectCell(nextCol, nextRow);
+    if (m_visible->currentRow() == nextRow && m_visible->currentColumn() == nextCol)
+        PanelPalabrasSelectCell(nextCol, nextRow);
+    else
+        m_visible->setCurrentCell(nextRow, nextCol);
 }
 
 void TALaberintoW::PalabraBorrarClick()

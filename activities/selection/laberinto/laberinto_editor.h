@@ -16,6 +16,10 @@ namespace formkit {
 class StringGrid;
 }
 
+namespace shell {
+class ItemForm;
+}
+
 namespace activities {
 
 namespace laberinto {
@@ -54,6 +58,8 @@ public:
     void PanelPalabrasSelectCell(int column, int row);
     // Stores the cell fields into the selected cell and moves on to the next.
     void PalabraAceptarClick();
+    // Stores the cell fields into the selected cell (what choosing another cell does too).
+    void StoreCell();
     void PalabraBorrarClick();
     void SpeedButton2Click();
     void OkClick();
@@ -66,7 +72,7 @@ private:
     void buildContent();
     formkit::StringGrid *hidden(const char *name) const;
     formkit::StringGrid *m_visible = nullptr;
-    bool m_moving = false;
+    shell::ItemForm *m_cellForm = nullptr;
 };
 
 } // namespace activities

@@ -396,7 +396,7 @@ void TAPaInterW::PanelPaso1Click()
 {
     if (m_pictureLoaded) {
         const QString question = shell::UiText(QStringLiteral("MPa1"));
-        if (question.isEmpty() || !formkit::dialogs().confirm(question))
+        if (question.isEmpty() || !formkit::dialogs().confirmDiscarding(question))
             return;
     }
     m_base->show();
@@ -597,8 +597,8 @@ void TAPaInterW::SpeedButton2Click()
             formkit::dialogs().error(shell::UiText(QStringLiteral("MEnlace")));
             return;
         }
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("MPa4")) + QLatin1Char(' ') + k +
-                                    QLatin1Char('?')))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("MPa4")) +
+                                              QLatin1Char(' ') + k + QLatin1Char('?')))
         return;
     for (int row = 0; row < PointRows; ++row)
         if (!m_points->cell(0, row).isEmpty() && m_points->cell(2, row) == k)

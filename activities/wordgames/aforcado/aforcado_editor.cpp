@@ -311,7 +311,7 @@ void TAAforcadoW::PalabraBorrar1Click()
     // must never receive a word).
     if (row < 1)
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
     for (int i = row; i < aforcado::LastWordRow; ++i) {
         for (int column = 0; column < m_words->colCount(); ++column)

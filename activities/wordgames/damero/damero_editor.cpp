@@ -162,24 +162,15 @@ void TADameroW::showEvent(QShowEvent *event)
 
 void TADameroW::FormShow()
 {
-    // Showing the editor again while its own dialog is open never opens a second one.
-    if (m_showing)
-        return;
-    m_showing = true;
-    struct Done
-    {
-        bool &flag;
-        ~Done() { flag = false; }
-    } done{m_showing};
     // The start caption is left as the author or the project set it.
     ShowActivityEditor(*this, damero::ControlOptions());
     shell::SetHeadingKey(*m_pairs, damero::ColDefinition, QStringLiteral("Pregunta"));
     shell::SetHeadingKey(*m_pairs, damero::ColAnswer, QStringLiteral("Resposta"));
-    if (!damero::Phrase(*this).isEmpty()) {
+    // The entry dialog opens only when the author asks for it: shown by itself
+    // (after publishing, on opening a project) it would take keys meant for
+    // something else.
+    if (!damero::Phrase(*this).isEmpty())
         FitColumnsToPhrase();
-        if (m_columns->value() == m_columns->maximum())
-            FraseDblClick();
-    }
 }
 
 void TADameroW::FitColumnsToPhrase()
@@ -216,8 +207,9 @@ void TADameroW::PalabraBorrarClick()
     if (row < 1 || row > damero::PairRows ||
         m_pairs->cell(damero::ColDefinition, row).isEmpty())
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("MPa4")) + QLatin1Char(' ') +
-                                    m_pairs->cell(damero::ColAnswer, row) + QLatin1Char('?')))
+    if (!formkit::dialogs().confirmDiscarding(
+            shell::UiText(QStringLiteral("MPa4")) + QLatin1Char(' ') +
+            m_pairs->cell(damero::ColAnswer, row) + QLatin1Char('?')))
         return;
     m_pairs->setCell(damero::ColDefinition, row, QString());
     m_pairs->setCell(damero::ColAnswer, row, QString());

@@ -62,7 +62,6 @@ private:
     QPlainTextEdit *m_phrase = nullptr;
     QPlainTextEdit *m_plainPhrase = nullptr;
     QSpinBox *m_columns = nullptr;
-    bool m_showing = false;
 };
 
 } // namespace activities

@@ -182,7 +182,7 @@ void TAMortosFeridosW::PalabraBorrar1Click()
     const int row = selectedRow();
     if (row < 1 || row > morferi::LastWordRow || m_words->cell(morferi::ColWord, row).isEmpty())
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
     for (int i = row; i < morferi::LastWordRow; ++i)
         for (int column = 0; column < 2; ++column)

@@ -451,7 +451,7 @@ void TASopaW::PalabraBorrarClick()
     // no word to delete.
     if (SelectedWordRow < 1 || SelectedWordRow > sopa::WordListRows)
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
     const int last = PanelPuntos->rowCount() - 1;
     for (int row = SelectedWordRow; row < last; ++row)

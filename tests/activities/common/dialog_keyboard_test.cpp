@@ -264,8 +264,9 @@ TypedField typeInItsDialog(const std::function<void()> &open, const QString &key
 }
 
 // Typing over an item, as over a spreadsheet cell: the key that opens the
-// item's dialog is the first key of its field, in place of the item's text;
-// Return opens the dialog with the text as it is.
+// item's dialog is the first key of its field, in place of a one-line text
+// and at the end of a text of several lines; Return opens the dialog with the
+// text as it is.
 TEST_F(DialogKeyboard, AKeyTypedOnAnItemIsTheFirstKeyOfItsDialogsField)
 {
     const std::pair<const char *, const char *> cases[] = {
@@ -299,18 +300,24 @@ TEST_F(DialogKeyboard, AKeyTypedOnAnItemIsTheFirstKeyOfItsDialogsField)
                         QTest::keyClick(control, Qt::Key_Return);
                 },
                 rest);
+            return field;
+        };
+        const auto shownAndTyped = [](const TypedField &field) {
             return std::pair(field.shown, field.typed);
         };
         // A new item: the key begins its text.
-        EXPECT_EQ(typeOn('S', QStringLiteral("ummer")),
+        EXPECT_EQ(shownAndTyped(typeOn('S', QStringLiteral("ummer"))),
                   std::pair(QStringLiteral("S"), QStringLiteral("Summer")));
-        // An item with a text: typing replaces it, Return keeps it.
+        // An item with a text: typing replaces a one-line text and goes at the end of a text
+        // of several lines; Return keeps it.
         (*testsupport::SampleFor(QString::fromLatin1(code)))(*editor, QStringLiteral("Autumn"));
-        const QString text = typeOn(0, QString()).first;
+        const TypedField opened = typeOn(0, QString());
+        const QString text = opened.shown;
         EXPECT_FALSE(text.isEmpty());
-        EXPECT_EQ(typeOn('W', QStringLiteral("inter")),
-                  std::pair(QStringLiteral("W"), QStringLiteral("Winter")));
-        EXPECT_EQ(typeOn(0, QString()).first, text);
+        const QString before = opened.multiLine ? text : QString();
+        EXPECT_EQ(shownAndTyped(typeOn('W', QStringLiteral("inter"))),
+                  std::pair(before + QStringLiteral("W"), before + QStringLiteral("Winter")));
+        EXPECT_EQ(typeOn(0, QString()).shown, text);
         testsupport::DialogScript closing;
         closing->answerYes();
         choose("Pechar");
@@ -319,7 +326,7 @@ TEST_F(DialogKeyboard, AKeyTypedOnAnItemIsTheFirstKeyOfItsDialogsField)
 
 // A sentence's dialog opened by the mouse or by Return shows the sentence
 // with the cursor at its end and nothing selected: a stray key adds to it and
-// never replaces it. A key typed on the sentence's item still begins it anew.
+// never replaces it. A key typed on the sentence's item goes at its end too.
 TEST_F(DialogKeyboard, AMultiLineTextOpensWithNothingSelected)
 {
     const struct
@@ -358,7 +365,7 @@ TEST_F(DialogKeyboard, AMultiLineTextOpensWithNothingSelected)
             EXPECT_EQ(seen.selected, QString());
             EXPECT_EQ(seen.typed, seen.shown + QLatin1Char('x'));
         }
-        // A key typed on the item replaces the sentence, as on any item.
+        // A key typed on the item goes at the end of the sentence, never in its place.
         if (keys) {
             const TypedField typed = typeInItsDialog(
                 [&] {
@@ -366,8 +373,10 @@ TEST_F(DialogKeyboard, AMultiLineTextOpensWithNothingSelected)
                     QTest::keyClick(control, 'W');
                 },
                 QStringLiteral("x"));
-            EXPECT_EQ(typed.shown, QStringLiteral("W"));
-            EXPECT_EQ(typed.typed, QStringLiteral("Wx"));
+            EXPECT_TRUE(typed.shown.endsWith(QLatin1Char('W')) && typed.shown.size() > 1)
+                << qPrintable(typed.shown);
+            EXPECT_EQ(typed.selected, QString());
+            EXPECT_EQ(typed.typed, typed.shown + QLatin1Char('x'));
         }
         testsupport::DialogScript closing;
         closing->answerYes();

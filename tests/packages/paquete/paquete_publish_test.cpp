@@ -287,17 +287,25 @@ TEST_F(PackagePublishTest, PublishingAgainKeepsTheLearnersResults)
     EXPECT_TRUE(QFile::exists(folder + "avalia/" + data + "/.htaccess"));
     EXPECT_TRUE(read(folder + "php/para.php").contains("\"avalia/" + data + "/\""));
 
-    // Without the users site: asked in words; No leaves the package as it was, Yes publishes it static.
+    // Without the users site: asked in words; No (and Return, its default) leaves the package as
+    // it was, Yes publishes it static.
     QLineEdit *users = package().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->lineEdit();
     QTest::keyClick(users, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(users, Qt::Key_Delete);
     ASSERT_EQ(pagekit::FieldText(package(), "DirectorioUsuarios"), QString());
     const QString question = shell::UiText("PerdeResultados").replace("xxx", "clase", Qt::CaseInsensitive);
-    for (const bool yes : {false, true}) {
+    for (const char *answer : {"No", "Return", "Yes"}) {
+        SCOPED_TRACE(answer);
+        const bool yes = QLatin1String(answer) == QLatin1String("Yes");
         DialogScript script;
-        script->answerYes().answerConfirm(yes);
+        script->answerYes();
+        if (QLatin1String(answer) == QLatin1String("Return"))
+            script->answerReturn();
+        else
+            script->answerConfirm(yes);
         EXPECT_EQ(publishPackage("clase"), yes);
         EXPECT_EQ(script->texts(Ask::Confirm).value(1), question);
+        EXPECT_TRUE(script->discardingTexts().contains(question));
         EXPECT_EQ(QFile::exists(folder + "avalia/" + data + "/Ana.xml"), !yes);
         EXPECT_EQ(QFile::exists(folder + "index.php"), !yes);
     }

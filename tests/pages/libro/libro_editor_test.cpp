@@ -3,13 +3,16 @@
 
 #include "libro_fixture.h"
 #include "shell/language.h"
+#include "support/readability.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-
+#include <QTabWidget>
+#include <QTest>
 #include <algorithm>
 
 using testsupport::scriptedDialogs;
@@ -456,6 +459,45 @@ TEST_F(LibroEditorTest, ContentsEntriesStayTogetherAndMoveWithTheirButtons)
     press("SpeedButton9");
     EXPECT_EQ(contents.cell(1, 0), "Chapter 2");
     EXPECT_TRUE(contents.cell(0, 3).isEmpty());
+}
+
+// A contents entry typed and left by a click on another entry keeps what was typed, as its
+// accept button would.
+TEST_F(LibroEditorTest, AContentsEntryLeftByAClickKeepsWhatWasTyped)
+{
+    m_editor->resize(1280, 800);
+    m_editor->show();
+    QApplication::setActiveWindow(m_editor);
+    testsupport::SettleLayouts();
+    formkit::StringGrid &contents = *editor().TablaIndice();
+    // The contents' tab in front, as the author chooses it.
+    for (QWidget *page = &contents; page; page = page->parentWidget())
+        if (auto *pages = qobject_cast<QTabWidget *>(
+                page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+            pages->setCurrentWidget(page);
+    testsupport::SettleLayouts();
+    const auto clickEntry = [&](int r) {
+        QTest::mouseClick(contents.viewport(), Qt::LeftButton, {},
+                          contents.visualRect(contents.model()->index(r, 1)).center());
+        QCoreApplication::processEvents();
+    };
+    clickEntry(0);
+    auto *page = part<QSpinBox>("NPax");
+    page->setFocus();
+    QTest::keyClick(page, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(page, "4");
+    auto *text = part<QLineEdit>("TextIndice");
+    text->setFocus();
+    QTest::keyClicks(text, "The storm");
+    clickEntry(3);
+    EXPECT_EQ(row(contents, 0), (QStringList{"4", "The storm"}));
+    EXPECT_EQ(text->text(), "") << "the clicked entry's own fields";
+    // Typed again and left by an arrow key.
+    text->setFocus();
+    QTest::keyClicks(text, "Calm");
+    contents.setFocus();
+    QTest::keyClick(&contents, Qt::Key_Up);
+    EXPECT_EQ(row(contents, 1), (QStringList{"1", "Calm"})) << "stored, the entries kept together";
 }
 
 TEST_F(LibroEditorTest, TheCoverBoxesShowOnlyWithCovers)

@@ -8,6 +8,8 @@
 #include "shell/paths.h"
 #include "support/archive_listing.h"
 
+#include <QTest>
+
 namespace {
 
 using namespace cartest;
@@ -113,6 +115,54 @@ TEST_F(CarouselTest, LabelsMoveWithinTheirSlideAndAFullTableTakesNoMore)
     }));
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{shell::UiText(QStringLiteral("CarouselItemsFull"))});
     EXPECT_EQ(items().cell(ColLabel, 99), QStringLiteral("n99"));
+}
+
+// An item typed and left by a click on another label keeps what was typed, as its ✔ would; one
+// that cannot be stored keeps its label chosen, with the reason told.
+TEST_F(CarouselTest, AnItemLeftByAClickOnAnotherLabelKeepsWhatWasTyped)
+{
+    EXPECT_TRUE(onSlide(1, [&](Dialog &d) {
+        pickSlides(d, pictures(1));
+        addItem(d, 0, QStringLiteral("first"), QStringLiteral("https://example.org/a"));
+        auto *labels = in<formkit::StringGrid>(d, "Etiquetas");
+        d.resize(1000, 700);
+        d.show();
+        QCoreApplication::processEvents();
+        const auto clickLabel = [&](int row) {
+            QTest::mouseClick(labels->viewport(), Qt::LeftButton, {},
+                              labels->visualRect(labels->model()->index(row, 1)).center());
+            settle();
+        };
+        clickLabel(2); // the new label's row
+        auto *label = in<QLineEdit>(d, "EtiquetaEdit");
+        label->setFocus();
+        QTest::keyClicks(label, "second");
+        auto *address = in<QLineEdit>(d, "EditURL");
+        address->setFocus();
+        QTest::keyClicks(address, "https://example.org/b");
+        clickLabel(1);
+        EXPECT_EQ(d.labelRows().size(), 2u);
+        EXPECT_EQ(labels->cell(1, 2), QStringLiteral("second")) << "listed at once";
+        EXPECT_EQ(label->text(), QStringLiteral("first")) << "the clicked label's own item";
+        // Changed and left by a click: stored in its own row.
+        label->setFocus();
+        QTest::keyClicks(label, " one");
+        clickLabel(2);
+        EXPECT_EQ(labels->cell(1, 1), QStringLiteral("first one"));
+        // A new item without its label is refused and stays chosen.
+        clickLabel(3);
+        address->setFocus();
+        QTest::keyClicks(address, "https://example.org/c");
+        clickLabel(1);
+        EXPECT_EQ(labels->currentRow(), 3);
+        EXPECT_EQ(address->text(), QStringLiteral("https://example.org/c"));
+        d.hide();
+    }));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error),
+              QStringList{shell::UiText(QStringLiteral("EEtiqueta"))});
+    EXPECT_EQ(column(items(), ColLabel, 0, 2), (QStringList{"first one", "second", ""}));
+    EXPECT_EQ(column(items(), ColTarget, 0, 1),
+              (QStringList{"https://example.org/a", "https://example.org/b"}));
 }
 
 TEST_F(CarouselTest, ItemsFollowTheirSlideWhenItMovesOrIsDeleted)

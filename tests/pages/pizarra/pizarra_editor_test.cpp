@@ -7,11 +7,15 @@
 #include "pizarra_fixture.h"
 #include "project/project_opener.h"
 #include "support/archive_listing.h"
+#include "support/readability.h"
 #include "support/stored_values.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QTabWidget>
+#include <QTest>
 
 using testsupport::scriptedDialogs;
 namespace pizarra = pages::pizarra;
@@ -144,6 +148,41 @@ TEST_F(PizarraEditorTest, PicturesFillFromTheFirstEmptyRowAndFitTheirBox)
     for (int r = 1; r < pizarra::PictureRows; ++r)
         EXPECT_EQ(editor().PanelFrases1()->cell(1, r) + "x" + editor().PanelFrases1()->cell(2, r), "300x200") << r;
     EXPECT_EQ(editor().PanelFrases1()->cell(1, 0), shell::UiText("ancho"));
+}
+
+// A picture's box typed and left by a click on another picture fits that picture, as its ✔ would.
+TEST_F(PizarraEditorTest, APictureLeftByAClickKeepsTheBoxTyped)
+{
+    pictureRow(1, picture("wide.png", 2000, 1000), 2000, 1000);
+    pictureRow(2, picture("small.png", 50, 40), 50, 40);
+    m_editor->resize(1280, 800);
+    m_editor->show();
+    QApplication::setActiveWindow(m_editor);
+    testsupport::SettleLayouts();
+    formkit::StringGrid &list = *editor().PanelFrases1();
+    for (QWidget *page = &list; page; page = page->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(
+                page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+            tabs->setCurrentWidget(page);
+    testsupport::SettleLayouts();
+    const auto clickRow = [&](int row) {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualRect(list.model()->index(row, 0)).center());
+        QCoreApplication::processEvents();
+    };
+    const auto typeNumber = [&](const char *name, int value) {
+        auto *box = part<QSpinBox>(name);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QString::number(value));
+    };
+    clickRow(1);
+    typeNumber("anchoIma", 110);
+    typeNumber("altoIma", 80);
+    clickRow(2);
+    EXPECT_EQ(list.cell(1, 1) + "x" + list.cell(2, 1), "110x55");
+    EXPECT_EQ(part<QSpinBox>("anchoIma")->value(), 50) << "the clicked picture's own box";
+    EXPECT_EQ(list.cell(1, 2) + "x" + list.cell(2, 2), "50x40") << "left as it was";
 }
 
 TEST_F(PizarraEditorTest, RowsMoveAndGoWithinTheirItems)

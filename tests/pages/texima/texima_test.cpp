@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -361,6 +362,43 @@ TEST_F(TexImaTest, MenuEntriesAreStoredMovedAndDeletedInTheirPageOnly)
                         grid("DBMenu").cell(4, row);
     EXPECT_EQ(menu, (QStringList{"2:2:Other page:https://other.org/", "1:1:A:https://x.org/A%23top",
                                  "1:2:B:https://x.org/B%23top"}));
+}
+
+// A menu entry typed and left by a click on another entry keeps what was typed, as its ✔ would;
+// one that cannot be stored keeps its entry chosen, with the reasons told.
+TEST_F(TexImaTest, AMenuEntryLeftByAClickOnAnotherKeepsWhatWasTyped)
+{
+    ASSERT_TRUE(openPage(1, [&](Dialog &dialog) {
+        auto &labels = *dialog.find<formkit::StringGrid>(QStringLiteral("Etiquetas"));
+        dialog.show();
+        QCoreApplication::processEvents();
+        const auto clickEntry = [&](int row) {
+            QTest::mouseClick(labels.viewport(), Qt::LeftButton, {},
+                              labels.visualRect(labels.model()->index(row, 1)).center());
+            QCoreApplication::processEvents();
+        };
+        const auto typeInto = [&](const char *name, const QString &keys) {
+            auto *field = dialog.find<QLineEdit>(QString::fromLatin1(name));
+            field->setFocus();
+            QTest::keyClicks(field, keys);
+        };
+        typeInto("EtiquetaEdit", "Sea");
+        typeInto("EditURL", "https://sea.org/");
+        clickEntry(2);
+        EXPECT_EQ(labels.cell(1, 1), "Sea");
+        EXPECT_EQ(get(dialog, "IndexMenu"), "2");
+        EXPECT_EQ(get(dialog, "EtiquetaEdit"), "");
+        // An entry with a label and no address is refused and stays chosen.
+        typeInto("EtiquetaEdit", "Sky");
+        clickEntry(1);
+        EXPECT_EQ(get(dialog, "IndexMenu"), "2");
+        EXPECT_EQ(get(dialog, "EtiquetaEdit"), "Sky");
+        EXPECT_EQ(scriptedDialogs().texts(Ask::Error).size(), 1);
+        dialog.hide();
+        dialog.PalabraCancelarClick();
+    }));
+    EXPECT_EQ(items("DBMenu"), QStringList{"1:1:Sea"});
+    EXPECT_EQ(grid("DBMenu").cell(4, 1), "https://sea.org/");
 }
 
 TEST_F(TexImaTest, ASavedBookReopensWithEveryValueAndItsPagesText)

@@ -6,8 +6,12 @@
 #include "shell/activity_types.h"
 #include "shell/language.h"
 #include "support/editor_fixture.h"
+#include "support/main_window_fixture.h"
+#include "support/readability.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -173,22 +177,125 @@ TEST_P(UsersFolderTest, TypedTextStaysAndABadFolderIsToldWhenLeftAndWhenPublishe
     EXPECT_EQ(m_field->text(), refused);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryEditorWithAUsersFolder, UsersFolderTest,
-    ::testing::Values(EditorCase{"CHAT", "Timer2", "DirectorioGardar", {{"Iniciais", "sala"}}},
-                      EditorCase{"COMENTARIOS", "Timer2", "DirectorioGardar", {{"Iniciais", "debate"}}},
-                      EditorCase{"MESSENGER", "Timer2", "DirectorioGardar", {{"Iniciais", "correo"}}},
-                      EditorCase{"TIMELINE", "Timer2", "DirectorioGardar", {{"Iniciais", "linha"}}},
-                      EditorCase{"XARQUIVOS", "Timer2", "DirectorioGardar", {{"Iniciais", "arquivos"}}},
-                      EditorCase{"GRAVADORA", "Timer2", "DirectorioGardar", {{"Iniciais", "gravacion"}}},
-                      EditorCase{"POLAROID2", "Timer2", "DirectorioGardar", {{"Iniciais", "fotos"}}},
-                      EditorCase{"FORMULARIO", "Timer2", "DirectorioGardar", {{"Iniciais", "enquisa"}}},
-                      EditorCase{"STICKY", "Timer2", "DirectorioGardar", {{"Iniciais", "muro"}}},
-                      EditorCase{"POSTER", "Timer2", "DirectorioGardar", {{"Iniciais", "cartel"}}},
-                      EditorCase{"PAQUETE", "Timer2", "Directorio", {{"Iniciais", "paquete"}}},
-                      EditorCase{"EWMENU", "Timer3", "DirectorioGardar", {{"Iniciais", "espazo"}}},
-                      EditorCase{"DESKTOP", "Timer3", "DirectorioGardar", {{"Iniciais", "aula"}},
-                                 "my class", "UsuCartafolNomeSeguro"}),
-    [](const ::testing::TestParamInfo<EditorCase> &info) { return std::string(info.param.code); });
+const EditorCase everyEditorWithAUsersFolder[] = {
+    EditorCase{"CHAT", "Timer2", "DirectorioGardar", {{"Iniciais", "sala"}}},
+    EditorCase{"COMENTARIOS", "Timer2", "DirectorioGardar", {{"Iniciais", "debate"}}},
+    EditorCase{"MESSENGER", "Timer2", "DirectorioGardar", {{"Iniciais", "correo"}}},
+    EditorCase{"TIMELINE", "Timer2", "DirectorioGardar", {{"Iniciais", "linha"}}},
+    EditorCase{"XARQUIVOS", "Timer2", "DirectorioGardar", {{"Iniciais", "arquivos"}}},
+    EditorCase{"GRAVADORA", "Timer2", "DirectorioGardar", {{"Iniciais", "gravacion"}}},
+    EditorCase{"POLAROID2", "Timer2", "DirectorioGardar", {{"Iniciais", "fotos"}}},
+    EditorCase{"FORMULARIO", "Timer2", "DirectorioGardar", {{"Iniciais", "enquisa"}}},
+    EditorCase{"STICKY", "Timer2", "DirectorioGardar", {{"Iniciais", "muro"}}},
+    EditorCase{"POSTER", "Timer2", "DirectorioGardar", {{"Iniciais", "cartel"}}},
+    EditorCase{"PAQUETE", "Timer2", "Directorio", {{"Iniciais", "paquete"}}},
+    EditorCase{"EWMENU", "Timer3", "DirectorioGardar", {{"Iniciais", "espazo"}}},
+    EditorCase{"DESKTOP",
+               "Timer3",
+               "DirectorioGardar",
+               {{"Iniciais", "aula"}},
+               "my class",
+               "UsuCartafolNomeSeguro"},
+};
 
+std::string codeOf(const ::testing::TestParamInfo<EditorCase> &info)
+{
+    return info.param.code;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEditorWithAUsersFolder, UsersFolderTest,
+                         ::testing::ValuesIn(everyEditorWithAUsersFolder), codeOf);
+
+// The outline blinking round the field after publishing without a users site is a mark only:
+// a click in the box reaches the box, and a click on its button the button, as the teacher
+// clicks them at their places in the main window.
+class BlinkingUsersFolderTest : public testsupport::MainWindowFixture,
+                                public ::testing::WithParamInterface<EditorCase>
+{
+protected:
+    BlinkingUsersFolderTest()
+        : MainWindowFixture(testsupport::ProgramFolderCopy::Contents::Interface)
+    {}
+
+    // A click of the left button at the middle of target, delivered where the window finds it.
+    void clickAt(QWidget *target)
+    {
+        QWidget *window = m_window.get();
+        const QPoint at = target->mapTo(window, target->rect().center());
+        QWidget *hit = window->childAt(at);
+        EXPECT_EQ(hit, target) << "covered by "
+                               << (hit ? qPrintable(hit->objectName()) : "nothing");
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_P(BlinkingUsersFolderTest, ClicksReachTheFieldAndItsButtonWhileTheOutlineBlinks)
+{
+    const shell::TypeDescriptor *type =
+        shell::FindActivityType(QString::fromLatin1(GetParam().code));
+    ASSERT_TRUE(type);
+    m_window->resize(1280, 800);
+    choose(type->menuItem);
+    formkit::Form *editor = m_window->currentEditor();
+    ASSERT_TRUE(editor);
+    QApplication::setActiveWindow(m_window.get());
+    testsupport::SettleLayouts();
+    const QString target = outside("published");
+    QDir().mkpath(target);
+    editor->find<formkit::DirectoryEdit>(QString::fromLatin1(GetParam().publishFolder))
+        ->setText(target);
+    for (const auto &[name, value] : GetParam().filled)
+        editor->find<QLineEdit>(QString::fromLatin1(name))->setText(QString::fromUtf8(value));
+    auto *outline = editor->find<formkit::Shape>(QStringLiteral("bordeUsuarios"));
+    auto *field = editor->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
+    ASSERT_TRUE(outline && field);
+    {
+        DialogScript script;
+        shell::OperationsOf(*type).generatePages(*editor, shell::PublishMode::Folder, false);
+        // Where a users site is optional, a folder that is none blinks the field once left.
+        if (outline->isHidden()) {
+            field->lineEdit()->setFocus();
+            QTest::keyClicks(field->lineEdit(), outside("nowhere"));
+            QTest::keyClick(field->lineEdit(), Qt::Key_Tab);
+        }
+        EXPECT_FALSE(script->texts(Ask::Error).isEmpty()) << "the field's data is asked for";
+    }
+    testsupport::SettleLayouts();
+    ASSERT_TRUE(!outline->isHidden() &&
+                editor->find<QTimer>(QString::fromLatin1(GetParam().timer))->isActive());
+    // The teacher brings the field into sight: its tab chosen, its page scrolled to it.
+    for (QWidget *page = field; page; page = page->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(
+                page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+            tabs->setCurrentWidget(page);
+    for (QWidget *up = field->parentWidget(); up; up = up->parentWidget())
+        if (auto *scroll = qobject_cast<QScrollArea *>(up))
+            scroll->ensureWidgetVisible(field);
+    testsupport::SettleLayouts();
+    ASSERT_TRUE(outline->isVisible());
+    ASSERT_TRUE(outline->geometry().contains(outline->parentWidget()->mapFrom(
+        m_window.get(), field->mapTo(m_window.get(), field->rect().center()))));
+
+    editor->find<QLineEdit>(QStringLiteral("Iniciais"))->setFocus();
+    clickAt(field->lineEdit());
+    EXPECT_TRUE(field->lineEdit()->hasFocus());
+
+    auto *button = field->findChild<QToolButton *>();
+    ASSERT_TRUE(button);
+    const QString site = outside("sites/aula");
+    for (const QString &file :
+         {"index.php", "aula.php", "aula_lib.php", "aula_para.php", "aula_slogin.php"})
+        EXPECT_TRUE(testsupport::writeFile(site + "/" + file, "<?php"));
+    {
+        DialogScript script;
+        script->answerFolder(site);
+        clickAt(button);
+    }
+    EXPECT_EQ(field->text(), site);
+    EXPECT_TRUE(outline->isHidden()) << "a users site chosen";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEditorWithAUsersFolder, BlinkingUsersFolderTest,
+                         ::testing::ValuesIn(everyEditorWithAUsersFolder), codeOf);
 } // namespace

@@ -459,7 +459,8 @@ TEST_F(EwmenuEditorTest, GraphicRowsAreAcceptedMovedAndDeleted)
     EXPECT_EQ((QStringList{graphic().cell(2, 1), graphic().cell(3, 1), graphic().cell(4, 1),
                            graphic().cell(5, 1), graphic().cell(7, 1)}),
               (QStringList{"0", "0", "600", "400", "0"}));
-    // A missing value: refused with the outline of its kind.
+    // A missing value: refused with the outline of its kind, when accepted and when another row
+    // is chosen; the entry stays as typed, on its row, until the author empties it.
     editor().DatosMenuGSelectCell(3);
     choose("FacerClicMenuG", KindFile);
     editor().ShowGraphicItemPanel();
@@ -468,9 +469,15 @@ TEST_F(EwmenuEditorTest, GraphicRowsAreAcceptedMovedAndDeleted)
         setText("DatosTextoMenuG", "D");
         editor().SpeedButton15Click();
         EXPECT_EQ(errors().size(), 1);
+        editor().DatosMenuGSelectCell(0);
+        EXPECT_EQ(errors().size(), 2);
+        EXPECT_EQ(editor().SelectedGraphicRow(), 3);
+        EXPECT_EQ(text("DatosTextoMenuG"), "D");
     }
     EXPECT_TRUE(part<QTimer>("Timer1")->isActive());
     EXPECT_EQ(graphic().cell(GLabel, 3), "");
+    setText("DatosTextoMenuG", "");
+    choose("FacerClicMenuG", KindUrl);
 
     editor().DatosMenuGSelectCell(0);
     EXPECT_EQ(text("EditURLMenuG"), "a.htm#x");
@@ -615,6 +622,28 @@ TEST_F(EwmenuEditorTest, TheUsersFolderIsCheckedWhenLeftAndKeepsWhatIsTyped)
     EXPECT_FALSE(part<QTimer>("Timer3")->isActive());
     EXPECT_TRUE(part<QWidget>("userGoTo")->isEnabled());
     EXPECT_TRUE(part<QWidget>("MensaUserGoTo")->isEnabled());
+}
+
+// A graphic menu entry typed and left by a click on another row keeps what was typed, as its ✔
+// would.
+TEST_F(EwmenuEditorTest, AGraphicEntryLeftByAClickKeepsWhatWasTyped)
+{
+    m_editor->resize(1280, 800);
+    m_editor->show();
+    const auto clickRow = [&](int row) {
+        QTest::mouseClick(graphic().viewport(), Qt::LeftButton, Qt::NoModifier,
+                          graphic().visualRect(graphic().model()->index(row, 0)).center());
+        QCoreApplication::processEvents();
+    };
+    clickRow(0);
+    typeInto("DatosTextoMenuG", "Maps");
+    typeInto("EditURLMenuG", "maps.htm#world");
+    clickRow(1);
+    EXPECT_EQ(graphic().cell(GLabel, 0), "Maps");
+    EXPECT_EQ(graphic().cell(GContent, 0), "maps.htm%23world");
+    EXPECT_EQ(text("DatosTextoMenuG"), "") << "the clicked row's own entry";
+    clickRow(0);
+    EXPECT_EQ(text("EditURLMenuG"), "maps.htm#world");
 }
 
 // A users site is the web space's login folder, never a server page of it: chosen as the

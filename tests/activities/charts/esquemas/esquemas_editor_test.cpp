@@ -4,6 +4,7 @@
 #include "activities/charts/esquemas/esquemas_editor.h"
 #include "shell/language.h"
 #include "support/editor_fixture.h"
+#include "support/readability.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -44,6 +45,42 @@ protected:
         editor().PanelCalPalClick(row);
     }
 };
+
+// A concept typed into the entry fields and left by a click on a row is added as the add button
+// adds it; one the scheme refuses stays in the fields, with the reason told.
+TEST_F(EsquemasEditorTest, AConceptTypedAndLeftByAClickIsKept)
+{
+    add("1", "Root");
+    add("1.1", "Leaves");
+    m_editor->resize(1280, 800);
+    m_editor->show();
+    QApplication::setActiveWindow(m_editor);
+    testsupport::SettleLayouts();
+    formkit::StringGrid &grid = *editor().PanelCalPal();
+    const auto clickRow = [&](int row) {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                          grid.visualRect(grid.model()->index(row, 1)).center());
+        QCoreApplication::processEvents();
+    };
+    const auto typeInto = [&](const char *name, const QString &keys) {
+        auto *field = part<QLineEdit>(name);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, keys);
+    };
+    typeInto("EditOrde", "1.2");
+    typeInto("EditConcepto", "Roots");
+    clickRow(1);
+    EXPECT_EQ(rows(), (QStringList{"1. Root", "1.1. Leaves", "1.2. Roots"}));
+    EXPECT_EQ(text("EditConcepto"), "Root") << "the clicked row's own concept";
+
+    typeInto("EditOrde", "1.5.1");
+    typeInto("EditConcepto", "Lost");
+    clickRow(2);
+    EXPECT_EQ(errors(), QStringList{shell::UiText("AES3")});
+    EXPECT_EQ(text("EditConcepto"), "Lost");
+    EXPECT_EQ(rows().size(), 3);
+}
 
 TEST_F(EsquemasEditorTest, CodesPlaceConceptsAndProposeTheNextSibling)
 {

@@ -9,6 +9,7 @@
 #include "support/dialog_commands.h"
 
 #include <QPlainTextEdit>
+#include <QTest>
 
 using testsupport::Ask;
 using testsupport::scriptedDialogs;
@@ -103,6 +104,53 @@ TEST_F(CorrPalEditorTest, TheDialogCutsTheSentenceAtBlanksAndLineBreaks)
             dialog.PalabraCancelarClick();
         },
         [&] { testsupport::DoubleClickCell(*editor().Grupo1(), 1, 0); });
+}
+
+// One key typed on the word list opens the dialog with the key at the end of the sentence,
+// never in its place: undo takes it back, and the list follows the sentence as it is typed,
+// a sentence typed anew included.
+TEST_F(CorrPalEditorTest, AKeyTypedOnTheListGoesAtTheEndOfTheSentence)
+{
+    const QString sentence = QStringLiteral("Ela vai a casa");
+    ASSERT_TRUE(enter(sentence));
+    QString shown, undone;
+    QStringList listed, retyped;
+    scriptedDialogs().answerModal([&](QDialog &window) {
+        auto *dialog = window.findChild<activities::TPonCorrPalW *>();
+        if (!dialog)
+            return int(QDialog::Rejected);
+        window.setWindowModality(Qt::NonModal);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        QCoreApplication::processEvents(); // the typed key handed over
+        QPlainTextEdit *text = dialog->Frase();
+        shown = text->toPlainText();
+        listed = column(*dialog->Lista(), 0, 0, 4);
+        QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
+        undone = text->toPlainText();
+        QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(text, QStringLiteral("Un gato"));
+        retyped = column(*dialog->Lista(), 0, 0, 2);
+        QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier); // the retyping undone too
+        while (text->document()->isUndoAvailable() && text->toPlainText() != sentence)
+            text->undo();
+        dialog->PalabraAceptarClick();
+        window.hide();
+        return int(dialog->closeResult().value_or(QDialog::Rejected));
+    });
+    auto &grid = words();
+    grid.setFocus();
+    grid.setCurrentCell(1, 0);
+    QTest::keyClick(&grid, 's');
+    for (int k = 0; k < 3; ++k)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(shown, sentence + QLatin1Char('s'));
+    EXPECT_EQ(listed, QStringList({"Ela", "vai", "a", "casas", ""}));
+    EXPECT_EQ(undone, sentence);
+    EXPECT_EQ(retyped, QStringList({"Un", "gato", ""}));
+    EXPECT_EQ(editor().Frase()->toPlainText(), sentence);
+    EXPECT_EQ(column(grid, 0, 1, 5), QStringList({"Ela", "vai", "a", "casa", ""}));
 }
 
 TEST_F(CorrPalEditorTest, SentencesTheDialogRefusesStayInTheDialog)

@@ -6,14 +6,17 @@
 #include "../selection_fixture.h"
 #include "activities/selection/laberinto/laberinto_editor.h"
 #include "activities/selection/laberinto/laberinto_page.h"
+#include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "shell/language.h"
-#include "formkit/guard.h"
 #include "shell/media.h"
 #include "shell/paths.h"
+#include "support/readability.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QTest>
 
 using testsupport::Ask;
 using testsupport::scriptedDialogs;
@@ -116,6 +119,71 @@ TEST_F(LaberintoEditorTest, TheGridShowsEachRoleAndTheFieldsFollowTheChosenCell)
     EXPECT_EQ(part<QSpinBox>("NumOrde")->value(), 7);
     // Choosing cells changes nothing of the activity.
     EXPECT_EQ(shell::ProjectSaved, 1);
+}
+
+// What the author types into a cell's fields stays with that cell when another one is clicked
+// or reached with an arrow key, without its accept button; ticking the cell as on the path
+// moves nothing under the pointer.
+TEST_F(LaberintoEditorTest, ACellFilledAndLeftByAClickKeepsEverythingTyped)
+{
+    const auto settle = [] {
+        for (int k = 0; k < 3; ++k)
+            QCoreApplication::processEvents();
+    };
+    m_editor->resize(1280, 800);
+    m_editor->show();
+    QApplication::setActiveWindow(m_editor);
+    testsupport::SettleLayouts();
+    formkit::StringGrid &cells = *editor().PanelPalabras();
+    const auto clickCell = [&](int column, int row) {
+        QTest::mouseClick(cells.viewport(), Qt::LeftButton, {},
+                          cells.visualRect(cells.model()->index(row, column)).center());
+        settle();
+    };
+    const auto typeInto = [&](const char *name, const QString &keys) {
+        auto *field = part<QWidget>(name);
+        field->setFocus();
+        QTest::keyClicks(field, keys);
+        settle();
+    };
+    const QString photo = picture(m_outside.path() + "/pictures/cat.png", Qt::red);
+
+    clickCell(3, 2);
+    EXPECT_EQ(position(), "[4,3]");
+    typeInto("definicion", "cat");
+    scriptedDialogs().answerFile(photo, "AbreImaxes");
+    click("SpeedButton2");
+    typeInto("Alttxt1", "a cat");
+    auto *accept = part<QWidget>("PalabraAceptar");
+    const QPoint acceptAt = accept->mapTo(m_editor, QPoint());
+    QTest::mouseClick(part<QCheckBox>("Ok"), Qt::LeftButton);
+    testsupport::SettleLayouts();
+    EXPECT_TRUE(part<QSpinBox>("NumOrde")->isVisible());
+    EXPECT_EQ(accept->mapTo(m_editor, QPoint()), acceptAt)
+        << "the accept button stays under the pointer";
+    clickCell(4, 2);
+
+    EXPECT_EQ(grid("Palabras", 3, 2), "cat");
+    EXPECT_FALSE(grid("Imaxes", 3, 2).isEmpty());
+    EXPECT_EQ(grid("Alternativas", 3, 2), "a cat");
+    EXPECT_EQ(grid("CorreIncorre", 3, 2), "1");
+    EXPECT_EQ(grid("PanelPalabras", 3, 2), "1");
+    EXPECT_EQ(position(), "[5,3]");
+    EXPECT_TRUE(text("definicion").isEmpty()) << "the clicked cell's own fields";
+
+    // Reached by an arrow key, typed in and left by another arrow key: a wrong cell.
+    typeInto("definicion", "dog");
+    cells.setFocus();
+    QTest::keyClick(&cells, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(grid("Palabras", 4, 2), "dog");
+    EXPECT_EQ(grid("CorreIncorre", 4, 2), lab::WrongRole);
+
+    // Back on the first cell, its fields show what was kept.
+    clickCell(3, 2);
+    EXPECT_EQ(text("definicion"), "cat");
+    EXPECT_TRUE(part<QCheckBox>("Ok")->isChecked());
+    EXPECT_EQ(part<QSpinBox>("NumOrde")->value(), 1);
 }
 
 TEST_F(LaberintoEditorTest, TheFreeModeHidesTheEndsWhichKeepTheirTicks)

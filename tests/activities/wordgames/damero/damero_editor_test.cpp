@@ -1,6 +1,7 @@
 // The damero editor: the entry dialog filling the phrase and the pairs, the
-// board's columns following the phrase, the dialog opening by itself when
-// shown, and deleting a pair.
+// board's columns following the phrase, the dialog opened only by the author,
+// and deleting a pair.
+#include "activities/wordgames/damero/damero_page.h"
 #include "damero_fixture.h"
 #include "shell/globals.h"
 #include "shell/language.h"
@@ -138,38 +139,53 @@ TEST_F(DameroEditorTest, CancellingCompactsThePairsAndWritesNothing)
     EXPECT_EQ(shell::ProjectSaved, 0);
 }
 
-TEST_F(DameroEditorTest, ShowingOpensTheDialogOnceWhenTheColumnsEqualThePhrase)
+// The entry dialog opens only when the author asks for it, even with a board as wide as the
+// phrase: showing the editor again, publishing and typing on, or reopening the project never
+// opens it (the scripted dialogs fail a test on any window they were not told of).
+TEST_F(DameroEditorTest, TheDialogNeverOpensByItself)
 {
     enter(QStringLiteral("ABCDEFGHIJ"), {{"Letters", "ABC"}});
-    ASSERT_EQ(columns().value(), 10);
-    int opened = 0;
-    scriptedDialogs().answerModal([&](QDialog &window) {
-        ++opened;
-        EXPECT_TRUE(window.findChild<activities::TPonDameroW *>());
-        // Showing the editor again while the dialog is open opens no second one.
-        editor().hide();
-        editor().show();
-        return int(QDialog::Rejected);
-    });
-    editor().show();
-    EXPECT_EQ(opened, 1);
-
+    ASSERT_EQ(columns().value(), columns().maximum());
     editor().hide();
-    columns().setValue(8);
     editor().show();
-    EXPECT_EQ(opened, 1) << "8 columns of 10: not opened";
+    settle();
     EXPECT_EQ(part<QLineEdit>("EtiquetaComenzar")->text(), shell::UiText("Comenzar"));
+
+    const QString folder = outside("out");
+    QDir().mkpath(folder);
+    part<formkit::DirectoryEdit>("DirectorioGardar")->setText(folder);
+    setText("Iniciais", QStringLiteral("acrostic"));
+    ASSERT_TRUE(activities::damero::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    QApplication::setActiveWindow(m_editor);
+    QWidget *focused = QApplication::focusWidget() ? QApplication::focusWidget() : &pairs();
+    QTest::keyClicks(focused, QStringLiteral("ABC"));
+    settle();
+    EXPECT_EQ(phrase(), QStringLiteral("ABCDEFGHIJ"));
+
+    const QString path = outside("acrostic.plx");
+    scriptedDialogs().answerFile(path, "Gravar");
+    activities::damero::SaveProjectMedia(*m_editor, QString());
+    ASSERT_TRUE(reopenWithSameValues(path));
+    m_editor->show();
+    settle();
+    EXPECT_EQ(phrase(), QStringLiteral("ABCDEFGHIJ"));
+    EXPECT_EQ(scriptedDialogs().texts(testsupport::Ask::Modal),
+              QStringList{QStringLiteral("PonDameroW")})
+        << "the one the author opened";
 }
 
 TEST_F(DameroEditorTest, DeletingAPairAsksWithItsAnswerAndMovesTheNextOnesUp)
 {
     enter(QStringLiteral("ABCD"), {{"One", "A"}, {"Two", "B"}, {"Three", "C"}, {"Four", "D"}});
     editor().selectRow(2);
+    scriptedDialogs().answerReturn(); // the default button keeps the pair
+    click("PalabraBorrar");
+    EXPECT_EQ(pairAt(2).definition, QStringLiteral("Two"));
     scriptedDialogs().answerNo();
     click("PalabraBorrar");
     EXPECT_EQ(pairAt(2).definition, QStringLiteral("Two"));
-    EXPECT_EQ(scriptedDialogs().texts(Ask::Confirm),
-              QStringList{shell::UiText(QStringLiteral("MPa4")) + QStringLiteral(" B?")});
+    EXPECT_EQ(scriptedDialogs().discardingTexts(),
+              QStringList(2, shell::UiText(QStringLiteral("MPa4")) + QStringLiteral(" B?")));
 
     shell::ProjectSaved = 1;
     scriptedDialogs().answerYes();

@@ -1,0 +1,57 @@
+#pragma once
+
+// An item form: the fields beside an editor's grid that edit its selected item,
+// written into the item by the form's own routine (what its accept button
+// runs). What the author typed into the fields is never lost when another item
+// is chosen: before the editor shows the next item, the fields are written into
+// the item they were filled for, whatever moved the selection (a click, an
+// arrow key, code). Every editor with such a form keeps it through this class.
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace formkit {
+class StringGrid;
+}
+
+namespace shell {
+
+class ItemForm : public QObject
+{
+public:
+    // fields: the form's fields (an edit, a text, a tick, a number, a list,
+    // a radio group); store: writes them into the item they show, which is
+    // the grid's selected cell while it runs, and tells whether it did (a
+    // refusal it told the author of, or one it throws as formkit::Error,
+    // keeps the selection on that item); show: fills the fields for the
+    // grid's selected cell (row, column) once it moved.
+    ItemForm(formkit::StringGrid &grid, QList<QWidget *> fields, std::function<bool()> store,
+             std::function<void(int row, int column)> show);
+
+    // The fields now show the selected item as it is: what changes in them
+    // from here on is the author's. The editor calls it at the end of every
+    // routine that fills them (show included, which the move runs).
+    void filled();
+    // Whether the fields differ from what filled() last saw.
+    bool changed() const;
+    // Writes the fields into their item now when they changed, by the form's
+    // routine; false when it refused.
+    bool keep();
+
+private:
+    QStringList values() const;
+    void moved(int row, int column, int previousRow, int previousColumn);
+
+    formkit::StringGrid &m_grid;
+    QList<QWidget *> m_fields;
+    std::function<bool()> m_store;
+    std::function<void(int, int)> m_show;
+    QStringList m_filled;
+    bool m_moving = false;
+};
+
+} // namespace shell
