@@ -422,11 +422,19 @@ void OfferToMoveUsersCopies(const QString &earlier, const QString &usersFolder, 
     if (old.project != project)
         return;
     QSet<QString> followed;
-    for (const UsersCopy &copy : FoundUsersCopies(to))
+    QSet<QString> sites;
+    for (const UsersCopy &copy : FoundUsersCopies(to)) {
         followed.insert(copy.folder);
+        sites.insert(copy.site);
+    }
+    // A site the new folder finds where the earlier one had it moved along with it (the whole
+    // published folder was copied or moved): the one left behind is no site of the class now.
+    const auto movedAlong = [&](const UsersCopy &copy) {
+        return sites.contains(QDir::cleanPath(QDir(to).absoluteFilePath(QDir(from).relativeFilePath(copy.site))));
+    };
     QList<UsersCopy> copies;
     for (const UsersCopy &copy : FoundUsersCopies(from))
-        if (!followed.contains(copy.folder) && !copy.folder.startsWith(to + QLatin1Char('/')))
+        if (!followed.contains(copy.folder) && !copy.folder.startsWith(to + QLatin1Char('/')) && !movedAlong(copy))
             copies << copy;
     if (copies.isEmpty())
         return;

@@ -165,14 +165,15 @@ TEST_F(UsersCopiesTest, ASiteIsFoundBesideItsMovedUsersSiteOrWhereItWasPublished
     ASSERT_TRUE(QDir().mkpath(out(QStringLiteral("moved"))));
     shell::CopyFolderContents(out(QStringLiteral("a")), out(QStringLiteral("moved")));
     const QString moved = out(QStringLiteral("moved/a"));
-    // (The sites of the folder it was published in before are offered too: a no leaves them.)
-    EXPECT_EQ(publishAgain(moved, true, false).value(1), question({moved + QStringLiteral("/sala")}));
+    EXPECT_EQ(publishAgain(moved, true), (QStringList{replacing(moved + QStringLiteral("/aula")), question({moved + QStringLiteral("/sala")})}))
+        << "the sites left behind moved along: they are not offered";
     EXPECT_EQ(list(moved + QStringLiteral("/sala/aula")), list(moved + QStringLiteral("/aula")));
     EXPECT_EQ(list(sala + QStringLiteral("/aula")), first);
 
     // The users site moved alone: the site is where it was published.
     ASSERT_TRUE(QDir().mkpath(out(QStringLiteral("alone"))));
     shell::CopyFolderContents(aula, out(QStringLiteral("alone")));
+    // (The site where it was published before is offered to follow it: a no leaves it.)
     EXPECT_EQ(publishAgain(out(QStringLiteral("alone")), true, false).value(1), question({sala}));
     EXPECT_EQ(list(sala + QStringLiteral("/aula")), list(out(QStringLiteral("alone/aula"))));
 }
