@@ -470,6 +470,18 @@ if (!function_exists("fslogin_curdate_string")) {
         fclose($mark);
     }
 
+    // What a session keeps of the stored password of its user: no hash itself, bound to this site.
+    function fslogin_session_mark($username)
+    {
+        global $slogin_user, $slogin_pass, $slogin_sitekey;
+        foreach ($slogin_user as $n => $user) {
+            if ((string)$user === $username) {
+                return hash_hmac("sha256", trim((string)($slogin_pass[$n] ?? "")), "slogin|" . $slogin_sitekey);
+            }
+        }
+        return "";
+    }
+
     // The role of entry n: "admin", "profe" or "alu".
     function fslogin_role_of($n)
     {
@@ -522,11 +534,14 @@ $slogin_loginname = $slogin_posted
 $slogin_loginpass = $slogin_posted && isset($_POST["slogin_POST_password"])
     && is_string($_POST["slogin_POST_password"]) ? $_POST["slogin_POST_password"] : "";
 
-// A session counts only for this users site and for a user it still lists.
+// A session counts only for this users site and for a user it still lists with the password it
+// began with: a login removed and given to someone else, or a password changed, ends it.
 $slogin_Username = "";
 if (isset($_SESSION["Username"]) && is_string($_SESSION["Username"])
     && ($_SESSION["slogin_site"] ?? "") === $slogin_sitekey
-    && in_array($_SESSION["Username"], array_map("strval", $slogin_user), true)) {
+    && in_array($_SESSION["Username"], array_map("strval", $slogin_user), true)
+    && is_string($_SESSION["slogin_mark"] ?? null)
+    && hash_equals(fslogin_session_mark($_SESSION["Username"]), $_SESSION["slogin_mark"])) {
     $slogin_Username = substr($_SESSION["Username"], 0, SLOGIN_MAXLEN_USERNAME);
 }
 
@@ -576,6 +591,7 @@ if (($slogin_noauthpage != 1 || $slogin_explicit) && $slogin_Username === "") {
         $slogin_Username = $slogin_loginname;
         $_SESSION["Username"] = $slogin_loginname;
         $_SESSION["slogin_site"] = $slogin_sitekey;
+        $_SESSION["slogin_mark"] = fslogin_session_mark($slogin_loginname);
         unset($_SESSION["slogin_token"]);
         if ($slogin_redirect !== "" && strtoupper($slogin_loginname) !== SLOGIN_ADMIN_USERNAME) {
             header("Location: " . $slogin_redirect

@@ -233,11 +233,14 @@ protected:
         addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
         return update ? publishUsers(into, {true, true, true}) : publishUsers(into, {true, false});
     }
-    // The teacher opens her project, gives carla's login to Carlos and publishes the users site
-    // over into, updating the copies.
+    // The teacher opens her project, makes the change of publishUsersAgain again (her project
+    // was not saved), gives carla's login to Carlos and publishes the users site over into,
+    // updating the copies.
     QStringList giveCarlasLoginAgain(const QString &into)
     {
         openClassProject(into);
+        removePupil(QStringLiteral("carla"));
+        addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
         addPupil(QStringLiteral("Carlos Pino"), QStringLiteral("carla"), QStringLiteral("c4rlos"));
         return publishUsers(into, {true, true});
     }
@@ -324,8 +327,12 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         asked = yes ? publishAnotherClass(into, {true, true, true, false}) : publishAnotherClass(into, {false});
         expected = yes ? 4 : 1;
     } else if (step == QLatin1String("moved")) {
+        // Published where it is served first (its project names the folder it was published
+        // from, which moved here along with its sites), then to a new folder with dora added.
         openClassProject(into);
+        EXPECT_EQ(publishUsers(into, {true, false}).size(), 2);
         addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
+        EXPECT_TRUE(QDir().mkpath(into + QStringLiteral("/nova")));
         asked = publishUsers(into + QStringLiteral("/nova"), {yes});
         expected = 1;
     } else {
