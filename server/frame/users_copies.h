@@ -5,7 +5,8 @@
 // it can be moved to another server alone). A copy must never keep a list of users the teacher
 // has changed without the teacher knowing: the users site's folder keeps a record of the sites
 // published with a copy of it, and publishing the users site names them and, on yes, brings
-// their copies' users up to date, nothing else of them.
+// their copies' users up to date: the user list and the login's time zone, and what the users
+// it drops stored in the sites goes with them (each store forgets them at its next request).
 //
 // A copy is known by the site key of its N_para.php: the key of the users site at the time it
 // was copied. The record keeps the fingerprints of the keys the site had (a publication of the
