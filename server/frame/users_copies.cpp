@@ -188,7 +188,11 @@ bool forgetsDropped(const QString &site)
     QDirIterator it(site, {QStringLiteral("*.php")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
-        if (file.size() < (4 << 20) && file.open(QIODevice::ReadOnly) && file.readAll().contains("slogin_forget_since($"))
+        if (file.size() >= (4 << 20) || !file.open(QIODevice::ReadOnly))
+            continue;
+        // A call, not the login library's definition.
+        const QByteArray text = file.readAll();
+        if (text.count("slogin_forget_since(") > text.count("function slogin_forget_since("))
             return true;
     }
     return false;

@@ -7,6 +7,8 @@
 #include "server/frame/server_frame.h"
 #include "server/frame/users_copies.h"
 #include "shell/folders.h"
+#include "shell/globals.h"
+#include "shell/language.h"
 
 #include <optional>
 
@@ -176,6 +178,31 @@ TEST_F(UsersCopiesTest, ASiteIsFoundBesideItsMovedUsersSiteOrWhereItWasPublished
     // (The site where it was published before is offered to follow it: a no leaves it.)
     EXPECT_EQ(publishAgain(out(QStringLiteral("alone")), true, false).value(1), question({sala}));
     EXPECT_EQ(list(sala + QStringLiteral("/aula")), list(out(QStringLiteral("alone/aula"))));
+}
+
+TEST_F(UsersCopiesTest, AUserDroppedIsNamedAndASiteThatKeepsNothingOfHersDeletesNothing)
+{
+    fillClass();
+    addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
+    const QString aula = publishUsers(QStringLiteral("aula"));
+    const QString sala = publishChat(aula, out(), QStringLiteral("sala"));
+    const QString project = server::ReadUsersCopiesRecord(aula).project;
+    m_users.reset();
+    fillClass();
+    setText(users(), "chivataProxecto", project);
+    const QString losing = shell::UiText(QStringLiteral("UsuCopiasActualizarSen")).replace(QStringLiteral("xxx"), QDir::toNativeSeparators(sala)) +
+                           QLatin1Char(' ') + shell::UiText(QStringLiteral("UsuCopiasSenAcceso")).replace(QStringLiteral("xxx"), QStringLiteral("dora"));
+    // The chat keeps nothing of a user's: no word of deleting, and no second question.
+    EXPECT_EQ(publishAgain(out(), true), (QStringList{replacing(aula), losing}));
+    EXPECT_EQ(list(sala + QStringLiteral("/aula")), list(aula));
+    EXPECT_EQ(servertest::readText(sala + QStringLiteral("/aula/aula_forget.php")).section(QLatin1Char('\t'), 1), QStringLiteral("dora\n"));
+    // The copy's login library sets the zone the settings have now.
+    const QString zone = shell::TimeZone;
+    shell::TimeZone = QStringLiteral("America/Lima");
+    EXPECT_EQ(publishAgain(out(), true).size(), 2);
+    EXPECT_TRUE(servertest::readText(sala + QStringLiteral("/aula/aula_lib.php")).contains(QStringLiteral("date_default_timezone_set(\"America/Lima\");")));
+    shell::TimeZone = zone;
+    EXPECT_EQ(servertest::phpLintFailures(sala), QStringList());
 }
 
 } // namespace
