@@ -9,6 +9,7 @@
 //   server/usuarios_copies/espazo      a web space behind aula that tracks the package "repaso"
 //                                      (resources/repaso/repaso.php)
 //   server/usuarios_copies/escritorio  a class desktop with its notes
+//   server/usuarios_copies/mural       a wall of sticky notes
 // and publishes aula again over a served copy, as its teacher would: carla removed, dora/d0rapass
 // added, the question about the copies answered as PLEXON_REPUBLISH_ANSWER says ("yes" or "no").
 
@@ -20,6 +21,7 @@
 #include "server/frame/users_copies.h"
 #include "server/xarquivos/xarquivos_editor.h"
 #include "server/xarquivos/xarquivos_site.h"
+#include "shell/activity_types.h"
 #include "shell/config_dialog.h"
 #include "shell/globals.h"
 #include "shell/language.h"
@@ -201,6 +203,19 @@ protected:
             EXPECT_EQ(script->texts(Ask::Error), QStringList());
         }
         ASSERT_TRUE(QFileInfo(into + QStringLiteral("/escritorio/index.php")).isFile());
+
+        const shell::TypeDescriptor *sticky = shell::FindActivityType(QStringLiteral("STICKY"));
+        ASSERT_TRUE(sticky);
+        std::unique_ptr<formkit::Form> wall(shell::OperationsOf(*sticky).createEditor());
+        wall->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(aula);
+        wall->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(into);
+        wall->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("mural"));
+        {
+            testsupport::DialogScript script;
+            shell::OperationsOf(*sticky).generatePages(*wall, shell::PublishMode::Folder, false);
+            EXPECT_EQ(script->texts(Ask::Error), QStringList());
+        }
+        ASSERT_TRUE(QFileInfo(into + QStringLiteral("/mural/aula/aula.php")).isFile());
     }
 
     // The teacher opens her project aula.plx in into.
@@ -272,7 +287,7 @@ protected:
     static QString sitesOf(const QString &into)
     {
         QStringList sites;
-        for (const char *site : {"troca", "paquete", "espazo", "escritorio"})
+        for (const char *site : {"troca", "paquete", "espazo", "escritorio", "mural"})
             sites << QDir::toNativeSeparators(into + QLatin1Char('/') + QLatin1String(site));
         return sites.join(QStringLiteral(", "));
     }
@@ -369,12 +384,12 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
     }
     for (const auto &[file, bytes] : before)
         EXPECT_TRUE(after.count(file)) << file.toStdString() << " is gone";
-    ASSERT_EQ(changed.size(), 7) << changed.join(' ').toStdString();
-    EXPECT_EQ(changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo)/aula/aula\\.php$"))).size(), 3)
+    ASSERT_EQ(changed.size(), 9) << changed.join(' ').toStdString();
+    EXPECT_EQ(changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural)/aula/aula\\.php$"))).size(), 4)
         << changed.join(' ').toStdString();
     // Each copy lists carla for its site's stores to forget.
-    const QStringList forgotten = changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo)/aula/aula_forget\\.php$")));
-    ASSERT_EQ(forgotten.size(), 3) << changed.join(' ').toStdString();
+    const QStringList forgotten = changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural)/aula/aula_forget\\.php$")));
+    ASSERT_EQ(forgotten.size(), 4) << changed.join(' ').toStdString();
     for (const QString &file : forgotten)
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^<\\?php exit; \\?>\n[0-9]+\tcarla\n$")).match(QString::fromUtf8(after.at(file))).hasMatch())
             << after.at(file).toStdString();
@@ -431,9 +446,9 @@ TEST_F(UsersCopiesPagesTest, PublishedToANewFolderTheClassSitesAreOfferedToFollo
     EXPECT_EQ(publishUsers(nova, {true}), QStringList{moving});
     const QByteArray list = testsupport::readFile(nova + QStringLiteral("/aula/aula.php"));
     ASSERT_TRUE(list.contains("\"dora\""));
-    for (const char *site : {"troca", "paquete", "espazo"})
+    for (const char *site : {"troca", "paquete", "espazo", "mural"})
         EXPECT_EQ(testsupport::readFile(into + QLatin1Char('/') + QLatin1String(site) + QStringLiteral("/aula/aula.php")), list) << site;
-    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 4);
+    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 5);
     EXPECT_TRUE(server::ReadUsersCopiesRecord(into + QStringLiteral("/aula")).sites.isEmpty());
 
     // From then on they follow the new folder.
@@ -450,7 +465,7 @@ TEST_F(UsersCopiesPagesTest, PublishedToANewFolderTheClassSitesAreOfferedToFollo
                                 QLatin1Char(' ') + text("UsuCopiasNonSeguen", sitesOf(into)) + QLatin1Char(' ') +
                                 text("UsuCopiasEscritorio");
     EXPECT_EQ(publishUsers(later, {false}), QStringList{movingAgain});
-    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 4);
+    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 5);
 }
 
 TEST_F(UsersCopiesPagesTest, TheZoneSavedInSettingsReachesTheNextPublicationAndTheCopies)
@@ -475,7 +490,7 @@ TEST_F(UsersCopiesPagesTest, TheZoneSavedInSettingsReachesTheNextPublicationAndT
     publishUsers(into, {true, true});
     EXPECT_EQ(zoneOf(into), QStringLiteral("Atlantic/Canary"));
     // (The class desktop's copy sets none: its own scripts do.)
-    for (const char *site : {"troca", "paquete", "espazo"})
+    for (const char *site : {"troca", "paquete", "espazo", "mural"})
         EXPECT_EQ(zoneOf(into + QLatin1Char('/') + QLatin1String(site)), QStringLiteral("Atlantic/Canary")) << site;
     shell::TimeZone = zone;
 }

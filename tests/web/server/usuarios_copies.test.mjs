@@ -68,6 +68,15 @@ async function saveResult(php, user, password) {
 }
 const personalInfo = async (client) => JSON.parse((await client.request('/paquete/php/plexonXML.php', {
     form: { action: 'getPersonalInfo', size: '1' }, headers: { Origin: client.origin } })).text).state;
+// A user of the wall, logged in as its page does, with the token its script sends.
+async function onWall(php, user, password) {
+    const client = new Client(php.origin);
+    await client.login('/mural/php/plexonLogin.php', user, password);
+    client.token = JSON.parse((await client.request('/mural/php/plexonXML.php?action=login')).text).tok;
+    return client;
+}
+const onTheWall = (client, form) => client.request('/mural/php/plexonXML.php', {
+    form, headers: { Origin: client.origin, 'X-Plexon-Token': client.token } });
 // Every file below folder, by its path there.
 const filesBelow = (folder) => fs.readdirSync(folder, { recursive: true })
     .filter((file) => fs.statSync(path.join(folder, file)).isFile());
@@ -103,6 +112,12 @@ test("carla's login given to a new pupil finds nothing of what she stored", { sk
     const work = path.join(root, 'troca', 'plexonWorkFiles');
     const store = path.join(root, 'paquete', 'avalia',
                             fs.readdirSync(path.join(root, 'paquete', 'avalia')).find((f) => f.startsWith('paquete_')));
+    const note = { action: 'new', tit: 'Nota de Carla', des: 'dela', cBack: '#00ff00', cBorder: '#0000ff', type: '0',
+                   nameUser: '' };
+    assert.equal(JSON.parse((await onTheWall(await onWall(php, 'carla', 'c4rla'), note)).text).status, 'Ok');
+    const wallWork = path.join(root, 'mural', 'plexonWorkFiles');
+    const wallFiles = () => filesBelow(wallWork).filter((file) => file.endsWith('carla.xml'));
+    assert.equal(wallFiles().length, 1);
     const hers = () => filesBelow(work).filter((file) => /diario|comun/.test(file));
     assert.equal(hers().length, 2);
     assert.ok(fs.existsSync(path.join(store, 'carla.xml')));
@@ -123,6 +138,9 @@ test("carla's login given to a new pupil finds nothing of what she stored", { sk
     assert.deepEqual(await personalInfo(his), ['ok'], 'his own visit only');
     assert.equal((fs.readFileSync(path.join(store, 'carla.xml'), 'utf8').match(/<job>/g) || []).length, 1);
     assert.ok(carlos.token);
+    const hisWall = await onWall(php, 'carla', 'c4rlos');
+    assert.equal(hisWall.token.length, 64);
+    assert.deepEqual(wallFiles(), [], 'her notes on the wall');
     assert.deepEqual(php.problems(), []);
 });
 
