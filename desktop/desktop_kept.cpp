@@ -264,6 +264,32 @@ bool storedData(sqlite3 *db, const QString &site, const QString &login, const QS
     return filesOf(site, login, scrambled);
 }
 
+// The database of a published desktop, read only.
+Database opened(const QString &database)
+{
+    sqlite3 *raw = nullptr;
+    const int result = sqlite3_open_v2(QFile::encodeName(database).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    Database db(raw);
+    if (result != SQLITE_OK)
+        return Database();
+    // Pupils working on the site hold it a moment at a time.
+    sqlite3_busy_timeout(raw, 5000);
+    return db;
+}
+
+// The users a sound database holds (their scrambled names); nullopt when it cannot tell.
+std::optional<QStringList> heldUsers(sqlite3 *db)
+{
+    const auto check = db ? column(db, "PRAGMA quick_check") : std::nullopt;
+    const bool sound = check && *check == QStringList{QStringLiteral("ok")};
+    const auto tables = sound ? column(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'users'")
+                              : std::nullopt;
+    // A database the site has not filled yet holds no users.
+    return !tables ? std::nullopt
+           : tables->isEmpty() ? std::optional<QStringList>(QStringList())
+                               : column(db, "SELECT username FROM users");
+}
+
 // Moves every file of from over to, but for the guards and settings the new build wrote there.
 void mergeBack(const QString &from, const QString &to)
 {
@@ -335,6 +361,25 @@ QString Scrambled(const QString &text, const QString &key)
     return QString::fromLatin1(out.toBase64()).replace(QLatin1Char('+'), QLatin1Char('-')).replace(QLatin1Char('/'), QLatin1Char('&'));
 }
 
+QStringList DesktopCopyLogins(const QString &copy)
+{
+    const QString site = QFileInfo(QDir::cleanPath(copy)).path();
+    QFile keyFile(site + QStringLiteral("/php/paraUsu.php"));
+    if (!keyFile.open(QIODevice::ReadOnly))
+        return {};
+    const QString keys = QString::fromUtf8(keyFile.readAll());
+    const QString key = defined(keys, "keynum");
+    const QString dataFolder = defined(keys, "dbFolder");
+    const QString users = defined(keys, "uName");
+    if (key.isEmpty() || dataFolder.contains(QLatin1Char('/')) || users.contains(QLatin1Char('/')))
+        return {};
+    const Database db = opened(site + QLatin1Char('/') + dataFolder + QLatin1Char('/') + users + QStringLiteral(".db"));
+    QStringList logins;
+    for (const QString &user : heldUsers(db.get()).value_or(QStringList()))
+        logins << unscrambled(user, key);
+    return logins;
+}
+
 std::optional<QStringList> KeptDesktopFolders(const formkit::Form &form, const QString &site, KeptDesktop &kept)
 {
     kept = {};
@@ -359,20 +404,8 @@ std::optional<QStringList> KeptDesktopFolders(const formkit::Form &form, const Q
         return refuseDamaged(site);
     const QString database = site + QLatin1Char('/') + dataFolder + QLatin1Char('/') + users + QStringLiteral(".db");
     if (QFileInfo::exists(database)) {
-        sqlite3 *raw = nullptr;
-        const int opened = sqlite3_open_v2(QFile::encodeName(database).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-        const Database db(raw);
-        // Pupils working on the site hold it a moment at a time.
-        if (opened == SQLITE_OK)
-            sqlite3_busy_timeout(raw, 5000);
-        const auto check = opened == SQLITE_OK ? column(db.get(), "PRAGMA quick_check") : std::nullopt;
-        const bool sound = check && *check == QStringList{QStringLiteral("ok")};
-        const auto tables = sound ? column(db.get(), "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'users'")
-                                  : std::nullopt;
-        // A database the site has not filled yet holds no users.
-        const auto held = !tables ? std::nullopt
-                          : tables->isEmpty() ? std::optional<QStringList>(QStringList())
-                                              : column(db.get(), "SELECT username FROM users");
+        const Database db = opened(database);
+        const auto held = heldUsers(db.get());
         if (!held)
             return refuseDamaged(site);
         // Users the editor no longer lists go at the site's next request: say who stored data.

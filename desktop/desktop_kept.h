@@ -42,6 +42,10 @@ void WriteForgottenUsers(const QString &dataFolder, const KeptDesktop &kept);
 void SetCopiedWorkAside(const QString &root, const KeptDesktop &kept, const QString &aside);
 void BringBackCopiedWork(const QString &root, const KeptDesktop &kept, const QString &aside);
 
+// The logins the desktop whose users copy is copy lets in (its database's users); none when it
+// cannot be read.
+QStringList DesktopCopyLogins(const QString &copy);
+
 // A name scrambled as the site's scripts scramble it under key.
 QString Scrambled(const QString &text, const QString &key);
 

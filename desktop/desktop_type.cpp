@@ -1,6 +1,7 @@
 // The class desktop among the types.
 
 #include "desktop_editor.h"
+#include "desktop_kept.h"
 #include "desktop_site.h"
 #include "project/media_step_table.h"
 #include "server/frame/users_copies.h"
@@ -58,8 +59,9 @@ shell::TypeDescriptor describe()
 const bool registered = shell::RegisterType(describe());
 
 // The desktop's copy of its users site holds the import in place of the user list.
-const bool copyKnown = (server::AddUsersCopyKind({IsDesktopUsersCopy, UpdateUsersCopy, QStringLiteral("UsuCopiasEscritorio")}),
-                        true);
+const bool copyKnown =
+    (server::AddUsersCopyKind({IsDesktopUsersCopy, UpdateUsersCopy, QStringLiteral("UsuCopiasEscritorio"), DesktopCopyLogins}),
+     true);
 
 } // namespace
 

@@ -534,6 +534,8 @@ void TConfigurarW::save()
 
     if (ServerFolder == BuiltInServerFolder())
         StopPhpServer();
+    // The next publication's scripts take the zone saved, as after a restart.
+    TimeZone = formkit::trimControl(chosen.timeZone);
     ServerType = QString::number(chosen.serverType);
     ServerPort = QString::number(chosen.serverPort);
     switch (chosen.serverType) {

@@ -4,15 +4,18 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "server/frame/server_frame.h"
+#include "server/usuarios/users_site.h"
 #include "shell/folders.h"
 #include "shell/language.h"
 #include "shell/paths.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
@@ -99,12 +102,100 @@ void replaceUserList(const QString &copy, const QString &usersFolder)
     writeAtomically(copy + QLatin1Char('/') + name + QStringLiteral(".php"), source.readAll());
 }
 
+// The time zone the users site's login library sets, carried into the copy's: the zone of the
+// settings when the users site was last published, not the one the copy was made with.
+void carryTimeZone(const QString &copy, const QString &usersFolder)
+{
+    static const QRegularExpression zone(QStringLiteral(R"re(date_default_timezone_set\("(?:[^"\\]|\\.)*"\);)re"));
+    const QString library = QLatin1Char('/') + siteName(usersFolder) + QStringLiteral("_lib.php");
+    QFile source(cleanFolder(usersFolder) + library);
+    QFile target(copy + library);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::ReadOnly))
+        return;
+    const QString set = zone.match(QString::fromUtf8(source.readAll())).captured(0);
+    const QString text = QString::fromUtf8(target.readAll());
+    const QRegularExpressionMatch held = zone.match(text);
+    if (set.isEmpty() || !held.hasMatch() || held.captured(0) == set)
+        return;
+    writeAtomically(target.fileName(), QString(text).replace(held.capturedStart(), held.capturedLength(), set).toUtf8());
+}
+
 const UsersCopyKind *kindOf(const QString &copy)
 {
     for (const UsersCopyKind &kind : kinds())
         if (kind.owns && kind.owns(copy))
             return &kind;
     return nullptr;
+}
+
+QSet<QString> listedLogins(const QString &usersFolder)
+{
+    QSet<QString> listed;
+    for (const UserEntry &entry : ReadUserList(UserListFile(usersFolder)))
+        listed.insert(entry.login);
+    return listed;
+}
+
+// The logins a copy lets in now: those of its user list, or its kind's.
+QStringList loginsOf(const QString &copy, const QString &usersFolder)
+{
+    if (const UsersCopyKind *kind = kindOf(copy))
+        return kind->logins ? kind->logins(copy) : QStringList();
+    QStringList logins;
+    for (const UserEntry &entry : ReadUserList(copy + QLatin1Char('/') + siteName(usersFolder) + QStringLiteral(".php")))
+        logins << entry.login;
+    return logins;
+}
+
+QStringList droppedFrom(const QString &copy, const QString &usersFolder, const QSet<QString> &listed)
+{
+    QStringList dropped;
+    for (const QString &login : loginsOf(copy, usersFolder))
+        if (!listed.contains(login) && !dropped.contains(login))
+            dropped << login;
+    return dropped;
+}
+
+const QString ForgetHead = QStringLiteral("<?php exit; ?>");
+
+// The users a copy no longer lets in, added to its list of users to forget: every store of its
+// site deletes what they stored there at its next request (slogin_forget_since in the login
+// library). An update's number is its time, after every earlier one's: a store remembers the
+// last it forgot, and a copy published afresh over a kept store starts a new list after it.
+void listForgotten(const QString &copy, const QString &usersFolder, const QStringList &dropped)
+{
+    if (dropped.isEmpty())
+        return;
+    const QString path = copy + QLatin1Char('/') + siteName(usersFolder) + QStringLiteral("_forget.php");
+    QStringList lines{ForgetHead};
+    qint64 last = 0;
+    QFile earlier(path);
+    if (earlier.open(QIODevice::ReadOnly))
+        for (const QString &line : QString::fromUtf8(earlier.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1)) {
+            lines << line;
+            last = std::max(last, line.section(QLatin1Char('\t'), 0, 0).toLongLong());
+        }
+    earlier.close();
+    const QString number = QString::number(std::max(QDateTime::currentMSecsSinceEpoch(), last + 1));
+    for (const QString &login : dropped)
+        lines << number + QLatin1Char('\t') + login;
+    writeAtomically(path, lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+}
+
+// Whether a store of the site forgets the users its copy drops.
+bool forgetsDropped(const QString &site)
+{
+    QDirIterator it(site, {QStringLiteral("*.php")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.size() >= (4 << 20) || !file.open(QIODevice::ReadOnly))
+            continue;
+        // A call, not the login library's definition.
+        const QByteArray text = file.readAll();
+        if (text.count("slogin_forget_since(") > text.count("function slogin_forget_since("))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -131,7 +222,9 @@ UsersCopiesRecord ReadUsersCopiesRecord(const QString &usersFolder)
         return record;
     for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
         const QStringList parts = line.split(QLatin1Char('\t'));
-        if (parts.size() == 2 && parts[0] == QLatin1String("key") && !record.keys.contains(parts[1]))
+        if (parts.size() == 2 && parts[0] == QLatin1String("project"))
+            record.project = parts[1];
+        else if (parts.size() == 2 && parts[0] == QLatin1String("key") && !record.keys.contains(parts[1]))
             record.keys << parts[1];
         else if (parts.size() == 3 && parts[0] == QLatin1String("site"))
             record.sites.append({parts[1], parts[2]});
@@ -142,6 +235,8 @@ UsersCopiesRecord ReadUsersCopiesRecord(const QString &usersFolder)
 bool WriteUsersCopiesRecord(const QString &usersFolder, const UsersCopiesRecord &record)
 {
     QStringList lines{RecordHead};
+    if (!record.project.isEmpty())
+        lines << QStringLiteral("project\t") + record.project;
     for (const QString &key : record.keys)
         lines << QStringLiteral("key\t") + key;
     for (const UsersCopiesRecord::Site &site : record.sites)
@@ -149,11 +244,12 @@ bool WriteUsersCopiesRecord(const QString &usersFolder, const UsersCopiesRecord 
     return formkit::writeLines(UsersCopiesFile(usersFolder), lines);
 }
 
-void KeepUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record)
+void KeepUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record, const QString &project)
 {
     const QString key = UsersSiteKey(usersFolder);
-    if (key.isEmpty() || (record.sites.isEmpty() && record.keys.isEmpty()))
+    if (key.isEmpty())
         return;
+    record.project = project;
     if (!record.keys.contains(fingerprint(key)))
         record.keys << fingerprint(key);
     WriteUsersCopiesRecord(usersFolder, record);
@@ -189,6 +285,7 @@ QList<UsersCopy> FoundUsersCopies(const QString &usersFolder)
 {
     const UsersCopiesRecord record = ReadUsersCopiesRecord(usersFolder);
     UsersCopiesRecord kept;
+    kept.project = record.project;
     QList<UsersCopy> copies;
     QSet<QString> seen;
     QSet<QString> held;
@@ -223,12 +320,16 @@ void AddUsersCopyKind(UsersCopyKind kind)
 QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &usersFolder)
 {
     QStringList failed;
+    const QSet<QString> listed = listedLogins(usersFolder);
     for (const UsersCopy &copy : copies) {
         try {
-            if (const UsersCopyKind *kind = kindOf(copy.folder))
+            if (const UsersCopyKind *kind = kindOf(copy.folder)) {
                 kind->update(copy.folder, usersFolder);
-            else
+            } else {
+                listForgotten(copy.folder, usersFolder, droppedFrom(copy.folder, usersFolder, listed));
                 replaceUserList(copy.folder, usersFolder);
+            }
+            carryTimeZone(copy.folder, usersFolder);
         } catch (const formkit::Error &) {
             failed << copy.folder;
         }
@@ -236,30 +337,132 @@ QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &use
     return failed;
 }
 
-void OfferToUpdateUsersCopies(const QString &usersFolder)
+namespace {
+
+QString listedText(const QStringList &items)
 {
-    const QList<UsersCopy> copies = FoundUsersCopies(usersFolder);
-    if (copies.isEmpty())
-        return;
+    return items.join(QStringLiteral(", "));
+}
+
+QString filled(const char *key, const QString &value)
+{
+    return shell::UiText(QString::fromLatin1(key)).replace(QStringLiteral("xxx"), value, Qt::CaseInsensitive);
+}
+
+// The sites of the copies, each once, as the teacher knows them.
+QString sitesText(const QList<UsersCopy> &copies)
+{
     QStringList sites;
-    QStringList notes;
-    for (const UsersCopy &copy : copies) {
+    for (const UsersCopy &copy : copies)
         if (const QString site = QDir::toNativeSeparators(copy.site); !sites.contains(site))
             sites << site;
-        if (const UsersCopyKind *kind = kindOf(copy.folder); kind && !kind->questionKey.isEmpty())
-            if (const QString note = shell::UiText(kind->questionKey); !notes.contains(note))
-                notes << note;
+    return listedText(sites);
+}
+
+// The question ends with who will no longer log in to the copies (the users their copies let in
+// that the users site no longer lists) and what their kinds delete; on yes, and on a second yes
+// when a kind deletes what those users stored there, the copies are brought up to date.
+bool offerUpdate(const QList<UsersCopy> &copies, const QString &usersFolder, const QString &whenNoneLoses,
+                 QString question)
+{
+    const QSet<QString> listed = listedLogins(usersFolder);
+    QStringList losing;
+    QStringList deleting;
+    QStringList notes;
+    QHash<QString, bool> forgetting;
+    for (const UsersCopy &copy : copies) {
+        const UsersCopyKind *kind = kindOf(copy.folder);
+        const QStringList dropped = droppedFrom(copy.folder, usersFolder, listed);
+        if (!forgetting.contains(copy.site))
+            forgetting.insert(copy.site, forgetsDropped(copy.site));
+        const bool deletes = kind ? !kind->questionKey.isEmpty() : forgetting.value(copy.site);
+        for (const QString &login : dropped) {
+            if (!losing.contains(login))
+                losing << login;
+            if (deletes && !deleting.contains(login))
+                deleting << login;
+        }
+        QString note = kind && !kind->questionKey.isEmpty() ? shell::UiText(kind->questionKey) : QString();
+        if (!kind && deletes && !dropped.isEmpty())
+            note = shell::UiText(QStringLiteral("UsuCopiasEsquecen"));
+        if (!note.isEmpty() && !notes.contains(note))
+            notes << note;
     }
-    QString question = shell::UiText(QStringLiteral("UsuCopiasActualizar"))
-                           .replace(QStringLiteral("xxx"), sites.join(QStringLiteral(", ")), Qt::CaseInsensitive);
+    if (losing.isEmpty())
+        question = whenNoneLoses;
+    else
+        question += QLatin1Char(' ') + filled("UsuCopiasSenAcceso", listedText(losing));
     for (const QString &note : notes)
         question += QLatin1Char(' ') + note;
     if (!formkit::dialogs().confirm(question))
-        return;
+        return false;
+    if (!deleting.isEmpty() && !formkit::dialogs().confirm(filled("UsuCopiasBorrarDatos", listedText(deleting))))
+        return false;
     const QStringList failed = UpdateUsersCopies(copies, usersFolder);
     if (!failed.isEmpty())
         formkit::dialogs().error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
                                  QDir::toNativeSeparators(failed.join(QStringLiteral(", "))));
+    return true;
+}
+
+} // namespace
+
+void OfferToUpdateUsersCopies(const QString &usersFolder)
+{
+    const QList<UsersCopy> copies = FoundUsersCopies(usersFolder);
+    if (!copies.isEmpty())
+        offerUpdate(copies, usersFolder, filled("UsuCopiasActualizar", sitesText(copies)),
+                    filled("UsuCopiasActualizarSen", sitesText(copies)));
+}
+
+void OfferToMoveUsersCopies(const QString &earlier, const QString &usersFolder, const QString &project)
+{
+    const QString from = cleanFolder(earlier);
+    const QString to = cleanFolder(usersFolder);
+    // Copies are known by the site's name: another name makes other copies.
+    if (from == to || siteName(from) != siteName(to) || !IsUsersSiteFolder(from))
+        return;
+    const UsersCopiesRecord old = ReadUsersCopiesRecord(from);
+    if (old.project != project)
+        return;
+    QSet<QString> followed;
+    QSet<QString> sites;
+    for (const UsersCopy &copy : FoundUsersCopies(to)) {
+        followed.insert(copy.folder);
+        sites.insert(copy.site);
+    }
+    // A site the new folder finds where the earlier one had it moved along with it (the whole
+    // published folder was copied or moved): the one left behind is no site of the class now.
+    const auto movedAlong = [&](const UsersCopy &copy) {
+        return sites.contains(QDir::cleanPath(QDir(to).absoluteFilePath(QDir(from).relativeFilePath(copy.site))));
+    };
+    QList<UsersCopy> copies;
+    for (const UsersCopy &copy : FoundUsersCopies(from))
+        if (!followed.contains(copy.folder) && !copy.folder.startsWith(to + QLatin1Char('/')) && !movedAlong(copy))
+            copies << copy;
+    if (copies.isEmpty())
+        return;
+    const QString question = filled("UsuCartafolAnterior", QDir::toNativeSeparators(from)) + QLatin1Char(' ') +
+                             filled("UsuCopiasNonSeguen", sitesText(copies));
+    if (!offerUpdate(copies, to, question, question))
+        return;
+    // The new folder knows them from now on (with the keys their copies hold), the earlier one no more.
+    UsersCopiesRecord record = ReadUsersCopiesRecord(to);
+    UsersCopiesRecord left = ReadUsersCopiesRecord(from);
+    QStringList moved;
+    for (const UsersCopy &copy : copies) {
+        if (!moved.contains(copy.site))
+            moved << copy.site;
+        if (const QString key = fingerprint(UsersSiteKey(copy.folder)); !record.keys.contains(key))
+            record.keys << key;
+    }
+    for (const QString &site : moved)
+        record.sites.append({QDir(to).relativeFilePath(site), site});
+    left.sites.erase(std::remove_if(left.sites.begin(), left.sites.end(),
+                                    [&](const UsersCopiesRecord::Site &entry) { return moved.contains(resolved(from, entry)); }),
+                     left.sites.end());
+    WriteUsersCopiesRecord(to, record);
+    WriteUsersCopiesRecord(from, left);
 }
 
 } // namespace server

@@ -5,7 +5,8 @@
 // it can be moved to another server alone). A copy must never keep a list of users the teacher
 // has changed without the teacher knowing: the users site's folder keeps a record of the sites
 // published with a copy of it, and publishing the users site names them and, on yes, brings
-// their copies' users up to date, nothing else of them.
+// their copies' users up to date: the user list and the login's time zone, and what the users
+// it drops stored in the sites goes with them (each store forgets them at its next request).
 //
 // A copy is known by the site key of its N_para.php: the key of the users site at the time it
 // was copied. The record keeps the fingerprints of the keys the site had (a publication of the
@@ -30,6 +31,9 @@ QString UsersSiteKey(const QString &folder);
 
 struct UsersCopiesRecord
 {
+    // The project that last published the users site in the folder (its own random identity,
+    // kept in the project file); empty for a site published before projects were recorded.
+    QString project;
     // The fingerprints of the keys the copies may hold.
     QStringList keys;
     // The sites published with a copy, each by its path from the users folder and its absolute
@@ -45,8 +49,8 @@ UsersCopiesRecord ReadUsersCopiesRecord(const QString &usersFolder);
 // Writes the record; false when it cannot be written.
 bool WriteUsersCopiesRecord(const QString &usersFolder, const UsersCopiesRecord &record);
 // The record taken before a publication of the users site replaces its folder, written back into
-// the new one with the new site key among the known ones.
-void KeepUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record);
+// the new one with the new site key among the known ones and project as the one that published.
+void KeepUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record, const QString &project);
 
 // Copies the users site into destination + "/" + its name, as shell::CopyFolderContents does,
 // without its record.
@@ -77,16 +81,26 @@ struct UsersCopyKind
     std::function<bool(const QString &copy)> owns;
     std::function<void(const QString &copy, const QString &usersFolder)> update;
     QString questionKey;
+    // The logins a copy of its kind lets in now; none when it cannot tell.
+    std::function<QStringList(const QString &copy)> logins;
 };
 void AddUsersCopyKind(UsersCopyKind kind);
 
 // Brings every copy's users up to date with the users site at usersFolder: a copy's user list is
-// replaced by the site's, a copy of another kind is updated its own way; nothing else of the
-// sites changes. The copies that could not be written, by their folders.
+// replaced by the site's, a copy of another kind is updated its own way, and the copy's login
+// library takes the time zone of the site's; nothing else of the sites changes. The copies that could not be written, by their folders.
 QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &usersFolder);
 
 // Run when the users site at usersFolder has been published: the sites whose copies it found are
-// named in one question, and on yes their copies are brought up to date (a failure is said).
+// named in one question, with the users who will no longer log in to them, and on yes (and a
+// second yes when a site deletes what those users stored) their copies are brought up to date
+// (a failure is said).
 void OfferToUpdateUsersCopies(const QString &usersFolder);
+
+// Run when the users site of project has been published to usersFolder after its publication to
+// the folder earlier: the sites published with a copy of the earlier one will not follow the new
+// one, and the question says so and offers to bring their copies up to date from it; on yes they
+// go into the new folder's record.
+void OfferToMoveUsersCopies(const QString &earlier, const QString &usersFolder, const QString &project);
 
 } // namespace server

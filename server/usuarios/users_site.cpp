@@ -32,6 +32,7 @@
 #include <QSet>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QSpinBox>
 #include <utility>
@@ -655,6 +656,15 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
     // The record of the sites that carry a copy of this one outlives the folder it replaces.
     const UsersCopiesRecord copies =
         asked == shell::PublishMode::Folder ? ReadUsersCopiesRecord(target->shownFolder) : UsersCopiesRecord();
+    const QString project = text(form, "chivataProxecto");
+    if (asked == shell::PublishMode::Folder && !copies.project.isEmpty() && copies.project != project &&
+        IsUsersSiteFolder(target->shownFolder) &&
+        !formkit::dialogs().confirm(shell::UiText(QStringLiteral("UsuOutroProxecto"))
+                                        .replace(QStringLiteral("xxx"), QDir::toNativeSeparators(target->shownFolder),
+                                                 Qt::CaseInsensitive))) {
+        pagekit::ShowProgressPanel(form, false);
+        return;
+    }
     if (!pagekit::ConfirmReplacing(form, asked, *target, options))
         return;
     const QString folder = target->shownFolder;
@@ -698,11 +708,31 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         pagekit::ShowProgressPanel(form, false);
         throw;
     }
-    if (asked == shell::PublishMode::Folder)
-        KeepUsersCopiesRecord(folder, copies);
+    if (asked != shell::PublishMode::Folder) {
+        FinishPageGeneration(form, asked, PageFolder{target->outputFolder, target->pageName});
+        return;
+    }
+    KeepUsersCopiesRecord(folder, copies, project);
+    // Where the project published last: the sites made with a copy of that one follow only when told.
+    auto *published = form.find<QLineEdit>(QStringLiteral("chivataPublicado"));
+    const QString earlier = published ? published->text() : QString();
+    if (published)
+        published->setText(QDir::cleanPath(folder));
     FinishPageGeneration(form, asked, PageFolder{target->outputFolder, target->pageName});
-    if (asked == shell::PublishMode::Folder)
-        OfferToUpdateUsersCopies(folder);
+    OfferToUpdateUsersCopies(folder);
+    if (!earlier.isEmpty())
+        OfferToMoveUsersCopies(earlier, folder, project);
+}
+
+void RememberPublishedFolder(formkit::Form &form)
+{
+    auto *published = form.find<QLineEdit>(QStringLiteral("chivataPublicado"));
+    const QString destination = text(form, "DirectorioGardar").trimmed();
+    if (!published || !published->text().isEmpty() || destination.isEmpty() || SiteInitials(form).isEmpty())
+        return;
+    const QString folder = QDir::cleanPath(destination + QLatin1Char('/') + SiteInitials(form));
+    if (IsUsersSiteFolder(folder) && ReadUsersCopiesRecord(folder).project == text(form, "chivataProxecto"))
+        published->setText(folder);
 }
 
 void SaveUsersProject(formkit::Form &form, const QString &saveAs)

@@ -89,6 +89,11 @@ QList<UserEntry> ParseUserList(const QString &text);
 void WriteLoginLibrary(const formkit::Form &form, const QString &folder);
 void WriteLoginCss(const formkit::Form &form, const QString &cssFolder);
 
+// Run when a project has been opened: a project saved before its first publication names the
+// folder it publishes to, not the one it published to, so that folder counts as its last
+// publication when it holds this project's site.
+void RememberPublishedFolder(formkit::Form &form);
+
 // The generate operation ("index" or "publica"); the project save.
 void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode);
 void SaveUsersProject(formkit::Form &form, const QString &saveAs);

@@ -36,6 +36,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace server {
 
 namespace {
@@ -1049,6 +1051,14 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
                               QStringLiteral("Verdana, Geneva, sans-serif"));
     fontCopy->setReadOnly(true);
     fontCopy->hide();
+    // What the project file keeps of its publications: the project's own identity, which the
+    // published site's record names (another project's site in the same folder is told apart),
+    // and the folder it published to last.
+    for (const auto &[name, initial] : {std::pair{"chivataProxecto", RandomToken()}, std::pair{"chivataPublicado", QString()}}) {
+        auto *hidden = makeEdit(form, name, content, 0, initial);
+        hidden->setReadOnly(true);
+        hidden->hide();
+    }
 
     // The look of the login page: each part's font, then its sizes, colours and shadow.
     EditorRows look(form, columns.right, QStringLiteral("GroupBox3"), QStringLiteral("Aspecto"));

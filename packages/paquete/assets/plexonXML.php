@@ -9,6 +9,20 @@
 header("Content-Type: application/json; charset=utf-8");
 $store = __DIR__ . "{{TOP}}" . folderWork;
 $me = $slogin_Username;
+// Learners the teacher removed since: their results go before any are read or written.
+if (function_exists("slogin_forget_since")) {
+    slogin_forget_since($store, function ($logins) use ($store) {
+        $lock = plexon_lock($store);
+        foreach ($logins as $login) {
+            @unlink(plexon_file($store, $login));
+        }
+        if ($lock !== false) {
+            flock($lock, LOCK_UN);
+            fclose($lock);
+        }
+        return true;
+    });
+}
 
 function plexon_role($user)
 {

@@ -473,6 +473,58 @@ if (!function_exists("fslogin_curdate_string")) {
         return __DIR__ . "/slogin_" . substr(hash("sha256", "data:" . $slogin_sitekey), 0, 32);
     }
 
+    // The users the teacher removed from this copy (the copies' update lists them in
+    // <initials>_forget.php, numbered by update) that the store at $store has not forgotten yet.
+    // $forget deletes what they stored there and answers true when it is done; the store then
+    // remembers the last number it forgot, so that a login given again starts empty there and
+    // stays so. A store calls this before it serves anything.
+    function slogin_forget_since($store, callable $forget)
+    {
+        global $arquiUsr;
+        $list = @file(__DIR__ . "/" . basename((string)$arquiUsr, ".php") . "_forget.php",
+                      FILE_IGNORE_NEW_LINES | FILE_SKIP_EMPTY_LINES);
+        if (!is_array($list) || count($list) < 2 || !is_dir($store)) {
+            return;
+        }
+        $mark = @fopen(rtrim($store, "/") . "/.forgotten.php", "c+");
+        if ($mark === false) {
+            return;
+        }
+        flock($mark, LOCK_EX);
+        $head = "<?php exit; ?>";
+        $done = (int)substr((string)stream_get_contents($mark), strlen($head));
+        $logins = [];
+        $last = $done;
+        foreach (array_slice($list, 1) as $line) {
+            $parts = explode("\t", $line, 2);
+            $number = (int)$parts[0];
+            if ($number > $done && count($parts) === 2
+                && preg_match('/^[A-Za-z0-9_.@-]{1,32}$/', $parts[1]) === 1) {
+                $logins[$parts[1]] = true;
+                $last = max($last, $number);
+            }
+        }
+        if ($logins !== [] && $forget(array_keys($logins)) === true) {
+            ftruncate($mark, 0);
+            rewind($mark);
+            fwrite($mark, $head . $last);
+        }
+        flock($mark, LOCK_UN);
+        fclose($mark);
+    }
+
+    // What a session keeps of the stored password of its user: no hash itself, bound to this site.
+    function fslogin_session_mark($username)
+    {
+        global $slogin_user, $slogin_pass, $slogin_sitekey;
+        foreach ($slogin_user as $n => $user) {
+            if ((string)$user === $username) {
+                return hash_hmac("sha256", trim((string)($slogin_pass[$n] ?? "")), "slogin|" . $slogin_sitekey);
+            }
+        }
+        return "";
+    }
+
     // The role of entry n: "admin", "profe" or "alu".
     function fslogin_role_of($n)
     {
@@ -525,11 +577,14 @@ $slogin_loginname = $slogin_posted
 $slogin_loginpass = $slogin_posted && isset($_POST["slogin_POST_password"])
     && is_string($_POST["slogin_POST_password"]) ? $_POST["slogin_POST_password"] : "";
 
-// A session counts only for this users site and for a user it still lists.
+// A session counts only for this users site and for a user it still lists with the password it
+// began with: a login removed and given to someone else, or a password changed, ends it.
 $slogin_Username = "";
 if (isset($_SESSION["Username"]) && is_string($_SESSION["Username"])
     && ($_SESSION["slogin_site"] ?? "") === $slogin_sitekey
-    && in_array($_SESSION["Username"], array_map("strval", $slogin_user), true)) {
+    && in_array($_SESSION["Username"], array_map("strval", $slogin_user), true)
+    && is_string($_SESSION["slogin_mark"] ?? null)
+    && hash_equals(fslogin_session_mark($_SESSION["Username"]), $_SESSION["slogin_mark"])) {
     $slogin_Username = substr($_SESSION["Username"], 0, SLOGIN_MAXLEN_USERNAME);
 }
 
@@ -582,6 +637,7 @@ if (($slogin_noauthpage != 1 || $slogin_explicit) && $slogin_Username === "") {
         $slogin_Username = $slogin_loginname;
         $_SESSION["Username"] = $slogin_loginname;
         $_SESSION["slogin_site"] = $slogin_sitekey;
+        $_SESSION["slogin_mark"] = fslogin_session_mark($slogin_loginname);
         unset($_SESSION["slogin_token"]);
         if ($slogin_redirect !== "" && strtoupper($slogin_loginname) !== SLOGIN_ADMIN_USERNAME) {
             header("Location: " . $slogin_redirect

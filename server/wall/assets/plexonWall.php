@@ -251,3 +251,16 @@ function plx_wall_shared_action($action)
     }
     return false;
 }
+
+// Users the teacher removed since: their files of the wall go before anything is served.
+function plx_wall_forget(array $logins)
+{
+    $lock = plx_lock(plx_wall_folder(), true);
+    foreach ($logins as $login) {
+        $path = plx_wall_file($login);
+        if ($path !== '' && is_file($path)) @unlink($path);
+    }
+    plx_unlock($lock);
+    return true;
+}
+if (function_exists('slogin_forget_since')) slogin_forget_since(plx_wall_folder(), 'plx_wall_forget');

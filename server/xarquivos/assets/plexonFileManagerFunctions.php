@@ -713,4 +713,45 @@ function xa_over_quota($kind, $bytes, $real = null)
     $usage = xa_usage($kind, $real);
     return $usage === null || $usage[0] + $bytes > $usage[1];
 }
+
+// What users the teacher removed stored here, by what is theirs: their personal folders, the
+// entries the index names them in and the shared files those entries name; a shared folder one
+// of them made goes when nothing is left in it. False while the index cannot be read (it is
+// tried again at the next request).
+function xa_forget(array $logins)
+{
+    $lock = plx_lock(xa_work(), true);
+    foreach ($logins as $login)
+        foreach ([true, false] as $teacher) {
+            $folder = xa_personal_folder($login, $teacher);
+            if ($folder !== '' && is_dir($folder)) deleteDir($folder);
+        }
+    $done = !is_file(xa_index_file());
+    $doc = $done ? null : plx_load_xml(xa_index_file());
+    if ($doc !== null && $doc->documentElement !== null) {
+        $who = array_fill_keys($logins, true);
+        $shared = realpath(xa_site() . sharedFold);
+        $folders = [];
+        foreach (iterator_to_array($doc->documentElement->childNodes) as $entry) {
+            if (!$entry instanceof DOMElement || !isset($who[plx_child_text($entry, 'usr')])) continue;
+            $real = xa_real(plx_child_text($entry, 'path'));
+            $inside = $real !== null && $shared !== false && strncmp($real, $shared . '/', strlen($shared) + 1) === 0;
+            if ($inside && $entry->tagName === 'folder') $folders[] = rtrim($real, '/');
+            elseif ($inside && is_file($real)) @unlink($real);
+            $doc->documentElement->removeChild($entry);
+        }
+        rsort($folders);
+        foreach ($folders as $folder) {
+            @unlink($folder . '/index.php');
+            if (!@rmdir($folder)) plx_placeholder_page($folder, 'XARQUIVOS');
+        }
+        $done = xa_index_save($doc);
+    }
+    plx_unlock($lock);
+    return $done;
+}
+
+// Users the teacher removed since the last request: what they stored goes before anything is
+// served.
+if (function_exists('slogin_forget_since')) slogin_forget_since(xa_work(), 'xa_forget');
 ?>

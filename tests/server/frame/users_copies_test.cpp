@@ -7,6 +7,8 @@
 #include "server/frame/server_frame.h"
 #include "server/frame/users_copies.h"
 #include "shell/folders.h"
+#include "shell/globals.h"
+#include "shell/language.h"
 
 #include <optional>
 
@@ -32,7 +34,7 @@ protected:
     }
     // The users site published again as into/aula, the folder's question answered yes and, when
     // given, the copies' question answered update; the questions asked.
-    QStringList publishAgain(const QString &into, std::optional<bool> update)
+    QStringList publishAgain(const QString &into, std::optional<bool> update, std::optional<bool> follow = std::nullopt)
     {
         users().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(into);
         setText(users(), "Iniciais", QStringLiteral("aula"));
@@ -40,6 +42,8 @@ protected:
         script->answerYes();
         if (update)
             script->answerConfirm(*update);
+        if (follow)
+            script->answerConfirm(*follow);
         server::GenerateUsersSite(users(), shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(Ask::Error), QStringList());
         return script->texts(Ask::Confirm);
@@ -62,7 +66,9 @@ TEST_F(UsersCopiesTest, TheRecordStaysWithTheUsersSiteAndNoCopyCarriesIt)
 {
     fillClass();
     const QString aula = publishUsers(QStringLiteral("aula"));
-    EXPECT_FALSE(QFileInfo::exists(server::UsersCopiesFile(aula))) << "nothing to record yet";
+    // Only the project that published it, yet.
+    EXPECT_EQ(server::ReadUsersCopiesRecord(aula).project, users().find<QLineEdit>(QStringLiteral("chivataProxecto"))->text());
+    EXPECT_TRUE(server::ReadUsersCopiesRecord(aula).sites.isEmpty());
     const QString sala = publishChat(aula, out(), QStringLiteral("sala"));
     ASSERT_EQ(server::ReadUsersCopiesRecord(aula).sites.size(), 1);
     EXPECT_EQ(server::ReadUsersCopiesRecord(aula).sites.first().relative, QStringLiteral("../sala"));
@@ -94,8 +100,11 @@ TEST_F(UsersCopiesTest, OnlyCopiesOfThisUsersSiteAreBroughtUpToDate)
     shell::CopyFolderContents(other, sala + QStringLiteral("/extra"));
     const QByteArray others = list(other);
 
+    // The class's project again (its own identity, as its file keeps it).
+    const QString project = server::ReadUsersCopiesRecord(aula).project;
     m_users.reset();
     fillClass();
+    setText(users(), "chivataProxecto", project);
     addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
     EXPECT_EQ(publishAgain(out(QStringLiteral("a")), true).value(1), question({sala}));
     EXPECT_TRUE(list(aula).contains("\"dora\""));
@@ -158,15 +167,42 @@ TEST_F(UsersCopiesTest, ASiteIsFoundBesideItsMovedUsersSiteOrWhereItWasPublished
     ASSERT_TRUE(QDir().mkpath(out(QStringLiteral("moved"))));
     shell::CopyFolderContents(out(QStringLiteral("a")), out(QStringLiteral("moved")));
     const QString moved = out(QStringLiteral("moved/a"));
-    EXPECT_EQ(publishAgain(moved, true).value(1), question({moved + QStringLiteral("/sala")}));
+    EXPECT_EQ(publishAgain(moved, true), (QStringList{replacing(moved + QStringLiteral("/aula")), question({moved + QStringLiteral("/sala")})}))
+        << "the sites left behind moved along: they are not offered";
     EXPECT_EQ(list(moved + QStringLiteral("/sala/aula")), list(moved + QStringLiteral("/aula")));
     EXPECT_EQ(list(sala + QStringLiteral("/aula")), first);
 
     // The users site moved alone: the site is where it was published.
     ASSERT_TRUE(QDir().mkpath(out(QStringLiteral("alone"))));
     shell::CopyFolderContents(aula, out(QStringLiteral("alone")));
-    EXPECT_EQ(publishAgain(out(QStringLiteral("alone")), true).value(1), question({sala}));
+    // (The site where it was published before is offered to follow it: a no leaves it.)
+    EXPECT_EQ(publishAgain(out(QStringLiteral("alone")), true, false).value(1), question({sala}));
     EXPECT_EQ(list(sala + QStringLiteral("/aula")), list(out(QStringLiteral("alone/aula"))));
+}
+
+TEST_F(UsersCopiesTest, AUserDroppedIsNamedAndASiteThatKeepsNothingOfHersDeletesNothing)
+{
+    fillClass();
+    addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
+    const QString aula = publishUsers(QStringLiteral("aula"));
+    const QString sala = publishChat(aula, out(), QStringLiteral("sala"));
+    const QString project = server::ReadUsersCopiesRecord(aula).project;
+    m_users.reset();
+    fillClass();
+    setText(users(), "chivataProxecto", project);
+    const QString losing = shell::UiText(QStringLiteral("UsuCopiasActualizarSen")).replace(QStringLiteral("xxx"), QDir::toNativeSeparators(sala)) +
+                           QLatin1Char(' ') + shell::UiText(QStringLiteral("UsuCopiasSenAcceso")).replace(QStringLiteral("xxx"), QStringLiteral("dora"));
+    // The chat keeps nothing of a user's: no word of deleting, and no second question.
+    EXPECT_EQ(publishAgain(out(), true), (QStringList{replacing(aula), losing}));
+    EXPECT_EQ(list(sala + QStringLiteral("/aula")), list(aula));
+    EXPECT_EQ(servertest::readText(sala + QStringLiteral("/aula/aula_forget.php")).section(QLatin1Char('\t'), 1), QStringLiteral("dora\n"));
+    // The copy's login library sets the zone the settings have now.
+    const QString zone = shell::TimeZone;
+    shell::TimeZone = QStringLiteral("America/Lima");
+    EXPECT_EQ(publishAgain(out(), true).size(), 2);
+    EXPECT_TRUE(servertest::readText(sala + QStringLiteral("/aula/aula_lib.php")).contains(QStringLiteral("date_default_timezone_set(\"America/Lima\");")));
+    shell::TimeZone = zone;
+    EXPECT_EQ(servertest::phpLintFailures(sala), QStringList());
 }
 
 } // namespace

@@ -27,7 +27,7 @@ TEST_F(UsersSiteTest, PublishedSiteHoldsItsFilesAndAUserListOfHashedPasswords)
     EXPECT_EQ(users().find<QLineEdit>(QStringLiteral("Iniciais"))->text(),
               QStringLiteral("aula_1"));
     EXPECT_EQ(servertest::filesBelow(site),
-              (QStringList{QStringLiteral("aula_1.php"), QStringLiteral("aula_1_lib.php"),
+              (QStringList{QStringLiteral("aula_1.php"), QStringLiteral("aula_1_copies.php"), QStringLiteral("aula_1_lib.php"),
                            QStringLiteral("aula_1_para.php"), QStringLiteral("aula_1_slogin.php"),
                            QStringLiteral("css/fonts/plexonArrows/Plexon_arrows.eot"),
                            QStringLiteral("css/fonts/plexonArrows/Plexon_arrows.svg"),

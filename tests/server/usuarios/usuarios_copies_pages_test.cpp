@@ -9,6 +9,7 @@
 //   server/usuarios_copies/espazo      a web space behind aula that tracks the package "repaso"
 //                                      (resources/repaso/repaso.php)
 //   server/usuarios_copies/escritorio  a class desktop with its notes
+//   server/usuarios_copies/mural       a wall of sticky notes
 // and publishes aula again over a served copy, as its teacher would: carla removed, dora/d0rapass
 // added, the question about the copies answered as PLEXON_REPUBLISH_ANSWER says ("yes" or "no").
 
@@ -17,8 +18,12 @@
 #include "desktop/desktop_editor.h"
 #include "desktop/desktop_site.h"
 #include "server/frame/server_frame.h"
+#include "server/frame/users_copies.h"
 #include "server/xarquivos/xarquivos_editor.h"
 #include "server/xarquivos/xarquivos_site.h"
+#include "shell/activity_types.h"
+#include "shell/config_dialog.h"
+#include "shell/globals.h"
 #include "shell/language.h"
 #include "support/typing.h"
 #include "webspace/ewmenu/ewmenu_editor.h"
@@ -198,26 +203,103 @@ protected:
             EXPECT_EQ(script->texts(Ask::Error), QStringList());
         }
         ASSERT_TRUE(QFileInfo(into + QStringLiteral("/escritorio/index.php")).isFile());
-    }
 
-    // The teacher opens her project, removes carla, adds dora and publishes the users site over
-    // into, answering update to the question about the copies; the questions of the publication.
-    QStringList publishUsersAgain(const QString &into, bool update)
-    {
-        shell::ProjectSaved = 1;
+        const shell::TypeDescriptor *sticky = shell::FindActivityType(QStringLiteral("STICKY"));
+        ASSERT_TRUE(sticky);
+        std::unique_ptr<formkit::Form> wall(shell::OperationsOf(*sticky).createEditor());
+        wall->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(aula);
+        wall->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(into);
+        wall->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("mural"));
         {
             testsupport::DialogScript script;
-            script->answerFile(into + QStringLiteral("/aula.plx"), QStringLiteral("Abrir"));
-            choose("Abrir1");
+            shell::OperationsOf(*sticky).generatePages(*wall, shell::PublishMode::Folder, false);
+            EXPECT_EQ(script->texts(Ask::Error), QStringList());
         }
-        removePupil(QStringLiteral("carla"));
-        addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
+        ASSERT_TRUE(QFileInfo(into + QStringLiteral("/mural/aula/aula.php")).isFile());
+    }
+
+    // The teacher opens her project aula.plx in into.
+    void openClassProject(const QString &into)
+    {
+        shell::ProjectSaved = 1;
+        testsupport::DialogScript script;
+        script->answerFile(into + QStringLiteral("/aula.plx"), QStringLiteral("Abrir"));
+        choose("Abrir1");
+    }
+    // The users site published from its editor into into, the questions answered in turn; the
+    // questions asked.
+    QStringList publishUsers(const QString &into, std::initializer_list<bool> answers)
+    {
         chooseFolder("DirectorioGardar", into);
         testsupport::DialogScript script;
-        script->answerYes().answerConfirm(update);
+        for (const bool answer : answers)
+            script->answerConfirm(answer);
         choose("PubAct");
         EXPECT_EQ(script->texts(Ask::Error), QStringList());
         return script->texts(Ask::Confirm);
+    }
+    // The teacher opens her project, removes carla, adds dora and publishes the users site over
+    // into, answering update to the question about the copies (and to the one before their
+    // update deletes what carla stored); the questions of the publication.
+    QStringList publishUsersAgain(const QString &into, bool update)
+    {
+        openClassProject(into);
+        removePupil(QStringLiteral("carla"));
+        addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
+        return update ? publishUsers(into, {true, true, true}) : publishUsers(into, {true, false});
+    }
+    // The teacher opens her project, makes the change of publishUsersAgain again (her project
+    // was not saved), gives carla's login to Carlos and publishes the users site over into,
+    // updating the copies.
+    QStringList giveCarlasLoginAgain(const QString &into)
+    {
+        openClassProject(into);
+        removePupil(QStringLiteral("carla"));
+        addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
+        addPupil(QStringLiteral("Carlos Pino"), QStringLiteral("carla"), QStringLiteral("c4rlos"));
+        return publishUsers(into, {true, true});
+    }
+    // A second users project, another coordinator's for course 6B (the coordinator xefa, the
+    // teacher rosa and the pupil nico), published with the class's page name into into.
+    QStringList publishAnotherClass(const QString &into, std::initializer_list<bool> answers)
+    {
+        shell::ProjectSaved = 1;
+        choose(shell::FindActivityType(QStringLiteral("USUARIOS"))->menuItem);
+        type("Edit1", QStringLiteral("Xefatura"));
+        type("Edit2", QStringLiteral("xefa"));
+        type("Edit3", QStringLiteral("x3fa"));
+        openUsersTab(0);
+        type("NomeCoProfe", QStringLiteral("Rosa Lema"));
+        type("NomeUsuProfe", QStringLiteral("rosa"));
+        type("ContraProfe", QStringLiteral("r0sa"));
+        click("PalabraAceptar");
+        openUsersTab(2);
+        type("NomeCoAlumnos", QStringLiteral("Nico Sar"));
+        type("NomeUsuAlumnos", QStringLiteral("nico"));
+        type("contraAlumnos", QStringLiteral("n1co"));
+        auto *teacher = editor().find<QComboBox>(QStringLiteral("ComboProfeEdit"));
+        teacher->setFocus();
+        QTest::keyClick(teacher, Qt::Key_Down);
+        click("SpeedButton6");
+        type("Iniciais", QStringLiteral("aula"));
+        return publishUsers(into, answers);
+    }
+    static QString sitesOf(const QString &into)
+    {
+        QStringList sites;
+        for (const char *site : {"troca", "paquete", "espazo", "escritorio", "mural"})
+            sites << QDir::toNativeSeparators(into + QLatin1Char('/') + QLatin1String(site));
+        return sites.join(QStringLiteral(", "));
+    }
+    static QString text(const char *key, const QString &value = {})
+    {
+        return shell::UiText(QString::fromLatin1(key)).replace(QStringLiteral("xxx"), value);
+    }
+    // The copies' question when users lose access to them.
+    static QString losingQuestion(const QString &start, const QString &losing)
+    {
+        return start + QLatin1Char(' ') + text("UsuCopiasSenAcceso", losing) + QLatin1Char(' ') + text("UsuCopiasEsquecen") +
+               QLatin1Char(' ') + text("UsuCopiasEscritorio");
     }
 
     // Every file below the sites of into but the users site's own, by its path in into.
@@ -249,8 +331,30 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
     const QString into = qEnvironmentVariable("PLEXON_REPUBLISH_INTO");
     if (into.isEmpty())
         GTEST_SKIP() << "run by the browser test that publishes the users site again";
-    const QStringList asked = publishUsersAgain(into, qEnvironmentVariable("PLEXON_REPUBLISH_ANSWER") == QLatin1String("yes"));
-    EXPECT_EQ(asked.size(), 2) << asked.join('|').toStdString();
+    const QString step = qEnvironmentVariable("PLEXON_REPUBLISH_STEP");
+    const bool yes = qEnvironmentVariable("PLEXON_REPUBLISH_ANSWER") == QLatin1String("yes");
+    QStringList asked;
+    qsizetype expected = 2;
+    if (step == QLatin1String("relist")) {
+        asked = giveCarlasLoginAgain(into);
+    } else if (step == QLatin1String("another")) {
+        // Yes to replacing the class's users site, no before the copies' update deletes anything.
+        asked = yes ? publishAnotherClass(into, {true, true, true, false}) : publishAnotherClass(into, {false});
+        expected = yes ? 4 : 1;
+    } else if (step == QLatin1String("moved")) {
+        // Published where it is served first (its project names the folder it was published
+        // from, which moved here along with its sites), then to a new folder with dora added.
+        openClassProject(into);
+        EXPECT_EQ(publishUsers(into, {true, false}).size(), 2);
+        addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
+        EXPECT_TRUE(QDir().mkpath(into + QStringLiteral("/nova")));
+        asked = publishUsers(into + QStringLiteral("/nova"), {yes});
+        expected = 1;
+    } else {
+        asked = publishUsersAgain(into, yes);
+        expected = yes ? 3 : 2;
+    }
+    EXPECT_EQ(asked.size(), expected) << asked.join('|').toStdString();
 }
 
 TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUsers)
@@ -259,12 +363,7 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
     ASSERT_TRUE(QDir().mkpath(into));
     publishClass(into);
     const std::map<QString, QByteArray> before = sitesFiles(into);
-    QStringList sites;
-    for (const char *site : {"troca", "paquete", "espazo", "escritorio"})
-        sites << QDir::toNativeSeparators(into + QLatin1Char('/') + QLatin1String(site));
-    const QString question = shell::UiText(QStringLiteral("UsuCopiasActualizar"))
-                                 .replace(QStringLiteral("xxx"), sites.join(QStringLiteral(", "))) +
-                             QLatin1Char(' ') + shell::UiText(QStringLiteral("UsuCopiasEscritorio"));
+    const QString question = losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), QStringLiteral("carla"));
 
     const QStringList asked = publishUsersAgain(into, false);
     ASSERT_EQ(asked.size(), 2);
@@ -272,7 +371,9 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
     EXPECT_TRUE(servertest::readText(into + QStringLiteral("/aula/aula.php")).contains(QStringLiteral("\"dora\"")));
     EXPECT_TRUE(sitesFiles(into) == before) << "a no changes nothing";
 
-    EXPECT_EQ(publishUsersAgain(into, true).value(1), question);
+    EXPECT_EQ(publishUsersAgain(into, true),
+              (QStringList{testsupport::ReplacingQuestion(into + QStringLiteral("/aula"), false), question,
+                           text("UsuCopiasBorrarDatos", QStringLiteral("carla"))}));
     const std::map<QString, QByteArray> after = sitesFiles(into);
     const QByteArray list = testsupport::readFile(into + QStringLiteral("/aula/aula.php"));
     QStringList changed;
@@ -283,9 +384,15 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
     }
     for (const auto &[file, bytes] : before)
         EXPECT_TRUE(after.count(file)) << file.toStdString() << " is gone";
-    ASSERT_EQ(changed.size(), 4) << changed.join(' ').toStdString();
-    EXPECT_EQ(changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo)/aula/aula\\.php$"))).size(), 3)
+    ASSERT_EQ(changed.size(), 9) << changed.join(' ').toStdString();
+    EXPECT_EQ(changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural)/aula/aula\\.php$"))).size(), 4)
         << changed.join(' ').toStdString();
+    // Each copy lists carla for its site's stores to forget.
+    const QStringList forgotten = changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural)/aula/aula_forget\\.php$")));
+    ASSERT_EQ(forgotten.size(), 4) << changed.join(' ').toStdString();
+    for (const QString &file : forgotten)
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^<\\?php exit; \\?>\n[0-9]+\tcarla\n$")).match(QString::fromUtf8(after.at(file))).hasMatch())
+            << after.at(file).toStdString();
     for (const QString &file : changed.filter(QStringLiteral("/aula/aula.php")))
         EXPECT_EQ(after.at(file), list) << file.toStdString();
     // The desktop's copy keeps its import; its export of the users is new, for its next request.
@@ -295,6 +402,97 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
     EXPECT_TRUE(exported.contains(QStringLiteral("<username>dora</username>")));
     EXPECT_FALSE(exported.contains(QStringLiteral("<username>carla</username>")));
     EXPECT_TRUE(exported.contains(QStringLiteral("<username>Ana</username>")));
+}
+
+TEST_F(UsersCopiesPagesTest, ASecondUsersProjectOfTheSameNameIsToldApartAndDeletesNothingUnasked)
+{
+    const QString into = outside(QStringLiteral("dous"));
+    ASSERT_TRUE(QDir().mkpath(into));
+    publishClass(into);
+    const std::map<QString, QByteArray> before = sitesFiles(into);
+    const QByteArray classList = testsupport::readFile(into + QStringLiteral("/aula/aula.php"));
+    const QString other = text("UsuOutroProxecto", QDir::toNativeSeparators(into + QStringLiteral("/aula")));
+
+    EXPECT_EQ(publishAnotherClass(into, {false}), QStringList{other});
+    EXPECT_EQ(testsupport::readFile(into + QStringLiteral("/aula/aula.php")), classList);
+
+    // Replaced, the copies' question names every user of the class, and the update's deleting is
+    // asked again: a no leaves every site of the class as it was.
+    const QString everyone = QStringLiteral("coord, luis, Ana, carla");
+    EXPECT_EQ(publishAnotherClass(into, {true, true, true, false}),
+              (QStringList{other, testsupport::ReplacingQuestion(into + QStringLiteral("/aula"), false),
+                           losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), everyone),
+                           text("UsuCopiasBorrarDatos", everyone)}));
+    EXPECT_TRUE(servertest::readText(into + QStringLiteral("/aula/aula.php")).contains(QStringLiteral("\"nico\"")));
+    EXPECT_TRUE(sitesFiles(into) == before);
+
+    // For the class's own project, the site now there is the other one's.
+    openClassProject(into);
+    EXPECT_EQ(publishUsers(into, {false}), QStringList{other});
+}
+
+TEST_F(UsersCopiesPagesTest, PublishedToANewFolderTheClassSitesAreOfferedToFollowIt)
+{
+    const QString into = outside(QStringLiteral("mudanza"));
+    ASSERT_TRUE(QDir().mkpath(into));
+    publishClass(into);
+    openClassProject(into);
+    addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
+    const QString nova = into + QStringLiteral("/nova");
+    ASSERT_TRUE(QDir().mkpath(nova));
+    const QString moving = text("UsuCartafolAnterior", QDir::toNativeSeparators(into + QStringLiteral("/aula"))) +
+                           QLatin1Char(' ') + text("UsuCopiasNonSeguen", sitesOf(into)) + QLatin1Char(' ') +
+                           text("UsuCopiasEscritorio");
+    EXPECT_EQ(publishUsers(nova, {true}), QStringList{moving});
+    const QByteArray list = testsupport::readFile(nova + QStringLiteral("/aula/aula.php"));
+    ASSERT_TRUE(list.contains("\"dora\""));
+    for (const char *site : {"troca", "paquete", "espazo", "mural"})
+        EXPECT_EQ(testsupport::readFile(into + QLatin1Char('/') + QLatin1String(site) + QStringLiteral("/aula/aula.php")), list) << site;
+    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 5);
+    EXPECT_TRUE(server::ReadUsersCopiesRecord(into + QStringLiteral("/aula")).sites.isEmpty());
+
+    // From then on they follow the new folder.
+    addPupil(QStringLiteral("Eva Mar"), QStringLiteral("eva"), QStringLiteral("3vapass"));
+    EXPECT_EQ(publishUsers(nova, {true, true}),
+              (QStringList{testsupport::ReplacingQuestion(nova + QStringLiteral("/aula"), false),
+                           text("UsuCopiasActualizar", sitesOf(into)) + QLatin1Char(' ') + text("UsuCopiasEscritorio")}));
+    EXPECT_TRUE(servertest::readText(into + QStringLiteral("/troca/aula/aula.php")).contains(QStringLiteral("\"eva\"")));
+
+    // A no leaves them where they were, and says so again next time.
+    const QString later = into + QStringLiteral("/later");
+    ASSERT_TRUE(QDir().mkpath(later));
+    const QString movingAgain = text("UsuCartafolAnterior", QDir::toNativeSeparators(nova + QStringLiteral("/aula"))) +
+                                QLatin1Char(' ') + text("UsuCopiasNonSeguen", sitesOf(into)) + QLatin1Char(' ') +
+                                text("UsuCopiasEscritorio");
+    EXPECT_EQ(publishUsers(later, {false}), QStringList{movingAgain});
+    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 5);
+}
+
+TEST_F(UsersCopiesPagesTest, TheZoneSavedInSettingsReachesTheNextPublicationAndTheCopies)
+{
+    const QString zone = shell::TimeZone;
+    const QString into = outside(QStringLiteral("zona"));
+    ASSERT_TRUE(QDir().mkpath(into));
+    publishClass(into);
+    static const QRegularExpression set(QStringLiteral("date_default_timezone_set\\(\"([^\"]*)\"\\)"));
+    const auto zoneOf = [](const QString &folder) {
+        return set.match(servertest::readText(folder + QStringLiteral("/aula/aula_lib.php"))).captured(1);
+    };
+    ASSERT_NE(zoneOf(into), QStringLiteral("Atlantic/Canary"));
+
+    shell::TConfigurarW settings;
+    settings.FormShow();
+    testsupport::TypeIntoFieldAndLeave(settings, "TimeZone", QStringLiteral("Atlantic/Canary"));
+    QTest::mouseClick(settings.find<QAbstractButton>(QStringLiteral("BConfigGravar")), Qt::LeftButton);
+    EXPECT_EQ(shell::TimeZone, QStringLiteral("Atlantic/Canary"));
+
+    openClassProject(into);
+    publishUsers(into, {true, true});
+    EXPECT_EQ(zoneOf(into), QStringLiteral("Atlantic/Canary"));
+    // (The class desktop's copy sets none: its own scripts do.)
+    for (const char *site : {"troca", "paquete", "espazo", "mural"})
+        EXPECT_EQ(zoneOf(into + QLatin1Char('/') + QLatin1String(site)), QStringLiteral("Atlantic/Canary")) << site;
+    shell::TimeZone = zone;
 }
 
 } // namespace

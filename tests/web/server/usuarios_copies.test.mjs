@@ -2,8 +2,12 @@
 // class desktop, and added dora (usuarios_copies_pages_test): on yes, every site the program
 // published with a copy of it (a file exchange, a package published as a PHP page, the package a
 // web space tracks, a class desktop) refuses carla and lets dora in; on no, each stays as it was.
+// Carla's login given to a new pupil then finds nothing of hers; a second users project of the
+// same name replaces the users site but none of the class's sites; the users site published to a
+// new folder takes the class's sites along on yes.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import path from 'node:path';
 import { Client, isLoginForm, noRepublisher, pageToken, republish, serveSites, skipUnless } from './common.mjs';
 
@@ -30,9 +34,52 @@ async function logsIn(php, user, password) {
 }
 const everywhere = (yes) => Object.fromEntries([...pages, desktop].map((site) => [site, yes]));
 
-const publishAgain = (root, answer) =>
+const publishAgain = (root, answer, step = '') =>
     republish('UsersCopiesPagesTest.PublishesTheUsersSiteAgain', root,
-              { env: { PLEXON_REPUBLISH_ANSWER: answer }, served: root });
+              { env: { PLEXON_REPUBLISH_ANSWER: answer, PLEXON_REPUBLISH_STEP: step }, served: root });
+
+// A user of the file exchange, logged in through its page, with the token the page hands its
+// script and his personal folder made (the page's first call).
+async function onExchange(php, user, password) {
+    const client = new Client(php.origin);
+    await client.login('/troca/index.php', user, password);
+    client.token = pageToken((await client.request('/troca/index.php')).text);
+    const id = await client.request('/troca/php/plexonFileManager.php',
+                                    { form: { action: 'getIdUser' }, headers: { 'X-Plexon-Token': client.token } });
+    assert.equal(id.status, 200, id.text);
+    return client;
+}
+async function upload(client, name, text, fType) {
+    const data = new FormData();
+    data.append('myfile[]', new Blob([text]), name);
+    const answer = await fetch(`${client.origin}/troca/php/upload.php?fType=${fType}&fol=`, {
+        method: 'POST', body: data, headers: { Cookie: client.cookieHeader(), 'X-Plexon-Token': client.token } });
+    assert.equal(answer.status, 200, await answer.text());
+}
+// A pupil's result in the package: one visit of its first activity.
+async function saveResult(php, user, password) {
+    const client = new Client(php.origin);
+    assert.equal(isLoginForm((await client.login('/paquete/index.php', user, password)).text), false);
+    const run = { ind: '0', hinicio: '10:00:00 h', intentos: '1', estado: 'ok', hfin: '10:01:00 h', puntos: '1' };
+    const form = { action: 'new', idNum: '1',
+                   ...Object.fromEntries(Object.entries(run).map(([k, v]) => [`taboaIntentos[0][${k}]`, v])) };
+    assert.equal((await client.request('/paquete/php/plexonXML.php', { form, headers: { Origin: php.origin } })).status, 200);
+    return client;
+}
+const personalInfo = async (client) => JSON.parse((await client.request('/paquete/php/plexonXML.php', {
+    form: { action: 'getPersonalInfo', size: '1' }, headers: { Origin: client.origin } })).text).state;
+// A user of the wall, logged in as its page does, with the token its script sends.
+async function onWall(php, user, password) {
+    const client = new Client(php.origin);
+    await client.login('/mural/php/plexonLogin.php', user, password);
+    client.token = JSON.parse((await client.request('/mural/php/plexonXML.php?action=login')).text).tok;
+    return client;
+}
+const onTheWall = (client, form) => client.request('/mural/php/plexonXML.php', {
+    form, headers: { Origin: client.origin, 'X-Plexon-Token': client.token } });
+// Every file below folder, by its path there.
+const filesBelow = (folder) => fs.readdirSync(folder, { recursive: true })
+    .filter((file) => fs.statSync(path.join(folder, file)).isFile());
 
 for (const answer of ['yes', 'no']) {
     test(`the users site published again, the copies' question answered ${answer}`, { skip }, async () => {
@@ -54,3 +101,64 @@ for (const answer of ['yes', 'no']) {
         assert.deepEqual(php.problems(), []);
     });
 }
+
+test("carla's login given to a new pupil finds nothing of what she stored", { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies');
+    const carla = await onExchange(php, 'carla', 'c4rla');
+    await upload(carla, 'diario.txt', 'de carla', '1');
+    await upload(carla, 'comun.txt', 'para todos', '0');
+    const results = await saveResult(php, 'carla', 'c4rla');
+    assert.deepEqual(await personalInfo(results), ['ok']);
+    const work = path.join(root, 'troca', 'plexonWorkFiles');
+    const store = path.join(root, 'paquete', 'avalia',
+                            fs.readdirSync(path.join(root, 'paquete', 'avalia')).find((f) => f.startsWith('paquete_')));
+    const note = { action: 'new', tit: 'Nota de Carla', des: 'dela', cBack: '#00ff00', cBorder: '#0000ff', type: '0',
+                   nameUser: '' };
+    assert.equal(JSON.parse((await onTheWall(await onWall(php, 'carla', 'c4rla'), note)).text).status, 'Ok');
+    const wallWork = path.join(root, 'mural', 'plexonWorkFiles');
+    const wallFiles = () => filesBelow(wallWork).filter((file) => file.endsWith('carla.xml'));
+    assert.equal(wallFiles().length, 1);
+    const hers = () => filesBelow(work).filter((file) => /diario|comun/.test(file));
+    assert.equal(hers().length, 2);
+    assert.ok(fs.existsSync(path.join(store, 'carla.xml')));
+    // The exchange's index of who stored what.
+    const index = () => filesBelow(work).filter((file) => file.endsWith('.xml'))
+        .map((file) => fs.readFileSync(path.join(work, file), 'utf8')).join('');
+    assert.match(index(), /<usr>carla<\/usr>/);
+
+    publishAgain(path.resolve(root), 'yes');
+    publishAgain(path.resolve(root), 'yes', 'relist');
+    const carlos = await onExchange(php, 'carla', 'c4rlos');
+    assert.deepEqual(hers(), [], 'her files');
+    assert.doesNotMatch(index(), /<usr>carla<\/usr>/);
+    // Her old session is no session of his.
+    assert.ok(isLoginForm((await results.request('/paquete/php/plexonXML.php', {
+        form: { action: 'getPersonalInfo', size: '1' }, headers: { Origin: php.origin } })).text));
+    const his = await saveResult(php, 'carla', 'c4rlos');
+    assert.deepEqual(await personalInfo(his), ['ok'], 'his own visit only');
+    assert.equal((fs.readFileSync(path.join(store, 'carla.xml'), 'utf8').match(/<job>/g) || []).length, 1);
+    assert.ok(carlos.token);
+    const hisWall = await onWall(php, 'carla', 'c4rlos');
+    assert.equal(hisWall.token.length, 64);
+    assert.deepEqual(wallFiles(), [], 'her notes on the wall');
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a second users project of the same name replaces the users site, none of the class', { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies');
+    publishAgain(path.resolve(root), 'yes', 'another');
+    assert.deepEqual(await logsIn(php, 'Ana', 'an4pass'), everywhere(true), 'Ana');
+    assert.deepEqual(await logsIn(php, 'nico', 'n1co'), everywhere(false), 'nico');
+    assert.equal(isLoginForm((await new Client(php.origin).login('/aula/index.php', 'nico', 'n1co')).text), false);
+    assert.equal(isLoginForm((await new Client(php.origin).login('/aula/index.php', 'Ana', 'an4pass')).text), true);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('the users site published to a new folder takes the class along on yes', { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies');
+    assert.deepEqual(await logsIn(php, 'dora', 'd0rapass'), everywhere(false));
+    publishAgain(path.resolve(root), 'yes', 'moved');
+    assert.deepEqual(await logsIn(php, 'dora', 'd0rapass'), everywhere(true), 'dora');
+    assert.equal(isLoginForm((await new Client(php.origin).login('/nova/aula/index.php', 'dora', 'd0rapass')).text), false);
+    assert.deepEqual(php.problems(), []);
+});
