@@ -167,16 +167,73 @@ function poster_lock_fields(DOMElement $obj, $open)
 // Appends an object with the next id; null when the board holds id 999 already.
 function poster_append($doc, $type, $coment, $alt, $innerHtml, $link, $css)
 {
-    $max = 0;
-    foreach (poster_all($doc) as $obj) $max = max($max, (int) poster_field($obj, 'id'));
-    if ($max + 1 > POSTER_MAX_ID) return null;
+    $id = poster_next_id($doc);
+    if ($id === null) return null;
     $obj = $doc->createElement('obj');
     $doc->documentElement->appendChild($obj);
-    $values = ['id' => (string) ($max + 1), 'type' => $type, 'isOpen' => 'N', 'dtOpen' => '-',
+    $values = ['id' => (string) $id, 'type' => $type, 'isOpen' => 'N', 'dtOpen' => '-',
                'usrOpen' => '-', 'usr' => poster_user(), 'coment' => $coment, 'alt' => $alt,
                'innerHtml' => $innerHtml, 'link' => $link, 'css' => $css, 'dt' => poster_now()];
     foreach ($values as $name => $value) plx_add_child($doc, $obj, $name, $value);
     return $obj;
+}
+
+// ---- what one user keeps on a board ----
+
+// One user's share of a board, in bytes: room for many pictures, sounds and drawings, and always
+// for a background and a file of the largest size the author allows, whatever she set.
+function poster_user_share()
+{
+    return max(40 * 1048576, (int) sizeMaxBack + (int) sizeMaxMedia);
+}
+
+// The stored files of this board that an object names: its picture (shown and original), its
+// sound or video, or the background's picture. Real paths.
+function poster_object_files(DOMElement $obj, $board)
+{
+    $files = [];
+    $named = function ($address, $subs) use ($board, &$files) {
+        $name = basename(str_replace('\\', '/', $address));
+        foreach ($subs as $sub) {
+            $real = plx_confined_path($name, [$board . '/' . $sub]);
+            if ($real !== null) $files[] = $real;
+        }
+    };
+    $inner = poster_field($obj, 'innerHtml');
+    $type = poster_field($obj, 'type');
+    if ($type === 'Image' && strpos($inner, '/img/thumbs/') !== false) $named($inner, ['img/thumbs', 'img/original']);
+    elseif (($type === 'Audio' || $type === 'Video') && strpos($inner, '/media/') !== false) $named($inner, ['media']);
+    elseif (preg_match('#background-image:url\(([^)]*/back/[^)]*)\)#', poster_field($obj, 'css'), $m)) $named($m[1], ['back']);
+    return $files;
+}
+
+// The bytes the user's objects of the board hold: the files they name (each once) and the texts
+// and drawings stored in the board's list. $skip: an object left out (the background replaced).
+function poster_user_bytes(DOMDocument $doc, $board, $user, $skip = null)
+{
+    $files = [];
+    $bytes = 0;
+    foreach (poster_all($doc) as $obj) {
+        if ($obj === $skip || trim(poster_field($obj, 'usr')) !== $user) continue;
+        $bytes += strlen(poster_field($obj, 'innerHtml'));
+        foreach (poster_object_files($obj, $board) as $file) $files[$file] = true;
+    }
+    foreach (array_keys($files) as $file) $bytes += (int) @filesize($file);
+    return $bytes;
+}
+
+// Whether $bytes more of the acting user fit in her share of the board (under the board's lock).
+function poster_has_room(DOMDocument $doc, $board, $bytes, $skip = null)
+{
+    return poster_user_bytes($doc, $board, poster_user(), $skip) + $bytes <= poster_user_share();
+}
+
+// The id of the board's next object; null when the board holds id 999 already.
+function poster_next_id(DOMDocument $doc)
+{
+    $max = 0;
+    foreach (poster_all($doc) as $obj) $max = max($max, (int) poster_field($obj, 'id'));
+    return $max + 1 <= POSTER_MAX_ID ? $max + 1 : null;
 }
 
 // ---- a change of a board: a POST of a page of this site, one lock for read, change, write ----

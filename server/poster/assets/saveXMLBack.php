@@ -15,6 +15,11 @@ $css = poster_clean_css(plx_post('css'));
 $reply = null;
 $changed = false;
 $all = poster_all($doc);
+// A new object of the acting user fits in her share of the board (its text or drawing stored in
+// the board's list).
+$room = function ($stored) use ($doc, $board) {
+    return $stored !== null && poster_has_room($doc, $board, strlen($stored));
+};
 $appended = function ($obj, $extra = []) use (&$changed, &$reply, $all) {
     if ($obj === null) return;
     $changed = true;
@@ -22,11 +27,11 @@ $appended = function ($obj, $extra = []) use (&$changed, &$reply, $all) {
 };
 if ($typeSave === 'saveNewText') {
     $text = poster_clean_html(plx_post('txt'));
-    if ($text !== null)
+    if ($room($text))
         $appended(poster_append($doc, 'Text', '-', '-', $text, poster_clean_link(plx_post('url')), $css));
 } elseif ($typeSave === 'pngFile') {
     $drawing = poster_clean_drawing(plx_post('imageData'));
-    if ($drawing !== null) $appended(poster_append($doc, 'Image', '-', '-', $drawing, '-', $css));
+    if ($room($drawing)) $appended(poster_append($doc, 'Image', '-', '-', $drawing, '-', $css));
 } elseif ($typeSave === 'saveNewImage') {
     $picture = poster_board_file(plx_post('imgSRC'), $board, $folderG, 'img/thumbs');
     if ($picture !== null)
@@ -39,7 +44,7 @@ if ($typeSave === 'saveNewText') {
         $appended(poster_append($doc, $type, '-', '-', $media, '-', $css));
 } elseif ($typeSave === 'saveNewEmbed') {
     $code = poster_code_embed(plx_post('txt'));
-    if ($code !== null && $code !== '') {
+    if ($code !== null && $code !== '' && $room($code)) {
         $obj = poster_append($doc, 'Embed', '-', '-', $code, '-', $css);
         $appended($obj, ['codigo' => $code]);
     }

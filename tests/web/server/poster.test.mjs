@@ -313,8 +313,9 @@ test('uploads are taken by their content into the folders of the board under nam
     // Inner dots too: Debian's Apache would hand a ".var" anywhere in the name to the type maps.
     await upload(ana, 'mural', { action: 'saveBack', folderG: 'Ana', position: 'top', repeat: 'repeat', color: '000000',
                                  ischk: 'Y' }, {}, { field: 'imaxenBack', name: 'fondo.var.png', bytes: png, type: 'image/png' });
+    // It replaces the first, which goes.
     assert.deepEqual(fs.readdirSync(b.file('Ana', 'back')).filter((f) => f.startsWith('fondo')).sort(),
-                     ['fondo__1___x__png_back.png', 'fondo_var_png_back.png']);
+                     ['fondo_var_png_back.png']);
     const shown = await ana.request(`/poster/mural/plexonWorkFiles/mural/Ana/back/fondo_var_png_back.png`);
     assert.equal(shown.headers.get('content-type'), 'image/png');
     assert.ok(await wellFormed(b.file('Ana', 'objects.xml')));
