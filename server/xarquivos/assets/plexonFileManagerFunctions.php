@@ -507,9 +507,15 @@ function xa_page_path($real)
 
 // ---- logs: PHP files that stop at once, so nobody reads them by address ----
 
+// A log keeps about its last XA_LOG_BYTES: past them it is moved aside, over the part moved aside
+// before, and begun again.
+define('XA_LOG_BYTES', 1048576);
+
 function xa_log($name, $path)
 {
     $file = xa_work() . $name . '.php';
+    if ((int) @filesize($file) > XA_LOG_BYTES) @rename($file, xa_work() . $name . '.old.php');
+    clearstatcache(true, $file);
     $new = !is_file($file);
     $handle = @fopen($file, 'a');
     if ($handle === false) return 'Error creando archivo';

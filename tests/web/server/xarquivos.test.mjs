@@ -399,6 +399,22 @@ test('a pupil who fills her share of the pupils\' quota leaves every other pupil
     assert.deepEqual(php.problems(), []);
 });
 
+test('a log past its megabyte is moved aside, over the part moved aside before, and begun again', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    await idUser(ana);
+    await upload(ana, [['un.txt', '1']]);
+    const log = path.join(work.base, 'upload.log.php');
+    const full = fs.readFileSync(log, 'utf8') + 'x'.repeat(1048576);
+    fs.writeFileSync(log, full);
+    fs.writeFileSync(path.join(work.base, 'upload.log.old.php'), '<?php exit; ?>\nolder');
+    await upload(ana, [['dous.txt', '2']]);
+    assert.equal(fs.readFileSync(path.join(work.base, 'upload.log.old.php'), 'utf8'), full);
+    assert.match(fs.readFileSync(log, 'utf8'), /^<\?php exit; \?>\n\n==>Ana\n[^\n]* File-->[^\n]*\/dous\.txt IP:[^\n]*$/);
+    assert.deepEqual(php.problems(), []);
+});
+
 test('a pupil who fills her share of the shared folder leaves the teacher and every other pupil room there', { skip }, async () => {
     const { root, php } = await serveSites();
     const work = workFolder(root);
