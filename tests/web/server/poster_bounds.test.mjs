@@ -99,29 +99,29 @@ for (const [server, named] of servers) {
         const board = folderEntries(root, 'comun')[0].board;
         const [ana, berto] = await Promise.all([loggedIn(php, 'comun', 'Ana', 'an4pass'), loggedIn(php, 'comun', 'berto', 'b3rto')]);
         // Sounds just under the site's largest (2 MB) until the share (40 MB) refuses one.
-        const piece = 1900 * 1024;
+        const chunk = 1900 * 1024;
         let kept = 0;
         for (; kept < 40; ++kept) {
-            const answer = await media(ana, 'comun', board, piece);
+            const answer = await media(ana, 'comun', board, chunk);
             if (answer.error !== 'OK') {
                 assert.deepEqual(answer, { refused: 'size' });
                 break;
             }
         }
-        assert.equal(kept, Math.floor(40 * 1048576 / piece));
+        assert.equal(kept, Math.floor(40 * 1048576 / chunk));
         const full = everyStored(root, 'comun', board);
         const objects = fs.readFileSync(path.join(work(root, 'comun'), board, 'objects.xml'), 'utf8');
         // A picture, a background and a drawing of hers larger than what is left of her share are
         // refused too, and leave nothing.
         const png = await noise(800, 600);
-        assert.ok(png.length > 40 * 1048576 - kept * piece);
+        assert.ok(png.length > 40 * 1048576 - kept * chunk);
         assert.deepEqual((await image(ana, 'comun', board, png)), { refused: 'size' });
         assert.deepEqual((await background(ana, 'comun', board, 'fondo.png', png)), { refused: 'size' });
         assert.equal(await drawing(ana, 'comun', board, png), '');
         assert.deepEqual(everyStored(root, 'comun', board), full);
         assert.equal(fs.readFileSync(path.join(work(root, 'comun'), board, 'objects.xml'), 'utf8'), objects);
         // Her classmate's uploads on the same board are stored as before.
-        assert.equal((await media(berto, 'comun', board, piece)).error, 'OK');
+        assert.equal((await media(berto, 'comun', board, chunk)).error, 'OK');
         assert.equal((await image(berto, 'comun', board, png)).error, 'OK');
         assert.match(await drawing(berto, 'comun', board, png), /"id"/);
         assert.equal(boardObjects(root, 'comun', board).filter((o) => o.usr === 'berto').length, 3);

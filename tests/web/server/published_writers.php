@@ -67,7 +67,7 @@ function adds_rows(array $arguments)
 // The places of one file: [function, call, line].
 function places($source)
 {
-    // A piece a generator writes into another script has no opening tag of its own.
+    // A fragment a generator writes into another script has no opening tag of its own.
     $tokens = token_get_all(substr(ltrim($source), 0, 1) === '<' ? $source : "<?php\n" . $source);
     $found = [];
     // The named functions open at a brace depth, innermost last: [name, depth].

@@ -39,19 +39,19 @@ function outer() { $s = "x {$y} z"; \\mkdir('d'); }
 ?>
 <p>copy (this) is text</p>
 `);
-    // A piece written into another script, without an opening tag of its own.
-    write('src/site/assets/piece.php', "// a piece\nfunction piece() { rename('a', 'b'); }\n");
+    // A fragment written into another script, without an opening tag of its own.
+    write('src/site/assets/fragment.php', "// a fragment\nfunction fragment() { rename('a', 'b'); }\n");
     write('src/tests/ignored.php', "<?php copy('a', 'b');");
     // A published copy: its source's places, and one a generator added.
     write('pages/site/php/store.php', fs.readFileSync(path.join(root, 'src/site/assets/store.php')));
-    write('pages/site/php/aula_piece.php', "<?php\nfunction piece() { rename('a', 'b'); }\nfunction made() { copy('a', 'b'); }\n");
+    write('pages/site/php/aula_fragment.php', "<?php\nfunction fragment() { rename('a', 'b'); }\nfunction made() { copy('a', 'b'); }\n");
     const listedTable = path.join(root, 'table.txt');
     fs.writeFileSync(listedTable, '# a comment\nsite/*/store.php | keep | file_put_contents | b | w\n' +
                                   'site/assets/gone.php | - | copy | b | w\n');
     const found = scan(listedTable, path.join(root, 'src'), path.join(root, 'pages'));
     assert.deepEqual(places(found.found), [
-        'published:site/php/aula_piece.php | made | copy',
-        'site/assets/piece.php | piece | rename',
+        'published:site/php/aula_fragment.php | made | copy',
+        'site/assets/fragment.php | fragment | rename',
         'site/assets/store.php | - | ->prepare', 'site/assets/store.php | - | ->save',
         'site/assets/store.php | - | desk_write', 'site/assets/store.php | - | fopen', 'site/assets/store.php | - | fopen',
         'site/assets/store.php | - | imagejpeg', 'site/assets/store.php | keep | file_put_contents',

@@ -427,22 +427,22 @@ test('a pupil who fills her share of the shared folder leaves the teacher and ev
     // The shared folder's quota in even shares of every listed user: far less than the whole.
     assert.ok(share > 0 && share * 10 < 500 * 1048576, String(share));
     // Uploads just under the file size (2 MB), sent at once: only what her share holds is stored.
-    const piece = Buffer.alloc(1900 * 1024, 66);
-    const count = Math.ceil(share / piece.length) + 4;
-    const sent = await Promise.all(Array.from({ length: count }, (_, i) => upload(ana, [[`s${i}.txt`, piece]], { fType: '0' })));
+    const chunk = Buffer.alloc(1900 * 1024, 66);
+    const count = Math.ceil(share / chunk.length) + 4;
+    const sent = await Promise.all(Array.from({ length: count }, (_, i) => upload(ana, [[`s${i}.txt`, chunk]], { fType: '0' })));
     const refused = sent.map((answer) => answer.json()).filter((answer) => answer.refused);
-    assert.equal(count - refused.length, Math.floor(share / piece.length));
+    assert.equal(count - refused.length, Math.floor(share / chunk.length));
     assert.ok(refused.every((answer) => Object.values(answer.refused)[0] === 'quota'), JSON.stringify(refused[0]));
     const hers = await askJson(ana, { action: 'getStateFolder', fType: '0' });
-    assert.deepEqual([hers.useSize, Number(hers.sMax)], [(count - refused.length) * piece.length, share]);
+    assert.deepEqual([hers.useSize, Number(hers.sMax)], [(count - refused.length) * chunk.length, share]);
     // A copy of hers into the shared folder takes room of her share and is refused.
     assert.deepEqual(await askJson(ana, { action: 'copyFile', m_file: `${work.root}_Shared/s0.txt`, n_file: 'copia.txt',
                                           m_dir: `${work.root}_Shared/`, fType: '0' }), { status: 'f' });
     // The teacher's and Berto's uploads there are stored, and each is told his own figures.
     for (const [who, name] of [[luis, 'ficha.txt'], [berto, 'meu.txt']]) {
-        assert.deepEqual(Object.keys((await upload(who, [[name, piece]], { fType: '0' })).json()), [name]);
+        assert.deepEqual(Object.keys((await upload(who, [[name, chunk]], { fType: '0' })).json()), [name]);
         const his = await askJson(who, { action: 'getStateFolder', fType: '0' });
-        assert.deepEqual([his.useSize, Number(his.sMax)], [piece.length, share]);
+        assert.deepEqual([his.useSize, Number(his.sMax)], [chunk.length, share]);
     }
     assert.ok(await wellFormed(work.index));
     assert.deepEqual(php.problems(), []);
