@@ -196,7 +196,7 @@ if ($action === 'saveImage' || $action === 'saveMedia') {
         plx_unlock($lockFiles);
         poster_refuse($reason);
     };
-    if ($doc === null || poster_next_id($doc) === null) $refuse('failed');
+    if ($doc === null || poster_next_id($doc, $board) === null) $refuse('failed');
     if (!poster_has_room($doc, $board, (int) $upload['size'])) $refuse('size');
     if ($picture) {
         $image = poster_decode($upload['tmp'], $upload['image']);
@@ -229,7 +229,7 @@ if ($action === 'saveImage' || $action === 'saveMedia') {
     // The pictures as written (the original may be larger than the upload) against the share.
     if (!poster_has_room($doc, $board, (int) array_sum(array_map('filesize', $written))))
         $refuse('size', $written);
-    $added = poster_append($doc, ...$object);
+    $added = poster_append($doc, $board, ...$object);
     if ($added === null || !poster_save($doc, $board)) $refuse('failed', $written);
     plx_unlock($lockFiles);
     plx_json(['error' => 'OK']);
@@ -239,10 +239,14 @@ if ($action === 'saveImage' || $action === 'saveMedia') {
 if ($action === 'saveEmbed') {
     $code = poster_code_embed(plx_post('codigoEmbed'));
     [$doc, $lock] = poster_begin_change($board) ?? [null, null];
-    $added = $doc !== null && $code !== null && $code !== '' ? poster_append($doc, 'Embed', '-', '-', $code, '-', 'text-align:center|') : null;
+    $empty = $code === null || $code === '';
+    // The code is stored in the board's list, against the user's share of the board.
+    $fits = !$empty && $doc !== null && poster_has_room($doc, $board, strlen($code));
+    $added = $fits ? poster_append($doc, $board, 'Embed', '-', '-', $code, '-', 'text-align:center|') : null;
     $saved = $added !== null && poster_save($doc, $board);
     plx_unlock($lock);
-    if ($code === null || $code === '') poster_refuse('embed');
+    if ($empty) poster_refuse('embed');
+    if ($doc !== null && !$fits) poster_refuse('size');
     if (!$saved) poster_refuse('failed');
     plx_json(['error' => 'OK']);
     exit;

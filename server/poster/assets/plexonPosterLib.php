@@ -164,10 +164,10 @@ function poster_lock_fields(DOMElement $obj, $open)
     poster_set($obj, 'usrOpen', $open ? poster_user() : '-');
 }
 
-// Appends an object with the next id; null when the board holds id 999 already.
-function poster_append($doc, $type, $coment, $alt, $innerHtml, $link, $css)
+// Appends an object of the acting user with the next id (poster_next_id); null when it has none.
+function poster_append($doc, $board, $type, $coment, $alt, $innerHtml, $link, $css)
 {
-    $id = poster_next_id($doc);
+    $id = poster_next_id($doc, $board);
     if ($id === null) return null;
     $obj = $doc->createElement('obj');
     $doc->documentElement->appendChild($obj);
@@ -228,12 +228,40 @@ function poster_has_room(DOMDocument $doc, $board, $bytes, $skip = null)
     return poster_user_bytes($doc, $board, poster_user(), $skip) + $bytes <= poster_user_share();
 }
 
-// The id of the board's next object; null when the board holds id 999 already.
-function poster_next_id(DOMDocument $doc)
+// The logins that may add to a board: those its entries in the folder list name and every
+// teacher (who opens every board); the class desktop's one shared board is everybody's.
+function poster_board_users($board)
 {
-    $max = 0;
-    foreach (poster_all($doc) as $obj) $max = max($max, (int) poster_field($obj, 'id'));
-    return $max + 1 <= POSTER_MAX_ID ? $max + 1 : null;
+    $listed = plx_listed_users();
+    if (prof2 === '../' && postertype === '0' && basename($board) === posterfolder) return $listed;
+    $users = [];
+    $list = poster_folder_list();
+    if ($list !== null)
+        foreach ($list->getElementsByTagName('folder') as $folder)
+            if (trim(plx_child_text($folder, 'folderName')) === '../' . folderWork . basename($board))
+                $users[trim(plx_child_text($folder, 'folderUsu'))] = true;
+    foreach ($listed as $login)
+        if (in_array(plx_user_type($login), ['profe', 'admin'], true)) $users[$login] = true;
+    return array_map('strval', array_keys($users));
+}
+
+// The id of the acting user's next object on the board; null when she holds her share of the
+// board's POSTER_MAX_ID objects (even shares of the board's users, plx_fair_share) or no id is
+// free. Ids go up as the pages expect; past the last one, the lowest that a deletion freed.
+function poster_next_id(DOMDocument $doc, $board)
+{
+    $held = [];
+    $ids = [];
+    foreach (array_slice(poster_all($doc), 1) as $obj) {
+        $user = trim(poster_field($obj, 'usr'));
+        $held[$user] = ($held[$user] ?? 0) + 1;
+        $ids[(int) poster_field($obj, 'id')] = true;
+    }
+    if (!plx_fair_share(poster_board_users($board), $held, poster_user(), 1, POSTER_MAX_ID)) return null;
+    $max = $ids ? max(array_keys($ids)) : 0;
+    if ($max < POSTER_MAX_ID) return $max + 1;
+    for ($id = 1; $id <= POSTER_MAX_ID; ++$id) if (!isset($ids[$id])) return $id;
+    return null;
 }
 
 // ---- a change of a board: a POST of a page of this site, one lock for read, change, write ----

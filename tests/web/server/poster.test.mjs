@@ -220,11 +220,10 @@ test('texts, links, css, drawings and file names are stored only in their safe f
     assert.ok(fs.existsSync(path.join(root, 'poster', 'mural', 'php', 'cfg2.php')));
     assert.ok(await wellFormed(b.file('Ana', 'objects.xml')));
 
-    // At most 999 objects.
+    // Ids go no higher than 999: past it a new object takes the lowest one free.
     const xml = b.objects('Ana').replace(/<id>3<\/id>/, '<id>999</id>');
     fs.writeFileSync(b.file('Ana', 'objects.xml'), xml);
-    assert.equal((await save({ typeSave: 'saveNewText', txt: 'mil' })).text, '');
-    assert.equal(b.objects('Ana'), xml);
+    assert.match((await save({ typeSave: 'saveNewText', txt: 'mil' })).text, /"id":"3"/);
     assert.deepEqual(server.problems().filter((p) => !/POST Content-Length of \d+ bytes exceeds the limit/.test(p)), []);
 });
 

@@ -1,6 +1,7 @@
 // What a board stores is bounded, on PHP's server, Apache (PLEXON_WEB_SERVER=apache) and nginx with
-// PHP-FPM: one background a board, a share of the board for each user and the board's last object
-// id; whatever is refused leaves no file behind, and a pupil below her share stores as before.
+// PHP-FPM: one background a board, a share of the board's bytes and of its objects for each user,
+// and object ids that deletions free again; whatever is refused leaves no file behind, and a pupil
+// below her share stores as before.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -8,7 +9,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { nginxMissing } from '../nginx.mjs';
 import { onApache, serveSites } from './common.mjs';
-import { boardObjects, folderEntries, loggedIn, picture, runPhp, skipWithout, upload, work } from './poster_site.mjs';
+import { boardObjects, change, folderEntries, loggedIn, picture, runPhp, skipWithout, upload, work } from './poster_site.mjs';
 
 const servers = [['', 'the web server of the run'], ...(onApache ? [] : [['nginx', 'nginx with PHP-FPM']])];
 const serve = (server) => serveSites('poster', { at: 'poster', ...(server ? { server } : {}) });
@@ -40,6 +41,9 @@ const noise = async (width, height) => {
         `for ($x = 0; $x < ${width}; ++$x) imagesetpixel($i, $x, $y, mt_rand(0, 0xFFFFFF)); imagepng($i, ${JSON.stringify(file)});`);
     return fs.readFileSync(file);
 };
+// A new text as the board page sends it: the answer (the new object's id), or null when refused.
+const text = (client, site, folderG, txt) =>
+    change(client, site, 'saveXMLBack.php', { folderG, typeSave: 'saveNewText', txt, url: '', css: '' });
 const drawing = async (client, site, folderG, png) => {
     const answer = await client.request(`/poster/${site}/php/saveXMLBack.php`, {
         form: { folderG, typeSave: 'pngFile', css: '', imageData: `data:image/png;base64,${png.toString('base64')}` },
@@ -72,24 +76,65 @@ for (const [server, named] of servers) {
         assert.deepEqual(php.problems(), []);
     });
 
-    test(`past the board's last object id an upload is refused and leaves no file (${named})`,
+    test(`object ids do not run out: past the last one a new object takes the lowest one free (${named})`,
          { skip: skipOn(server, 'mural') }, async () => {
         const { root, php } = await serve(server);
         const ana = await loggedIn(php, 'mural', 'Ana', 'an4pass');
         const board = folderEntries(root, 'mural').find((e) => e.user === 'Ana').board;
-        assert.equal((await media(ana, 'mural', board, 1000)).error, 'OK');
-        // The board as one that took 998 objects: its newest object has the id 998.
+        assert.match(JSON.stringify(await text(ana, 'mural', board, 'Un')), /"id":"1"/);
+        assert.match(JSON.stringify(await text(ana, 'mural', board, 'Dous')), /"id":"2"/);
+        // The board as one whose objects reached the last id: 1 and 999 are held.
         const list = path.join(work(root, 'mural'), board, 'objects.xml');
-        const newest = boardObjects(root, 'mural', board).at(-1).id;
-        fs.writeFileSync(list, fs.readFileSync(list, 'utf8').replace(`<id>${newest}</id>`, '<id>998</id>'));
+        fs.writeFileSync(list, fs.readFileSync(list, 'utf8').replace('<id>2</id>', '<id>999</id>'));
+        assert.match(JSON.stringify(await text(ana, 'mural', board, 'Tres')), /"id":"2"/);
         assert.equal((await media(ana, 'mural', board, 1000)).error, 'OK');
-        assert.equal(boardObjects(root, 'mural', board).at(-1).id, '999');
+        assert.deepEqual(boardObjects(root, 'mural', board).slice(1).map((o) => o.id), ['1', '999', '2', '3']);
+        assert.deepEqual(php.problems(), []);
+    });
+
+    test(`a board holding its every object id refuses an upload and keeps no file (${named})`,
+         { skip: skipOn(server, 'mural') }, async () => {
+        const { root, php } = await serve(server);
+        const ana = await loggedIn(php, 'mural', 'Ana', 'an4pass');
+        const board = folderEntries(root, 'mural').find((e) => e.user === 'Ana').board;
+        const list = path.join(work(root, 'mural'), board, 'objects.xml');
+        const objects = Array.from({ length: 999 }, (_, i) =>
+            `<obj><id>${i + 1}</id><type>Text</type><isOpen>N</isOpen><dtOpen>-</dtOpen><usrOpen>-</usrOpen>` +
+            `<usr>${['luis', 'marta', 'coord'][i % 3]}</usr><coment>-</coment><alt>-</alt><innerHtml>t</innerHtml>` +
+            '<link>-</link><css>-</css><dt>01-01-2026 10:00:00</dt></obj>').join('');
+        fs.writeFileSync(list, fs.readFileSync(list, 'utf8').replace('</objects>', `${objects}</objects>`));
         const full = everyStored(root, 'mural', board);
-        const objects = fs.readFileSync(list, 'utf8');
+        const before = fs.readFileSync(list, 'utf8');
         assert.deepEqual((await media(ana, 'mural', board, 1000)), { refused: 'failed' });
         assert.deepEqual((await image(ana, 'mural', board, await picture(30, 20))), { refused: 'failed' });
+        assert.equal(await text(ana, 'mural', board, 'Un'), null);
         assert.deepEqual(everyStored(root, 'mural', board), full);
-        assert.equal(fs.readFileSync(list, 'utf8'), objects);
+        assert.equal(fs.readFileSync(list, 'utf8'), before);
+        assert.deepEqual(php.problems(), []);
+    });
+
+    test(`one pupil's small texts take no more than her share of a shared board's objects (${named})`,
+         { skip: skipOn(server, 'comun') }, async () => {
+        const { root, php } = await serve(server);
+        const board = folderEntries(root, 'comun')[0].board;
+        const [ana, berto, luis] = await Promise.all([loggedIn(php, 'comun', 'Ana', 'an4pass'),
+            loggedIn(php, 'comun', 'berto', 'b3rto'), loggedIn(php, 'comun', 'luis', 'lu1s')]);
+        // 36 users share the board's 999 objects, 27 each; Ana takes her share and what no one
+        // else's needs (999 - 35 x 27 = 54), and no more.
+        let kept = 0;
+        for (; kept < 100 && (await text(ana, 'comun', board, `T${kept}`)) !== null; ++kept);
+        assert.equal(kept, 54);
+        const objects = fs.readFileSync(path.join(work(root, 'comun'), board, 'objects.xml'), 'utf8');
+        assert.equal(await text(ana, 'comun', board, 'Outro'), null);
+        assert.equal(fs.readFileSync(path.join(work(root, 'comun'), board, 'objects.xml'), 'utf8'), objects);
+        // A classmate and the teacher add as before; a deletion gives Ana room again.
+        assert.notEqual(await text(berto, 'comun', board, 'De Berto'), null);
+        assert.notEqual(await text(luis, 'comun', board, 'Do mestre'), null);
+        const first = boardObjects(root, 'comun', board).find((o) => o.usr === 'Ana').id;
+        assert.deepEqual(await change(ana, 'comun', 'openEditXML.php', { folderG: board, typeObj: 'deleteOBJ', numId: first }),
+                         { cadea: 'Entrando' });
+        assert.notEqual(await text(ana, 'comun', board, 'Outra vez'), null);
+        assert.equal(await text(ana, 'comun', board, 'E outra'), null);
         assert.deepEqual(php.problems(), []);
     });
 
