@@ -14,6 +14,28 @@ $withBoard = {{PIZARRA}};
 // password must hold.
 $pwdMin = {{PWD_MIN}};
 $pwdRules = {{PWD_RULES}};
+// The most pupils and teachers the desktop holds, as the users site's own lists do: a new account
+// past them is refused.
+define('DESK_MAX_PUPILS', 199);
+define('DESK_MAX_TEACHERS', 99);
+
+// Adds an account (its username, password, fullsusername, cur, gru and usertype, as stored) while
+// the desktop holds fewer than $most accounts whose type is (with $among false: is not) one of
+// $types, counted in the write's own transaction: 1 when added, 0 when the desktop holds its
+// most, -1 when not added.
+function desk_add_account($values, $types, $among, $most)
+{
+    $in = implode(',', array_fill(0, count($types), '?'));
+    return desk_write('INSERT INTO users (username,password,fullsusername,cur,gru,usertype) SELECT ?,?,?,?,?,? WHERE '
+                      . '(SELECT COUNT(*) FROM users WHERE usertype ' . ($among ? 'IN' : 'NOT IN') . " ($in)) < " . (int) $most,
+                      array_merge($values, array_map('desk_key', $types)));
+}
+
+// The answer to an account the desktop has no room for: the page says so.
+function desk_full()
+{
+    plx_json(['ok' => false, 'error' => 'full']);
+}
 
 if (($_SERVER['REQUEST_METHOD'] ?? '') !== 'POST') exit;
 $action = plx_post('action');
@@ -176,9 +198,10 @@ case 'savenewuser':
         plx_json(['ok' => false, 'error' => 'rules']);
         break;
     }
-    if (desk_write('INSERT INTO users (username,password,fullsusername,cur,gru,usertype) VALUES (?,?,?,?,?,?)',
-                   [desk_key($login), password_hash($password, PASSWORD_DEFAULT), desk_key($name), desk_key($cur),
-                    desk_key($gru), desk_key('alu')]) > 0) desk_ok();
+    $added = desk_add_account([desk_key($login), password_hash($password, PASSWORD_DEFAULT), desk_key($name), desk_key($cur),
+                               desk_key($gru), desk_key('alu')], ['profe', 'admin'], false, DESK_MAX_PUPILS);
+    if ($added > 0) desk_ok();
+    elseif ($added === 0) desk_full();
     break;
 
 case 'getUs':
@@ -255,11 +278,10 @@ case 'savenewteacher':
         plx_json(['ok' => false, 'error' => 'rules']);
         break;
     }
-    if (desk_write('INSERT INTO users (username,password,fullsusername,cur,gru,usertype) VALUES (?,?,?,?,?,?)',
-                   [desk_key($login), password_hash($password, PASSWORD_DEFAULT), desk_key($name), desk_key('-'),
-                    desk_key('-'), desk_key('profe')]) > 0) {
-        plx_json(['teacher' => desk_key($login), 'teacherName' => $name, 'ok' => true]);
-    }
+    $added = desk_add_account([desk_key($login), password_hash($password, PASSWORD_DEFAULT), desk_key($name), desk_key('-'),
+                               desk_key('-'), desk_key('profe')], ['profe'], true, DESK_MAX_TEACHERS);
+    if ($added > 0) plx_json(['teacher' => desk_key($login), 'teacherName' => $name, 'ok' => true]);
+    elseif ($added === 0) desk_full();
     break;
 
 case 'saveteachers':
