@@ -227,6 +227,36 @@ function lib_assign($rows, $jobs, $column)
     }
 }
 
+// The class library's room for what teachers upload: its folder in all, an upload (or what an
+// archive unpacks) counted against it before anything is stored.
+define('LIB_MAX_BYTES', 1073741824);
+
+// What the library's folder holds, in bytes.
+function lib_bytes($folder)
+{
+    $bytes = 0;
+    if (!is_dir($folder)) return 0;
+    try {
+        $files = new RecursiveIteratorIterator(new RecursiveDirectoryIterator($folder, FilesystemIterator::SKIP_DOTS));
+        foreach ($files as $file) if ($file->isFile() && !$file->isLink()) $bytes += $file->getSize();
+    } catch (Exception $e) {
+        // A folder that cannot be read: what was counted stands.
+    }
+    return $bytes;
+}
+
+// What the ZIP at $archive unpacks to as its entries declare (lib_unzip writes no more of any),
+// or null when it cannot be read.
+function lib_unpacked_bytes($archive)
+{
+    $zip = new ZipArchive();
+    if ($zip->open($archive) !== true) return null;
+    $bytes = 0;
+    for ($i = 0; $i < $zip->numFiles; $i++) $bytes += (int) ($zip->statIndex($i)['size'] ?? 0);
+    $zip->close();
+    return $bytes;
+}
+
 function lib_fail($message)
 {
     http_response_code(500);
@@ -360,7 +390,8 @@ function lib_unzip($archive, $target, &$refused)
         $in = $zip->getStream($name);
         $out = $in === false ? false : @fopen($path, 'wb');
         if ($out !== false) {
-            stream_copy_to_stream($in, $out);
+            // No more than the entry declares, which the library's room was checked against.
+            stream_copy_to_stream($in, $out, (int) ($zip->statIndex($i)['size'] ?? 0));
             fclose($out);
         }
         if ($in !== false) fclose($in);
@@ -461,12 +492,26 @@ case 'savefile':
     // Stored under an extension of the type its content has: "x.php" holding a JPEG is "x.jpg".
     $name = lib_stored_name($name, $extensions);
     $path = $lib . $name;
+    // Past the library's room nothing is stored: the upload is left to PHP, which removes it. One
+    // upload at a time is counted and stored (a refusal's exit releases the lock).
+    $lock = plx_lock(dirname($thumbs), true);
+    $adds = $mime === 'application/zip' ? lib_unpacked_bytes($file['tmp_name']) : (int) filesize($file['tmp_name']);
+    if ($adds === null) lib_fail('Failed to extract file.');
+    if (lib_bytes($lib) + $adds > LIB_MAX_BYTES) {
+        plx_unlock($lock);
+        plx_json(['full' => true]);
+        break;
+    }
     if (is_dir($path) || is_link($path) || !move_uploaded_file($file['tmp_name'], $path)) lib_fail('Failed to move uploaded file.');
     $refused = [];
     if ($mime === 'application/zip') {
-        if (!lib_unzip($path, $lib, $refused)) lib_fail('Failed to extract file.');
+        if (!lib_unzip($path, $lib, $refused)) {
+            @unlink($path);
+            lib_fail('Failed to extract file.');
+        }
         @unlink($path);
     }
+    plx_unlock($lock);
     $new = lib_scan(true);
     // One answer: the first new item (others appear at the next scan of the settings window), and
     // the entries that were left out, for the teacher to be told.

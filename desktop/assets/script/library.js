@@ -282,6 +282,7 @@ function uploadDialog(settings) {
                     }
                     panel.close();
                     if (d && d.refused && d.refused.length) showalert(plxSet.libRefused + ' ' + d.refused.join(', '));
+                    if (d && d.full) showalert(plxSet.libFull);
                 });
             });
         } });
