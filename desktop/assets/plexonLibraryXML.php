@@ -227,8 +227,8 @@ function lib_assign($rows, $jobs, $column)
     }
 }
 
-// The class library's room for what teachers upload: its folder in all, an upload (or what an
-// archive unpacks) counted against it before anything is stored.
+// The class library's room for what teachers upload: its folder and its thumbs in all, an upload
+// (or what an archive unpacks) counted against it before anything is stored.
 define('LIB_MAX_BYTES', 1073741824);
 
 // What the library's folder holds, in bytes.
@@ -466,13 +466,21 @@ case 'savethumb':
         break;
     }
     $height = 40;
-    $width = max(1, (int) round(40 * $info[0] / $info[1]));
+    $width = min(2000, max(1, (int) round(40 * $info[0] / $info[1])));
+    // A thumb takes room of the library's too: at most its pixels' bytes, counted before it is stored.
+    $lock = plx_lock(dirname($thumbs), true);
+    if (lib_bytes($lib) + lib_bytes($thumbs) + 4 * $width * $height + 4096 > LIB_MAX_BYTES) {
+        plx_unlock($lock);
+        plx_json(['full' => true]);
+        break;
+    }
     $thumb = imagecreatetruecolor($width, $height);
     imagealphablending($thumb, false);
     imagesavealpha($thumb, true);
     imagecopyresampled($thumb, $source, 0, 0, 0, 0, $width, $height, $info[0], $info[1]);
     if ($jpeg) imagejpeg($thumb, $thumbs . $name);
     else imagepng($thumb, $thumbs . $name);
+    plx_unlock($lock);
     @unlink($file['tmp_name']);
     break;
 
@@ -497,7 +505,7 @@ case 'savefile':
     $lock = plx_lock(dirname($thumbs), true);
     $adds = $mime === 'application/zip' ? lib_unpacked_bytes($file['tmp_name']) : (int) filesize($file['tmp_name']);
     if ($adds === null) lib_fail('Failed to extract file.');
-    if (lib_bytes($lib) + $adds > LIB_MAX_BYTES) {
+    if (lib_bytes($lib) + lib_bytes($thumbs) + $adds > LIB_MAX_BYTES) {
         plx_unlock($lock);
         plx_json(['full' => true]);
         break;

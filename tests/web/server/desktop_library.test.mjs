@@ -362,7 +362,7 @@ const tree = (folder) => fs.readdirSync(folder, { recursive: true }).sort()
     .map((name) => [name, fs.statSync(path.join(folder, name)).isFile() ? fs.statSync(path.join(folder, name)).size : 'folder']);
 const folderBytes = (folder) => tree(folder).reduce((sum, [, size]) => sum + (size === 'folder' ? 0 : size), 0);
 
-test("the library takes uploads up to its room (1 GiB): past it a file or an archive is refused, told, and leaves nothing", { skip }, async () => {
+test("the library takes uploads up to its room (1 GiB): past it a file, an archive or a thumb is refused, told, and leaves nothing", { skip }, async () => {
     const { root, php } = await serveSites();
     const library = path.join(siteFolder(root), 'library');
     const luis = await loggedIn(php, 'luis', 'lu1s');
@@ -388,11 +388,19 @@ test("the library takes uploads up to its room (1 GiB): past it a file or an arc
     for (const [name, bytes] of [['grande.pdf', large], ['ceros.zip', archive]])
         assert.deepEqual(JSON.parse((await upload(luis, 'savefile', 'fileup', name, bytes)).text), { full: true }, name);
     assert.deepEqual(tree(library), before);
-    // The item removed, the archive is taken.
+    // A thumb takes room of the library's too.
+    const thumbs = path.join(siteFolder(root), 'plexonWorkFiles', 'library', 'thumbs');
+    const thumb = () => upload(luis, 'savethumb', 'file', 'miniatura.png', fs.readFileSync(png('miniatura.png', 80, 40)), 'image/png');
+    const thumbsBefore = tree(thumbs);
+    assert.deepEqual(JSON.parse((await thumb()).text), { full: true });
+    assert.deepEqual(tree(thumbs), thumbsBefore);
+    // The item removed, the archive and the thumb are taken.
     const [[id]] = rows(root, "SELECT id FROM library WHERE folder = 'grande'");
     assert.deepEqual(await lib(luis, { action: 'delLibrary', nid: String(id) }), { id: String(id) });
     assert.equal(JSON.parse((await upload(luis, 'savefile', 'fileup', 'ceros.zip', archive)).text).folder, 'ceros');
     assert.equal(fs.readFileSync(path.join(library, 'ceros', 'index.html'), 'utf8'), '0'.repeat(100000));
     assert.ok(!fs.existsSync(path.join(library, 'ceros.zip')));
+    assert.equal((await thumb()).status, 200);
+    assert.deepEqual(pngSize(path.join(thumbs, 'miniatura.png')), [80, 40]);
     assert.deepEqual(php.problems(), []);
 });
