@@ -84,7 +84,9 @@ QString DesktopScript(const formkit::Form &form)
     settings << QStringLiteral("minPassword: ") + value("SpinEdit1");
     for (const auto &[setting, key] : {std::pair{"currentPassword", "DeskContrasinalActual"},
                                        std::pair{"wrongPassword", "DeskContrasinalActualMal"},
-                                       std::pair{"libRefused", "DeskLibRefugados"}})
+                                       std::pair{"libRefused", "DeskLibRefugados"},
+                                       std::pair{"usersFull", "DeskContasCheas"},
+                                       std::pair{"libFull", "DeskLibCheo"}})
         settings << latin(setting) + QStringLiteral(": ") + pagekit::Quoted(shell::UiText(latin(key)));
     if (calc)
         settings << QStringLiteral("calcW: ") + value("calcW") << QStringLiteral("calcH: ") + value("calcH")

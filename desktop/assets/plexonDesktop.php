@@ -223,22 +223,36 @@ function desk_delete_users(array $users, callable $still)
 }
 
 // A user the desktop's administration adds (his row's values), marked as the desktop's own: no
-// users export drops him. Answers whether he was added (his login was free).
-function desk_add_user(array $row)
+// users export drops him. Added while the desktop holds fewer than $most accounts whose type is
+// (with $among false: is not) one of $types: 1 when added, 0 when it holds its most, -1 when his
+// login is taken or the write fails.
+function desk_add_user(array $row, array $types, $among, $most)
 {
     $db = desk_db();
     $db->exec('CREATE TABLE IF NOT EXISTS added (username TEXT PRIMARY KEY)');
     $db->exec('BEGIN IMMEDIATE');
     try {
-        $add = $db->prepare('INSERT INTO users (username,password,fullsusername,cur,gru,usertype) SELECT ?,?,?,?,?,? WHERE NOT EXISTS (SELECT 1 FROM users WHERE username = ?)');
-        $add->execute(array_merge($row, [$row[0]]));
-        $added = $add->rowCount() > 0;
-        if ($added) $db->prepare('INSERT OR REPLACE INTO added (username) VALUES (?)')->execute([$row[0]]);
+        $taken = $db->prepare('SELECT 1 FROM users WHERE username = ?');
+        $taken->execute([$row[0]]);
+        if ($taken->fetchColumn() !== false) {
+            $db->exec('ROLLBACK');
+            return -1;
+        }
+        // Counted in the insert's own transaction, so two requests at once cannot both pass it.
+        $in = implode(',', array_fill(0, count($types), '?'));
+        $count = $db->prepare('SELECT COUNT(*) FROM users WHERE usertype ' . ($among ? 'IN' : 'NOT IN') . " ($in)");
+        $count->execute(array_map('desk_key', $types));
+        if ((int) $count->fetchColumn() >= (int) $most) {
+            $db->exec('ROLLBACK');
+            return 0;
+        }
+        $db->prepare('INSERT INTO users (username,password,fullsusername,cur,gru,usertype) VALUES (?,?,?,?,?,?)')->execute($row);
+        $db->prepare('INSERT OR REPLACE INTO added (username) VALUES (?)')->execute([$row[0]]);
         $db->exec('COMMIT');
-        return $added;
+        return 1;
     } catch (Exception $e) {
         $db->exec('ROLLBACK');
-        return false;
+        return -1;
     }
 }
 

@@ -236,6 +236,36 @@ function lib_assign($rows, $jobs, $column)
     }
 }
 
+// The class library's room for what teachers upload: its folder and its thumbs in all, an upload
+// (or what an archive unpacks) counted against it before anything is stored.
+define('LIB_MAX_BYTES', 1073741824);
+
+// What the library's folder holds, in bytes.
+function lib_bytes($folder)
+{
+    $bytes = 0;
+    if (!is_dir($folder)) return 0;
+    try {
+        $files = new RecursiveIteratorIterator(new RecursiveDirectoryIterator($folder, FilesystemIterator::SKIP_DOTS));
+        foreach ($files as $file) if ($file->isFile() && !$file->isLink()) $bytes += $file->getSize();
+    } catch (Exception $e) {
+        // A folder that cannot be read: what was counted stands.
+    }
+    return $bytes;
+}
+
+// What the ZIP at $archive unpacks to as its entries declare (lib_unzip writes no more of any),
+// or null when it cannot be read.
+function lib_unpacked_bytes($archive)
+{
+    $zip = new ZipArchive();
+    if ($zip->open($archive) !== true) return null;
+    $bytes = 0;
+    for ($i = 0; $i < $zip->numFiles; $i++) $bytes += (int) ($zip->statIndex($i)['size'] ?? 0);
+    $zip->close();
+    return $bytes;
+}
+
 function lib_fail($message)
 {
     http_response_code(500);
@@ -369,7 +399,8 @@ function lib_unzip($archive, $target, &$refused)
         $in = $zip->getStream($name);
         $out = $in === false ? false : @fopen($path, 'wb');
         if ($out !== false) {
-            stream_copy_to_stream($in, $out);
+            // No more than the entry declares, which the library's room was checked against.
+            stream_copy_to_stream($in, $out, (int) ($zip->statIndex($i)['size'] ?? 0));
             fclose($out);
         }
         if ($in !== false) fclose($in);
@@ -444,13 +475,21 @@ case 'savethumb':
         break;
     }
     $height = 40;
-    $width = max(1, (int) round(40 * $info[0] / $info[1]));
+    $width = min(2000, max(1, (int) round(40 * $info[0] / $info[1])));
+    // A thumb takes room of the library's too: at most its pixels' bytes, counted before it is stored.
+    $lock = plx_lock(dirname($thumbs), true);
+    if (lib_bytes($lib) + lib_bytes($thumbs) + 4 * $width * $height + 4096 > LIB_MAX_BYTES) {
+        plx_unlock($lock);
+        plx_json(['full' => true]);
+        break;
+    }
     $thumb = imagecreatetruecolor($width, $height);
     imagealphablending($thumb, false);
     imagesavealpha($thumb, true);
     imagecopyresampled($thumb, $source, 0, 0, 0, 0, $width, $height, $info[0], $info[1]);
     if ($jpeg) imagejpeg($thumb, $thumbs . $name);
     else imagepng($thumb, $thumbs . $name);
+    plx_unlock($lock);
     @unlink($file['tmp_name']);
     break;
 
@@ -470,12 +509,26 @@ case 'savefile':
     // Stored under an extension of the type its content has: "x.php" holding a JPEG is "x.jpg".
     $name = lib_stored_name($name, $extensions);
     $path = $lib . $name;
+    // Past the library's room nothing is stored: the upload is left to PHP, which removes it. One
+    // upload at a time is counted and stored (a refusal's exit releases the lock).
+    $lock = plx_lock(dirname($thumbs), true);
+    $adds = $mime === 'application/zip' ? lib_unpacked_bytes($file['tmp_name']) : (int) filesize($file['tmp_name']);
+    if ($adds === null) lib_fail('Failed to extract file.');
+    if (lib_bytes($lib) + lib_bytes($thumbs) + $adds > LIB_MAX_BYTES) {
+        plx_unlock($lock);
+        plx_json(['full' => true]);
+        break;
+    }
     if (is_dir($path) || is_link($path) || !move_uploaded_file($file['tmp_name'], $path)) lib_fail('Failed to move uploaded file.');
     $refused = [];
     if ($mime === 'application/zip') {
-        if (!lib_unzip($path, $lib, $refused)) lib_fail('Failed to extract file.');
+        if (!lib_unzip($path, $lib, $refused)) {
+            @unlink($path);
+            lib_fail('Failed to extract file.');
+        }
         @unlink($path);
     }
+    plx_unlock($lock);
     $new = lib_scan(true);
     // One answer: the first new item (others appear at the next scan of the settings window), and
     // the entries that were left out, for the teacher to be told.

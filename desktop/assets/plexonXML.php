@@ -14,6 +14,16 @@ $withBoard = {{PIZARRA}};
 // password must hold.
 $pwdMin = {{PWD_MIN}};
 $pwdRules = {{PWD_RULES}};
+// The most pupils and teachers the desktop holds, as the users site's own lists do: a new account
+// past them is refused.
+define('DESK_MAX_PUPILS', 199);
+define('DESK_MAX_TEACHERS', 99);
+
+// The answer to an account the desktop has no room for: the page says so.
+function desk_full()
+{
+    plx_json(['ok' => false, 'error' => 'full']);
+}
 
 if (($_SERVER['REQUEST_METHOD'] ?? '') !== 'POST') exit;
 $action = plx_post('action');
@@ -177,8 +187,10 @@ case 'savenewuser':
         plx_json(['ok' => false, 'error' => 'rules']);
         break;
     }
-    if (desk_add_user([desk_key($login), password_hash($password, PASSWORD_DEFAULT), desk_key($name), desk_key($cur),
-                       desk_key($gru), desk_key('alu')])) desk_ok();
+    $added = desk_add_user([desk_key($login), password_hash($password, PASSWORD_DEFAULT), desk_key($name), desk_key($cur),
+                            desk_key($gru), desk_key('alu')], ['profe', 'admin'], false, DESK_MAX_PUPILS);
+    if ($added > 0) desk_ok();
+    elseif ($added === 0) desk_full();
     break;
 
 case 'getUs':
@@ -255,10 +267,10 @@ case 'savenewteacher':
         plx_json(['ok' => false, 'error' => 'rules']);
         break;
     }
-    if (desk_add_user([desk_key($login), password_hash($password, PASSWORD_DEFAULT), desk_key($name), desk_key('-'),
-                       desk_key('-'), desk_key('profe')])) {
-        plx_json(['teacher' => desk_key($login), 'teacherName' => $name, 'ok' => true]);
-    }
+    $added = desk_add_user([desk_key($login), password_hash($password, PASSWORD_DEFAULT), desk_key($name), desk_key('-'),
+                            desk_key('-'), desk_key('profe')], ['profe'], true, DESK_MAX_TEACHERS);
+    if ($added > 0) plx_json(['teacher' => desk_key($login), 'teacherName' => $name, 'ok' => true]);
+    elseif ($added === 0) desk_full();
     break;
 
 case 'saveteachers':

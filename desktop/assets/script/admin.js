@@ -117,7 +117,7 @@ function ownAccept(panel) {
 }
 function savenewuser(teacherName, login, name, password, cur, gru, panel) {
     ask('savenewuser', { teacher: teacherName, n_user: login, n_nameuser: name, n_pwd: password, n_cur: cur, n_gru: gru }, function (d) {
-        if (d && d.ok === false) { showalert(plxSet.pwd_inicio); return; }
+        if (d && d.ok === false) { showalert(d.error === 'full' ? plxSet.usersFull : plxSet.pwd_inicio); return; }
         if (!done(d)) return;
         showok('<b>' + plxHtml(login) + '</b> ' + plxHtml(plxSet.okUsu), true);
         users.push(login); names.push(name); curs.push(cur); grus.push(gru);

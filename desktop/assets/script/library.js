@@ -282,6 +282,7 @@ function uploadDialog(settings) {
                     }
                     panel.close();
                     if (d && d.refused && d.refused.length) showalert(plxSet.libRefused + ' ' + d.refused.join(', '));
+                    if (d && d.full) showalert(plxSet.libFull);
                 });
             });
         } });
@@ -301,9 +302,13 @@ function thumbDialog(settings, id) {
                 if (['jpg', 'jpeg', 'png'].indexOf(libExtension(file.name)) < 0) { libMessage(panel, plxSet.txtMiniatura4); return; }
                 $p.find('#b_close, #b_ok, #div_file, .p_intro').hide();
                 $p.find('#labelprogr, progress').show();
-                libUpload(panel, 'savethumb', 'file', file, function (percent) { $p.find('progress').val(percent); }).always(function () {
-                    $(settings).find('[id="nth_' + id + '"]').text(file.name);
+                libUpload(panel, 'savethumb', 'file', file, function (percent) { $p.find('progress').val(percent); }).always(function (d) {
                     panel.close();
+                    if (d && d.full) {
+                        showalert(plxSet.libFull);
+                        return;
+                    }
+                    $(settings).find('[id="nth_' + id + '"]').text(file.name);
                 });
             });
         } });

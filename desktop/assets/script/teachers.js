@@ -95,7 +95,7 @@ function teachersAccept(panel) {
         }
         if (!passwordGood(values[2])) { showalert(plxSet.pwd_inicio); $(panel).find('#fpass3').focus(); return; }
         ask('savenewteacher', { user: values[0], name: values[1], pass: values[2] }, function (d) {
-            if (d && d.ok === false) { showalert(plxSet.pwd_inicio); return; }
+            if (d && d.ok === false) { showalert(d.error === 'full' ? plxSet.usersFull : plxSet.pwd_inicio); return; }
             if (!done(d)) return;
             vteacher.push(d.teacher); vteacherName.push(d.teacherName);
             var row = teacherRow(d.teacher, d.teacherName);

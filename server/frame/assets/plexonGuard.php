@@ -176,6 +176,34 @@ function plx_user_type($name)
     return is_string($type) ? $type : '';
 }
 
+// The logins the users site lists.
+function plx_listed_users()
+{
+    global $slogin_user;
+    $users = [];
+    if (is_array($slogin_user))
+        foreach ($slogin_user as $user)
+            if (is_string($user) && plx_valid_login(trim($user))) $users[trim($user)] = true;
+    return array_map('strval', array_keys($users));
+}
+
+// Whether $user may add $amount to a store of $capacity that the logins $users share ($held: what
+// each writer holds now, login => amount). The capacity is shared out evenly among $users: one
+// within her share always adds; past it, only from what no other user's share still needs, so
+// that what one user adds never leaves another without her share.
+function plx_fair_share(array $users, array $held, $user, $amount, $capacity)
+{
+    $total = array_sum($held);
+    if ($total + $amount > $capacity) return false;
+    $mine = $held[$user] ?? 0;
+    $share = max(1, intdiv($capacity, max(1, count($users))));
+    if ($mine + $amount <= $share) return true;
+    $needed = 0;
+    foreach ($users as $other)
+        if ((string) $other !== $user) $needed += max(0, $share - ($held[(string) $other] ?? 0));
+    return $total + $amount + $needed <= $capacity;
+}
+
 // ---- stored texts ----
 
 // The text as valid UTF-8 without control characters (line breaks and tabs are kept when

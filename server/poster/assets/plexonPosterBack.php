@@ -122,8 +122,10 @@ if (plx_post('typeObj') === '0' || plx_post('typeSave') === 'escSaveBack') {
     exit;
 }
 
+// The board keeps one background: a new picture replaces the one the background shows, which
+// goes once the new one is stored; the picture counts against the share of who sets it.
 if ($action === 'saveBack') {
-    $css = '';
+    $upload = null;
     if (plx_get('ischk') === 'Y') {
         $upload = plx_check_upload('imaxenBack', (int) sizeMaxBack, $pictureTypes);
         $name = poster_upload_name($_FILES['imaxenBack']['name'] ?? '');
@@ -131,24 +133,43 @@ if ($action === 'saveBack') {
         if (!in_array($extension, ['jpg', 'jpeg', 'gif', 'png'], true) || plx_forbidden_name($name))
             poster_refuse('type');
         if (isset($upload['error'])) poster_refuse(poster_upload_refusal($upload['error']));
-        // A name safe in a css address and on every server.
-        $stored = plx_one_dot_name(preg_replace('/[^A-Za-z0-9_.-]/', '_', $name) . '_back.' . $extension);
-        if (!move_uploaded_file($upload['tmp'], $board . '/back/' . $stored)) poster_refuse('failed');
-        $css = 'background-image:url(../' . folderWork . $folderG . '/back/' . $stored . ')|';
     }
     $position = in_array(plx_get('position'), ['bottom', 'center', 'inherit', 'left', 'right', 'top'], true) ? plx_get('position') : 'center';
     $repeat = in_array(plx_get('repeat'), ['inherit', 'no-repeat', 'repeat', 'repeat-x', 'repeat-y'], true) ? plx_get('repeat') : 'repeat';
-    $css .= 'background-color:#' . poster_hex(plx_get('color')) . '|background-position:' . $position . '|background-repeat:' . $repeat . '|';
     [$doc, $lock] = poster_begin_change($board) ?? [null, null];
-    $saved = false;
-    if ($doc !== null && ($back = poster_all($doc)[0] ?? null) !== null) {
-        poster_lock_fields($back, false);
-        poster_set($back, 'usr', poster_user());
-        foreach (['coment', 'alt', 'innerHtml', 'link'] as $name) poster_set($back, $name, '-');
-        poster_set($back, 'css', $css);
-        poster_set($back, 'dt', poster_now());
-        $saved = poster_save($doc, $board);
+    $back = $doc !== null ? (poster_all($doc)[0] ?? null) : null;
+    if ($back === null) {
+        plx_unlock($lock);
+        poster_refuse('failed');
     }
+    $old = poster_object_files($back, $board);
+    $css = '';
+    $stored = null;
+    if ($upload !== null) {
+        if (!poster_has_room($doc, $board, (int) $upload['size'], $back)) {
+            plx_unlock($lock);
+            poster_refuse('size');
+        }
+        // A name safe in a css address and on every server, never the one the old picture has.
+        $stem = preg_replace('/[^A-Za-z0-9_.-]/', '_', $name);
+        $stored = $board . '/back/' . plx_one_dot_name($stem . '_back.' . $extension);
+        for ($n = 2; file_exists($stored); ++$n) $stored = $board . '/back/' . plx_one_dot_name($stem . '_' . $n . '_back.' . $extension);
+        if (!move_uploaded_file($upload['tmp'], $stored)) {
+            plx_unlock($lock);
+            poster_refuse('failed');
+        }
+        $css = 'background-image:url(../' . folderWork . $folderG . '/back/' . basename($stored) . ')|';
+    }
+    $css .= 'background-color:#' . poster_hex(plx_get('color')) . '|background-position:' . $position . '|background-repeat:' . $repeat . '|';
+    poster_lock_fields($back, false);
+    poster_set($back, 'usr', poster_user());
+    foreach (['coment', 'alt', 'innerHtml', 'link'] as $field) poster_set($back, $field, '-');
+    poster_set($back, 'css', $css);
+    poster_set($back, 'dt', poster_now());
+    $saved = poster_save($doc, $board);
+    if (!$saved && $stored !== null) @unlink($stored);
+    // The picture no longer shown: a new one, or none.
+    if ($saved) foreach ($old as $file) if ($stored === null || realpath($stored) !== $file) @unlink($file);
     plx_unlock($lock);
     if (!$saved) poster_refuse('failed');
     plx_json(['error' => 'OK']);
@@ -166,20 +187,28 @@ if ($action === 'saveImage' || $action === 'saveMedia') {
     $upload = plx_check_upload($input, $max, $picture ? $pictureTypes : []);
     if (isset($upload['error'])) poster_refuse(poster_upload_refusal($upload['error']));
     if (!$picture && !poster_is_media($upload['tmp'], $extension)) poster_refuse('type');
+    // Under the board's lock: its room for one more object and the uploader's share are checked
+    // before anything is written, and what was written goes again when the object is not stored.
     $lockFiles = plx_lock($board, true);
+    $doc = poster_objects($board);
+    $refuse = function ($reason, $written = []) use ($lockFiles) {
+        foreach ($written as $file) @unlink($file);
+        plx_unlock($lockFiles);
+        poster_refuse($reason);
+    };
+    if ($doc === null || poster_next_id($doc, $board) === null) $refuse('failed');
+    if (!poster_has_room($doc, $board, (int) $upload['size'])) $refuse('size');
     if ($picture) {
         $image = poster_decode($upload['tmp'], $upload['image']);
-        if ($image === false) {
-            plx_unlock($lockFiles);
-            poster_refuse('type');
-        }
+        if ($image === false) $refuse('type');
         $type = $upload['image'];
         $stored = poster_stored_name([$board . '/img/original', $board . '/img/thumbs'], poster_type_extension($type));
+        $written = [$board . '/img/original/' . $stored, $board . '/img/thumbs/' . $stored];
         $ratio = imagesy($image) / imagesx($image);
         $large = (int) poster_number(plx_post('anchoOriginal'), 50, 2000, 600);
         $small = (int) poster_number(plx_post('anchoThumb'), 25, 2000, 200);
-        $ok = poster_write_picture($image, $type, $large, max(1, (int) round($large * $ratio)), $board . '/img/original/' . $stored)
-            && poster_write_picture($image, $type, $small, max(1, (int) round($small * $ratio)), $board . '/img/thumbs/' . $stored);
+        $ok = poster_write_picture($image, $type, $large, max(1, (int) round($large * $ratio)), $written[0])
+            && poster_write_picture($image, $type, $small, max(1, (int) round($small * $ratio)), $written[1]);
         imagedestroy($image);
         @unlink($upload['tmp']);
         $css = 'text-align:' . (in_array(plx_post('fontAliImg'), ['left', 'right', 'center', 'justify'], true) ? plx_post('fontAliImg') : 'left')
@@ -191,15 +220,18 @@ if ($action === 'saveImage' || $action === 'saveMedia') {
                    '../' . folderWork . $folderG . '/img/thumbs/' . $stored, poster_clean_link(plx_post('urlImaxen')), $css];
     } else {
         $stored = poster_stored_name([$board . '/media'], $extension);
-        $ok = move_uploaded_file($upload['tmp'], $board . '/media/' . $stored);
+        $written = [$board . '/media/' . $stored];
+        $ok = move_uploaded_file($upload['tmp'], $written[0]);
         $object = [in_array($extension, ['mp4', 'webm', 'ogv'], true) ? 'Video' : 'Audio', '-', '-',
                    '../' . folderWork . $folderG . '/media/' . $stored, '-', 'background-image:none|'];
     }
-    $doc = $ok ? poster_objects($board) : null;
-    $added = $doc !== null ? poster_append($doc, ...$object) : null;
-    $saved = $added !== null && poster_save($doc, $board);
+    if (!$ok) $refuse('failed', $written);
+    // The pictures as written (the original may be larger than the upload) against the share.
+    if (!poster_has_room($doc, $board, (int) array_sum(array_map('filesize', $written))))
+        $refuse('size', $written);
+    $added = poster_append($doc, $board, ...$object);
+    if ($added === null || !poster_save($doc, $board)) $refuse('failed', $written);
     plx_unlock($lockFiles);
-    if (!$saved) poster_refuse('failed');
     plx_json(['error' => 'OK']);
     exit;
 }
@@ -207,10 +239,14 @@ if ($action === 'saveImage' || $action === 'saveMedia') {
 if ($action === 'saveEmbed') {
     $code = poster_code_embed(plx_post('codigoEmbed'));
     [$doc, $lock] = poster_begin_change($board) ?? [null, null];
-    $added = $doc !== null && $code !== null && $code !== '' ? poster_append($doc, 'Embed', '-', '-', $code, '-', 'text-align:center|') : null;
+    $empty = $code === null || $code === '';
+    // The code is stored in the board's list, against the user's share of the board.
+    $fits = !$empty && $doc !== null && poster_has_room($doc, $board, strlen($code));
+    $added = $fits ? poster_append($doc, $board, 'Embed', '-', '-', $code, '-', 'text-align:center|') : null;
     $saved = $added !== null && poster_save($doc, $board);
     plx_unlock($lock);
-    if ($code === null || $code === '') poster_refuse('embed');
+    if ($empty) poster_refuse('embed');
+    if ($doc !== null && !$fits) poster_refuse('size');
     if (!$saved) poster_refuse('failed');
     plx_json(['error' => 'OK']);
     exit;
@@ -223,7 +259,7 @@ if ($action === 'saveProp') {
         $image = isset($upload['error']) ? false : poster_decode($upload['tmp'], $upload['image']);
         if ($image === false) poster_refuse(isset($upload['error']) ? poster_upload_refusal($upload['error']) : 'type');
         $name = plx_one_dot_name('prop_' . poster_user() . '.' . poster_type_extension($upload['image']));
-        $width = max(1, (int) round(75 * imagesx($image) / imagesy($image)));
+        $width = min(2000, max(1, (int) round(75 * imagesx($image) / imagesy($image))));
         if (poster_write_picture($image, $upload['image'], $width, 75, $board . '/thumb/' . $name))
             $thumb = '../' . folderWork . $folderG . '/thumb/' . $name;
         imagedestroy($image);

@@ -164,19 +164,104 @@ function poster_lock_fields(DOMElement $obj, $open)
     poster_set($obj, 'usrOpen', $open ? poster_user() : '-');
 }
 
-// Appends an object with the next id; null when the board holds id 999 already.
-function poster_append($doc, $type, $coment, $alt, $innerHtml, $link, $css)
+// Appends an object of the acting user with the next id (poster_next_id); null when it has none.
+function poster_append($doc, $board, $type, $coment, $alt, $innerHtml, $link, $css)
 {
-    $max = 0;
-    foreach (poster_all($doc) as $obj) $max = max($max, (int) poster_field($obj, 'id'));
-    if ($max + 1 > POSTER_MAX_ID) return null;
+    $id = poster_next_id($doc, $board);
+    if ($id === null) return null;
     $obj = $doc->createElement('obj');
     $doc->documentElement->appendChild($obj);
-    $values = ['id' => (string) ($max + 1), 'type' => $type, 'isOpen' => 'N', 'dtOpen' => '-',
+    $values = ['id' => (string) $id, 'type' => $type, 'isOpen' => 'N', 'dtOpen' => '-',
                'usrOpen' => '-', 'usr' => poster_user(), 'coment' => $coment, 'alt' => $alt,
                'innerHtml' => $innerHtml, 'link' => $link, 'css' => $css, 'dt' => poster_now()];
     foreach ($values as $name => $value) plx_add_child($doc, $obj, $name, $value);
     return $obj;
+}
+
+// ---- what one user keeps on a board ----
+
+// One user's share of a board, in bytes: room for many pictures, sounds and drawings, and always
+// for a background and a file of the largest size the author allows, whatever she set.
+function poster_user_share()
+{
+    return max(40 * 1048576, (int) sizeMaxBack + (int) sizeMaxMedia);
+}
+
+// The stored files of this board that an object names: its picture (shown and original), its
+// sound or video, or the background's picture. Real paths.
+function poster_object_files(DOMElement $obj, $board)
+{
+    $files = [];
+    $named = function ($address, $subs) use ($board, &$files) {
+        $name = basename(str_replace('\\', '/', $address));
+        foreach ($subs as $sub) {
+            $real = plx_confined_path($name, [$board . '/' . $sub]);
+            if ($real !== null) $files[] = $real;
+        }
+    };
+    $inner = poster_field($obj, 'innerHtml');
+    $type = poster_field($obj, 'type');
+    if ($type === 'Image' && strpos($inner, '/img/thumbs/') !== false) $named($inner, ['img/thumbs', 'img/original']);
+    elseif (($type === 'Audio' || $type === 'Video') && strpos($inner, '/media/') !== false) $named($inner, ['media']);
+    elseif (preg_match('#background-image:url\(([^)]*/back/[^)]*)\)#', poster_field($obj, 'css'), $m)) $named($m[1], ['back']);
+    return $files;
+}
+
+// The bytes the user's objects of the board hold: the files they name (each once) and the texts
+// and drawings stored in the board's list. $skip: an object left out (the background replaced).
+function poster_user_bytes(DOMDocument $doc, $board, $user, $skip = null)
+{
+    $files = [];
+    $bytes = 0;
+    foreach (poster_all($doc) as $obj) {
+        if ($obj === $skip || trim(poster_field($obj, 'usr')) !== $user) continue;
+        $bytes += strlen(poster_field($obj, 'innerHtml'));
+        foreach (poster_object_files($obj, $board) as $file) $files[$file] = true;
+    }
+    foreach (array_keys($files) as $file) $bytes += (int) @filesize($file);
+    return $bytes;
+}
+
+// Whether $bytes more of the acting user fit in her share of the board (under the board's lock).
+function poster_has_room(DOMDocument $doc, $board, $bytes, $skip = null)
+{
+    return poster_user_bytes($doc, $board, poster_user(), $skip) + $bytes <= poster_user_share();
+}
+
+// The logins that may add to a board: those its entries in the folder list name and every
+// teacher (who opens every board); the class desktop's one shared board is everybody's.
+function poster_board_users($board)
+{
+    $listed = plx_listed_users();
+    if (prof2 === '../' && postertype === '0' && basename($board) === posterfolder) return $listed;
+    $users = [];
+    $list = poster_folder_list();
+    if ($list !== null)
+        foreach ($list->getElementsByTagName('folder') as $folder)
+            if (trim(plx_child_text($folder, 'folderName')) === '../' . folderWork . basename($board))
+                $users[trim(plx_child_text($folder, 'folderUsu'))] = true;
+    foreach ($listed as $login)
+        if (in_array(plx_user_type($login), ['profe', 'admin'], true)) $users[$login] = true;
+    return array_map('strval', array_keys($users));
+}
+
+// The id of the acting user's next object on the board; null when she holds her share of the
+// board's POSTER_MAX_ID objects (even shares of the board's users, plx_fair_share) or no id is
+// free. Ids go up as the pages expect; past the last one, the lowest that a deletion freed.
+function poster_next_id(DOMDocument $doc, $board)
+{
+    $held = [];
+    $ids = [];
+    foreach (array_slice(poster_all($doc), 1) as $obj) {
+        $user = trim(poster_field($obj, 'usr'));
+        $held[$user] = ($held[$user] ?? 0) + 1;
+        $ids[(int) poster_field($obj, 'id')] = true;
+    }
+    if (!plx_fair_share(poster_board_users($board), $held, poster_user(), 1, POSTER_MAX_ID)) return null;
+    $max = $ids ? max(array_keys($ids)) : 0;
+    if ($max < POSTER_MAX_ID) return $max + 1;
+    for ($id = 1; $id <= POSTER_MAX_ID; ++$id) if (!isset($ids[$id])) return $id;
+    return null;
 }
 
 // ---- a change of a board: a POST of a page of this site, one lock for read, change, write ----

@@ -15,6 +15,11 @@ $css = poster_clean_css(plx_post('css'));
 $reply = null;
 $changed = false;
 $all = poster_all($doc);
+// A new object of the acting user fits in her share of the board (its text or drawing stored in
+// the board's list).
+$room = function ($stored) use ($doc, $board) {
+    return $stored !== null && poster_has_room($doc, $board, strlen($stored));
+};
 $appended = function ($obj, $extra = []) use (&$changed, &$reply, $all) {
     if ($obj === null) return;
     $changed = true;
@@ -22,25 +27,25 @@ $appended = function ($obj, $extra = []) use (&$changed, &$reply, $all) {
 };
 if ($typeSave === 'saveNewText') {
     $text = poster_clean_html(plx_post('txt'));
-    if ($text !== null)
-        $appended(poster_append($doc, 'Text', '-', '-', $text, poster_clean_link(plx_post('url')), $css));
+    if ($room($text))
+        $appended(poster_append($doc, $board, 'Text', '-', '-', $text, poster_clean_link(plx_post('url')), $css));
 } elseif ($typeSave === 'pngFile') {
     $drawing = poster_clean_drawing(plx_post('imageData'));
-    if ($drawing !== null) $appended(poster_append($doc, 'Image', '-', '-', $drawing, '-', $css));
+    if ($room($drawing)) $appended(poster_append($doc, $board, 'Image', '-', '-', $drawing, '-', $css));
 } elseif ($typeSave === 'saveNewImage') {
     $picture = poster_board_file(plx_post('imgSRC'), $board, $folderG, 'img/thumbs');
     if ($picture !== null)
-        $appended(poster_append($doc, 'Image', poster_clean_plain(plx_post('com')), poster_clean_plain(plx_post('alt')),
+        $appended(poster_append($doc, $board, 'Image', poster_clean_plain(plx_post('com')), poster_clean_plain(plx_post('alt')),
                                 $picture, poster_clean_link(plx_post('url')), $css));
 } elseif ($typeSave === 'saveNewMedia') {
     $media = poster_board_file(plx_post('iH'), $board, $folderG, 'media');
     $type = plx_post('typeM');
     if ($media !== null && ($type === 'Audio' || $type === 'Video'))
-        $appended(poster_append($doc, $type, '-', '-', $media, '-', $css));
+        $appended(poster_append($doc, $board, $type, '-', '-', $media, '-', $css));
 } elseif ($typeSave === 'saveNewEmbed') {
     $code = poster_code_embed(plx_post('txt'));
-    if ($code !== null && $code !== '') {
-        $obj = poster_append($doc, 'Embed', '-', '-', $code, '-', $css);
+    if ($code !== null && $code !== '' && $room($code)) {
+        $obj = poster_append($doc, $board, 'Embed', '-', '-', $code, '-', $css);
         $appended($obj, ['codigo' => $code]);
     }
 } elseif ($typeSave === 'actNewText' || $typeSave === 'actNewEmbed') {

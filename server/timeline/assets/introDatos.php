@@ -22,6 +22,8 @@ foreach (plx_event_files() as $file) {
     }
 }
 $count = count(plx_event_files()) + 3;
+// A new event is offered while the user's share of the timeline has room for it.
+$offered = ($ele > 0 && $title !== '') || plx_fair_share(plx_listed_users(), plx_held(), $user, 1, {{MAX_EVENTS}} - 3);
 $teacher = plx_is_teacher($user);
 ?>
 <!DOCTYPE html>
@@ -98,7 +100,7 @@ $teacher = plx_is_teacher($user);
 </form>
 <div class="fg-toolbar ui-widget-header ui-corner-all ui-helper-clearfix"><div class="fg-buttonset ui-helper-clearfix">
 <a href="../index.php" class="fg-button ui-state-default fg-button-icon-solo ui-corner-all" title="{{recargarText}}"><span class="ui-icon ui-icon-refresh"></span>{{recargarText}}</a>
-<?php if ($count < {{MAX_EVENTS}}) { ?><a href="#" id="b_garda" class="fg-button ui-state-default fg-button-icon-solo ui-corner-all fright" title="{{aceptarText}}" onclick="return showDialog();"><span class="ui-icon ui-icon-check"></span>{{aceptarText}}</a><?php } ?>
+<?php if ($count < {{MAX_EVENTS}} && $offered) { ?><a href="#" id="b_garda" class="fg-button ui-state-default fg-button-icon-solo ui-corner-all fright" title="{{aceptarText}}" onclick="return showDialog();"><span class="ui-icon ui-icon-check"></span>{{aceptarText}}</a><?php } ?>
 <a href="#" id="b_borra" class="fg-button ui-state-default fg-button-icon-solo ui-corner-all fright" title="{{borrarText}}" onclick="return showDialogBorrar();"><span class="ui-icon ui-icon-trash"></span>{{borrarText}}</a>
 <?php if ($teacher) { ?><a href="taboaAlumnado.php" target="_blank" id="b_profe" class="fright fg-button ui-state-default fg-button-icon-solo ui-corner-all" title="{{profeText}}"><span class="ui-icon ui-icon-person"></span>{{profeText}}</a><?php } ?>
 </div></div>

@@ -54,6 +54,23 @@ function plx_event_index($file, $user)
     return preg_match('/^([0-9]{1,6})\.txt$/', $rest, $m) === 1 ? (int) $m[1] : -1;
 }
 
+// What each user holds on the timeline: her events, or with $doc the bytes of her events in the
+// data file (login => amount).
+function plx_held($doc = null)
+{
+    $held = [];
+    if ($doc === null) {
+        foreach (plx_event_files() as $file)
+            if (preg_match('/^(.+)_[0-9]{1,6}\.txt$/', $file, $m) === 1) $held[$m[1]] = ($held[$m[1]] ?? 0) + 1;
+        return $held;
+    }
+    foreach ($doc->getElementsByTagName('event') as $event) {
+        $author = $event->getAttribute('autor');
+        $held[$author] = ($held[$author] ?? 0) + strlen($doc->saveXML($event));
+    }
+    return $held;
+}
+
 function plx_event_files()
 {
     global $datos_directory;
@@ -294,8 +311,9 @@ if ($action === 'all') {
 
     $lock = plx_lock(__DIR__ . '/../plexonWorkFiles', true);
     if ($indi === 0) {
-        // A new event: refused once the timeline holds its most events.
-        if (count(plx_event_files()) + 3 >= PLX_MAX_EVENTS) {
+        // A new event: refused once the timeline holds its most events (three fewer than the
+        // author's limit, as the entry page counts), or once the user holds her share of them.
+        if (!plx_fair_share(plx_listed_users(), plx_held(), $me, 1, PLX_MAX_EVENTS - 3)) {
             plx_unlock($lock);
             plx_text('non se pudo crear o arquivo');
             exit;
@@ -341,6 +359,9 @@ if ($action === 'all') {
     $lines = array_merge([$me, $title, $link], $start, [$marker], $end, [$colour, $image, (string) $width]);
     $text = implode("\n", $lines) . "\n" . $comment;
     $doc = plx_load_data();
+    $before = 0;
+    foreach ($doc->getElementsByTagName('event') as $kept)
+        if ($kept->getAttribute('id') === $id) $before += strlen($doc->saveXML($kept));
     plx_remove_event($doc, $id);
     $event = $doc->createElement('event');
     $onlyYear = $start[1] === '' && $start[2] === '';
@@ -359,9 +380,13 @@ if ($action === 'all') {
     if ($link !== '') $event->setAttribute('link', $link);
     if ($end[0] !== '') $event->setAttribute('color', $colour);
     if ($comment !== '') $event->appendChild($doc->createTextNode($comment));
+    // The data file is shared out as the events are: a change that makes the user's events
+    // larger fits in her share of it.
+    $bytes = strlen($doc->saveXML($event));
+    $fits = $bytes <= $before || plx_fair_share(plx_listed_users(), plx_held($doc), $me, $bytes, PLX_DATA_FILE_BYTES);
     $doc->documentElement->appendChild($event);
     $xml = $doc->saveXML();
-    if ($xml === false || strlen($xml) > PLX_DATA_FILE_BYTES
+    if (!$fits || $xml === false || strlen($xml) > PLX_DATA_FILE_BYTES
         || @file_put_contents($datos_directory . $id . '.txt', $text, LOCK_EX) === false) {
         plx_unlock($lock);
         plx_text('non se pudo crear o arquivo');

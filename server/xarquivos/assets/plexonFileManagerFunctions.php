@@ -301,15 +301,16 @@ function xa_normaliza($text)
 }
 
 // The folder whose size counts against a quota for what is stored at $real (a real path) in the
-// folders of $kind, with that quota in bytes: [folder, quota], or null. The shared folder has one
-// quota for everybody; the personal folders of the pupils (and those of the teachers) share the
-// quota the author set for them all, in even shares: each user's own folder holds at most his
-// share, so that what one user stores never leaves another without room.
+// folders of $kind, with the user's share of that quota in bytes: [folder, share], or null. Every
+// quota is shared out evenly, so that what one user stores never leaves another without room:
+// the shared folder's among every user the users site lists (what each uploaded there counts
+// against her share); the personal folders' of the pupils (and those of the teachers) among the
+// pupils (the teachers), each user's own folder holding at most her share.
 function xa_quota_of($kind, $real = null)
 {
     $root = xa_root($kind);
     if ($root === null) return null;
-    if ($kind === '0') return [$root, (int) sizeMax];
+    if ($kind === '0') return [$root, intdiv((int) sizeMax, max(1, xa_kind_count(true) + xa_kind_count(false)))];
     if ($kind === '1') return [$root, xa_share(xa_is_teacher())];
     // A teacher's file in a pupil's folder takes room of that pupil's share.
     $rest = $real === null || strncmp($real, $root, strlen($root)) !== 0 ? '' : substr($real, strlen($root));
@@ -323,11 +324,28 @@ function xa_share($teachers)
     return intdiv((int) ($teachers ? sizeMaxProf : sizeMaxUser), max(1, xa_kind_count($teachers)));
 }
 
-// What the folder that $real counts against holds and its quota: [used, quota], or null.
+// What the files in the folder $root hold that the index names the acting user the uploader of.
+function xa_own_bytes($root)
+{
+    $bytes = 0;
+    $seen = [];
+    foreach (xa_index_load()->documentElement->childNodes as $file) {
+        if (!($file instanceof DOMElement) || $file->tagName !== 'file' || plx_child_text($file, 'usr') !== xa_user()) continue;
+        $real = xa_real(plx_child_text($file, 'path'));
+        if ($real === null || isset($seen[$real]) || strncmp($real, $root, strlen($root)) !== 0 || !is_file($real)) continue;
+        $seen[$real] = true;
+        $bytes += (int) filesize($real);
+    }
+    return $bytes;
+}
+
+// What the acting user holds against the quota that $real counts against, and her share of it:
+// [used, share], or null.
 function xa_usage($kind, $real = null)
 {
     $quota = xa_quota_of($kind, $real);
-    return $quota === null ? null : [(int) sizeDir($quota[0]), $quota[1]];
+    if ($quota === null) return null;
+    return [$kind === '0' ? xa_own_bytes($quota[0]) : (int) sizeDir($quota[0]), $quota[1]];
 }
 
 // ---- the index of files ----
@@ -489,9 +507,15 @@ function xa_page_path($real)
 
 // ---- logs: PHP files that stop at once, so nobody reads them by address ----
 
+// A log keeps about its last XA_LOG_BYTES: past them it is moved aside, over the part moved aside
+// before, and begun again.
+define('XA_LOG_BYTES', 1048576);
+
 function xa_log($name, $path)
 {
     $file = xa_work() . $name . '.php';
+    if ((int) @filesize($file) > XA_LOG_BYTES) @rename($file, xa_work() . $name . '.old.php');
+    clearstatcache(true, $file);
     $new = !is_file($file);
     $handle = @fopen($file, 'a');
     if ($handle === false) return 'Error creando archivo';
@@ -707,11 +731,14 @@ function xa_free_name($folder, $name)
     return null;
 }
 
-// Whether $bytes more cannot be stored at $real (a real path) in the folders of $kind.
+// Whether $bytes more cannot be stored at $real (a real path) in the folders of $kind: past the
+// acting user's share, or, in the shared folder, past its whole quota (files nobody is recorded
+// to have uploaded count there).
 function xa_over_quota($kind, $bytes, $real = null)
 {
     $usage = xa_usage($kind, $real);
-    return $usage === null || $usage[0] + $bytes > $usage[1];
+    if ($usage === null || $usage[0] + $bytes > $usage[1]) return true;
+    return $kind === '0' && (int) sizeDir(xa_root('0')) + $bytes > (int) sizeMax;
 }
 
 // What users the teacher removed stored here, by what is theirs: their personal folders, the

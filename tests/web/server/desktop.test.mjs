@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { Client, classmateAtSchool, guessesBehindMadeUpNames, isLoginForm, loginClock, newBrowser, openSitePage,
          ownerThroughFlood, sessionEnded, submitLogin, timed, onApache } from './common.mjs';
-import { serveSites, skip, desk, other, database, loggedIn, act, rows, scrambled, siteFolder } from './desktop_site.mjs';
+import { serveSites, skip, desk, other, database, loggedIn, act, rows, scrambled, siteFolder, fillAccounts } from './desktop_site.mjs';
 import { webPagesDir } from '../harness.mjs';
 
 // A users site as its own type publishes it (the chat's class A).
@@ -442,5 +442,28 @@ test('a new pupil or teacher gets a password only by the rules a change of it mu
     assert.equal((await act(coord, { action: 'savenewteacher', user: 'nova', name: 'Nova', pass: 'Nova2026' })).ok, true);
     for (const [user, password] of [['novo', 'Novo2026'], ['nova', 'Nova2026']])
         assert.equal((await loggedIn(php, user, password)).home.includes('bottomBar'), true, user);
+    assert.deepEqual(php.problems(), []);
+});
+
+test("the administration adds pupils and teachers up to the users site's own limits, 199 and 99, and no more", { skip }, async () => {
+    const { root, php } = await serveSites();
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    const coord = await loggedIn(php, 'coord', 'c00rd');
+    // The desktop as one that holds a pupil and a teacher fewer than its most.
+    fillAccounts(root, 'alu', 198);
+    fillAccounts(root, 'profe', 98);
+    const pupil = (login) => act(luis, { action: 'savenewuser', n_user: login, n_nameuser: 'Novo', n_pwd: 'Novo2026', n_cur: '1A', n_gru: 'G1' });
+    const teacher = (login) => act(coord, { action: 'savenewteacher', user: login, name: 'Nova', pass: 'Nova2026' });
+    assert.deepEqual(await pupil('ultimo'), { ok: true });
+    assert.equal((await teacher('ultima')).ok, true);
+    const full = users(root);
+    assert.equal(full.length, 199 + 99 + 1);
+    assert.deepEqual(await pupil('outro'), { ok: false, error: 'full' });
+    assert.deepEqual(await teacher('outra'), { ok: false, error: 'full' });
+    assert.deepEqual(users(root), full);
+    // A pupil removed makes room for one.
+    assert.deepEqual(await act(luis, { action: 'deleteuser', user: 'ultimo' }), { ok: true });
+    assert.deepEqual(await pupil('outro'), { ok: true });
+    assert.equal((await loggedIn(php, 'outro', 'Novo2026')).home.includes('bottomBar'), true);
     assert.deepEqual(php.problems(), []);
 });

@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openSitePage, submitLogin } from './common.mjs';
-import { serveSites, skip, desk, rows, desktopOf as openDesktop } from './desktop_site.mjs';
+import { serveSites, skip, desk, rows, desktopOf as openDesktop, fillAccounts } from './desktop_site.mjs';
 
 async function screenshot(page, name) {
     if (process.env.PLEXON_SCREENSHOTS)
@@ -155,4 +155,23 @@ test('the coordinator gives a class, a teacher adds a pupil and sets a password,
     await old.waitForSelector('#warning_m');
     assert.deepEqual(rows(root, 'SELECT fullsusername, cur, gru FROM users').filter((r) => /^(Dani|Carla)/.test(r[0])),
                      [['Carla V. "C"', '1A', ''], ['Dani <Rei>', '1A', 'G1']]);
+});
+
+test('a teacher adding a pupil to a desktop that holds its most is told so, and nothing is added', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const luis = await desktopOf(t, php, 'luis', 'lu1s');
+    fillAccounts(root, 'alu', 199);
+    const before = rows(root, 'SELECT username FROM users ORDER BY username');
+    await press(luis, '#buttonUsu');
+    await luis.waitForSelector('#d_own');
+    await press(luis, '#set_new');
+    for (const [id, value] of [['fusu3', 'dani'], ['fname3', 'Dani Rei'], ['fpass3', 'D4nirei1'], ['fcur3', '1A'], ['fgru3', 'G1']])
+        await luis.fill(`#${id}`, value);
+    await press(luis, '#b_ok1');
+    await luis.waitForFunction(() => [...document.querySelectorAll('.jsPanel-hint .jsPanel-content')]
+        .some((h) => h.textContent.includes('already holds as many users as it can')));
+    assert.ok(!(await hints(luis)).some((h) => h.includes('dani')));
+    assert.deepEqual(rows(root, 'SELECT username FROM users ORDER BY username'), before);
+    assert.deepEqual(luis.errors, []);
+    assert.deepEqual(php.problems(), []);
 });

@@ -356,3 +356,51 @@ test('a package with its report answers over the desktop users; hostile uploads 
     assert.deepEqual(await lib(luis, { action: 'delLibrary', nid: '1' }), { id: '1' });
     assert.equal(fs.existsSync(pack), false);
 });
+
+// Every file under a folder with its size, for comparing what a refusal left.
+const tree = (folder) => fs.readdirSync(folder, { recursive: true }).sort()
+    .map((name) => [name, fs.statSync(path.join(folder, name)).isFile() ? fs.statSync(path.join(folder, name)).size : 'folder']);
+const folderBytes = (folder) => tree(folder).reduce((sum, [, size]) => sum + (size === 'folder' ? 0 : size), 0);
+
+test("the library takes uploads up to its room (1 GiB): past it a file, an archive or a thumb is refused, told, and leaves nothing", { skip }, async () => {
+    const { root, php } = await serveSites();
+    const library = path.join(siteFolder(root), 'library');
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    // A large video item that leaves room for 2000 bytes more (a sparse file: it takes no disk).
+    const room = 1073741824;
+    fs.mkdirSync(path.join(library, 'grande'));
+    const big = path.join(library, 'grande', 'video.mp4');
+    fs.writeFileSync(big, '');
+    fs.truncateSync(big, room - 2000 - folderBytes(library));
+    // Owned as the served files are (on Apache, by its workers' user), so that the teacher can remove it.
+    const { uid, gid } = fs.statSync(library);
+    for (const made of [path.dirname(big), big]) fs.chownSync(made, uid, gid);
+    assert.equal((await lib(luis, { action: 'getLibrary' })).folder.includes('grande'), true);
+    assert.equal(JSON.parse((await upload(luis, 'savefile', 'fileup', 'pequeno.pdf', pdfBytes)).text).folder, 'pequeno.pdf');
+    const before = tree(library);
+    // A file larger than what is left, and an archive small itself that unpacks to more.
+    const large = Buffer.concat([pdfBytes, Buffer.alloc(3000, 32)]);
+    const zeros = path.join(work, 'ceros');
+    fs.mkdirSync(zeros, { recursive: true });
+    fs.writeFileSync(path.join(zeros, 'index.html'), '0'.repeat(100000));
+    const archive = fs.readFileSync(zipOf('ceros.zip', [], [zeros]));
+    assert.ok(archive.length < 2000 - pdfBytes.length);
+    for (const [name, bytes] of [['grande.pdf', large], ['ceros.zip', archive]])
+        assert.deepEqual(JSON.parse((await upload(luis, 'savefile', 'fileup', name, bytes)).text), { full: true }, name);
+    assert.deepEqual(tree(library), before);
+    // A thumb takes room of the library's too.
+    const thumbs = path.join(siteFolder(root), 'plexonWorkFiles', 'library', 'thumbs');
+    const thumb = () => upload(luis, 'savethumb', 'file', 'miniatura.png', fs.readFileSync(png('miniatura.png', 80, 40)), 'image/png');
+    const thumbsBefore = tree(thumbs);
+    assert.deepEqual(JSON.parse((await thumb()).text), { full: true });
+    assert.deepEqual(tree(thumbs), thumbsBefore);
+    // The item removed, the archive and the thumb are taken.
+    const [[id]] = rows(root, "SELECT id FROM library WHERE folder = 'grande'");
+    assert.deepEqual(await lib(luis, { action: 'delLibrary', nid: String(id) }), { id: String(id) });
+    assert.equal(JSON.parse((await upload(luis, 'savefile', 'fileup', 'ceros.zip', archive)).text).folder, 'ceros');
+    assert.equal(fs.readFileSync(path.join(library, 'ceros', 'index.html'), 'utf8'), '0'.repeat(100000));
+    assert.ok(!fs.existsSync(path.join(library, 'ceros.zip')));
+    assert.equal((await thumb()).status, 200);
+    assert.deepEqual(pngSize(path.join(thumbs, 'miniatura.png')), [80, 40]);
+    assert.deepEqual(php.problems(), []);
+});

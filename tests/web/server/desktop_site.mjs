@@ -140,6 +140,22 @@ export function plainRows(root, sql, site = 'escritorio') {
     return JSON.parse(String(execFileSync(phpPath, ['-r', code], { cwd: folder })));
 }
 
+// Adds accounts of the type `type` ("alu" a pupil, "profe" a teacher) to the served desktop's
+// database until it holds `count` of that kind (pupils: every account but the teachers' and the
+// coordinator's), as its administration would have added them.
+export function fillAccounts(root, type, count, site = 'escritorio') {
+    const folder = path.join(root, 'desktop', site);
+    const kind = type === 'profe' ? 'usertype = ?' : 'usertype NOT IN (?, ?)';
+    const code = `require 'php/paraUsu.php'; $d = new PDO('sqlite:' . dbFolder . '/' . uName . '.db'); ` +
+        `$count = $d->prepare('SELECT COUNT(*) FROM users WHERE ${kind}'); ` +
+        `$count->execute(${type === 'profe' ? "[encod('profe', keynum)]" : "[encod('profe', keynum), encod('admin', keynum)]"}); ` +
+        `$add = $d->prepare('INSERT INTO users (username,password,fullsusername,cur,gru,usertype) VALUES (?,?,?,?,?,?)'); ` +
+        `$d->beginTransaction(); for ($n = (int) $count->fetchColumn(); $n < ${count}; ++$n) ` +
+        `$add->execute([encod("${type}$n", keynum), '-', encod("${type} $n", keynum), encod('1A', keynum), encod('G1', keynum), encod('${type}', keynum)]); ` +
+        `$d->commit();`;
+    execFileSync(phpPath, ['-r', code], { cwd: folder });
+}
+
 export function rows(root, sql, site = 'escritorio') {
     const folder = path.join(root, 'desktop', site);
     const code = `require 'php/paraUsu.php'; $d = new PDO('sqlite:' . dbFolder . '/' . uName . '.db'); ` +

@@ -220,11 +220,10 @@ test('texts, links, css, drawings and file names are stored only in their safe f
     assert.ok(fs.existsSync(path.join(root, 'poster', 'mural', 'php', 'cfg2.php')));
     assert.ok(await wellFormed(b.file('Ana', 'objects.xml')));
 
-    // At most 999 objects.
+    // Ids go no higher than 999: past it a new object takes the lowest one free.
     const xml = b.objects('Ana').replace(/<id>3<\/id>/, '<id>999</id>');
     fs.writeFileSync(b.file('Ana', 'objects.xml'), xml);
-    assert.equal((await save({ typeSave: 'saveNewText', txt: 'mil' })).text, '');
-    assert.equal(b.objects('Ana'), xml);
+    assert.match((await save({ typeSave: 'saveNewText', txt: 'mil' })).text, /"id":"3"/);
     assert.deepEqual(server.problems().filter((p) => !/POST Content-Length of \d+ bytes exceeds the limit/.test(p)), []);
 });
 
@@ -313,8 +312,9 @@ test('uploads are taken by their content into the folders of the board under nam
     // Inner dots too: Debian's Apache would hand a ".var" anywhere in the name to the type maps.
     await upload(ana, 'mural', { action: 'saveBack', folderG: 'Ana', position: 'top', repeat: 'repeat', color: '000000',
                                  ischk: 'Y' }, {}, { field: 'imaxenBack', name: 'fondo.var.png', bytes: png, type: 'image/png' });
+    // It replaces the first, which goes.
     assert.deepEqual(fs.readdirSync(b.file('Ana', 'back')).filter((f) => f.startsWith('fondo')).sort(),
-                     ['fondo__1___x__png_back.png', 'fondo_var_png_back.png']);
+                     ['fondo_var_png_back.png']);
     const shown = await ana.request(`/poster/mural/plexonWorkFiles/mural/Ana/back/fondo_var_png_back.png`);
     assert.equal(shown.headers.get('content-type'), 'image/png');
     assert.ok(await wellFormed(b.file('Ana', 'objects.xml')));

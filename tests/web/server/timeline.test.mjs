@@ -150,18 +150,61 @@ test('other users, foreign pages, links and oversized or hostile input change no
     assert.deepEqual(php.problems(), []);
 });
 
+// The two timelines' users site lists 36 users (three teachers and 33 pupils): each keeps an even
+// share of the events the timeline takes (its limit less three, as the entry page counts).
+const refused = 'non se pudo crear o arquivo';
+const saveButton = async (client, name, ele = 0) =>
+    (await client.request(`${site(name)}/php/introDatos.php?ele=${ele}`)).text.includes('id="b_garda"');
+
 test('a timeline takes no new event once it holds its most', { skip }, async () => {
     const { root, php } = await serveSites();
     const data = dataFolder(root, 'curta');
-    const carla = new Client(php.origin);
-    await carla.login(`${site('curta')}/index.php`, 'carla', 'c4rla');
-    for (const titulo of ['Un', 'Dous', 'Tres'])
-        await saveItem(carla, { titulo }, { name: 'curta' });
-    assert.deepEqual(data.events(), ['carla_0.txt', 'carla_1.txt']);
+    const [carla, ana, berto] = await Promise.all([['carla', 'c4rla'], ['Ana', 'an4pass'], ['berto', 'b3rto']].map(async ([user, password]) => {
+        const client = new Client(php.origin);
+        await client.login(`${site('curta')}/index.php`, user, password);
+        return client;
+    }));
+    // Room for two events: one for each user, the second of a user's own refused.
+    assert.equal((await saveItem(carla, { titulo: 'Un' }, { name: 'curta' })).status, 302);
+    assert.equal((await saveItem(carla, { titulo: 'Dous' }, { name: 'curta' })).text, refused);
+    assert.equal((await saveItem(ana, { titulo: 'Tres' }, { name: 'curta' })).status, 302);
+    assert.equal((await saveItem(berto, { titulo: 'Catro' }, { name: 'curta' })).text, refused);
+    assert.deepEqual(data.events(), ['Ana_0.txt', 'carla_0.txt']);
     // The entry page offers no save button then; changing an event still works.
-    assert.ok(!(await carla.request(`${site('curta')}/php/introDatos.php?ele=1`)).text.includes('id="b_garda"'));
+    assert.ok(!await saveButton(carla, 'curta', 1));
     await saveItem(carla, { titulo: 'Un e medio' }, { name: 'curta', indi: 1 });
     assert.match(data.text(), /title="Un e medio"/);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('one pupil fills only her share of the timeline: a classmate and the teacher still add events', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const data = dataFolder(root);
+    const [ana, berto, luis] = await Promise.all([loggedIn(php, 'Ana', 'an4pass'), loggedIn(php, 'berto', 'b3rto'),
+                                                  loggedIn(php, 'luis', 'lu1s')]);
+    // 77 events, 2 for each of the 36 users: Ana adds her share and what no one else's needs
+    // (77 - 35 x 2 = 7), then no more, and her entry page offers no new event.
+    let kept = 0;
+    for (; kept < 20 && (await saveItem(ana, { titulo: `Evento ${kept}` })).status === 302; ++kept);
+    assert.equal(kept, 7);
+    assert.deepEqual(data.events(), Array.from({ length: 7 }, (_, n) => `Ana_${n}.txt`));
+    const stored = data.text();
+    assert.equal((await saveItem(ana, { titulo: 'Outro' })).text, refused);
+    assert.equal(data.text(), stored);
+    assert.ok(!await saveButton(ana));
+    // She still changes her own events.
+    assert.ok(await saveButton(ana, 'historia', 1));
+    assert.equal((await saveItem(ana, { titulo: 'Cambiado' }, { indi: 1 })).status, 302);
+    // Her classmate and the teacher add theirs as before.
+    assert.ok(await saveButton(berto));
+    assert.equal((await saveItem(berto, { titulo: 'De Berto' })).status, 302);
+    assert.equal((await saveItem(luis, { titulo: 'Do mestre' })).status, 302);
+    assert.deepEqual(data.events().filter((f) => !f.startsWith('Ana_')), ['berto_0.txt', 'luis_0.txt']);
+    // A deleted event of hers gives her room again.
+    await ask(ana, { action: 'dele', indi: '3' });
+    assert.equal((await saveItem(ana, { titulo: 'Outra vez' })).status, 302);
+    assert.equal((await saveItem(ana, { titulo: 'E outra' })).text, refused);
+    assert.ok(await wellFormed(data.xml));
     assert.deepEqual(php.problems(), []);
 });
 

@@ -399,6 +399,55 @@ test('a pupil who fills her share of the pupils\' quota leaves every other pupil
     assert.deepEqual(php.problems(), []);
 });
 
+test('a log past its megabyte is moved aside, over the part moved aside before, and begun again', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    await idUser(ana);
+    await upload(ana, [['un.txt', '1']]);
+    const log = path.join(work.base, 'upload.log.php');
+    const full = fs.readFileSync(log, 'utf8') + 'x'.repeat(1048576);
+    fs.writeFileSync(log, full);
+    fs.writeFileSync(path.join(work.base, 'upload.log.old.php'), '<?php exit; ?>\nolder');
+    await upload(ana, [['dous.txt', '2']]);
+    assert.equal(fs.readFileSync(path.join(work.base, 'upload.log.old.php'), 'utf8'), full);
+    assert.match(fs.readFileSync(log, 'utf8'), /^<\?php exit; \?>\n\n==>Ana\n[^\n]* File-->[^\n]*\/dous\.txt IP:[^\n]*$/);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a pupil who fills her share of the shared folder leaves the teacher and every other pupil room there', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const [luis, ana, berto] = await Promise.all([loggedIn(php, 'luis', 'lu1s'), loggedIn(php, 'Ana', 'an4pass'),
+                                                  loggedIn(php, 'berto', 'b3rto')]);
+    await Promise.all([idUser(luis), idUser(ana), idUser(berto)]);
+    const state = await askJson(ana, { action: 'getStateFolder', fType: '0' });
+    const share = Number(state.sMax);
+    assert.equal(state.useSize, 0);
+    // The shared folder's quota in even shares of every listed user: far less than the whole.
+    assert.ok(share > 0 && share * 10 < 500 * 1048576, String(share));
+    // Uploads just under the file size (2 MB), sent at once: only what her share holds is stored.
+    const chunk = Buffer.alloc(1900 * 1024, 66);
+    const count = Math.ceil(share / chunk.length) + 4;
+    const sent = await Promise.all(Array.from({ length: count }, (_, i) => upload(ana, [[`s${i}.txt`, chunk]], { fType: '0' })));
+    const refused = sent.map((answer) => answer.json()).filter((answer) => answer.refused);
+    assert.equal(count - refused.length, Math.floor(share / chunk.length));
+    assert.ok(refused.every((answer) => Object.values(answer.refused)[0] === 'quota'), JSON.stringify(refused[0]));
+    const hers = await askJson(ana, { action: 'getStateFolder', fType: '0' });
+    assert.deepEqual([hers.useSize, Number(hers.sMax)], [(count - refused.length) * chunk.length, share]);
+    // A copy of hers into the shared folder takes room of her share and is refused.
+    assert.deepEqual(await askJson(ana, { action: 'copyFile', m_file: `${work.root}_Shared/s0.txt`, n_file: 'copia.txt',
+                                          m_dir: `${work.root}_Shared/`, fType: '0' }), { status: 'f' });
+    // The teacher's and Berto's uploads there are stored, and each is told his own figures.
+    for (const [who, name] of [[luis, 'ficha.txt'], [berto, 'meu.txt']]) {
+        assert.deepEqual(Object.keys((await upload(who, [[name, chunk]], { fType: '0' })).json()), [name]);
+        const his = await askJson(who, { action: 'getStateFolder', fType: '0' });
+        assert.deepEqual([his.useSize, Number(his.sMax)], [chunk.length, share]);
+    }
+    assert.ok(await wellFormed(work.index));
+    assert.deepEqual(php.problems(), []);
+});
+
 test('a refused change of a file tells nothing of files outside the user\'s folders', { skip }, async () => {
     const { root, php } = await serveSites();
     const work = workFolder(root);
