@@ -368,9 +368,9 @@ QStringList DesktopCopyLogins(const QString &copy)
     if (!keyFile.open(QIODevice::ReadOnly))
         return {};
     const QString keys = QString::fromUtf8(keyFile.readAll());
-    const QString key = defined(keys, "keynum");
-    const QString dataFolder = defined(keys, "dbFolder");
-    const QString users = defined(keys, "uName");
+    const QString key = server::DefinedValue(keys, QStringLiteral("keynum"));
+    const QString dataFolder = server::DefinedValue(keys, QStringLiteral("dbFolder"));
+    const QString users = server::DefinedValue(keys, QStringLiteral("uName"));
     if (key.isEmpty() || dataFolder.contains(QLatin1Char('/')) || users.contains(QLatin1Char('/')))
         return {};
     const Database db = opened(site + QLatin1Char('/') + dataFolder + QLatin1Char('/') + users + QStringLiteral(".db"));
