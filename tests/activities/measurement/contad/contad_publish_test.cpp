@@ -207,7 +207,7 @@ TEST_F(ContaDPublishTest, TheSettingsHoldPiecesItemsAndPictureHeights)
     const QJsonArray expected = QJsonDocument::fromJson(R"([
         ["c001", "cB5"], [10, 5000], [2, 1], [150, 100, 50],
         ["it's \"one\"", "", ""], ["1_big.jpg", "2_wide.png", "4_prog.jpg"], ["", "au2", "au4"],
-        ["", "two", ""], [50, 100, 0], [0, 5000000, 2000], [-1, -1, -1], 3, 1])")
+        ["", "two", ""], [50, 100, 0], [0, 5000000, 2000], [-1, -1, -1], 3, 3])")
                                     .array();
     EXPECT_EQ(values, expected) << QJsonDocument(values).toJson().toStdString();
 
