@@ -14,6 +14,7 @@
 #include "shell/globals.h"
 #include "shell/grids.h"
 #include "shell/language.h"
+#include "shell/media.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -21,6 +22,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSpinBox>
@@ -91,6 +93,11 @@ constexpr int White = 0xFFFFFF;
 constexpr int Black = 0x000000;
 constexpr int Grey = 0xC0C0C0;
 constexpr int Navy = 0x800000; // red + green * 256 + blue * 65536
+
+// The box every slot's picture is shown in: however large a currency's
+// pictures, its twenty slots keep the editor within a small screen.
+constexpr QSize CoinBox(60, 60);
+constexpr QSize NoteBox(84, 46);
 
 const char *const BorderStyles = "dashed|dotted|double|groove|none|ridge|solid";
 const char *const CurrencyNames = "Euro - €|Nuevo Sol - S/ |Real R$|Peso argentino $|Dólar $|"
@@ -268,7 +275,8 @@ void TAContaDW::buildContent()
         const QString name = slot <= contad::CoinSlots ? contad::CoinPicture(slot)
                                                        : contad::NotePicture(slot - contad::CoinSlots);
         auto *picture = shell::ControlNamed<formkit::ImageView>(*this, qPrintable(name));
-        picture->setAutoSize(true);
+        picture->setFixedSize(slot <= contad::CoinSlots ? CoinBox : NoteBox);
+        picture->setAlignment(Qt::AlignCenter);
         const QString stepper = slot <= contad::CoinSlots
                                     ? contad::CoinStepper(slot)
                                     : contad::NoteStepper(slot - contad::CoinSlots);
@@ -445,6 +453,12 @@ void TAContaDW::LoadCurrencyCoins()
                 if (slot <= int(pieces.size())) {
                     spin->show();
                     image->loadFromFile(folder + QString::fromLatin1(pieces[size_t(slot - 1)].file));
+                    const QSize box = image->size();
+                    const QSize fitted =
+                        shell::FitToBox(image->image().size(), box.width(), box.height());
+                    if (fitted != image->image().size())
+                        image->setPixmap(QPixmap::fromImage(image->image().scaled(
+                            fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
                     image->show();
                 } else {
                     spin->hide();
