@@ -295,6 +295,9 @@ void TAContaDW::buildContent()
     };
     for (const auto &[field, key] : hints)
         shell::SetHintKey(shell::ControlNamed<QWidget>(*this, field), QString::fromLatin1(key));
+    // The hundredths' name on the pupil's page starts as the interface language names them.
+    shell::SetDefaultTextKey(shell::ControlNamed<QLineEdit>(*this, "Edit2"),
+                             QStringLiteral("ContaDCentimos"));
 
     OnRowDoubleClick(m_items, [this] { PanelPalabrasDblClick(); });
     onClick(shell::ControlNamed<QAbstractButton>(*this, "abaixo"), &TAContaDW::abaixoClick);
@@ -318,12 +321,10 @@ void TAContaDW::buildContent()
 
 void TAContaDW::setHeadings()
 {
-    const char *keys[] = {"Unidades", nullptr, "Texto", "Imagen"};
+    // The hundredths are named as the item dialog and the pupil's page name them.
+    const char *keys[] = {"Unidades", "ContaDCentimos", "Texto", "Imagen"};
     for (int column = 0; column < 4; ++column)
-        if (keys[column])
-            shell::SetHeadingKey(*m_items, column, QString::fromLatin1(keys[column]));
-        else
-            m_items->setCell(column, 0, QStringLiteral("Cént."));
+        shell::SetHeadingKey(*m_items, column, QString::fromLatin1(keys[column]));
     m_items->setCell(contad::ColMp3, 0, QStringLiteral("mp3"));
     m_items->setCell(contad::ColOgg, 0, QStringLiteral("ogg"));
 }

@@ -8,6 +8,7 @@
 #include "activities/measurement/contad/contad_page.h"
 #include "contad_fixture.h"
 #include "pagekit/page_text.h"
+#include "shell/language.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
 #include "support/golden.h"
@@ -215,6 +216,22 @@ TEST_F(ContaDPublishTest, TheSettingsHoldPiecesItemsAndPictureHeights)
     writeSettings("free");
     EXPECT_EQ(evaluate("free", "successesMax, imaH, typeof te"),
               QJsonDocument::fromJson(R"([0, [], "undefined"])").array());
+}
+
+// The hundredths are named in the interface language on the pupil's page, as in the item dialog
+// and the item list's heading; a name the author typed stays.
+TEST_F(ContaDPublishTest, TheHundredthsAreNamedInTheInterfaceLanguage)
+{
+    const QString before = shell::CurrentLanguageLetter();
+    shell::ChooseLanguage(QStringLiteral("U"));
+    writeSettings("ro");
+    const QString heading = part<formkit::StringGrid>("PanelPalabras")->cell(1, 0);
+    setText("Edit2", "bani");
+    writeSettings("typed");
+    shell::ChooseLanguage(before);
+    EXPECT_EQ(evaluate("ro", "nameCent"), QJsonArray{"Sutimi"});
+    EXPECT_EQ(heading, "Sutimi");
+    EXPECT_EQ(evaluate("typed", "nameCent"), QJsonArray{"bani"});
 }
 
 TEST_F(ContaDPublishTest, MediaGoWhereThePageLooksForThem)
