@@ -1,0 +1,71 @@
+// Every scoring page won without a wrong try reaches the maximum its scoreboard shows, and that
+// maximum is the sum of what the page can score: the points of each success times the successes
+// (or, for a page scored once for the whole game, those points once). One row per type, played
+// with its own tests' helpers on pages of at least two items, as a pupil plays them.
+// Proven in the types' own tests as well: the syllables (completion/pconsil.test.mjs).
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { serveFolder, webPagesDir, assertNoPageErrors } from '../harness.mjs';
+import { openMoney, state as moneyState, typeAnswer, check as checkMoney }
+    from '../measurement/contad_money.mjs';
+import * as calculator from '../calculation/calculadora_play.mjs';
+import * as numbers from '../calculation/puznum_play.mjs';
+import * as mastermind from '../wordgames/morferi_play.mjs';
+import * as sorting from '../quiz/clasifi_play.mjs';
+
+const money = await serveFolder(path.join(webPagesDir, 'contad'));
+
+// The amount a pupil types for a target in thousandths of the unit: 12050 gives "12,05".
+const typed = (target) => `${Math.floor(target / 1000)},${String((target % 1000) / 10).padStart(2, '0')}`;
+
+const rows = [
+    {
+        type: 'contad (counting the money, two items)',
+        open: (t) => openMoney(t, money, 'count0'),
+        win: async (page) => {
+            for (let item = 0; item < 2; item++) {
+                await typeAnswer(page, 'inTotalEuros', typed((await moneyState(page)).target));
+                await checkMoney(page);
+            }
+        },
+    },
+    {
+        type: 'calculadora (four targets)',
+        open: (t) => calculator.open(t, 'newuser', { clock: true }),
+        win: async (page) => {
+            for (const line of calculator.SOLUTION) await calculator.keys(page, line);
+        },
+    },
+    {
+        type: 'morferi (three words)',
+        open: (t) => mastermind.openGame(t, 'colour'),
+        win: (page) => mastermind.solveAll(page, page),
+    },
+    {
+        type: 'clasifi (ten items)',
+        open: (t) => sorting.openSort(t),
+        win: (page) => sorting.sortAll(page),
+    },
+    {
+        type: 'puznum (six operations, scored once)',
+        once: true,
+        open: (t) => numbers.open(t, 'newuser'),
+        win: (page) => numbers.solveAll(page, numbers.byMouse, numbers.NEWUSER),
+    },
+];
+
+for (const row of rows) {
+    test(`${row.type}: won, the score is its maximum and the maximum all it can score`,
+         async (t) => {
+        const page = await row.open(t);
+        await row.win(page);
+        const s = await page.evaluate(() => ({ score, scoreMax, scoreInc, successes, successesMax }));
+        assert.ok(s.successesMax >= 2, `${s.successesMax} items`);
+        assert.equal(s.successes, s.successesMax, 'won');
+        assert.equal(s.score, s.scoreMax, 'the score of a win is the maximum');
+        assert.equal(s.scoreMax, row.once ? s.scoreInc : s.scoreInc * s.successesMax,
+                     'the maximum is what can be scored');
+        assertNoPageErrors(page);
+    });
+}
