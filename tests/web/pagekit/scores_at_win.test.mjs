@@ -13,8 +13,22 @@ import * as calculator from '../calculation/calculadora_play.mjs';
 import * as numbers from '../calculation/puznum_play.mjs';
 import * as mastermind from '../wordgames/morferi_play.mjs';
 import * as sorting from '../quiz/clasifi_play.mjs';
+import * as quiz from '../quiz/test_play.mjs';
+import * as hangman from '../wordgames/aforcado_play.mjs';
+import { openGamePage } from '../common.mjs';
+import { orderByKeyboard } from '../sortable.mjs';
 
 const money = await serveFolder(path.join(webPagesDir, 'contad'));
+const pictures = await serveFolder(path.join(webPagesDir, 'oimaxes'));
+const picturesShown = (page) => page.waitForFunction(
+    () => typeof wordsG !== 'undefined' && $('#sortable li').length === words.length
+        && $('#sortable img').toArray().every((img) => img.complete));
+
+// The right answers of the quiz's new user: question k has one, every third a second one.
+const quizRight = (question) => {
+    const k = Number(question.replace('Question ', ''));
+    return k % 3 === 0 ? [`Right ${k}`, `Also right ${k}`] : [`Right ${k}`];
+};
 
 // The amount a pupil types for a target in thousandths of the unit: 12050 gives "12,05".
 const typed = (target) => `${Math.floor(target / 1000)},${String((target % 1000) / 10).padStart(2, '0')}`;
@@ -46,6 +60,40 @@ const rows = [
         type: 'clasifi (ten items)',
         open: (t) => sorting.openSort(t),
         win: (page) => sorting.sortAll(page),
+    },
+    {
+        type: 'test (twelve questions)',
+        open: (t) => quiz.openTest(t, 'newuser'),
+        win: async (page) => {
+            for (let n = 1; n <= 12; n++) {
+                await quiz.tick(page, quizRight((await quiz.state(page)).question));
+                await page.click('#buttonOk');
+                if (n < 12) await quiz.questionIs(page, `Question ${n + 1}`);
+            }
+        },
+    },
+    {
+        type: 'aforcado (three words)',
+        open: (t) => hangman.openGame(t, 'letters'),
+        win: async (page) => {
+            for (let n = 0; n < 3; n++) {
+                await hangman.solveWord(page);
+                if (n < 2) await page.waitForFunction((i) => indexG === i, n + 1);
+            }
+            await page.waitForFunction(() => isShowMessage);
+        },
+    },
+    {
+        type: 'oimaxes (four pictures, scored once)',
+        once: true,
+        open: (t) => openGamePage(t, pictures.url('/keyboard/keyboard.htm'), picturesShown,
+                                  { clock: true }),
+        win: async (page) => {
+            const right = await page.evaluate(() => words.map((w) => dirMedia + oimaWords(w).trim()));
+            await orderByKeyboard(page, right, '#sortable', 'src');
+            await page.click('#buttonOk');
+            await page.waitForFunction(() => isShowMessage && typeGame === 99);
+        },
     },
     {
         type: 'puznum (six operations, scored once)',
