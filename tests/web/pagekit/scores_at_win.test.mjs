@@ -15,11 +15,15 @@ import * as mastermind from '../wordgames/morferi_play.mjs';
 import * as sorting from '../quiz/clasifi_play.mjs';
 import * as quiz from '../quiz/test_play.mjs';
 import * as hangman from '../wordgames/aforcado_play.mjs';
+import * as dictation from '../quiz/ditado_play.mjs';
 import { openGamePage } from '../common.mjs';
 import { orderByKeyboard } from '../sortable.mjs';
 
 const money = await serveFolder(path.join(webPagesDir, 'contad'));
 const pictures = await serveFolder(path.join(webPagesDir, 'oimaxes'));
+const phrases = await serveFolder(path.join(webPagesDir, 'ordenar'));
+const phraseShown = (page) => page.waitForFunction(
+    () => typeof wordsG !== 'undefined' && (wordsG.length === 0 || $('#sortable li').length > 0));
 const picturesShown = (page) => page.waitForFunction(
     () => typeof wordsG !== 'undefined' && $('#sortable li').length === words.length
         && $('#sortable img').toArray().every((img) => img.complete));
@@ -93,6 +97,27 @@ const rows = [
             await orderByKeyboard(page, right, '#sortable', 'src');
             await page.click('#buttonOk');
             await page.waitForFunction(() => isShowMessage && typeGame === 99);
+        },
+    },
+    {
+        type: 'ditado (five sentences)',
+        open: (t) => dictation.openDictation(t, 'newuser'),
+        win: async (page) => {
+            for (let k = 1; k <= 5; k++)
+                await dictation.answer(page, k % 2 ? `Sentence number ${k}` : `sentence ${k}`);
+        },
+    },
+    {
+        type: 'ordenar (two phrases)',
+        open: (t) => openGamePage(t, phrases.url('/keyboard/keyboard.htm'), phraseShown,
+                                  { clock: true }),
+        win: async (page) => {
+            for (let k = 0; k < 2; k++) {
+                const words = await page.evaluate(() => phraseWords(ordenaWords(wordsG[indexG]))
+                    .map((w) => $('<p>').html(w).text()));
+                await orderByKeyboard(page, words);
+                await page.press('#buttonOk', 'Enter');
+            }
         },
     },
     {
