@@ -16,6 +16,7 @@ import * as sorting from '../quiz/clasifi_play.mjs';
 import * as quiz from '../quiz/test_play.mjs';
 import * as hangman from '../wordgames/aforcado_play.mjs';
 import * as dictation from '../quiz/ditado_play.mjs';
+import * as filling from '../completion/completar_play.mjs';
 import { openGamePage } from '../common.mjs';
 import { orderByKeyboard } from '../sortable.mjs';
 
@@ -24,6 +25,24 @@ const pictures = await serveFolder(path.join(webPagesDir, 'oimaxes'));
 const phrases = await serveFolder(path.join(webPagesDir, 'ordenar'));
 const phraseShown = (page) => page.waitForFunction(
     () => typeof wordsG !== 'undefined' && (wordsG.length === 0 || $('#sortable li').length > 0));
+const paragraphs = await serveFolder(path.join(webPagesDir, 'oparrafos'));
+const paragraphsShown = (page) => page.waitForFunction(
+    () => typeof words1G !== 'undefined' && $('#sortable').length > 0);
+
+// A row of a game of lists put in order one after another ("keyboard" page): each list of the
+// page ordered as solution() reads it, with the keyboard, and checked with Enter.
+function orderedInTurn(type, server, ready, lists, solution) {
+    return {
+        type,
+        open: (t) => openGamePage(t, server.url('/keyboard/keyboard.htm'), ready, { clock: true }),
+        win: async (page) => {
+            for (let k = 0; k < lists; k++) {
+                await orderByKeyboard(page, await page.evaluate(solution));
+                await page.press('#buttonOk', 'Enter');
+            }
+        },
+    };
+}
 const picturesShown = (page) => page.waitForFunction(
     () => typeof wordsG !== 'undefined' && $('#sortable li').length === words.length
         && $('#sortable img').toArray().every((img) => img.complete));
@@ -107,17 +126,19 @@ const rows = [
                 await dictation.answer(page, k % 2 ? `Sentence number ${k}` : `sentence ${k}`);
         },
     },
+    orderedInTurn('ordenar (two phrases)', phrases, phraseShown, 2,
+                  () => phraseWords(ordenaWords(wordsG[indexG])).map((w) => $('<p>').html(w).text())),
+    orderedInTurn('oparrafos (two texts)', paragraphs, paragraphsShown, 2,
+                  () => textPieces(indexG).map((p, k) => pieceAt(indexG, k))),
     {
-        type: 'ordenar (two phrases)',
-        open: (t) => openGamePage(t, phrases.url('/keyboard/keyboard.htm'), phraseShown,
-                                  { clock: true }),
+        type: 'completar (three gaps in two texts)',
+        open: (t) => filling.open(t, 'lists', { clock: true }),
         win: async (page) => {
-            for (let k = 0; k < 2; k++) {
-                const words = await page.evaluate(() => phraseWords(ordenaWords(wordsG[indexG]))
-                    .map((w) => $('<p>').html(w).text()));
-                await orderByKeyboard(page, words);
-                await page.press('#buttonOk', 'Enter');
-            }
+            await filling.choose(page, 1, 'cat');
+            await filling.choose(page, 2, 'mat');
+            await page.click('#buttonOk');
+            await filling.choose(page, 3, 'bird');
+            await page.click('#buttonOk');
         },
     },
     {
