@@ -17,6 +17,9 @@ import * as quiz from '../quiz/test_play.mjs';
 import * as hangman from '../wordgames/aforcado_play.mjs';
 import * as dictation from '../quiz/ditado_play.mjs';
 import * as filling from '../completion/completar_play.mjs';
+import * as relating from '../relating/relacionar_play.mjs';
+import * as joining from '../relating/unir_play.mjs';
+import * as choosing from '../selection/selima_play.mjs';
 import { openGamePage } from '../common.mjs';
 import { orderByKeyboard } from '../sortable.mjs';
 
@@ -25,6 +28,7 @@ const pictures = await serveFolder(path.join(webPagesDir, 'oimaxes'));
 const phrases = await serveFolder(path.join(webPagesDir, 'ordenar'));
 const phraseShown = (page) => page.waitForFunction(
     () => typeof wordsG !== 'undefined' && (wordsG.length === 0 || $('#sortable li').length > 0));
+const cards = await serveFolder(choosing.pages);
 const paragraphs = await serveFolder(path.join(webPagesDir, 'oparrafos'));
 const paragraphsShown = (page) => page.waitForFunction(
     () => typeof words1G !== 'undefined' && $('#sortable').length > 0);
@@ -138,6 +142,25 @@ const rows = [
             await filling.choose(page, 2, 'mat');
             await page.click('#buttonOk');
             await filling.choose(page, 3, 'bird');
+            await page.click('#buttonOk');
+        },
+    },
+    {
+        type: 'relacionar (four pairs)',
+        open: (t) => relating.openRel(t, 'four', { clock: true }),
+        win: (page) => relating.playToTheEnd(page, relating.FOUR),
+    },
+    {
+        type: 'selima (six questions)',
+        open: (t) => openGamePage(t, cards.url('/tour/tour.htm'), choosing.started, { clock: true }),
+        win: (page) => choosing.playTour(page),
+    },
+    {
+        type: 'unir (four joins, scored once)',
+        once: true,
+        open: (t) => joining.openUnir(t, 'join'),
+        win: async (page) => {
+            for (const [first, second] of joining.ANIMALS) await joining.clickJoin(page, first, second);
             await page.click('#buttonOk');
         },
     },
