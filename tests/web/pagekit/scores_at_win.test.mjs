@@ -19,6 +19,7 @@ import * as dictation from '../quiz/ditado_play.mjs';
 import * as filling from '../completion/completar_play.mjs';
 import * as relating from '../relating/relacionar_play.mjs';
 import * as joining from '../relating/unir_play.mjs';
+import * as memory from '../relating/memoria_play.mjs';
 import * as choosing from '../selection/selima_play.mjs';
 import { openGamePage } from '../common.mjs';
 import { orderByKeyboard } from '../sortable.mjs';
@@ -29,6 +30,7 @@ const phrases = await serveFolder(path.join(webPagesDir, 'ordenar'));
 const phraseShown = (page) => page.waitForFunction(
     () => typeof wordsG !== 'undefined' && (wordsG.length === 0 || $('#sortable li').length > 0));
 const cards = await serveFolder(choosing.pages);
+const memoryCards = await serveFolder(path.join(webPagesDir, 'memoria'));
 const paragraphs = await serveFolder(path.join(webPagesDir, 'oparrafos'));
 const paragraphsShown = (page) => page.waitForFunction(
     () => typeof words1G !== 'undefined' && $('#sortable').length > 0);
@@ -162,6 +164,17 @@ const rows = [
         win: async (page) => {
             for (const [first, second] of joining.ANIMALS) await joining.clickJoin(page, first, second);
             await page.click('#buttonOk');
+        },
+    },
+    {
+        type: 'memoria (eight pairs, scored once)',
+        once: true,
+        open: (t) => openGamePage(t, memoryCards.url('/eight/eight.htm'), memory.ready,
+                                  { clock: true }),
+        win: async (page) => {
+            await page.clock.runFor(2500); // the board fades in
+            for (const pair of await memory.pairCells(page, memory.EIGHT))
+                await memory.turnPair(page, page, pair);
         },
     },
     {
