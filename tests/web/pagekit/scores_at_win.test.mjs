@@ -20,6 +20,7 @@ import * as filling from '../completion/completar_play.mjs';
 import * as relating from '../relating/relacionar_play.mjs';
 import * as joining from '../relating/unir_play.mjs';
 import * as memory from '../relating/memoria_play.mjs';
+import * as picture from '../selection/painter_play.mjs';
 import * as choosing from '../selection/selima_play.mjs';
 import { openGamePage } from '../common.mjs';
 import { orderByKeyboard } from '../sortable.mjs';
@@ -30,6 +31,7 @@ const phrases = await serveFolder(path.join(webPagesDir, 'ordenar'));
 const phraseShown = (page) => page.waitForFunction(
     () => typeof wordsG !== 'undefined' && (wordsG.length === 0 || $('#sortable li').length > 0));
 const cards = await serveFolder(choosing.pages);
+const zones = await serveFolder(picture.pages);
 const memoryCards = await serveFolder(path.join(webPagesDir, 'memoria'));
 const paragraphs = await serveFolder(path.join(webPagesDir, 'oparrafos'));
 const paragraphsShown = (page) => page.waitForFunction(
@@ -175,6 +177,13 @@ const rows = [
             await page.clock.runFor(2500); // the board fades in
             for (const pair of await memory.pairCells(page, memory.EIGHT))
                 await memory.turnPair(page, page, pair);
+        },
+    },
+    {
+        type: 'painter (six zones in three groups)',
+        open: (t) => openGamePage(t, zones.url('/map/map.htm'), picture.started, { clock: true }),
+        win: async (page) => {
+            for (let k = 0; k < picture.zones.length; k++) await picture.clickZone(page, k);
         },
     },
     {
