@@ -21,6 +21,7 @@ import * as relating from '../relating/relacionar_play.mjs';
 import * as joining from '../relating/unir_play.mjs';
 import * as memory from '../relating/memoria_play.mjs';
 import * as picture from '../selection/painter_play.mjs';
+import * as maze from '../selection/laberinto_common.mjs';
 import * as choosing from '../selection/selima_play.mjs';
 import { openGamePage } from '../common.mjs';
 import { orderByKeyboard } from '../sortable.mjs';
@@ -184,6 +185,13 @@ const rows = [
         open: (t) => openGamePage(t, zones.url('/map/map.htm'), picture.started, { clock: true }),
         win: async (page) => {
             for (let k = 0; k < picture.zones.length; k++) await picture.clickZone(page, k);
+        },
+    },
+    {
+        type: 'laberinto (a path of four cells)',
+        open: (t) => maze.open(t, 'ordered', { clock: true }),
+        win: async (page) => {
+            for (const id of maze.MAZE.path) await page.click(`#${id}`);
         },
     },
     {
