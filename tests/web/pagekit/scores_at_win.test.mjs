@@ -22,6 +22,8 @@ import * as joining from '../relating/unir_play.mjs';
 import * as memory from '../relating/memoria_play.mjs';
 import * as picture from '../selection/painter_play.mjs';
 import * as maze from '../selection/laberinto_common.mjs';
+import * as panel from '../picture/panel_page.mjs';
+import * as puzzle from '../picture/puzle_board.mjs';
 import * as choosing from '../selection/selima_play.mjs';
 import { openGamePage } from '../common.mjs';
 import { orderByKeyboard } from '../sortable.mjs';
@@ -33,6 +35,7 @@ const phraseShown = (page) => page.waitForFunction(
     () => typeof wordsG !== 'undefined' && (wordsG.length === 0 || $('#sortable li').length > 0));
 const cards = await serveFolder(choosing.pages);
 const zones = await serveFolder(picture.pages);
+const puzzles = await serveFolder(path.join(webPagesDir, 'puzle'));
 const memoryCards = await serveFolder(path.join(webPagesDir, 'memoria'));
 const paragraphs = await serveFolder(path.join(webPagesDir, 'oparrafos'));
 const paragraphsShown = (page) => page.waitForFunction(
@@ -193,6 +196,21 @@ const rows = [
         win: async (page) => {
             for (const id of maze.MAZE.path) await page.click(`#${id}`);
         },
+    },
+    {
+        type: 'panel (four points typed in the column)',
+        open: (t) => panel.open(t, 'type2'),
+        win: async (page) => {
+            const typed = await page.evaluate(() => doneB.map((b, k) => answers[boxPoint(k)]));
+            for (const [k, text] of typed.entries()) await page.fill(`#inputTxt${k + 1}`, text);
+            await page.click('#buttonOk');
+        },
+    },
+    {
+        type: 'puzle (nine pieces, scored once)',
+        once: true,
+        open: (t) => openGamePage(t, puzzles.url('/swap/swap.htm'), puzzle.started, { clock: true }),
+        win: (page) => puzzle.solveByDrags(page),
     },
     {
         type: 'puznum (six operations, scored once)',
