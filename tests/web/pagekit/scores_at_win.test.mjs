@@ -24,6 +24,8 @@ import * as picture from '../selection/painter_play.mjs';
 import * as maze from '../selection/laberinto_common.mjs';
 import * as panel from '../picture/panel_page.mjs';
 import * as puzzle from '../picture/puzle_board.mjs';
+import * as clocks from '../measurement/reloxos_clock.mjs';
+import * as building from '../wordgames/construpal_play.mjs';
 import * as choosing from '../selection/selima_play.mjs';
 import { openGamePage } from '../common.mjs';
 import { orderByKeyboard } from '../sortable.mjs';
@@ -36,6 +38,7 @@ const phraseShown = (page) => page.waitForFunction(
 const cards = await serveFolder(choosing.pages);
 const zones = await serveFolder(picture.pages);
 const puzzles = await serveFolder(path.join(webPagesDir, 'puzle'));
+const clockPages = await serveFolder(path.join(webPagesDir, 'reloxos'));
 const memoryCards = await serveFolder(path.join(webPagesDir, 'memoria'));
 const paragraphs = await serveFolder(path.join(webPagesDir, 'oparrafos'));
 const paragraphsShown = (page) => page.waitForFunction(
@@ -211,6 +214,28 @@ const rows = [
         once: true,
         open: (t) => openGamePage(t, puzzles.url('/swap/swap.htm'), puzzle.started, { clock: true }),
         win: (page) => puzzle.solveByDrags(page),
+    },
+    {
+        type: 'reloxos (two clocks)',
+        open: (t) => clocks.openClock(t, clockPages, 'analogue'),
+        win: async (page) => {
+            for (let k = 0; k < 2; k++) {
+                await clocks.setClock(page, 'analogue', ...(await clocks.askedTime(page)));
+                await clocks.check(page);
+                await page.clock.runFor(2500);
+            }
+        },
+    },
+    {
+        type: 'construpal (three words)',
+        open: (t) => building.openGame(t, 'free'),
+        win: async (page) => {
+            for (const word of ['AB', 'BC', 'CA']) {
+                await building.clickWord(page, word);
+                await page.click('#buttonOk');
+            }
+            await page.waitForFunction(() => isShowMessage && typeGame === 99);
+        },
     },
     {
         type: 'puznum (six operations, scored once)',
