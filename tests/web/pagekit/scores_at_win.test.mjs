@@ -2,7 +2,11 @@
 // maximum is the sum of what the page can score: the points of each success times the successes
 // (or, for a page scored once for the whole game, those points once). One row per type, played
 // with its own tests' helpers on pages of at least two items, as a pupil plays them.
-// Proven in the types' own tests as well: the syllables (completion/pconsil.test.mjs).
+// The syllables prove it in their own test (completion/pconsil.test.mjs). The word search, the
+// crossword, the checkerboard, the tables, the number grid, the word corrections and choices,
+// the diagrams, the pie and line charts, the pentominoes, the symmetry, the tangram, the
+// colouring and the Blockly tasks are won by one success (successesMax 1, or 0 with nothing to
+// check): their maximum is the points of that one win, which their own tests score.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -25,6 +29,7 @@ import * as maze from '../selection/laberinto_common.mjs';
 import * as panel from '../picture/panel_page.mjs';
 import * as puzzle from '../picture/puzle_board.mjs';
 import * as clocks from '../measurement/reloxos_clock.mjs';
+import * as album from '../picture/album_play.mjs';
 import * as building from '../wordgames/construpal_play.mjs';
 import * as choosing from '../selection/selima_play.mjs';
 import { openGamePage } from '../common.mjs';
@@ -39,6 +44,7 @@ const cards = await serveFolder(choosing.pages);
 const zones = await serveFolder(picture.pages);
 const puzzles = await serveFolder(path.join(webPagesDir, 'puzle'));
 const clockPages = await serveFolder(path.join(webPagesDir, 'reloxos'));
+const albums = await serveFolder(path.join(webPagesDir, 'album'));
 const memoryCards = await serveFolder(path.join(webPagesDir, 'memoria'));
 const paragraphs = await serveFolder(path.join(webPagesDir, 'oparrafos'));
 const paragraphsShown = (page) => page.waitForFunction(
@@ -235,6 +241,15 @@ const rows = [
                 await page.click('#buttonOk');
             }
             await page.waitForFunction(() => isShowMessage && typeGame === 99);
+        },
+    },
+    {
+        type: 'album (four names, scored once)',
+        once: true,
+        open: (t) => openGamePage(t, albums.url('/names/names.htm'), album.started, { clock: true }),
+        win: async (page) => {
+            await album.pairNames(page);
+            await page.click('#buttonOk');
         },
     },
     {
