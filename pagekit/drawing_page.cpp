@@ -84,7 +84,6 @@ QStringList DrawingSettingsHead(const formkit::Form &form, const QString &activi
 {
     SettingsHeader header;
     header.successesMax = 1;
-    header.scoreMax = SpinValue(form, "acertosPuntos");
     header.fonts = {{QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
                      QStringLiteral("fontMens")},
                     {QStringLiteral("fActi"), activityFont, QStringLiteral("fontActi")},

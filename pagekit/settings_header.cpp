@@ -49,6 +49,12 @@ QString panelsOff(QString timing)
 
 } // namespace
 
+int ScoreMax(const formkit::Form &form, const SettingsHeader &header)
+{
+    const int points = SpinValue(form, "acertosPuntos");
+    return header.scoring == SettingsHeader::Scoring::Once ? points : points * header.successesMax;
+}
+
 QStringList SettingsHeaderLines(const formkit::Form &form, const SettingsHeader &header)
 {
     auto text = [&form](const char *name) { return FieldText(form, QString::fromLatin1(name)); };
@@ -73,7 +79,7 @@ QStringList SettingsHeaderLines(const formkit::Form &form, const SettingsHeader 
           header.timeBonus ? QString::number(*header.timeBonus) : number("tempoBonificacion")},
          {"SUCCESSES_MAX", QString::number(header.successesMax)},
          {"MAX_ATTEMPTS", number("MaxIntentos")},
-         {"SCORE_MAX", QString::number(header.scoreMax)},
+         {"SCORE_MAX", QString::number(ScoreMax(form, header))},
          {"POINTS", number("acertosPuntos")},
          {"PENALTY", number("quitaPun")},
          {"TIMING", header.panels ? TimingSettings(form, header.timeOutField, header.typeGame)

@@ -15,7 +15,11 @@ namespace pagekit {
 struct SettingsHeader
 {
     int successesMax = 0;
-    int scoreMax = 0;
+    // How a won game reaches its score: the points of acertosPuntos for each
+    // success, so that the maximum is those points times successesMax, or
+    // once for the whole game (the pattern, the board, the last pair).
+    enum class Scoring { EachSuccess, Once };
+    Scoring scoring = Scoring::EachSuccess;
     // A font variable ("fActi") with the font setting it names and the
     // family a web font is declared as ("fontActi"), in the order written.
     struct Font
@@ -44,6 +48,10 @@ struct SettingsHeader
 // The header's lines. Throws formkit::Error when the SCORM pass score is no
 // whole number.
 QStringList SettingsHeaderLines(const formkit::Form &form, const SettingsHeader &header);
+
+// The score a won game reaches, written as scoreMax: the sum of every gain
+// the header's scoring allows.
+int ScoreMax(const formkit::Form &form, const SettingsHeader &header);
 
 // The SCORM pass score the author gave. Throws formkit::Error when it is no
 // whole number, so that a type can refuse it before anything is written.

@@ -278,6 +278,11 @@ private:
                 m_nested.insert(qobject_cast<QWidget *>(object));
         }
         if (auto *widget = qobject_cast<QWidget *>(object)) {
+            if (row.flags & KeepsPlace) {
+                QSizePolicy policy = widget->sizePolicy();
+                policy.setRetainSizeWhenHidden(true);
+                widget->setSizePolicy(policy);
+            }
             if (row.flags & Hidden)
                 widget->hide();
             if (row.flags & Disabled)

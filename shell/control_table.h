@@ -56,6 +56,10 @@ enum ControlFlag : unsigned {
     // The row's caption key becomes the control's tool tip, not a label in
     // front of it (a field that shares its line with other controls).
     CaptionAsHint = 1 << 11,
+    // A control the editor shows and hides while the author works with it (a
+    // hint shown while a zone is drawn): its room stays in the layout while it
+    // is hidden, so that showing it moves nothing under the pointer.
+    KeepsPlace = 1 << 12,
 };
 
 // Where a control goes in its parent. The parent's layout is made by its

@@ -250,6 +250,10 @@ formkit::FileDialog &MainFileDialog(const QString &name)
     const auto found = dialogs.find(name);
     if (found == dialogs.end())
         throw formkit::Error(QStringLiteral("Unknown file dialog: ") + name);
+    // Whoever runs it, the dialog shows its filter in the interface language of the moment.
+    if (const DialogDeclaration *declaration = declarationOf(name))
+        found->second.filter =
+            QtFileFilter(LocalisedFilter(QString::fromLatin1(declaration->filter)));
     return found->second;
 }
 

@@ -14,8 +14,8 @@
 
 namespace shell {
 
-// The dialog of that name (exact name as the main window declares it).
-// Throws formkit::Error for an unknown name, a programming mistake.
+// The dialog of that name (exact name as the main window declares it), its
+// filter in the interface language of the moment. Throws formkit::Error for an unknown name, a programming mistake.
 formkit::FileDialog &MainFileDialog(const QString &name);
 
 // Runs the named dialog through the dialog service; false when cancelled.

@@ -54,7 +54,7 @@ const shell::ControlRow contentRows[] = {
     {"Imaxen", Kind::Image, "Contido", "", Hidden | Free},
     {"ScrollBox1", Kind::GroupBox, "Contido", "", Holder, 0, {}, {}, "Imagen"},
     {"Base", Kind::Image, "ScrollBox1", ""},
-    {"clicPecha", Kind::Label, "ScrollBox1", "Dobre clic para pechar", Hidden},
+    {"clicPecha", Kind::Label, "ScrollBox1", "Dobre clic para pechar", Hidden | KeepsPlace},
     {"GroupPuntos", Kind::GroupBox, "Contido", "", Holder, 0, {}, {}, "Etiqueta"},
     {"PanelPuntos", Kind::StringGrid, "GroupPuntos", ""},
     {"PalabraBorrar", Kind::SpeedButton, "GroupPuntos", "Borrar"},

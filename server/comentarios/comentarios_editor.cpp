@@ -186,6 +186,14 @@ void buildContent(formkit::Form &form, QWidget *tab)
     columns.right->addStretch(1);
 }
 
+// The interface text of key, or fallback where the language files have none: what pupils see
+// speaks the teacher's language from the start.
+QString textOr(const char *key, const char *fallback)
+{
+    const QString text = shell::UiText(QString::fromLatin1(key));
+    return text.isEmpty() ? QString::fromLatin1(fallback) : text;
+}
+
 void buildLabels(formkit::Form &form, QWidget *tab)
 {
     const PageColumns columns = ScrolledColumns(tab);
@@ -198,18 +206,19 @@ void buildLabels(formkit::Form &form, QWidget *tab)
         const char *key;
         const char *design;
     } texts[] = {
-        {"editarText", QStringLiteral("Edit"), "ComenEtEditar", "Botón e xanela de editar"},
-        {"recargarText", QStringLiteral("Recharge"), "ComenEtRecargar", "Botón de recargar"},
-        {"borrarText", shell::UiText(QStringLiteral("PalabraBorrar")), "ComenEtBorrar",
-         "Título da xanela de borrar"},
-        {"borrarPregunta", QStringLiteral("Delete word?"), "ComenEtPregunta",
-         "Pregunta da xanela de borrar"},
+        {"editarText", textOr("IconaEditar", "Edit"), "ComenEtEditar", "Botón e xanela de editar"},
+        {"recargarText", textOr("MuroRecargar", "Reload"), "ComenEtRecargar",
+         "Botón de recargar"},
+        {"borrarText", textOr("MBorraT", "Delete"), "ComenEtBorrar", "Título da xanela de borrar"},
+        {"borrarPregunta", textOr("ComenPreguntaBorrar", "Delete this comment?"),
+         "ComenEtPregunta", "Pregunta da xanela de borrar"},
         {"aceptarText", shell::UiText(QStringLiteral("Gardar")), "ComenEtAceptar",
          "Botóns de aceptar"},
         {"CancelarText", shell::UiText(QStringLiteral("BConfigPechar")), "ComenEtCancelar",
          "Botóns de cancelar"},
-        {"logoutText", QString(), "ComenEtSaida", "Botón de saír"},
-        {"logoutText1", QString(), "ComenEtNovo", "Título da xanela dun comentario novo"},
+        {"logoutText", textOr("UsuPecharSesion", "Log out"), "ComenEtSaida", "Botón de saír"},
+        {"logoutText1", textOr("ComenTituloNovo", "New comment"), "ComenEtNovo",
+         "Título da xanela dun comentario novo"},
         {"textoCambiarAvatar", QStringLiteral("Change avatar?"), "ComenEtAvatar",
          "Título da xanela do avatar"},
         {"ArquivoText", shell::RemoveAmpersands(shell::UiText(QStringLiteral("Arquivo"))),

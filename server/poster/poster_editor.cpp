@@ -250,7 +250,7 @@ void buildContent(formkit::Form &form, QWidget *tab)
              {{"editEsque", "Left", "Esquerda"},
               {"editDere", "Right", "Dereita"},
               {"editEditar", "Users"},
-              {"txtLogout", "Logout"}});
+              {"txtLogout", "Log out", "UsuPecharSesion"}});
     viewer.picture(viewer.line(QStringLiteral("PoMiniaturas"), QStringLiteral("Miniaturas")),
                    QStringLiteral("editFileThumb"), QStringLiteral("SpeedButton1"),
                    QStringLiteral("SpeedButton4"), QStringLiteral("PoMiniaturas"));

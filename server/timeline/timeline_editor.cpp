@@ -403,13 +403,13 @@ void buildEntryPage(formkit::Form &form, QWidget *tab)
                      QStringLiteral("Texto"));
     textLine(texts, "TlBotons",
              {{"editarText", "Edit", nullptr},
-              {"recargarText", "Recharge", nullptr},
+              {"recargarText", "Reload", "MuroRecargar"},
               {"profeText", "Pupils", "PanelAlumnos"}});
     textLine(texts, "TlTaboa", {{"textoProfe", "Students' work", nullptr}});
     textLine(texts, "TlDialogoGardar",
              {{"aceptarText", "Save", "Gardar"}, {"aceptarPregunta", "Save word?", nullptr}});
     textLine(texts, "TlDialogoBorrar",
-             {{"borrarText", "Delete", "PalabraBorrar"}, {"borrarPregunta", "Delete word?", nullptr}});
+             {{"borrarText", "Delete", "MBorraT"}, {"borrarPregunta", "Delete word?", nullptr}});
     textLine(texts, "TlBotonsDialogo",
              {{"SiText", "OK", nullptr},
               {"NonText", "Cancel", "PalabraCancelar"},

@@ -306,9 +306,9 @@ void buildLabels(formkit::Form &form, QWidget *tab)
     textLine(buttons, "XaDialogoNome",
              {{"newName", "New name"}, {"newNameM", "You must write a name"}}, 100);
     textLine(buttons, "XaTitulosBotons",
-             {{"recargarText", "Recharge"},
-              {"borrarText", "Delete", "PalabraBorrar"},
-              {"textLogout", "Logout"}},
+             {{"recargarText", "Reload", "MuroRecargar"},
+              {"borrarText", "Delete", "MBorraT"},
+              {"textLogout", "Log out", "UsuPecharSesion"}},
              100);
     textLine(buttons, "ComenEtAceptar", {{"e_aceptar", ""}}, 100);
     textLine(buttons, "ComenEtCancelar", {{"e_cancelar", "Cancel", "PalabraCancelar"}}, 100);
@@ -330,7 +330,7 @@ void buildLabels(formkit::Form &form, QWidget *tab)
     EditorRows dialogs(form, columns.right, QStringLiteral("GroupBox13"), QStringLiteral("Diálogos"),
                        QStringLiteral("XaDialogos"));
     textLine(dialogs, "TlDialogoBorrar",
-             {{"borrarText1", "Delete", "PalabraBorrar"}, {"borrarPregunta", "Delete word?", "MBorraT"}});
+             {{"borrarText1", "Delete", "MBorraT"}, {"borrarPregunta", "Delete word?", "MBorraT"}});
     textLine(dialogs, "XaBotonsCarpeta", {{"Edit20", "New folder"}, {"Edit24", "Delete folder"}});
     textLine(dialogs, "XaNovaCarpeta",
              {{"Edit22", "New folder"}, {"Edit25", "Enter the folder name"}, {"Edit26", "Write here"}});

@@ -187,6 +187,38 @@ TEST_P(EditorReadability, EveryDialogFitsTheScreenWhateverIsChosen)
     }
 }
 
+// Nothing a teacher chooses in an editor widens it past a small screen: a choice or a list's entry
+// (a currency chosen shows its pieces) may make a page scroll down, never sideways, nor push the
+// Publish box out of view. (What is wider already as the editor opens is each editor's own fault.)
+TEST_P(EditorReadability, NoChoiceWidensTheEditorPastTheSmallScreen)
+{
+    const QSize small(1280, 800);
+    for (const QString &letter : layoutLanguages) {
+        shell::ChooseLanguage(letter);
+        formkit::Form *editor = open(small);
+        ASSERT_TRUE(editor);
+        QStringList faults;
+        ForEachTabState(editor, [&] {
+            const QMap<QString, int> opened = testsupport::SidewaysOverflow(editor);
+            const auto check = [&](const QString &state) {
+                const QMap<QString, int> now = testsupport::SidewaysOverflow(editor);
+                for (auto place = now.cbegin(); place != now.cend(); ++place)
+                    if (place.value() > opened.value(place.key()))
+                        faults << QStringLiteral("%1: %2 px past the screen%3")
+                                      .arg(place.key())
+                                      .arg(place.value())
+                                      .arg(state);
+            };
+            testsupport::ForEachChoice(editor, [&] { check(QString()); });
+            testsupport::ForEachListChoice(editor, check);
+        });
+        faults.removeDuplicates();
+        EXPECT_EQ(report(faults), QString())
+            << type().code << " in language " << letter.toStdString() << " at " << small.width()
+            << "x" << small.height();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Types, EditorReadability, ::testing::ValuesIn(registeredCodes()),
                          [](const auto &info) { return info.param; });
 
@@ -240,3 +272,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, ShellReadability, ::testing::Values("G", "C"
                                                                         "T", "L"));
 
 } // namespace
+

@@ -886,6 +886,53 @@ void ForEachChoice(QWidget *root, const std::function<void()> &check)
     SettleLayouts();
 }
 
+void ForEachListChoice(QWidget *root, const std::function<void(const QString &)> &check)
+{
+    QList<QPointer<QComboBox>> lists;
+    for (QComboBox *list : root->findChildren<QComboBox *>())
+        if (list->isVisible() && list->isEnabled() && !list->isEditable())
+            lists << list;
+    for (const QPointer<QComboBox> &list : lists) {
+        if (!list || !list->isVisible() || !list->isEnabled())
+            continue;
+        const int shown = list->currentIndex();
+        for (int entry = 0; entry < list->count() && list; ++entry) {
+            if (entry == shown)
+                continue;
+            list->setCurrentIndex(entry);
+            Q_EMIT list->activated(entry);
+            SettleLayouts();
+            if (list)
+                check(QStringLiteral(", after choosing \"%1\" in %2")
+                          .arg(list->itemText(entry), where(root, list)));
+        }
+        if (list) {
+            list->setCurrentIndex(shown);
+            if (shown >= 0)
+                Q_EMIT list->activated(shown);
+        }
+        SettleLayouts();
+    }
+}
+
+QMap<QString, int> SidewaysOverflow(QWidget *root)
+{
+    QMap<QString, int> overflow;
+    for (QWidget *w : visibleWidgets(root)) {
+        if (auto *area = qobject_cast<QScrollArea *>(w); area && area->widget()) {
+            const int beyond = area->widget()->width() - area->viewport()->width();
+            if (beyond > 0)
+                overflow.insert(where(root, w), beyond);
+        }
+        if (w->objectName() == QLatin1String("BPublicar")) {
+            const int hidden = w->width() - w->visibleRegion().boundingRect().width();
+            if (hidden > 0)
+                overflow.insert(where(root, w), hidden);
+        }
+    }
+    return overflow;
+}
+
 QStringList FitFaults(QWidget *window, const QRect &screen)
 {
     QStringList faults;

@@ -11,6 +11,7 @@
 // look at what is visible: run them on a shown window, once for each page of
 // its tab widgets (ForEachTabState).
 
+#include <QMap>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -61,6 +62,16 @@ QStringList LayoutFaults(QWidget *root);
 // its turn; clicks each check box again afterwards and the radio button that
 // was chosen, so that root is left as it was.
 void ForEachChoice(QWidget *root, const std::function<void()> &check);
+
+// Calls check for each entry of every visible, enabled list box inside root (a
+// combo box), the entry chosen as a teacher chooses it, with the words ", after
+// choosing <entry> in <place>"; puts each list back on the entry it showed.
+void ForEachListChoice(QWidget *root, const std::function<void(const QString &)> &check);
+
+// By how many pixels, for each place inside root that is: a scrolled view
+// whose content is wider than the view (a page the teacher must scroll
+// sideways), a Publish box ("BPublicar") not wholly in view.
+QMap<QString, int> SidewaysOverflow(QWidget *root);
 
 // A window larger than screen, not wholly on it (screen: the area, in global
 // coordinates, that the main window shows on), or whose foot buttons

@@ -175,7 +175,7 @@ QStringList BlocklySettingsHead(const pagekit::PageContext &context, int success
     const formkit::Form &form = context.form;
     pagekit::SettingsHeader header;
     header.successesMax = successesMax;
-    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos");
+    header.scoring = pagekit::SettingsHeader::Scoring::Once;
     header.timeOutField = QStringLiteral("PanelTempo2");
     header.timeBonus = 0;
     header.panels = panels;

@@ -108,8 +108,9 @@ const shell::ControlRow contentRows[] = {
     {"pos0Y", Kind::SpinEdit, "@start", "", NoFlag, 2, {1, 9}, shell::inRow()},
     {"Label6", Kind::Label, "@start", ")", NoFlag, 0, {}, shell::inRow(1)},
 
-    // What the closed figure must be, in conditions mode.
-    {"GrupoCondicions", Kind::GroupBox, "", "", Hidden, 0, {}, cell(0, 1, 3, 1, Qt::AlignTop)},
+    // What the closed figure must be, in conditions mode: below the drawing's groups, so that
+    // showing it widens nothing.
+    {"GrupoCondicions", Kind::GroupBox, "", "", Hidden, 0, {}, cell(3, 0, 1, 1, Qt::AlignTop)},
     {"CondicionaLados", Kind::CheckBox, "GrupoCondicions", "", NoFlag, 0, {}, cell(0, 0)},
     {"NLados", Kind::SpinEdit, "GrupoCondicions", "", CaptionAsHint, 3, {3, 2000}, cell(0, 1), "CondicionaLados"},
     {"Reg", Kind::CheckBox, "GrupoCondicions", "", NoFlag, 0, {}, cell(1, 0, 1, 2)},

@@ -158,8 +158,7 @@ QStringList SettingsScriptLines(const PageContext &context)
     const QStringList targets = Targets(form);
     pagekit::SettingsHeader header;
     header.successesMax = int(targets.size());
-    // Each target reached adds the points of one.
-    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos");
+    // Each target reached adds its points.
     header.timeOutField = QStringLiteral("PanelTempo2");
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),

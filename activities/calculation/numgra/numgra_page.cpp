@@ -233,7 +233,6 @@ QStringList SettingsScriptLines(const PageContext &context)
     const int n = BoardSize(form);
     pagekit::SettingsHeader header;
     header.successesMax = 1;
-    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos");
     header.timeBonus = 0;
     header.generalError = false;
     header.fonts = {

@@ -120,7 +120,7 @@ QStringList SettingsScriptLines(const PageContext &context)
     const QList<Operation> operations = Operations(form);
     pagekit::SettingsHeader header;
     header.successesMax = int(operations.size());
-    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos");
+    header.scoring = pagekit::SettingsHeader::Scoring::Once;
     header.timeOutField = QStringLiteral("PanelTempo2");
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),

@@ -14,6 +14,7 @@
 #include "shell/globals.h"
 #include "shell/grids.h"
 #include "shell/language.h"
+#include "shell/media.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -21,6 +22,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSpinBox>
@@ -91,6 +93,11 @@ constexpr int White = 0xFFFFFF;
 constexpr int Black = 0x000000;
 constexpr int Grey = 0xC0C0C0;
 constexpr int Navy = 0x800000; // red + green * 256 + blue * 65536
+
+// The box every slot's picture is shown in: however large a currency's
+// pictures, its twenty slots keep the editor within a small screen.
+constexpr QSize CoinBox(60, 60);
+constexpr QSize NoteBox(84, 46);
 
 const char *const BorderStyles = "dashed|dotted|double|groove|none|ridge|solid";
 const char *const CurrencyNames = "Euro - €|Nuevo Sol - S/ |Real R$|Peso argentino $|Dólar $|"
@@ -268,7 +275,8 @@ void TAContaDW::buildContent()
         const QString name = slot <= contad::CoinSlots ? contad::CoinPicture(slot)
                                                        : contad::NotePicture(slot - contad::CoinSlots);
         auto *picture = shell::ControlNamed<formkit::ImageView>(*this, qPrintable(name));
-        picture->setAutoSize(true);
+        picture->setFixedSize(slot <= contad::CoinSlots ? CoinBox : NoteBox);
+        picture->setAlignment(Qt::AlignCenter);
         const QString stepper = slot <= contad::CoinSlots
                                     ? contad::CoinStepper(slot)
                                     : contad::NoteStepper(slot - contad::CoinSlots);
@@ -287,6 +295,9 @@ void TAContaDW::buildContent()
     };
     for (const auto &[field, key] : hints)
         shell::SetHintKey(shell::ControlNamed<QWidget>(*this, field), QString::fromLatin1(key));
+    // The hundredths' name on the pupil's page starts as the interface language names them.
+    shell::SetDefaultTextKey(shell::ControlNamed<QLineEdit>(*this, "Edit2"),
+                             QStringLiteral("ContaDCentimos"));
 
     OnRowDoubleClick(m_items, [this] { PanelPalabrasDblClick(); });
     onClick(shell::ControlNamed<QAbstractButton>(*this, "abaixo"), &TAContaDW::abaixoClick);
@@ -310,12 +321,10 @@ void TAContaDW::buildContent()
 
 void TAContaDW::setHeadings()
 {
-    const char *keys[] = {"Unidades", nullptr, "Texto", "Imagen"};
+    // The hundredths are named as the item dialog and the pupil's page name them.
+    const char *keys[] = {"Unidades", "ContaDCentimos", "Texto", "Imagen"};
     for (int column = 0; column < 4; ++column)
-        if (keys[column])
-            shell::SetHeadingKey(*m_items, column, QString::fromLatin1(keys[column]));
-        else
-            m_items->setCell(column, 0, QStringLiteral("Cént."));
+        shell::SetHeadingKey(*m_items, column, QString::fromLatin1(keys[column]));
     m_items->setCell(contad::ColMp3, 0, QStringLiteral("mp3"));
     m_items->setCell(contad::ColOgg, 0, QStringLiteral("ogg"));
 }
@@ -445,6 +454,12 @@ void TAContaDW::LoadCurrencyCoins()
                 if (slot <= int(pieces.size())) {
                     spin->show();
                     image->loadFromFile(folder + QString::fromLatin1(pieces[size_t(slot - 1)].file));
+                    const QSize box = image->size();
+                    const QSize fitted =
+                        shell::FitToBox(image->image().size(), box.width(), box.height());
+                    if (fitted != image->image().size())
+                        image->setPixmap(QPixmap::fromImage(image->image().scaled(
+                            fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
                     image->show();
                 } else {
                     spin->hide();

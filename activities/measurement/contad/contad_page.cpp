@@ -536,7 +536,6 @@ QStringList SettingsScriptLines(const PageContext &context)
     pagekit::SettingsHeader header;
     // Free counting has nothing to check, so nothing to succeed at.
     header.successesMax = items ? int(rows.size()) : 0;
-    header.scoreMax = SpinValue(form, "acertosPuntos");
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
          QStringLiteral("fontMens")},

@@ -213,7 +213,6 @@ QStringList SettingsScriptLines(const PageContext &context)
     const QList<int> rows = ItemRows(form);
     pagekit::SettingsHeader header;
     header.successesMax = int(rows.size());
-    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos") * int(rows.size());
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
          QStringLiteral("fontMens")},

@@ -170,7 +170,7 @@ QStringList SettingsScriptLines(const PageContext &context)
     pagekit::SettingsHeader header;
     header.successesMax = int(rows.size());
     // One check decides the whole row, worth the points of one success.
-    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos");
+    header.scoring = pagekit::SettingsHeader::Scoring::Once;
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
          QStringLiteral("fontMens")},

@@ -147,7 +147,6 @@ QStringList SettingsScriptLines(const PageContext &context)
     const int count = PlayedTextCount(form);
     pagekit::SettingsHeader header;
     header.successesMax = count;
-    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos") * count;
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
          QStringLiteral("fontMens")},

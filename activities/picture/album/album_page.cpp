@@ -369,7 +369,7 @@ QStringList SettingsScriptLines(const PageContext &context)
     const AlbumCellTables tables = CellTables(form, context.pageName);
     pagekit::SettingsHeader header;
     header.successesMax = int(ItemRows(form).size());
-    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos");
+    header.scoring = pagekit::SettingsHeader::Scoring::Once;
     header.generalError = false;
     header.timeBonus = 20;
     header.typeGame = mode(form);

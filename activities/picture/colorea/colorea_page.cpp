@@ -262,7 +262,7 @@ QStringList SettingsScriptLines(const PageContext &context)
     // One right check ends a colouring with a solution; a free one has
     // nothing to reach.
     header.successesMax = withSolution(form) ? 1 : 0;
-    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos");
+    header.scoring = pagekit::SettingsHeader::Scoring::Once;
     header.generalError = false;
     header.timeBonus = 0;
     header.fonts = {

@@ -500,7 +500,6 @@ QStringList SettingsScriptLines(const PageContext &context)
     const Play play = PlayOf(form);
     pagekit::SettingsHeader header;
     header.successesMax = n;
-    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos") * n;
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
          QStringLiteral("fontMens")},

@@ -387,7 +387,7 @@ QStringList SettingsScriptLines(const PageContext &context)
     const int rows = pagekit::SpinValue(form, "filas");
     pagekit::SettingsHeader header;
     header.successesMax = context.count;
-    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos");
+    header.scoring = pagekit::SettingsHeader::Scoring::Once;
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
          QStringLiteral("fontMens")},

@@ -233,7 +233,6 @@ QStringList SettingsScriptLines(const PageContext &context)
     const int count = int(items.size());
     pagekit::SettingsHeader header;
     header.successesMax = count;
-    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos") * count;
     header.timeOutField = QStringLiteral("PanelTempo2");
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),

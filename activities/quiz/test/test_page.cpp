@@ -237,7 +237,6 @@ QStringList SettingsScriptLines(const PageContext &context)
     const int count = int(rows.size());
     pagekit::SettingsHeader header;
     header.successesMax = count;
-    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos") * count;
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
          QStringLiteral("fontMens")},

@@ -337,7 +337,7 @@ QStringList SettingsScriptLines(const PageContext &context, const RandomSource &
 
     pagekit::SettingsHeader header;
     header.successesMax = pairs;
-    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos");
+    header.scoring = pagekit::SettingsHeader::Scoring::Once;
     header.generalError = false;
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),

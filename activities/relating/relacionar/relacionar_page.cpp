@@ -238,7 +238,6 @@ QStringList SettingsScriptLines(const PageContext &context, const RandomSource &
     const int n = int(rows.size());
     pagekit::SettingsHeader header;
     header.successesMax = n;
-    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos") * n;
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
          QStringLiteral("fontMens")},

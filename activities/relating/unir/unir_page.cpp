@@ -267,7 +267,7 @@ QStringList SettingsScriptLines(const PageContext &context)
     const QList<std::pair<QString, QString>> pairs = JoinPairs(form);
     pagekit::SettingsHeader header;
     header.successesMax = int(pairs.size());
-    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos");
+    header.scoring = pagekit::SettingsHeader::Scoring::Once;
     header.generalError = false;
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),

@@ -210,7 +210,6 @@ QStringList SettingsScriptLines(const PageContext &context)
     const formkit::StringGrid &words = grid(form, "Grupo1");
     pagekit::SettingsHeader header;
     header.successesMax = 1;
-    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos");
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
          QStringLiteral("fontMens")},

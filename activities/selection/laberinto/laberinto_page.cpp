@@ -407,7 +407,6 @@ QStringList SettingsScriptLines(const PageContext &context)
     const formkit::Form &form = context.form;
     pagekit::SettingsHeader header;
     header.successesMax = SuccessesMax(form);
-    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos") * header.successesMax;
     header.timeBonus = 0;
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),

@@ -152,7 +152,7 @@ const shell::ControlRow contentRows[] = {
     {"altoIma1", Kind::SpinEdit, "@step1", "", NoFlag, 400, {50, 1500}, cell(1, 3), "alto"},
     {"LGrafico", Kind::Edit, "@step1", "", ReadOnly, 0, {}, cell(2, 0, 1, 4)},
     {"TxtAlt1", Kind::Memo, "@step1", "", NoFlag, 0, {}, cell(3, 1, 1, 3), "TextoAlt"},
-    {"clicPecha", Kind::Label, "@step1", "", Hidden, 0, {}, cell(4, 0, 1, 4)},
+    {"clicPecha", Kind::Label, "@step1", "", Hidden | KeepsPlace, 0, {}, cell(4, 0, 1, 4)},
 
     {"GroupPun", Kind::GroupBox, "@zones", "Puntos", NoFlag, 0, {}, cell(2, 0, 1, 3)},
     {"LabelPunCorrec", Kind::Label, "GroupPun", "Acerto", NoFlag, 0, {}, cell(0, 0)},

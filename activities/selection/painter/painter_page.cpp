@@ -291,7 +291,6 @@ QStringList SettingsScriptLines(const PageContext &context)
     const QList<int> zones = RecordedZones(form);
     pagekit::SettingsHeader header;
     header.successesMax = int(zones.size());
-    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos") * int(zones.size());
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
          QStringLiteral("fontMens")},

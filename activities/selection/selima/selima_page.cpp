@@ -375,7 +375,6 @@ QStringList SettingsScriptLines(const PageContext &context, const PagePlan &plan
     const int k = int(plan.questionRows.size());
     pagekit::SettingsHeader header;
     header.successesMax = k;
-    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos") * k;
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
          QStringLiteral("fontMens")},

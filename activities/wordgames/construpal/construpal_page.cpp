@@ -339,10 +339,8 @@ QStringList SettingsScriptLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
     const QList<int> rows = wordRows(form);
-    const int points = SpinValue(form, "acertosPuntos");
     pagekit::SettingsHeader header;
     header.successesMax = int(rows.size());
-    header.scoreMax = points * int(rows.size());
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
          QStringLiteral("fontMens")},

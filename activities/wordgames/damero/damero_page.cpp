@@ -203,7 +203,6 @@ QStringList SettingsScriptLines(const PageContext &context)
     const formkit::Form &form = context.form;
     pagekit::SettingsHeader header;
     header.successesMax = 1;
-    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos");
     header.timeBonus = 0;
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),

@@ -166,7 +166,6 @@ QStringList SettingsScriptLines(const PageContext &context)
     const int n = int(words.size());
     pagekit::SettingsHeader header;
     header.successesMax = n;
-    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos") * n;
     header.startTimeExtra = QStringLiteral("var tiAudio=false;");
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),

@@ -6,6 +6,7 @@
 #include "server/comentarios/comentarios_editor.h"
 #include "server/comentarios/comentarios_page.h"
 #include "server_page_fixture.h"
+#include "shell/language.h"
 #include "shell/statement_frame.h"
 #include "support/test_pictures.h"
 
@@ -37,9 +38,13 @@ TEST_F(ComentariosTest, ANewEditorHoldsTheDefaultsOfThePage)
     } texts[] = {
         {"editPantaComple", "Full screen"},
         {"PlaceHolder", "Write here"},
-        {"editarText", "Edit"},
-        {"recargarText", "Recharge"},
-        {"borrarPregunta", "Delete word?"},
+        // What pupils see speaks the interface language (Galician here).
+        {"editarText", "Editar"},
+        {"recargarText", "Recargar"},
+        {"borrarText", "Borrar"},
+        {"borrarPregunta", "Borrar este comentario?"},
+        {"logoutText", "Pechar sesión"},
+        {"logoutText1", "Comentario novo"},
         {"textoCambiarAvatar", "Change avatar?"},
         {"debesdesubirarquivo", "You must upload a file."},
         {"debedeserjpg", "You must upload a jpg."},
@@ -47,7 +52,6 @@ TEST_F(ComentariosTest, ANewEditorHoldsTheDefaultsOfThePage)
         {"fonteForm", "Verdana, Geneva, sans-serif"},
         {"chivataFontComentario", "Verdana, Geneva, sans-serif"},
         {"TxtUsuarios", ""},
-        {"logoutText", ""},
         {"avatarFile", ""},
         {"borderSeleTit", "solid"},
         {"bordeStile", "solid"},
@@ -73,6 +77,23 @@ TEST_F(ComentariosTest, ANewEditorHoldsTheDefaultsOfThePage)
     EXPECT_EQ(seeds()->rowCount(), 50);
     EXPECT_TRUE(field<formkit::TabSheet>("ContidoInicial"));
     EXPECT_TRUE(field<formkit::TabSheet>("EtiquetaMensaxe"));
+}
+
+// A site made in Romanian shows its pupils the buttons and windows in Romanian.
+TEST_F(ComentariosTest, ASiteMadeInRomanianWordsItsButtonsAndWindowsInRomanian)
+{
+    const QString before = shell::CurrentLanguageLetter();
+    shell::ChooseLanguage(QStringLiteral("U"));
+    newActivity("COMENTARIOS");
+    useUsersFolder();
+    const QString site = publish("COMENTARIOS", QStringLiteral("debate"));
+    shell::ChooseLanguage(before);
+    const QString script = readText(site + QStringLiteral("js/plexonComentarios.js"));
+    for (const char *text : {"'Reîncarcă'", "'Ștergeți'", "'Ștergeți acest comentariu?'",
+                             "'Deconectare'", "'Comentariu nou'", "'Editează'"})
+        EXPECT_TRUE(script.contains(QString::fromUtf8(text))) << text;
+    for (const char *english : {"Recharge", "Delete word?", "Delete the selected word"})
+        EXPECT_FALSE(script.contains(QString::fromLatin1(english))) << english;
 }
 
 TEST_F(ComentariosTest, TheSeedListMovesRowsWithinItsLimitsAndCloseGaps)

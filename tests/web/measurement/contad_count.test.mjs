@@ -77,18 +77,19 @@ test('with "." as separator a typed comma is filtered out', async (t) => {
     assertNoPageErrors(page);
 });
 
-test('free counting: ten 10 c pieces show 1,00; no OK panel; Enter moves pieces too', async (t) => {
+test('free counting: ten 10 c pieces show 1,00, the hundredths named in the interface '
+     + 'language; no OK panel; Enter moves pieces too', async (t) => {
     const page = await openMoney(t, server, 'free');
     assert.equal(await page.evaluate(() => $('#plexonTab').css('visibility')), 'hidden');
     let s = await state(page);
-    assert.deepEqual([s.score1, s.scoreC, s.scoreU, s.tray], ['0,00 €', '0 Cént.', '0 €', 10]);
+    assert.deepEqual([s.score1, s.scoreC, s.scoreU, s.tray], ['0,00 €', '0 Hundredths', '0 €', 10]);
     for (let i = 0; i < 9; i++) await dragToDrop(page, '010.gif');
     s = await state(page);
-    assert.deepEqual([s.score1, s.scoreC, s.scoreU], ['0,90 €', '90 Cént.', '0 €']);
+    assert.deepEqual([s.score1, s.scoreC, s.scoreU], ['0,90 €', '90 Hundredths', '0 €']);
     await enterOn(page, '010.gif');
     s = await state(page);
     assert.deepEqual([s.score1, s.scoreC, s.scoreU, s.totEuros, s.totCent],
-                     ['1,00 €', '0 Cént.', '1 €', 1000, 0]);
+                     ['1,00 €', '0 Hundredths', '1 €', 1000, 0]);
     assert.deepEqual([s.successes, s.attempts], [0, 0]);
     assertNoPageErrors(page);
 });

@@ -219,7 +219,7 @@ test('a pupil who logged in on a board sees the name and logs out on the show pa
     await page.goto(server.url(`/poster/${site}/index.php`));
     await page.waitForSelector('#closeS');
     assert.equal((await page.textContent('#buserDataText')).trim(), 'U Berto Gil z');
-    assert.equal(await page.getAttribute('#closeS', 'title'), 'Logout');
+    assert.equal(await page.getAttribute('#closeS', 'title'), 'Log out');
     await page.screenshot({ path: path.join(buildDir, 'test-shots', 'poster-show-user.png') });
     await clickAtItsPlace(page, '#closeS');
     await page.waitForFunction(() => document.getElementById('buserDataText').textContent === '');

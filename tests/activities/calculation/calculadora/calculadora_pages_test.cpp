@@ -59,8 +59,8 @@ TEST_F(CalculadoraPagesTest, TargetPagesPublishedAgainGiveTheSameFiles)
     publish("targets");
     EXPECT_TRUE(file("targets", "js/plexonCalculadoraCFG.js").contains("var number=[\"5\",\"0\",\"0.25\"];"));
     EXPECT_TRUE(file("targets", "js/plexonCalculadoraCFG.js").contains("successesMax=3;"));
-    // Kept as it always was: the scoreboard's maximum is the points of one target.
-    EXPECT_TRUE(file("targets", "js/plexonCalculadoraCFG.js").contains("scoreMax=2; scoreInc=2;"));
+    // Each target reached scores: the maximum is the points of all three.
+    EXPECT_TRUE(file("targets", "js/plexonCalculadoraCFG.js").contains("scoreMax=6; scoreInc=2;"));
     const auto first = testsupport::fileBytesBelow(Pages + "targets/");
     scriptedDialogs().answerYes();
     publish("targets");

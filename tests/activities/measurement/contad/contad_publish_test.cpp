@@ -8,6 +8,7 @@
 #include "activities/measurement/contad/contad_page.h"
 #include "contad_fixture.h"
 #include "pagekit/page_text.h"
+#include "shell/language.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
 #include "support/golden.h"
@@ -207,7 +208,7 @@ TEST_F(ContaDPublishTest, TheSettingsHoldPiecesItemsAndPictureHeights)
     const QJsonArray expected = QJsonDocument::fromJson(R"([
         ["c001", "cB5"], [10, 5000], [2, 1], [150, 100, 50],
         ["it's \"one\"", "", ""], ["1_big.jpg", "2_wide.png", "4_prog.jpg"], ["", "au2", "au4"],
-        ["", "two", ""], [50, 100, 0], [0, 5000000, 2000], [-1, -1, -1], 3, 1])")
+        ["", "two", ""], [50, 100, 0], [0, 5000000, 2000], [-1, -1, -1], 3, 3])")
                                     .array();
     EXPECT_EQ(values, expected) << QJsonDocument(values).toJson().toStdString();
 
@@ -215,6 +216,22 @@ TEST_F(ContaDPublishTest, TheSettingsHoldPiecesItemsAndPictureHeights)
     writeSettings("free");
     EXPECT_EQ(evaluate("free", "successesMax, imaH, typeof te"),
               QJsonDocument::fromJson(R"([0, [], "undefined"])").array());
+}
+
+// The hundredths are named in the interface language on the pupil's page, as in the item dialog
+// and the item list's heading; a name the author typed stays.
+TEST_F(ContaDPublishTest, TheHundredthsAreNamedInTheInterfaceLanguage)
+{
+    const QString before = shell::CurrentLanguageLetter();
+    shell::ChooseLanguage(QStringLiteral("U"));
+    writeSettings("ro");
+    const QString heading = part<formkit::StringGrid>("PanelPalabras")->cell(1, 0);
+    setText("Edit2", "bani");
+    writeSettings("typed");
+    shell::ChooseLanguage(before);
+    EXPECT_EQ(evaluate("ro", "nameCent"), QJsonArray{"Sutimi"});
+    EXPECT_EQ(heading, "Sutimi");
+    EXPECT_EQ(evaluate("typed", "nameCent"), QJsonArray{"bani"});
 }
 
 TEST_F(ContaDPublishTest, MediaGoWhereThePageLooksForThem)

@@ -166,6 +166,23 @@ TEST_F(RelEditorTest, ChosenPicturesFillRowsDownToTheLastPair)
     }));
 }
 
+// The picker is the program's own: its filter is worded in the interface language, as every
+// picker's is.
+TEST_F(RelEditorTest, ThePicturePickersFilterIsInTheInterfaceLanguage)
+{
+    const QString before = shell::CurrentLanguageLetter();
+    shell::ChooseLanguage(QStringLiteral("U"));
+    ASSERT_TRUE(openDialog([&](TPonRFrasesW &dialog) {
+        scriptedDialogs().answerFiles({picture("a.png", 10, 10)}, "AbreJPGpngMulti");
+        dialog.find<QAbstractButton>("Alter1Escolle1")->click();
+        dialog.PalabraCancelarClick();
+    }));
+    shell::ChooseLanguage(before);
+    ASSERT_FALSE(scriptedDialogs().fileDialogs().isEmpty());
+    EXPECT_EQ(scriptedDialogs().fileDialogs().last().filter.section(QStringLiteral(";;"), 0, 0),
+              "Imagini (*.jpg *.jpeg *.png)");
+}
+
 TEST_F(RelEditorTest, DeletingAPairEmptiesItsRowOnlyAndKeepsItsSounds)
 {
     setPair(1, {"one", "", "uno"});

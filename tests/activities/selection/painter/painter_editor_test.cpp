@@ -85,6 +85,43 @@ TEST_F(PainterEditorTest, ClicksAndDoubleClicksOutsideThePictureAddAndOpenNothin
     EXPECT_FALSE(runDialog({}, [&] { doubleClickAt({50, 250}); }));
 }
 
+// The author aims at the window: each corner is clicked where the picture showed it before the
+// first click, on whatever lies there once the editor has laid out what that click showed.
+TEST_F(PainterEditorTest, CornersClickedWhereThePictureShowedThemGiveTheZoneDrawn)
+{
+    // The pages fill the editor as the main window lays them out, on a small screen.
+    editor().resize(1280, 800);
+    editor().find<QWidget>(QStringLiteral("Panel5"))->setGeometry(editor().rect());
+    choosePicture(makePicture(400, 300));
+    QWidget *window = editor().window();
+    QApplication::sendPostedEvents();
+    const QList<QPoint> corners = rect(40, 30, 240, 180);
+    QList<QPoint> aimed;
+    for (const QPoint corner : corners)
+        aimed << editor().Base()->mapTo(window, corner);
+    auto clickInWindow = [&](QPoint at) {
+        QApplication::sendPostedEvents();
+        QWidget *under = window->childAt(at);
+        ASSERT_EQ(under, editor().Base()) << at.x() << "," << at.y();
+        const QPoint local = under->mapFrom(window, at);
+        for (const QEvent::Type type :
+             {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const bool pressed = type == QEvent::MouseButtonPress;
+            QMouseEvent event(type, QPointF(local), under->mapToGlobal(QPointF(local)),
+                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                              pressed ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(under, &event);
+        }
+    };
+    for (const QPoint at : aimed)
+        clickInWindow(at);
+    ASSERT_TRUE(editor().ZoneOpen());
+    QList<QPoint> recorded;
+    for (int row = 0; row < points().rowCount() && !points().cell(0, row).isEmpty(); ++row)
+        recorded << QPoint(points().cell(0, row).toInt(), points().cell(1, row).toInt());
+    EXPECT_EQ(recorded, corners);
+}
+
 TEST_F(PainterEditorTest, CancellingANewZoneRemovesItsPointsAndFreesItsNumber)
 {
     choosePicture(makePicture(400, 300));

@@ -1,7 +1,7 @@
 //Creado con Plexon - plexon.example
 var timeAct=360; timeIni=360; timeBon=0;
 var successes=0; successesMax=2; attempts=0; attemptsMax=5;
-var score=0; scoreMax=2; scoreInc=2; scoreDec=1
+var score=0; scoreMax=4; scoreInc=2; scoreDec=1
 var typeGame=0;
 var tiTime=false;
 var tiTimeType=0;

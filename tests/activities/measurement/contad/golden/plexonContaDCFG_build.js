@@ -1,7 +1,7 @@
 //Creado con Plexon - plexon.example
 var timeAct=360; timeIni=360; timeBon=0;
 var successes=0; successesMax=2; attempts=0; attemptsMax=1;
-var score=0; scoreMax=1; scoreInc=1; scoreDec=1
+var score=0; scoreMax=2; scoreInc=1; scoreDec=1
 var typeGame=0;
 var tiTime=false;
 var tiTimeType=0;
@@ -28,7 +28,7 @@ var m=["c001","c002","c005","c010","c100","cB5"];
 var values=[10,20,50,100,1000,5000];
 var tiC=[1,2,1,1,1,1];
 var imaH=[0,0];
-var totEuros=0; totCent=0; nameEuro="€"; nameCent="Cént.";
+var totEuros=0; totCent=0; nameEuro="€"; nameCent="Hundredths";
 var te=["Bread <b>and<\/b> \"jam\"","Milk"]; var im=["",""]; var a1=["",""]; var imalt=["a loaf",""];
 var indexGame=0; var totCentFixed=0; var totEurosFixed=0; var avaiCoins=[]; var correct=[];
 var ce=[200,150]; var eu=[1000,0]; var ram_G=[-1,-1];
