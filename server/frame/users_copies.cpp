@@ -394,9 +394,9 @@ bool offerUpdate(const QList<UsersCopy> &copies, const QString &usersFolder, con
         question += QLatin1Char(' ') + filled("UsuCopiasSenAcceso", listedText(losing));
     for (const QString &note : notes)
         question += QLatin1Char(' ') + note;
-    if (!formkit::dialogs().confirm(question))
+    if (!formkit::dialogs().confirmDiscarding(question))
         return false;
-    if (!deleting.isEmpty() && !formkit::dialogs().confirm(filled("UsuCopiasBorrarDatos", listedText(deleting))))
+    if (!deleting.isEmpty() && !formkit::dialogs().confirmDiscarding(filled("UsuCopiasBorrarDatos", listedText(deleting))))
         return false;
     const QStringList failed = UpdateUsersCopies(copies, usersFolder);
     if (!failed.isEmpty())

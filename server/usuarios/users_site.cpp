@@ -659,7 +659,7 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
     const QString project = text(form, "chivataProxecto");
     if (asked == shell::PublishMode::Folder && !copies.project.isEmpty() && copies.project != project &&
         IsUsersSiteFolder(target->shownFolder) &&
-        !formkit::dialogs().confirm(shell::UiText(QStringLiteral("UsuOutroProxecto"))
+        !formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("UsuOutroProxecto"))
                                         .replace(QStringLiteral("xxx"), QDir::toNativeSeparators(target->shownFolder),
                                                  Qt::CaseInsensitive))) {
         pagekit::ShowProgressPanel(form, false);

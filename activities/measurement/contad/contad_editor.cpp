@@ -458,8 +458,8 @@ void TAContaDW::LoadCurrencyCoins()
                     const QSize fitted =
                         shell::FitToBox(image->image().size(), box.width(), box.height());
                     if (fitted != image->image().size())
-                        image->setPixmap(QPixmap::fromImage(image->image().scaled(
-                            fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+                        image->setPixmap(
+                            QPixmap::fromImage(shell::ScalePicture(image->image(), fitted)));
                     image->show();
                 } else {
                     spin->hide();
