@@ -68,9 +68,10 @@ void WriteLibraryTemplates(const formkit::Form &form, const QString &root)
     pagekit::WriteLines(lib + QStringLiteral("ew/para.php"), paraFile(QStringLiteral("../../../"), users));
     pagekit::WriteLines(lib + QStringLiteral("ew/para_ps.php"), paraFile(QStringLiteral("../../"), users));
     // A web space's key file names the desktop's users site, whose login library there is the
-    // desktop's.
+    // desktop's. Asked for where it lies, in the templates, it has no key file to name.
     pagekit::WriteLines(lib + QStringLiteral("ew/paraUsu.php"),
                         {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
+                         QStringLiteral("if (!is_file(__DIR__ . '/../../../php/paraUsu.php')) exit;"),
                          QStringLiteral("require_once __DIR__ . '/../../../php/paraUsu.php';"), QStringLiteral("?>")});
     pagekit::WriteLines(lib + QStringLiteral("ew/users_lib.php"), fill("lib/users_lib.php", {}));
     pagekit::WriteLines(lib + QStringLiteral("serv/plexonAjaxLogin.php"), fill("lib/ajax_login.php", {{QStringLiteral("SESSION_START"), server::SessionStartStatements()},
