@@ -117,9 +117,7 @@ function desk_import()
     $db = desk_db();
     $db->exec('CREATE TABLE IF NOT EXISTS listed (username TEXT PRIMARY KEY, mark TEXT)');
     $db->exec('CREATE TABLE IF NOT EXISTS added (username TEXT PRIMARY KEY)');
-    $locks = desk_forget_locks();
-    $db->exec('BEGIN EXCLUSIVE');
-    try {
+    desk_forgetting($db, function ($db) use ($export) {
         $doc = new DOMDocument();
         // A request that waited for another finds the list used up.
         if (is_file($export) && @$doc->load($export, LIBXML_NONET) && $doc->documentElement !== null
@@ -190,13 +188,7 @@ function desk_import()
             @unlink(desk_forget_list());
             @unlink($export);
         }
-        $db->exec('COMMIT');
-    } catch (Exception $e) {
-        $db->exec('ROLLBACK');
-        throw $e;
-    } finally {
-        foreach (array_reverse($locks) as $lock) plx_unlock($lock);
-    }
+    });
 }
 
 // The desktop's administration deletes users (their stored names) with everything they stored,
@@ -206,20 +198,12 @@ function desk_delete_users(array $users, callable $still)
 {
     $db = desk_db();
     $db->exec('CREATE TABLE IF NOT EXISTS added (username TEXT PRIMARY KEY)');
-    $locks = desk_forget_locks();
-    $db->exec('BEGIN EXCLUSIVE');
-    try {
+    return desk_forgetting($db, function ($db) use ($users, $still) {
         $users = array_values(array_filter($users, function ($user) use ($db, $still) { return $still($db, $user); }));
         desk_forget_rows($db, $users);
         desk_forget_files(array_map('desk_plain', $users));
-        $db->exec('COMMIT');
-    } catch (Exception $e) {
-        $db->exec('ROLLBACK');
-        throw $e;
-    } finally {
-        foreach (array_reverse($locks) as $lock) plx_unlock($lock);
-    }
-    return $users !== [];
+        return $users !== [];
+    });
 }
 
 // A user the desktop's administration adds (his row's values), marked as the desktop's own: no
@@ -354,13 +338,25 @@ function desk_forget_stores()
     return $stores;
 }
 
-// The locks of every store, taken before the database's (in the order the pages take them: a
-// page that holds its lock may ask the database).
-function desk_forget_locks()
+// Runs $work($db) in one exclusive transaction of the database, with the lock of every store
+// held, taken before the database's (in the order the pages take them: a page that holds its lock
+// may ask the database): no request reads a user or stores a file while users are forgotten.
+// Answers what $work answers; what it throws undoes the transaction.
+function desk_forgetting($db, callable $work)
 {
     $locks = [];
     foreach (desk_forget_stores() as $store) $locks[] = plx_lock($store['lock'], true);
-    return $locks;
+    $db->exec('BEGIN EXCLUSIVE');
+    try {
+        $answer = $work($db);
+        $db->exec('COMMIT');
+        return $answer;
+    } catch (Exception $e) {
+        $db->exec('ROLLBACK');
+        throw $e;
+    } finally {
+        foreach (array_reverse($locks) as $lock) plx_unlock($lock);
+    }
 }
 
 function desk_remove_tree($path)
@@ -474,7 +470,7 @@ function desk_forget_messenger($copy, $data, array $logins)
 }
 
 // Every file the users (their logins) left in the stores: what each store's pages make theirs.
-// Run under the locks of desk_forget_locks.
+// Run inside desk_forgetting.
 function desk_forget_files(array $logins)
 {
     $logins = array_fill_keys(array_values(array_filter($logins, 'desk_valid_login')), true);

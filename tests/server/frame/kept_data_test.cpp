@@ -12,10 +12,13 @@ class KeptDataTest : public servertest::ServerPageFixture
 {
 };
 
+// The server pages that keep what their users send.
+const char *const StoringTypes[] = {"CHAT",     "COMENTARIOS", "MESSENGER", "TIMELINE", "XARQUIVOS",
+                                    "FORMULARIO", "STICKY",    "POLAROID2", "GRAVADORA"};
+
 TEST_F(KeptDataTest, APublicationOverAPageKeepsItsDataFolderAndEverythingInIt)
 {
-    for (const char *code : {"CHAT", "COMENTARIOS", "MESSENGER", "TIMELINE", "XARQUIVOS", "FORMULARIO", "STICKY", "POLAROID2",
-                             "GRAVADORA"}) {
+    for (const char *code : StoringTypes) {
         newActivity(code);
         useUsersFolder();
         const QString name = QString::fromLatin1(code).toLower();
@@ -62,8 +65,7 @@ TEST_F(KeptDataTest, APublicationOverAPageKeepsItsDataFolderAndEverythingInIt)
 // poster, whose boards need a real users site, is published again by the browser test.)
 TEST_F(KeptDataTest, APublicationOfAnUnchangedPageOverItWritesTheSameSite)
 {
-    for (const char *code : {"CHAT", "COMENTARIOS", "MESSENGER", "TIMELINE", "XARQUIVOS", "FORMULARIO", "STICKY", "POLAROID2",
-                             "GRAVADORA"}) {
+    for (const char *code : StoringTypes) {
         newActivity(code);
         useUsersFolder();
         const QString name = QString::fromLatin1(code).toLower();

@@ -26,6 +26,20 @@ protected:
                                      .filter(QRegularExpression(QStringLiteral("_[0-9a-f]{32}$")));
         return work.value(0);
     }
+
+    // Saves the project as the teacher does, closes it and opens it again.
+    void saveAndReopen()
+    {
+        const QString path = outside(QStringLiteral("chat.plx"));
+        {
+            testsupport::DialogScript script;
+            script->answerFile(path, QStringLiteral("Gravar"));
+            server::messenger::SaveProjectMedia(*m_editor, QString());
+        }
+        closeEditor();
+        testsupport::DialogScript script;
+        project::OpenProject(path);
+    }
 };
 
 TEST_F(MessengerTest, ANewEditorHoldsTheDefaultsOfThePage)
@@ -112,17 +126,7 @@ TEST_F(MessengerTest, ASavedProjectReopensWithItsValuesAvatarsAndBackground)
     setText("txt1", QStringLiteral("Pechado #1 @ {x}"));
     field<QCheckBox>("CheckBox8")->setChecked(true);
     field<QSpinBox>("botonSonsAncho2")->setValue(255);
-    const QString path = outside(QStringLiteral("chat.plx"));
-    {
-        testsupport::DialogScript script;
-        script->answerFile(path, QStringLiteral("Gravar"));
-        server::messenger::SaveProjectMedia(*m_editor, QString());
-    }
-    closeEditor();
-    {
-        testsupport::DialogScript script;
-        project::OpenProject(path);
-    }
+    saveAndReopen();
     ASSERT_TRUE(m_editor);
     const QString unpack = m_program.file(QStringLiteral("Temp/chat/"));
     EXPECT_EQ(pagekit::FieldText(*m_editor, QStringLiteral("avatarArquivo")),
@@ -177,17 +181,7 @@ TEST_F(MessengerTest, TwoAvatarsOfOneNameStayTwoThroughSavingReopeningAndPublish
         }
     };
     expectTwo("picked");
-    const QString path = outside(QStringLiteral("chat.plx"));
-    {
-        testsupport::DialogScript script;
-        script->answerFile(path, QStringLiteral("Gravar"));
-        server::messenger::SaveProjectMedia(*m_editor, QString());
-    }
-    closeEditor();
-    {
-        testsupport::DialogScript script;
-        project::OpenProject(path);
-    }
+    saveAndReopen();
     ASSERT_TRUE(m_editor);
     expectTwo("reopened");
     publish("MESSENGER", QStringLiteral("Chat"));
