@@ -181,7 +181,7 @@ void layOutAutomatically(QWidget *parent, QList<QWidget *> widgets, bool isPage,
                          const std::set<QWidget *> &captionsOfPrevious)
 {
     if (isPage) {
-        auto *columns = new QHBoxLayout(parent);
+        auto *columns = new ColumnsRow(parent);
         QVBoxLayout *column[2] = {new QVBoxLayout, new QVBoxLayout};
         for (int i = 0; i < widgets.size(); ++i)
             column[i % 2]->addWidget(widgets[i]);
@@ -462,6 +462,127 @@ void KeepCharacters(QWidget *field, int characters)
     if (auto *withButton = qobject_cast<formkit::DirectoryEdit *>(field))
         width += withButton->button()->sizeHint().width();
     field->setMinimumWidth(std::max(field->minimumWidth(), width));
+}
+
+bool ColumnsRow::hasHeightForWidth() const
+{
+    return true;
+}
+
+int ColumnsRow::heightForWidth(int width) const
+{
+    if (fitsInOneRow(width)) {
+        // A row of items of fixed heights has no height for a width of its own.
+        const int height = QHBoxLayout::heightForWidth(width);
+        return height >= 0 ? height : QHBoxLayout::minimumSize().height();
+    }
+    return arrange(QRect(0, 0, width, 0), false);
+}
+
+QSize ColumnsRow::minimumSize() const
+{
+    const QMargins margins = contentsMargins();
+    int width = 0;
+    for (int i = 0; i < count(); ++i)
+        if (QLayoutItem *item = itemAt(i); !item->isEmpty())
+            width = std::max(width, item->minimumSize().width());
+    width += margins.left() + margins.right();
+    return {width, heightForWidth(width)};
+}
+
+void ColumnsRow::setGeometry(const QRect &rect)
+{
+    if (fitsInOneRow(rect.width()))
+        QHBoxLayout::setGeometry(rect);
+    else {
+        QLayout::setGeometry(rect);
+        arrange(rect, true);
+    }
+}
+
+bool ColumnsRow::fitsInOneRow(int width) const
+{
+    return width >= QHBoxLayout::minimumSize().width();
+}
+
+namespace {
+
+int heightAt(QLayoutItem *item, int width)
+{
+    const int height =
+        item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height();
+    return std::max(height, item->minimumSize().height());
+}
+
+} // namespace
+
+int ColumnsRow::arrange(const QRect &rect, bool place) const
+{
+    const QMargins margins = contentsMargins();
+    const QRect inner = rect.marginsRemoved(margins);
+    const int gap = std::max(0, spacing());
+    QList<QLayoutItem *> columns;
+    QLayoutItem *content = nullptr;
+    int together = -gap;
+    for (int i = 0; i < count(); ++i) {
+        QLayoutItem *item = itemAt(i);
+        if (item->isEmpty())
+            continue;
+        if (m_content && item->widget() == m_content)
+            content = item;
+        else {
+            columns << item;
+            together += item->minimumSize().width() + gap;
+        }
+    }
+    int y = inner.top();
+    if (together <= inner.width()) {
+        // The columns side by side, sharing what is left beyond their least widths alike, the
+        // last taking the rest.
+        const int share = columns.isEmpty() ? 0 : (inner.width() - together) / int(columns.size());
+        int x = inner.left();
+        int tallest = 0;
+        for (int i = 0; i < columns.size(); ++i) {
+            QLayoutItem *item = columns[i];
+            const int width = i + 1 == columns.size() ? inner.right() + 1 - x
+                                                      : item->minimumSize().width() + share;
+            const int height = heightAt(item, width);
+            if (place)
+                item->setGeometry(QRect(x, y, width, height));
+            tallest = std::max(tallest, height);
+            x += width + gap;
+        }
+        if (!columns.isEmpty())
+            y += tallest + gap;
+    } else {
+        for (QLayoutItem *item : columns) {
+            const int height = heightAt(item, inner.width());
+            if (place)
+                item->setGeometry(QRect(inner.left(), y, inner.width(), height));
+            y += height + gap;
+        }
+    }
+    if (content) {
+        const int height = std::max(heightAt(content, inner.width()), inner.bottom() + 1 - y);
+        if (place)
+            content->setGeometry(QRect(inner.left(), y, inner.width(), height));
+        y += height + gap;
+    }
+    return y - gap - inner.top() + margins.top() + margins.bottom();
+}
+
+void InsertPageContent(QWidget *page, QWidget *content)
+{
+    auto *box = qobject_cast<QBoxLayout *>(page->layout());
+    if (!box)
+        return;
+    box->insertWidget(0, content, 1);
+    // What follows (the publish group among it) keeps its own size; the rest
+    // of the page goes to the content.
+    for (int i = 1; i < box->count(); ++i)
+        box->setStretch(i, 0);
+    if (auto *columns = dynamic_cast<ColumnsRow *>(box))
+        columns->setContent(content);
 }
 
 void BuildControls(formkit::Form &form, std::span<const ControlRow> rows, QWidget *container)

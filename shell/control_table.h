@@ -23,6 +23,7 @@
 #include "formkit/form.h"
 #include "formkit/guard.h"
 
+#include <QBoxLayout>
 #include <QRect>
 #include <span>
 
@@ -137,6 +138,39 @@ struct ControlRow
     Place place = {};
     const char *captionKey = nullptr;
 };
+
+// A page's row of columns of groups, with the editor's content first when it
+// has one: side by side where the page is wide enough for them; on a
+// narrower page (a small screen, a wordy language) the columns stand above
+// the content, side by side if they fit and else one under the other, and
+// the content takes the page's whole width, so that the page scrolls down
+// but never sideways and the Publish box stays at its top.
+class ColumnsRow : public QHBoxLayout
+{
+public:
+    using QHBoxLayout::QHBoxLayout;
+
+    // The widget of the row laid out below the columns when they do not fit beside it.
+    void setContent(QWidget *content) { m_content = content; }
+
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+    QSize minimumSize() const override;
+    void setGeometry(const QRect &rect) override;
+
+private:
+    bool fitsInOneRow(int width) const;
+    // Places the items (when place) in rect, the columns above the content; returns the
+    // height they need.
+    int arrange(const QRect &rect, bool place) const;
+
+    QWidget *m_content = nullptr;
+};
+
+// Puts content first in page's row of controls (a scrolled page's columns
+// or another row), taking the row's spare room; on a scrolled page too
+// narrow for the columns beside it, it goes below them at the page's width.
+void InsertPageContent(QWidget *page, QWidget *content);
 
 // Builds rows on form: the controls of kind Other are tab widgets, and a tab
 // page joins its tab widget, with its design caption, when it is registered.

@@ -138,6 +138,8 @@ void TKMemoFrame::build(Variant variant)
 
     ToBFirst = add<QToolBar>(QStringLiteral("ToBFirst"), Kind::Other, this);
     ToBFirst->setIconSize(QSize(16, 16));
+    // Every tool stays in view: the bar never folds the last ones behind a button of its own.
+    ToBFirst->setSizePolicy(QSizePolicy::Minimum, ToBFirst->sizePolicy().verticalPolicy());
     layout->addWidget(ToBFirst);
 
     FonteEnunciado = add<QLineEdit>(QStringLiteral("FonteEnunciado"), Kind::Edit, ToBFirst);

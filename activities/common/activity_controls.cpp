@@ -613,13 +613,7 @@ QWidget *AddContentArea(formkit::Form &form, const QString &name)
     QWidget *page = publish ? publish->parentWidget() : &form;
     auto *content = new QWidget(page);
     content->setObjectName(name);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        // What follows (the publish group among it) keeps its own size; the
-        // rest of the page goes to the content.
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
+    shell::InsertPageContent(page, content);
     return content;
 }
 

@@ -247,9 +247,10 @@ void BuildFrame(formkit::Form &form, const FrameTraits &traits,
     shell::BuildSharedControls(form, options);
 
     // One table, so that the content tab lays out its groups and the publishing group together.
-    std::vector<shell::ControlRow> rows{{traits.contentTab, Kind::TabSheet, "PageControl1", "Contido", Scrolled}};
+    // The publishing group heads the tab, in view however long the groups below it grow.
+    std::vector<shell::ControlRow> rows{{traits.contentTab, Kind::TabSheet, "PageControl1", "Contido", Scrolled},
+                                        {"BPublicar", Kind::GroupBox, traits.contentTab, "", Shared}};
     rows.insert(rows.end(), contentRows.begin(), contentRows.end());
-    rows.push_back({"BPublicar", Kind::GroupBox, traits.contentTab, "", Shared});
     const char *pageTab = traits.pageControl ? traits.pageTab : traits.contentTab;
     if (traits.pageControl)
         rows.push_back({traits.pageTab, Kind::TabSheet, "PageControl1", "P\u00e1xina web", Scrolled});

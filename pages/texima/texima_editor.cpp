@@ -267,10 +267,10 @@ TMTexImaW::TMTexImaW(QWidget *parent)
     FORMKIT_ASSERT(type, throw formkit::Error(QStringLiteral("No type MTEXIMA")));
     shell::BuildSharedControls(*this, shell::SharedControlsFor(*type));
     // The book's one tab is "Contido", laid out in one table with the
-    // publishing group the shared tab would hold.
-    std::vector<shell::ControlRow> rows{{"Contido", Kind::TabSheet, "PageControl1", "Contido", Scrolled}};
+    // publishing group the shared tab would hold, heading it so that it stays in view.
+    std::vector<shell::ControlRow> rows{{"Contido", Kind::TabSheet, "PageControl1", "Contido", Scrolled},
+                                        {"BPublicar", Kind::GroupBox, "Contido", "", Shared}};
     rows.insert(rows.end(), std::begin(contentRows), std::end(contentRows));
-    rows.push_back({"BPublicar", Kind::GroupBox, "Contido", "", Shared});
     shell::BuildControls(*this, rows);
 
     for (const texima::GridShape &shape : texima::HiddenGrids) {

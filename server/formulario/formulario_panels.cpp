@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -460,7 +461,9 @@ void buildPanel(formkit::Form &form, QWidget *parent, QVBoxLayout *column, const
             break;
         }
         case Field::Align: {
-            auto *line = new QHBoxLayout;
+            // Two by two: the four words side by side make the property column too wide for
+            // the page beside it in some languages.
+            auto *line = new QGridLayout;
             auto *caption = shell::KeyedLabel(key, key, panel, 0);
             layout->addRow(caption, line);
             // Left, right, centre, justify: the entries of the alignment list.
@@ -470,7 +473,7 @@ void buildPanel(formkit::Form &form, QWidget *parent, QVBoxLayout *column, const
                                                       panel, QString::number(i));
                 shell::SetTextKey(button, key, entries[i]);
                 button->setChecked(i == 3);
-                line->addWidget(button);
+                line->addWidget(button, i / 2, i % 2);
             }
             break;
         }

@@ -4,6 +4,7 @@
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "server_frame.h"
+#include "shell/control_table.h"
 #include "shell/file_dialogs.h"
 #include "shell/font_picker.h"
 #include "shell/language.h"
@@ -39,7 +40,7 @@ void hint(QWidget *widget, const QString &key)
 PageColumns ColumnsInside(QWidget *content)
 {
     delete content->layout();
-    auto *columns = new QHBoxLayout(content);
+    auto *columns = new shell::ColumnsRow(content);
     PageColumns page{content, new QVBoxLayout, new QVBoxLayout};
     columns->addLayout(page.left, 1);
     columns->addLayout(page.right, 1);

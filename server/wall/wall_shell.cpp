@@ -6,6 +6,7 @@
 #include "server/frame/editor_fields.h"
 #include "server/frame/server_frame.h"
 #include "shell/activity_types.h"
+#include "shell/control_table.h"
 #include "shell/editor_form.h"
 #include "shell/file_dialogs.h"
 #include "shell/colors.h"
@@ -361,7 +362,7 @@ PageColumns firstTabColumns(QWidget *tab)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
     auto *outer = new QVBoxLayout(content);
-    auto *row = new QHBoxLayout;
+    auto *row = new shell::ColumnsRow;
     outer->addLayout(row);
     PageColumns columns{content, new QVBoxLayout, new QVBoxLayout};
     row->addLayout(columns.left, 1);

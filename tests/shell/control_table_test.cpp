@@ -9,6 +9,7 @@
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "support/qt_printers.h"
+#include "support/readability.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -202,6 +203,52 @@ TEST(ControlTable, TabPagesJoinTheirTabsAndAScrolledPageHoldsItsControlsInItsAre
     EXPECT_EQ(grid->itemAtPosition(0, 1)->widget()->objectName(), QStringLiteral("Field"));
     EXPECT_EQ(form.find<QWidget>(QStringLiteral("OnFirst"))->parentWidget(),
               form.find<QWidget>(QStringLiteral("First")));
+}
+
+// A scrolled page's groups and the content put first in their row stand side by side where the
+// page is wide enough, and above the content, at the page's width, where it is not: the page
+// scrolls down, never sideways.
+TEST(ControlTable, AScrolledPageTooNarrowForItsColumnsPutsThemAboveItsContent)
+{
+    formkit::Form form(QStringLiteral("ATestW"));
+    const shell::ControlRow rows[] = {
+        {"Pages", Kind::Other, "", "", Free},
+        {"Page", Kind::TabSheet, "Pages", "Page", Scrolled},
+        {"Left", Kind::GroupBox, "Page", "Left"},
+        {"Right", Kind::GroupBox, "Page", "Right"},
+    };
+    shell::BuildControls(form, rows);
+    auto *pages = form.find<QTabWidget>(QStringLiteral("Pages"));
+    auto *left = form.find<QWidget>(QStringLiteral("Left"));
+    auto *right = form.find<QWidget>(QStringLiteral("Right"));
+    left->setMinimumWidth(300);
+    right->setMinimumWidth(300);
+    auto *scroll = form.find<formkit::TabSheet>(QStringLiteral("Page"))->findChild<QScrollArea *>();
+    auto *content = new QWidget;
+    content->setMinimumSize(500, 200);
+    shell::InsertPageContent(scroll->widget(), content);
+    form.resize(1400, 600);
+    form.show();
+
+    pages->setGeometry(0, 0, 1400, 600);
+    testsupport::SettleLayouts();
+    EXPECT_EQ(content->y(), left->y());
+    EXPECT_LT(content->geometry().right(), left->x());
+    EXPECT_LT(left->geometry().right(), right->x());
+
+    pages->setGeometry(0, 0, 900, 600);
+    testsupport::SettleLayouts();
+    EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());
+    EXPECT_EQ(left->y(), right->y());
+    EXPECT_GT(content->y(), left->geometry().bottom());
+    EXPECT_GE(content->width(), scroll->viewport()->width() - 30);
+
+    // Too narrow for the two groups side by side: one under the other, the content below both.
+    pages->setGeometry(0, 0, 550, 600);
+    testsupport::SettleLayouts();
+    EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());
+    EXPECT_GT(right->y(), left->geometry().bottom());
+    EXPECT_GT(content->y(), right->geometry().bottom());
 }
 
 TEST(ControlTable, ASharedRowMovesTheFormsControlWithoutRegisteringItAgain)

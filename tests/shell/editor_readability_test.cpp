@@ -3,7 +3,8 @@
 // and never a component name; at the screen sizes teachers use, in English,
 // Galician and Russian (the widest texts), nothing is cut, drawn over
 // something else or left without a caption, and no dialog is larger than the
-// screen whatever is chosen in it; editors open on their first tab.
+// screen whatever is chosen in it; editors open on their first tab; at
+// 1280x800, in every language, no editor's page scrolls sideways.
 //
 // The cases come from the type registry: a type is held to these checks by
 // being registered. Run one type with --gtest_filter='*/<CODE>' (for
@@ -187,9 +188,31 @@ TEST_P(EditorReadability, EveryDialogFitsTheScreenWhateverIsChosen)
     }
 }
 
+// Every editor fits a small screen in every interface language: as it opens, on each of its tabs,
+// no page scrolls sideways and the Publish box is wholly in view.
+TEST_P(EditorReadability, EveryEditorFitsTheSmallScreenInEveryLanguage)
+{
+    const QSize small(1280, 800);
+    for (const QString &letter : allLanguages()) {
+        shell::ChooseLanguage(letter);
+        formkit::Form *editor = open(small);
+        ASSERT_TRUE(editor);
+        QStringList faults;
+        ForEachTabState(editor, [&] {
+            const QMap<QString, int> overflow = testsupport::SidewaysOverflow(editor);
+            for (auto place = overflow.cbegin(); place != overflow.cend(); ++place)
+                faults << QStringLiteral("%1: %2 px past the screen").arg(place.key()).arg(place.value());
+        });
+        faults.removeDuplicates();
+        EXPECT_EQ(report(faults), QString())
+            << type().code << " in language " << letter.toStdString() << " at " << small.width()
+            << "x" << small.height();
+    }
+}
+
 // Nothing a teacher chooses in an editor widens it past a small screen: a choice or a list's entry
 // (a currency chosen shows its pieces) may make a page scroll down, never sideways, nor push the
-// Publish box out of view. (What is wider already as the editor opens is each editor's own fault.)
+// Publish box out of view.
 TEST_P(EditorReadability, NoChoiceWidensTheEditorPastTheSmallScreen)
 {
     const QSize small(1280, 800);
