@@ -717,8 +717,9 @@ TEST_F(EwmenuEditorTest, TypingADestinationMovesNothingInItsBox)
     settle();
     EXPECT_TRUE(visible("b_gardaDestino"));
     EXPECT_EQ(places(), before);
-    // The page name's row stays at the top of the box.
-    EXPECT_LT(part<QWidget>("PLetras")->y(), part<QWidget>("BPublicar")->height() / 4);
+    // The page name's row stays at the top of the box, above the destination's.
+    EXPECT_LT(part<QWidget>("PLetras")->y(), part<QWidget>("Destino")->y());
+    EXPECT_LT(part<QWidget>("PLetras")->y(), part<QWidget>("DirectorioGardar")->y());
 }
 
 // Saved and opened again: the same values, the tree with its labels and
