@@ -1,5 +1,7 @@
 #include "item_form.h"
 
+#include "author_changes.h"
+
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
 
@@ -103,7 +105,8 @@ void ItemForm::moved(int row, int column, int previousRow, int previousColumn)
         const QSignalBlocker quiet(&m_grid);
         m_grid.setCurrentCell(row, column);
     }
-    m_show(row, column);
+    // Showing the chosen item is no change of the author's.
+    SetByCode(m_grid, [&] { m_show(row, column); });
     filled();
 }
 

@@ -38,6 +38,7 @@ public:
     void filled();
     // Whether the fields differ from what filled() last saw.
     bool changed() const;
+    const QList<QWidget *> &fields() const { return m_fields; }
     // Writes the fields into their item now when they changed, by the form's
     // routine; false when it refused.
     bool keep();
