@@ -32,6 +32,8 @@ QString valueOf(const QWidget *field)
         return QString::number(combo->currentIndex()) + QLatin1Char(' ') + combo->currentText();
     if (const auto *group = qobject_cast<const formkit::RadioGroup *>(field))
         return QString::number(group->itemIndex());
+    if (const auto *colour = qobject_cast<const formkit::ColorButton *>(field))
+        return QString::number(colour->buttonColor());
     if (const auto *button = qobject_cast<const QAbstractButton *>(field))
         return button->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     return {};
@@ -96,7 +98,9 @@ void ItemForm::moved(int row, int column, int previousRow, int previousColumn)
             bool &flag;
             ~Done() { flag = false; }
         } done{m_moving};
-        if (previousRow >= 0 && previousColumn >= 0) {
+        {
+            // Fields typed before any item was chosen are stored with none
+            // chosen (a new item), never into the one just clicked.
             const QSignalBlocker quiet(&m_grid);
             m_grid.setCurrentCell(previousRow, previousColumn);
         }

@@ -114,7 +114,6 @@ TEST(OneRoutine, EveryItemFormKeepsWhatWasTypedWhenTheSelectionMoves)
     };
     static const char *const formsStillToMove[] = {
         "pages/msvg/msvg_editor.cpp",
-        "pages/pizarra/pizarra_editor.cpp", // its text presets (its pictures are kept)
         "server/usuarios/usuarios_editor.cpp",
         "webspace/ewmenu/ewmenu_editor.cpp", // its menu tree (its graphic menu is kept)
     };
