@@ -1,6 +1,7 @@
 #include "item_form.h"
 
 #include "author_changes.h"
+#include "long_operation.h"
 
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
@@ -64,6 +65,12 @@ QStringList ItemForm::values() const
     return shown;
 }
 
+void ItemForm::AllFilled(const QObject &form)
+{
+    for (ItemForm *each : form.findChildren<ItemForm *>())
+        each->filled();
+}
+
 void ItemForm::filled()
 {
     m_filled = values();
@@ -88,7 +95,9 @@ void ItemForm::moved(int row, int column, int previousRow, int previousColumn)
 {
     if (m_moving || row < 0 || column < 0)
         return;
-    if (changed()) {
+    // While a project opens or a page is made, the selection moves by code and
+    // the fields hold what was restored, not what the author typed.
+    if (changed() && !LongOperation::running()) {
         // The fields go into the item they were typed for, which is the
         // selected one while they are stored; a refused entry stays in the
         // fields, on that item.

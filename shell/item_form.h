@@ -22,6 +22,7 @@ namespace shell {
 
 class ItemForm : public QObject
 {
+    Q_OBJECT
 public:
     // fields: the form's fields (an edit, a text, a tick, a number, a list,
     // a radio group); store: writes them into the item they show, which is
@@ -39,6 +40,9 @@ public:
     // Whether the fields differ from what filled() last saw.
     bool changed() const;
     const QList<QWidget *> &fields() const { return m_fields; }
+    // Every item form of form: its fields show what was just restored into
+    // them (an opened project), which is no author's entry.
+    static void AllFilled(const QObject &form);
     // Writes the fields into their item now when they changed, by the form's
     // routine; false when it refused.
     bool keep();

@@ -774,6 +774,9 @@ void TMPizarraW::DeleteRow(formkit::StringGrid &grid)
             grid.setCell(column, r, grid.cell(column, r + 1));
     for (int column = 0; column < MediaColumns; ++column)
         grid.setCell(column, last, QString());
+    // The fields show the picture that took the row, not the one deleted.
+    if (&grid == m_pictures)
+        PanelFrases1SelectCell();
 }
 
 void TMPizarraW::MoveRowUp(formkit::StringGrid &grid)

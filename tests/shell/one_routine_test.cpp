@@ -113,7 +113,6 @@ TEST(OneRoutine, EveryItemFormKeepsWhatWasTypedWhenTheSelectionMoves)
         "pages/mgaleria/mgaleria_editor.cpp",
     };
     static const char *const formsStillToMove[] = {
-        "pages/msvg/msvg_editor.cpp",
         "server/usuarios/usuarios_editor.cpp",
         "webspace/ewmenu/ewmenu_editor.cpp", // its menu tree (its graphic menu is kept)
     };
