@@ -11,7 +11,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QAbstractItemView>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <QTextEdit>
 
 namespace shell {
@@ -44,17 +48,51 @@ QString valueOf(const QWidget *field)
 
 ItemForm::ItemForm(formkit::StringGrid &grid, QList<QWidget *> fields, std::function<bool()> store,
                    std::function<void(int row, int column)> show)
-    : QObject(&grid)
-    , m_grid(grid)
+    : ItemForm(static_cast<QAbstractItemView &>(grid), std::move(fields), std::move(store),
+               [show = std::move(show)](const QModelIndex &current) {
+                   if (current.isValid())
+                       show(current.row(), current.column());
+               })
+{
+}
+
+ItemForm::ItemForm(QAbstractItemView &view, QList<QWidget *> fields, std::function<bool()> store,
+                   std::function<void(const QModelIndex &current)> show)
+    : QObject(&view)
+    , m_view(view)
     , m_fields(std::move(fields))
     , m_store(std::move(store))
     , m_show(std::move(show))
 {
     m_filled = values();
-    connect(&grid, &QTableWidget::currentCellChanged, this,
-            [this](int row, int column, int previousRow, int previousColumn) {
-                formkit::guarded([&] { moved(row, column, previousRow, previousColumn); });
-            });
+    // The view's own signal, which an editor that moves the selection
+    // quietly blocks; the moves back and forth below are as quiet.
+    const auto quietly = [&view](const std::function<void()> &move) {
+        return [&view, move] {
+            const QSignalBlocker quiet(&view);
+            move();
+        };
+    };
+    if (auto *grid = qobject_cast<QTableWidget *>(&view)) {
+        connect(grid, &QTableWidget::currentCellChanged, this,
+                [this, grid, quietly](int row, int column, int previousRow, int previousColumn) {
+                    // A grid left without a chosen cell (rebuilt, say) keeps its fields.
+                    if (row < 0 || column < 0)
+                        return;
+                    formkit::guarded([&] {
+                        moved(quietly([=] { grid->setCurrentCell(previousRow, previousColumn); }),
+                              quietly([=] { grid->setCurrentCell(row, column); }));
+                    });
+                });
+    } else if (auto *tree = qobject_cast<QTreeWidget *>(&view)) {
+        connect(tree, &QTreeWidget::currentItemChanged, this,
+                [this, tree, quietly](QTreeWidgetItem *current, QTreeWidgetItem *previous) {
+                    formkit::guarded([&] {
+                        moved(quietly([=] { tree->setCurrentItem(previous); }),
+                              quietly([=] { tree->setCurrentItem(current); }));
+                    });
+                });
+    }
 }
 
 QStringList ItemForm::values() const
@@ -91,35 +129,25 @@ bool ItemForm::keep()
     return true;
 }
 
-void ItemForm::moved(int row, int column, int previousRow, int previousColumn)
+void ItemForm::moved(const std::function<void()> &back, const std::function<void()> &forward)
 {
-    if (m_moving || row < 0 || column < 0)
+    if (m_moving)
         return;
+    const QScopedValueRollback moving(m_moving, true);
     // While a project opens or a page is made, the selection moves by code and
     // the fields hold what was restored, not what the author typed.
     if (changed() && !LongOperation::running()) {
         // The fields go into the item they were typed for, which is the
-        // selected one while they are stored; a refused entry stays in the
-        // fields, on that item.
-        m_moving = true;
-        struct Done
-        {
-            bool &flag;
-            ~Done() { flag = false; }
-        } done{m_moving};
-        {
-            // Fields typed before any item was chosen are stored with none
-            // chosen (a new item), never into the one just clicked.
-            const QSignalBlocker quiet(&m_grid);
-            m_grid.setCurrentCell(previousRow, previousColumn);
-        }
+        // current one while they are stored (none for fields typed before
+        // any item was chosen: a new item, never the one just clicked); a
+        // refused entry stays in the fields, on that item.
+        back();
         if (!keep())
             return;
-        const QSignalBlocker quiet(&m_grid);
-        m_grid.setCurrentCell(row, column);
+        forward();
     }
     // Showing the chosen item is no change of the author's.
-    SetByCode(m_grid, [&] { m_show(row, column); });
+    SetByCode(m_view, [&] { m_show(m_view.currentIndex()); });
     filled();
 }
 
