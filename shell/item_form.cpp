@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -85,13 +86,20 @@ ItemForm::ItemForm(QAbstractItemView &view, QList<QWidget *> fields, std::functi
                     });
                 });
     } else if (auto *tree = qobject_cast<QTreeWidget *>(&view)) {
-        connect(tree, &QTreeWidget::currentItemChanged, this,
-                [this, tree, quietly](QTreeWidgetItem *current, QTreeWidgetItem *previous) {
-                    formkit::guarded([&] {
-                        moved(quietly([=] { tree->setCurrentItem(previous); }),
-                              quietly([=] { tree->setCurrentItem(current); }));
-                    });
-                });
+        // A tree's item is chosen while it is selected: a control-click that
+        // takes the selection away leaves none chosen.
+        connect(tree, &QTreeWidget::itemSelectionChanged, this, [this, tree, quietly] {
+            const QPersistentModelIndex now(tree->currentIndex());
+            const bool chosen = now.isValid() && tree->selectionModel()->isSelected(now);
+            const QPersistentModelIndex left = m_shown;
+            formkit::guarded([&] {
+                moved(quietly([=] { tree->setCurrentIndex(left); }), quietly([=] {
+                          tree->setCurrentIndex(now);
+                          if (!chosen)
+                              tree->selectionModel()->select(QModelIndex(now), QItemSelectionModel::Deselect);
+                      }));
+            });
+        });
     }
 }
 
@@ -148,6 +156,8 @@ void ItemForm::moved(const std::function<void()> &back, const std::function<void
     }
     // Showing the chosen item is no change of the author's.
     SetByCode(m_view, [&] { m_show(m_view.currentIndex()); });
+    const QModelIndex shown = m_view.currentIndex();
+    m_shown = shown.isValid() && m_view.selectionModel()->isSelected(shown) ? shown : QModelIndex();
     filled();
 }
 

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPersistentModelIndex>
 #include <QStringList>
 #include <functional>
 
@@ -66,6 +67,8 @@ private:
     std::function<bool()> m_store;
     std::function<void(const QModelIndex &)> m_show;
     QStringList m_filled;
+    // A tree's item the fields were last shown for (none when none was chosen).
+    QPersistentModelIndex m_shown;
     bool m_moving = false;
 };
 

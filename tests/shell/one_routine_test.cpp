@@ -114,7 +114,6 @@ TEST(OneRoutine, EveryItemFormKeepsWhatWasTypedWhenTheSelectionMoves)
     };
     static const char *const formsStillToMove[] = {
         "server/usuarios/usuarios_editor.cpp",
-        "webspace/ewmenu/ewmenu_editor.cpp", // its menu tree (its graphic menu is kept)
     };
     const QRegularExpression selection(QStringLiteral(
         R"re(currentCellChanged|itemSelectionChanged|currentRowChanged|currentItemChanged|QTableWidget::cellClicked|QListWidget::itemClicked|QTreeWidget::itemClicked|\bOnSelectionMove\()re"));
