@@ -72,4 +72,24 @@ private:
     bool m_moving = false;
 };
 
+// Marks form filled when it goes out of scope: the end of a routine that
+// fills its fields, whichever way it returns.
+class FilledOnExit
+{
+public:
+    explicit FilledOnExit(ItemForm *form)
+        : m_form(form)
+    {}
+    ~FilledOnExit()
+    {
+        if (m_form)
+            m_form->filled();
+    }
+    FilledOnExit(const FilledOnExit &) = delete;
+    FilledOnExit &operator=(const FilledOnExit &) = delete;
+
+private:
+    ItemForm *m_form;
+};
+
 } // namespace shell

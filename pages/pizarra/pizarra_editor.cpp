@@ -516,15 +516,7 @@ void TMPizarraW::writeHeadings()
 void TMPizarraW::ShowTextPresetRow()
 {
     // What the fields show from here on is the row's as it is.
-    const struct Filled
-    {
-        shell::ItemForm *form;
-        ~Filled()
-        {
-            if (form)
-                form->filled();
-        }
-    } filled{m_textForm};
+    const shell::FilledOnExit filled(m_textForm);
     const int row = m_texts->currentRow();
     auto *text = shell::ControlNamed<QPlainTextEdit>(*this, "Texto1");
     if (row < 1 || m_texts->cell(0, row).isEmpty()) {
@@ -663,15 +655,7 @@ void TMPizarraW::PanelFrases1DblClick()
 void TMPizarraW::PanelFrases1SelectCell()
 {
     // What the fields show from here on is the row's as it is.
-    const struct Filled
-    {
-        shell::ItemForm *form;
-        ~Filled()
-        {
-            if (form)
-                form->filled();
-        }
-    } filled{m_pictureForm};
+    const shell::FilledOnExit filled(m_pictureForm);
     const int row = m_pictures->currentRow();
     auto *preview = shell::ControlNamed<formkit::ImageView>(*this, "ImageMeteTexto");
     auto *thumbnail = shell::ControlNamed<formkit::ImageView>(*this, "ImaxeMiniatura");

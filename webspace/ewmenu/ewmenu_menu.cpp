@@ -384,15 +384,7 @@ void TEWmenuW::SpeedButton1Click()
 void TEWmenuW::ArbolClick()
 {
     // What the fields show from here on is the entry's as it is.
-    const struct Filled
-    {
-        shell::ItemForm *form;
-        ~Filled()
-        {
-            if (form)
-                form->filled();
-        }
-    } filled{m_treeForm};
+    const shell::FilledOnExit filled(m_treeForm);
     QTreeWidgetItem *selected = SelectedNode();
     if (!selected) {
         showEntryControls(false);
