@@ -1,23 +1,22 @@
 #include "item_form.h"
 
 #include "author_changes.h"
-#include "long_operation.h"
-
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "long_operation.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QAbstractItemView>
-#include <QItemSelectionModel>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTableWidget>
-#include <QTreeWidget>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 namespace shell {
 
@@ -54,8 +53,7 @@ ItemForm::ItemForm(formkit::StringGrid &grid, QList<QWidget *> fields, std::func
                    if (current.isValid())
                        show(current.row(), current.column());
                })
-{
-}
+{}
 
 ItemForm::ItemForm(QAbstractItemView &view, QList<QWidget *> fields, std::function<bool()> store,
                    std::function<void(const QModelIndex &current)> show)
@@ -96,7 +94,8 @@ ItemForm::ItemForm(QAbstractItemView &view, QList<QWidget *> fields, std::functi
                 moved(quietly([=] { tree->setCurrentIndex(left); }), quietly([=] {
                           tree->setCurrentIndex(now);
                           if (!chosen)
-                              tree->selectionModel()->select(QModelIndex(now), QItemSelectionModel::Deselect);
+                              tree->selectionModel()->select(QModelIndex(now),
+                                                             QItemSelectionModel::Deselect);
                       }));
             });
         });

@@ -5,9 +5,9 @@
 #include "formkit/widgets.h"
 #include "pages/common/content_chooser.h"
 #include "pages/common/multimedia_frame.h"
+#include "project/reserved_chars.h"
 #include "shell/colors.h"
 #include "shell/control_table.h"
-#include "project/reserved_chars.h"
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
 #include "shell/file_dialogs.h"
@@ -535,10 +535,10 @@ TMSvgW::TMSvgW(QWidget *parent)
     // refuses stays.
     QList<QWidget *> eventFields;
     for (const char *name :
-         {"nomeEvento", "CheckBox1", "chkLinea", "corLinea", "gordoLinea", "_01Fondo", "iniCorFondo",
-          "iniTransparencia", "chkOculta", "tEtiqueta", "CheckBox3", "fClic", "SoReproducir",
-          "DestinoIframe", "ancho2", "alto2", "haiZoom", "zoomX1", "zoomY1", "zoomX2", "zoomY2",
-          "chkClicOculta"})
+         {"nomeEvento",   "CheckBox1",        "chkLinea",  "corLinea",     "gordoLinea", "_01Fondo",
+          "iniCorFondo",  "iniTransparencia", "chkOculta", "tEtiqueta",    "CheckBox3",  "fClic",
+          "SoReproducir", "DestinoIframe",    "ancho2",    "alto2",        "haiZoom",    "zoomX1",
+          "zoomY1",       "zoomX2",           "zoomY2",    "chkClicOculta"})
         eventFields << control<QWidget>(*this, name);
     for (const auto *buttons : {&dashButtons, &overButtons, &clickButtons, &cornerButtons})
         for (const char *name : *buttons)
@@ -547,9 +547,9 @@ TMSvgW::TMSvgW(QWidget *parent)
         for (const char *field : fields)
             if (field)
                 eventFields << control<QWidget>(*this, field);
-    m_eventForm = new shell::ItemForm(grid("var_tablaNomeEventos"), eventFields,
-                                      [this] { return storeEvent(); },
-                                      [this](int, int) { var_tablaNomeEventosClick(); });
+    m_eventForm = new shell::ItemForm(
+        grid("var_tablaNomeEventos"), eventFields, [this] { return storeEvent(); },
+        [this](int, int) { var_tablaNomeEventosClick(); });
     onClick("PalabraAceptar", [this] { PalabraAceptarClick(); });
     onClick("PalabraCancelar", [this] { PalabraCancelarClick(); });
     onClick("BorraEdi8", [this] { BorraEdi8Click(); });
@@ -575,7 +575,8 @@ TMSvgW::TMSvgW(QWidget *parent)
     // An assignment's fields: stored when another assignment is chosen, as
     // its accept button does; one it refuses stays.
     m_assignmentForm = new shell::ItemForm(
-        grid("tablaAsigna"), {control<QWidget>(*this, "cbAccion"), control<QWidget>(*this, "cbSobreElemento")},
+        grid("tablaAsigna"),
+        {control<QWidget>(*this, "cbAccion"), control<QWidget>(*this, "cbSobreElemento")},
         [this] { return storeAssignment(); }, [this](int, int) { tablaAsignaClick(); });
     onClick("gardaAsignacion", [this] { gardaAsignacionClick(); });
     connect(control<QComboBox>(*this, "cbSobreElemento")->lineEdit(), &QLineEdit::returnPressed,
@@ -585,9 +586,9 @@ TMSvgW::TMSvgW(QWidget *parent)
 
     // A title's replacement: stored when another title is chosen, as its
     // accept button does.
-    m_titleForm = new shell::ItemForm(grid("var_tablaTitle"), {control<QWidget>(*this, "newTitle")},
-                                      [this] { return storeTitle(); },
-                                      [this](int, int) { var_tablaTitleClick(); });
+    m_titleForm = new shell::ItemForm(
+        grid("var_tablaTitle"), {control<QWidget>(*this, "newTitle")},
+        [this] { return storeTitle(); }, [this](int, int) { var_tablaTitleClick(); });
     onClick("PalabraAceptar1", [this] { PalabraAceptar1Click(); });
     onClick("Texto", [this] { TextoChange(); });
     onClick("SpeedButton33", [this] { StoreTextLink(m_currentTextLink, QLatin1Char('+')); });

@@ -5,18 +5,17 @@
 #include "msvg_fixture.h"
 #include "pages/msvg/svg_reader.h"
 #include "pages/msvg/text_links.h"
+#include "project/project_opener.h"
 #include "shell/globals.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
-#include "support/test_support.h"
 #include "support/readability.h"
+#include "support/test_support.h"
 #include "support/typing.h"
-#include "project/project_opener.h"
 
 #include <QApplication>
 #include <QTabWidget>
 #include <QTest>
-
 #include <QTextDocument>
 
 namespace svgtest {
@@ -382,8 +381,8 @@ TEST_F(SvgTest, EntriesLeftByAClickOnAnotherItemAreKept)
     const auto clickRow = [&](const char *name, int row) {
         formkit::StringGrid &list = grid(name);
         for (QWidget *page = &list; page; page = page->parentWidget())
-            if (auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget() ? page->parentWidget()->parentWidget()
-                                                                             : nullptr))
+            if (auto *tabs = qobject_cast<QTabWidget *>(
+                    page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
                 tabs->setCurrentWidget(page);
         testsupport::SettleLayouts();
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {},

@@ -197,11 +197,13 @@ TEST_F(PizarraEditorTest, ATextPresetLeftByAClickKeepsWhatWasTyped)
     QApplication::setActiveWindow(m_editor);
     formkit::StringGrid &list = *editor().PanelTextos();
     for (QWidget *page = &list; page; page = page->parentWidget())
-        if (auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+        if (auto *tabs = qobject_cast<QTabWidget *>(
+                page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
             tabs->setCurrentWidget(page);
     testsupport::SettleLayouts();
     const auto clickRow = [&](int row) {
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(row, 0)).center());
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualRect(list.model()->index(row, 0)).center());
         QCoreApplication::processEvents();
     };
     auto *text = part<QPlainTextEdit>("Texto1");

@@ -14,12 +14,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QTabWidget>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 
 using testsupport::Ask;
@@ -299,8 +299,8 @@ TEST_F(UsuariosEditorTest, AnEntryLeftByAClickOnAnotherRowKeepsWhatWasTyped)
     const auto clickRow = [&](const char *name, int row) {
         formkit::StringGrid &table = grid(name);
         for (QWidget *page = &table; page; page = page->parentWidget())
-            if (auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget() ? page->parentWidget()->parentWidget()
-                                                                             : nullptr))
+            if (auto *tabs = qobject_cast<QTabWidget *>(
+                    page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
                 tabs->setCurrentWidget(page);
         testsupport::SettleLayouts();
         QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
@@ -330,8 +330,7 @@ TEST_F(UsuariosEditorTest, AnEntryLeftByAClickOnAnotherRowKeepsWhatWasTyped)
         EXPECT_NE(users().find<QLineEdit>(QString::fromLatin1(c.field))->text(), c.typed)
             << c.grid << ": the clicked row's own entry";
         clickRow(c.grid, 1);
-        EXPECT_EQ(users().find<QLineEdit>(QString::fromLatin1(c.field))->text(), c.typed)
-            << c.grid;
+        EXPECT_EQ(users().find<QLineEdit>(QString::fromLatin1(c.field))->text(), c.typed) << c.grid;
     }
     EXPECT_EQ(grid("GridAlumnos").cell(1, 1), QStringLiteral("Anabel Diaz"));
 

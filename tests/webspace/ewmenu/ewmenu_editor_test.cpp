@@ -5,9 +5,9 @@
 
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "project/project_opener.h"
 #include "shell/blinking_outline.h"
 #include "shell/language.h"
-#include "project/project_opener.h"
 #include "support/editor_fixture.h"
 #include "support/main_window_fixture.h"
 #include "support/readability.h"
