@@ -15,6 +15,7 @@
 #include "shell/file_dialogs.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
+#include "shell/item_form.h"
 #include "shell/language.h"
 #include "shell/long_operation.h"
 #include "shell/main_window.h"
@@ -391,8 +392,11 @@ void openFile(const QString &path)
     Host().setStatusText(path);
     letEventsRun();
     shell::ProjectSaved = 1;
-    if (guard)
+    if (guard) {
         guard->show();
+        // The item forms show what was restored and shown: no author's entry.
+        shell::ItemForm::AllFilled(*guard);
+    }
     shell::SetDefaultCursor();
     letEventsRun();
     reportDamage(prepared.damagedLines, reader.skipped());

@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -165,6 +166,18 @@ public:
                 connect(group, &formkit::RadioGroup::clicked, this, check);
     }
 
+    void setByCode(const std::function<void()> &set)
+    {
+        const bool untouched = pending() && KeptData(m_form) == *m_before;
+        {
+            // The signals of what set fills are no author's.
+            const QScopedValueRollback quiet(m_quiet, true);
+            set();
+        }
+        if (untouched && pending())
+            m_before = KeptData(m_form);
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -198,6 +211,8 @@ private:
 
     void check()
     {
+        if (m_quiet)
+            return;
         if (!pending()) {
             m_before.reset();
             return;
@@ -237,6 +252,7 @@ private:
     std::optional<QString> m_before;
     unsigned m_savedCount = 0;
     bool m_finishQueued = false;
+    bool m_quiet = false;
 };
 
 } // namespace
@@ -259,6 +275,18 @@ void NotAnAuthorChange(QObject *component, const char *reason)
 QString NotAnAuthorChangeReason(const QObject *component)
 {
     return component ? component->property(NotWatched).toString() : QString();
+}
+
+void SetByCode(const QObject &inside, const std::function<void()> &set)
+{
+    // The watch of the nearest watched form around inside.
+    for (const QObject *object = &inside; object; object = object->parent())
+        if (auto *watch = object->findChild<QObject *>(QString::fromLatin1(WatchName),
+                                                       Qt::FindDirectChildrenOnly)) {
+            static_cast<Watch *>(watch)->setByCode(set);
+            return;
+        }
+    set();
 }
 
 QString KeptData(const formkit::Form &form)

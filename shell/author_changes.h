@@ -12,6 +12,7 @@
 // refresh change nothing, and leave the flag as it was.
 
 #include <QString>
+#include <functional>
 
 class QAbstractSpinBox;
 class QObject;
@@ -33,6 +34,12 @@ QString NotAnAuthorChangeReason(const QObject *component);
 
 // The data the project file keeps of form's watched components, as one text.
 QString KeptData(const formkit::Form &form);
+
+// Runs set, which fills controls inside a watched form by code (the fields
+// that show the item just chosen, say): what it changes is no change of the
+// author's, even when the author's click or key ran it. A change the author
+// made before it in that event still counts.
+void SetByCode(const QObject &inside, const std::function<void()> &set);
 
 // Whether the value of a spin edit of a watched form is changing under the
 // author's hand right now (keys, wheel, mouse), not set by code: a handler

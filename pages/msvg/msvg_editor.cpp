@@ -5,15 +5,16 @@
 #include "formkit/widgets.h"
 #include "pages/common/content_chooser.h"
 #include "pages/common/multimedia_frame.h"
+#include "project/reserved_chars.h"
 #include "shell/colors.h"
 #include "shell/control_table.h"
-#include "project/reserved_chars.h"
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
 #include "shell/file_dialogs.h"
 #include "shell/font_picker.h"
 #include "shell/globals.h"
 #include "shell/grids.h"
+#include "shell/item_form.h"
 #include "shell/language.h"
 #include "shell/media.h"
 #include "shell/paths.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStringDecoder>
 #include <QTabWidget>
@@ -516,10 +518,6 @@ TMSvgW::TMSvgW(QWidget *parent)
         connect(control<QSpinBox>(*this, spinName), &QSpinBox::editingFinished, this,
                 [run = std::move(run)] { formkit::guarded(run); });
     };
-    const auto onGridClick = [this](const char *name, std::function<void()> run) {
-        connect(&grid(name), &QTableWidget::cellClicked, this,
-                [run = std::move(run)] { formkit::guarded(run); });
-    };
     onClick("SpeedButton2", [this] { SpeedButton2Click(); });
     connect(control<QLineEdit>(*this, "NomeArquivoSVG"), &QLineEdit::textChanged, this,
             [this](const QString &path) {
@@ -532,7 +530,26 @@ TMSvgW::TMSvgW(QWidget *parent)
     onEdited("zoomY2", [this] { zoomY2Exit(); });
 
     onClick("EngadeEvento", [this] { EngadeEventoClick(); });
-    onGridClick("var_tablaNomeEventos", [this] { var_tablaNomeEventosClick(); });
+    // An event's fields: what is typed for an event (a new one included) is
+    // stored when another event is chosen, as its accept button does; one it
+    // refuses stays.
+    QList<QWidget *> eventFields;
+    for (const char *name :
+         {"nomeEvento",   "CheckBox1",        "chkLinea",  "corLinea",     "gordoLinea", "_01Fondo",
+          "iniCorFondo",  "iniTransparencia", "chkOculta", "tEtiqueta",    "CheckBox3",  "fClic",
+          "SoReproducir", "DestinoIframe",    "ancho2",    "alto2",        "haiZoom",    "zoomX1",
+          "zoomY1",       "zoomX2",           "zoomY2",    "chkClicOculta"})
+        eventFields << control<QWidget>(*this, name);
+    for (const auto *buttons : {&dashButtons, &overButtons, &clickButtons, &cornerButtons})
+        for (const char *name : *buttons)
+            eventFields << control<QWidget>(*this, name);
+    for (const auto &fields : kindFields)
+        for (const char *field : fields)
+            if (field)
+                eventFields << control<QWidget>(*this, field);
+    m_eventForm = new shell::ItemForm(
+        grid("var_tablaNomeEventos"), eventFields, [this] { return storeEvent(); },
+        [this](int, int) { var_tablaNomeEventosClick(); });
     onClick("PalabraAceptar", [this] { PalabraAceptarClick(); });
     onClick("PalabraCancelar", [this] { PalabraCancelarClick(); });
     onClick("BorraEdi8", [this] { BorraEdi8Click(); });
@@ -547,17 +564,31 @@ TMSvgW::TMSvgW(QWidget *parent)
         control<QLineEdit>(*this, "idFilter")->clear();
         ComboBox1Change();
     });
-    onGridClick("var_tablaElementos", [this] { var_tablaElementosClick(); });
+    // An element's own field, hidden at start, and the assignment typed for
+    // it: stored when another element is chosen, as their accept buttons do.
+    m_elementForm = new shell::ItemForm(
+        grid("var_tablaElementos"), {control<QWidget>(*this, "chkOcultaInicio")},
+        [this] { return m_assignmentForm->keep() && storeHiddenAtStart(); },
+        [this](int, int) { var_tablaElementosClick(); });
     onClick("cancelaAsignacion", [this] { cancelaAsignacionClick(); });
     onClick("EngadeEvEle", [this] { EngadeEvEleClick(); });
-    onGridClick("tablaAsigna", [this] { tablaAsignaClick(); });
+    // An assignment's fields: stored when another assignment is chosen, as
+    // its accept button does; one it refuses stays.
+    m_assignmentForm = new shell::ItemForm(
+        grid("tablaAsigna"),
+        {control<QWidget>(*this, "cbAccion"), control<QWidget>(*this, "cbSobreElemento")},
+        [this] { return storeAssignment(); }, [this](int, int) { tablaAsignaClick(); });
     onClick("gardaAsignacion", [this] { gardaAsignacionClick(); });
     connect(control<QComboBox>(*this, "cbSobreElemento")->lineEdit(), &QLineEdit::returnPressed,
             this, [this] { formkit::guarded([this] { gardaAsignacionClick(); }); });
     onClick("BorraAsignacion", [this] { BorraAsignacionClick(); });
     onClick("gardaAsignacion2", [this] { gardaAsignacion2Click(); });
 
-    onGridClick("var_tablaTitle", [this] { var_tablaTitleClick(); });
+    // A title's replacement: stored when another title is chosen, as its
+    // accept button does.
+    m_titleForm = new shell::ItemForm(
+        grid("var_tablaTitle"), {control<QWidget>(*this, "newTitle")},
+        [this] { return storeTitle(); }, [this](int, int) { var_tablaTitleClick(); });
     onClick("PalabraAceptar1", [this] { PalabraAceptar1Click(); });
     onClick("Texto", [this] { TextoChange(); });
     onClick("SpeedButton33", [this] { StoreTextLink(m_currentTextLink, QLatin1Char('+')); });
@@ -783,6 +814,8 @@ void TMSvgW::EngadeEventoClick()
     enable(*this, {"chkClicOculta"}, true);
     applyEventRules();
     common::ShowContentPanel(*this, chooserNames);
+    if (m_eventForm)
+        m_eventForm->filled();
 }
 
 void TMSvgW::var_tablaNomeEventosClick()
@@ -858,6 +891,8 @@ void TMSvgW::var_tablaNomeEventosClick()
         choose(*this, clickButtons, click - 1);
     enable(*this, {"chkClicOculta", "PalabraAceptar", "PalabraCancelar"}, true);
     applyEventRules();
+    if (m_eventForm)
+        m_eventForm->filled();
 }
 
 void TMSvgW::refuse(const char *labelName, const char *focusName)
@@ -874,10 +909,23 @@ void TMSvgW::setEventCell(int row, int column, const QString &value)
 
 void TMSvgW::PalabraAceptarClick()
 {
+    if (!storeEvent())
+        return;
+    if (m_eventForm)
+        m_eventForm->filled();
+    grid("var_tablaNomeEventos").setCurrentCell(0, 0);
+    grid("tablaEventos").setCurrentCell(0, 0);
+    PalabraCancelarClick();
+}
+
+bool TMSvgW::storeEvent()
+{
     const QString name = text(*this, "nomeEvento");
     // A blank name or "0" could not be told from an empty row once reopened.
-    if (name.trimmed().isEmpty() || name.trimmed() == QLatin1String("0"))
-        return refuse("nomeAccion", "nomeEvento");
+    if (name.trimmed().isEmpty() || name.trimmed() == QLatin1String("0")) {
+        refuse("nomeAccion", "nomeEvento");
+        return false;
+    }
     const bool click = checked(*this, "CheckBox3");
     const int kind = control<formkit::RadioGroup>(*this, "fClic")->itemIndex();
     if (click) {
@@ -886,7 +934,7 @@ void TMSvgW::PalabraAceptarClick()
             formkit::dialogs().error(missing);
             if (kind >= 0 && kind < common::ContentKindCount)
                 control<QWidget>(*this, kindFields[kind][0])->setFocus();
-            return;
+            return false;
         }
     }
     auto &events = grid("tablaEventos");
@@ -898,7 +946,7 @@ void TMSvgW::PalabraAceptarClick()
                 row = r;
         if (row < 0) {
             formkit::dialogs().error(shell::UiText(QStringLiteral("TaboaChea")));
-            return;
+            return false;
         }
     }
     for (int c = 0; c < msvg::EventColumns; ++c)
@@ -945,9 +993,7 @@ void TMSvgW::PalabraAceptarClick()
     if (checked(*this, "chkClicOculta"))
         setEventCell(row, 25, QString::number(chosen(*this, clickButtons) + 1));
     RebuildEventNames();
-    grid("var_tablaNomeEventos").setCurrentCell(0, 0);
-    events.setCurrentCell(0, 0);
-    PalabraCancelarClick();
+    return true;
 }
 
 void TMSvgW::PalabraCancelarClick()
@@ -971,12 +1017,17 @@ void TMSvgW::PalabraCancelarClick()
     for (const char *tab : {"AccionElemento", "GrupoPax"})
         tabs->setTabEnabled(tabs->indexOf(control<QWidget>(*this, tab)), events);
     common::ShowContentPanel(*this, chooserNames);
+    if (m_eventForm)
+        m_eventForm->filled();
 }
 
 void TMSvgW::RebuildEventNames()
 {
     auto &names = grid("var_tablaNomeEventos");
     const auto &events = grid("tablaEventos");
+    // The list follows the events: the selection it had is no new choice.
+    const QSignalBlocker quiet(&names);
+    const int row = names.currentRow();
     names.setRowCount(1);
     for (int r = 0; r < events.rowCount(); ++r) {
         if (events.cell(0, r).isEmpty())
@@ -984,6 +1035,8 @@ void TMSvgW::RebuildEventNames()
         names.setRowCount(names.rowCount() + 1);
         names.setCell(0, names.rowCount() - 1, events.cell(0, r));
     }
+    if (row >= 0 && row < names.rowCount())
+        names.setCurrentCell(row, 0);
 }
 
 void TMSvgW::BorraEdi8Click()
@@ -996,6 +1049,11 @@ void TMSvgW::BorraEdi8Click()
     if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("MBorraT")) +
                                               QStringLiteral(" \"") + name + QStringLiteral("\"?")))
         return;
+    // What was typed for the event goes with it.
+    if (m_eventForm)
+        m_eventForm->filled();
+    if (m_assignmentForm)
+        m_assignmentForm->filled();
     auto &assignments = grid("tablaAsigna");
     for (int r = 1; r < assignments.rowCount(); ++r)
         if (assignments.cell(1, r) == name)
@@ -1062,6 +1120,8 @@ void TMSvgW::var_tablaElementosClick()
         hidden = hidden || start.cell(0, r) == id;
     setChecked(*this, "chkOcultaInicio", hidden);
     cancelaAsignacionClick();
+    if (m_elementForm)
+        m_elementForm->filled();
 }
 
 void TMSvgW::cancelaAsignacionClick()
@@ -1078,6 +1138,8 @@ void TMSvgW::cancelaAsignacionClick()
     const QString id = text(*this, "LabelId");
     for (int r = 1; r < assignments.rowCount(); ++r)
         assignments.setRowHeightOf(r, !id.isEmpty() && assignments.cell(0, r) == id ? 18 : 0);
+    if (m_assignmentForm)
+        m_assignmentForm->filled();
 }
 
 void TMSvgW::EngadeEvEleClick()
@@ -1088,14 +1150,18 @@ void TMSvgW::EngadeEvEleClick()
     enable(*this, {"EngadeEvEle"}, false);
     control<QComboBox>(*this, "cbSobreElemento")->setEditText(text(*this, "LabelId"));
     control<QComboBox>(*this, "cbAccion")->setCurrentIndex(-1);
+    if (m_assignmentForm)
+        m_assignmentForm->filled();
 }
 
 void TMSvgW::tablaAsignaClick()
 {
     auto &assignments = grid("tablaAsigna");
     const int row = assignments.currentRow();
-    if (!control<QWidget>(*this, "EngadeEvEle")->isEnabled() || row < 1 ||
-        assignments.cell(0, row) != text(*this, "LabelId"))
+    // An assignment stored on the way here leaves the form as its accept does.
+    if (!control<QWidget>(*this, "EngadeEvEle")->isEnabled())
+        cancelaAsignacionClick();
+    if (row < 1 || assignments.cell(0, row) != text(*this, "LabelId"))
         return;
     enable(*this, {"BorraAsignacion"}, true);
     auto *events = control<QComboBox>(*this, "cbAccion");
@@ -1104,20 +1170,33 @@ void TMSvgW::tablaAsignaClick()
     enable(*this, {"Accion", "cbAccion", "Elemento", "cbSobreElemento", "gardaAsignacion",
                        "cancelaAsignacion"},
                true);
+    if (m_assignmentForm)
+        m_assignmentForm->filled();
 }
 
 void TMSvgW::gardaAsignacionClick()
 {
+    if (!storeAssignment())
+        return;
+    cancelaAsignacionClick();
+}
+
+bool TMSvgW::storeAssignment()
+{
     const QString event = text(*this, "cbAccion");
     const QString target = text(*this, "cbSobreElemento");
-    if (event.isEmpty())
-        return refuse("Accion", "cbAccion");
+    if (event.isEmpty()) {
+        refuse("Accion", "cbAccion");
+        return false;
+    }
     const auto &elements = grid("var_tablaElementos");
     bool known = false;
     for (int r = 1; r < elements.rowCount() && !known; ++r)
         known = elements.cell(0, r) == target;
-    if (!known)
-        return refuse("Elemento", "cbSobreElemento");
+    if (!known) {
+        refuse("Elemento", "cbSobreElemento");
+        return false;
+    }
     auto &assignments = grid("tablaAsigna");
     int row = -1;
     if (control<QWidget>(*this, "BorraAsignacion")->isEnabled()) {
@@ -1129,12 +1208,12 @@ void TMSvgW::gardaAsignacionClick()
     }
     if (row < 1) {
         formkit::dialogs().error(shell::UiText(QStringLiteral("TaboaChea")));
-        return;
+        return false;
     }
     assignments.setCell(0, row, text(*this, "LabelId"));
     assignments.setCell(1, row, event);
     assignments.setCell(2, row, target);
-    cancelaAsignacionClick();
+    return true;
 }
 
 void TMSvgW::BorraAsignacionClick()
@@ -1156,21 +1235,27 @@ void TMSvgW::BorraAsignacionClick()
 
 void TMSvgW::gardaAsignacion2Click()
 {
+    if (storeHiddenAtStart())
+        m_elementForm->filled();
+}
+
+bool TMSvgW::storeHiddenAtStart()
+{
     const QString id = text(*this, "LabelId1");
     if (id.isEmpty())
-        return;
+        return true;
     auto &start = grid("tablaInicio");
     if (checked(*this, "chkOcultaInicio")) {
         int free = -1;
         for (int r = 0; r < msvg::HiddenRows; ++r) {
             if (start.cell(0, r) == id)
-                return;
+                return true;
             if (free < 0 && start.cell(0, r).isEmpty())
                 free = r;
         }
         if (free < 0) {
             formkit::dialogs().error(shell::UiText(QStringLiteral("TaboaChea")));
-            return;
+            return false;
         }
         start.setCell(0, free, id);
     } else {
@@ -1179,6 +1264,7 @@ void TMSvgW::gardaAsignacion2Click()
                 start.setCell(0, r, QString());
         shell::CompactGridRows(start);
     }
+    return true;
 }
 
 // ---- Titles, the text and its links.
@@ -1189,14 +1275,22 @@ void TMSvgW::var_tablaTitleClick()
     const int row = titles.currentRow();
     setText(*this, "LabelTitle", row > 0 ? titles.cell(0, row) : QString());
     setText(*this, "newTitle", row > 0 ? titles.cell(1, row) : QString());
+    if (m_titleForm)
+        m_titleForm->filled();
 }
 
 void TMSvgW::PalabraAceptar1Click()
 {
+    if (storeTitle())
+        m_titleForm->filled();
+}
+
+bool TMSvgW::storeTitle()
+{
     const auto &shown = grid("var_tablaTitle");
     const int selected = shown.currentRow();
     if (selected < 1)
-        return;
+        return true;
     const QString key = shown.cell(0, selected);
     const QString replacement = text(*this, "newTitle").trimmed();
     setText(*this, "newTitle", replacement);
@@ -1207,7 +1301,7 @@ void TMSvgW::PalabraAceptar1Click()
             ++row;
         if (row >= stored.rowCount()) {
             formkit::dialogs().error(shell::UiText(QStringLiteral("TaboaChea")));
-            return;
+            return false;
         }
         stored.setCell(0, row, key);
         stored.setCell(1, row, replacement);
@@ -1221,6 +1315,7 @@ void TMSvgW::PalabraAceptar1Click()
             }
     }
     FillTitleReplacements();
+    return true;
 }
 
 void TMSvgW::TextoChange()

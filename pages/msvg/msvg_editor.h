@@ -10,6 +10,10 @@
 #include "formkit/form.h"
 #include "shell/publish_mode.h"
 
+namespace shell {
+class ItemForm;
+}
+
 namespace formkit {
 class StringGrid;
 }
@@ -83,8 +87,18 @@ private:
     void applyEventRules();
     void refuse(const char *labelName, const char *focusName);
     void setEventCell(int row, int column, const QString &text);
+    // Each writes its fields into the item they show (what its accept button
+    // and a move to another item do); false when refused (and told).
+    bool storeEvent();
+    bool storeAssignment();
+    bool storeHiddenAtStart();
+    bool storeTitle();
 
     int m_currentTextLink = 0;
+    shell::ItemForm *m_eventForm = nullptr;
+    shell::ItemForm *m_assignmentForm = nullptr;
+    shell::ItemForm *m_elementForm = nullptr;
+    shell::ItemForm *m_titleForm = nullptr;
 };
 
 namespace msvg {

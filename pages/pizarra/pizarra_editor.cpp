@@ -443,8 +443,18 @@ void TMPizarraW::bindHandlers()
             return true;
         },
         [this](int, int) { PanelFrases1SelectCell(); });
-    connect(m_texts, &QTableWidget::cellClicked, this,
-            [this] { formkit::guarded([this] { ShowTextPresetRow(); }); });
+    // A text preset's fields: what is typed for a preset goes into its row
+    // when another row is chosen, as its store button does.
+    QList<QWidget *> presetWidgets;
+    for (const PresetField &field : presetFields)
+        presetWidgets << shell::ControlNamed<QWidget>(*this, field.name);
+    m_textForm = new shell::ItemForm(
+        *m_texts, presetWidgets,
+        [this] {
+            storeTextPreset();
+            return true;
+        },
+        [this](int, int) { ShowTextPresetRow(); });
     for (formkit::StringGrid *grid : {m_videos, m_sounds})
         connect(grid, &QTableWidget::cellDoubleClicked, this, [this, grid](int row) {
             formkit::guarded([this, grid, row] {
@@ -453,8 +463,13 @@ void TMPizarraW::bindHandlers()
             });
         });
     if (auto *tabs = find<QTabWidget>(QStringLiteral("PageControl1")))
-        connect(tabs, &QTabWidget::currentChanged, this,
-                [this] { formkit::guarded([this] { ShowTextPresetRow(); }); });
+        connect(tabs, &QTabWidget::currentChanged, this, [this] {
+            // What is typed in the preset fields stays while other tabs are looked at.
+            formkit::guarded([this] {
+                if (!m_textForm->changed())
+                    ShowTextPresetRow();
+            });
+        });
 }
 
 void TMPizarraW::showEvent(QShowEvent *event)
@@ -500,6 +515,8 @@ void TMPizarraW::writeHeadings()
 
 void TMPizarraW::ShowTextPresetRow()
 {
+    // What the fields show from here on is the row's as it is.
+    const shell::FilledOnExit filled(m_textForm);
     const int row = m_texts->currentRow();
     auto *text = shell::ControlNamed<QPlainTextEdit>(*this, "Texto1");
     if (row < 1 || m_texts->cell(0, row).isEmpty()) {
@@ -638,15 +655,7 @@ void TMPizarraW::PanelFrases1DblClick()
 void TMPizarraW::PanelFrases1SelectCell()
 {
     // What the fields show from here on is the row's as it is.
-    const struct Filled
-    {
-        shell::ItemForm *form;
-        ~Filled()
-        {
-            if (form)
-                form->filled();
-        }
-    } filled{m_pictureForm};
+    const shell::FilledOnExit filled(m_pictureForm);
     const int row = m_pictures->currentRow();
     auto *preview = shell::ControlNamed<formkit::ImageView>(*this, "ImageMeteTexto");
     auto *thumbnail = shell::ControlNamed<formkit::ImageView>(*this, "ImaxeMiniatura");
@@ -749,12 +758,18 @@ void TMPizarraW::DeleteRow(formkit::StringGrid &grid)
             grid.setCell(column, r, grid.cell(column, r + 1));
     for (int column = 0; column < MediaColumns; ++column)
         grid.setCell(column, last, QString());
+    // The fields show the picture that took the row, not the one deleted.
+    if (&grid == m_pictures)
+        PanelFrases1SelectCell();
 }
 
 void TMPizarraW::MoveRowUp(formkit::StringGrid &grid)
 {
     const int row = grid.currentRow();
     if (row < 2 || !holdsItem(grid, row))
+        return;
+    // What is typed for the row goes with it.
+    if (!keepTyped(grid))
         return;
     swapRows(grid, row, row - 1, &grid == m_texts ? TextColumns : MediaColumns);
     grid.setCurrentCell(row - 1, 0);
@@ -767,6 +782,9 @@ void TMPizarraW::MoveRowDown(formkit::StringGrid &grid)
     const int row = grid.currentRow();
     if (!holdsItem(grid, row) || !holdsItem(grid, row + 1))
         return;
+    // What is typed for the row goes with it.
+    if (!keepTyped(grid))
+        return;
     swapRows(grid, row, row + 1, &grid == m_texts ? TextColumns : MediaColumns);
     grid.setCurrentCell(row + 1, 0);
     if (&grid == m_texts)
@@ -777,7 +795,37 @@ void TMPizarraW::MoveRowDown(formkit::StringGrid &grid)
 
 void TMPizarraW::SpeedButton7Click()
 {
-    const int row = std::max(1, m_texts->currentRow());
+    const int row = storeTextPreset();
+    m_textForm->filled();
+    if (row >= 1 && row < TextRows - 1)
+        m_texts->setCurrentCell(row + 1, 0);
+    shell::CompactGridRows(*m_texts);
+    ShowTextPresetRow();
+}
+
+bool TMPizarraW::keepTyped(formkit::StringGrid &grid)
+{
+    if (&grid == m_texts)
+        return m_textForm->keep();
+    if (&grid == m_pictures)
+        return m_pictureForm->keep();
+    return true;
+}
+
+int TMPizarraW::storeTextPreset()
+{
+    int row = m_texts->currentRow();
+    // A preset without a text is none: settings alone make no row.
+    if ((row < 1 || m_texts->cell(0, row).isEmpty()) &&
+        shell::ControlNamed<QPlainTextEdit>(*this, "Texto1")->toPlainText().isEmpty())
+        return -1;
+    if (row < 1) {
+        // Typed before any preset was chosen: a new preset, in the first free
+        // row (never over the first preset).
+        row = 1;
+        while (row < TextRows - 1 && !m_texts->cell(0, row).isEmpty())
+            ++row;
+    }
     for (int column = 0; column < int(std::size(presetFields)); ++column) {
         const PresetField &field = presetFields[column];
         QString value;
@@ -804,10 +852,8 @@ void TMPizarraW::SpeedButton7Click()
         }
         m_texts->setCell(column, row, value);
     }
-    if (row < TextRows - 1)
-        m_texts->setCurrentCell(row + 1, 0);
     shell::CompactGridRows(*m_texts);
-    ShowTextPresetRow();
+    return row;
 }
 
 void TMPizarraW::SpeedButton11Click()

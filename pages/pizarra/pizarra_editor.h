@@ -83,9 +83,15 @@ private:
     void writeHeadings();
     void bindHandlers();
     void fitPicture(int row);
+    // Writes the text preset fields into the selected preset's row (a new
+    // preset when none is chosen); the row written, -1 for none.
+    int storeTextPreset();
+    // Writes what is typed for grid's selected row into it; false when refused.
+    bool keepTyped(formkit::StringGrid &grid);
     formkit::StringGrid *m_pictures = nullptr;
     shell::ItemForm *m_pictureForm = nullptr;
     formkit::StringGrid *m_texts = nullptr;
+    shell::ItemForm *m_textForm = nullptr;
     formkit::StringGrid *m_videos = nullptr;
     formkit::StringGrid *m_sounds = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "shell/font_picker.h"
 #include "shell/globals.h"
 #include "shell/grids.h"
+#include "shell/item_form.h"
 #include "shell/language.h"
 #include "shell/media.h"
 #include "shell/paths.h"
@@ -164,6 +165,46 @@ UsuariosEditor::UsuariosEditor(formkit::Form &form)
     setObjectName(QStringLiteral("UsuariosEditorHandlers"));
 }
 
+void UsuariosEditor::keepEntries(formkit::StringGrid &teachers, formkit::StringGrid &courses,
+                                 formkit::StringGrid &groups, formkit::StringGrid &pupils)
+{
+    // Each edit group's fields: what is typed for an entry goes into it when
+    // another row is chosen, as its accept button does (a new entry when no
+    // row was chosen); one it refuses stays as typed, on its row.
+    const auto fields = [this](std::initializer_list<const char *> names) {
+        QList<QWidget *> found;
+        for (const char *name : names)
+            found << m_form.find<QWidget>(QString::fromLatin1(name));
+        return found;
+    };
+    m_teacherForm = new shell::ItemForm(
+        teachers, fields({"NomeCoProfe", "NomeUsuProfe", "ContraProfe"}),
+        [this] { return storeTeacher(); }, [this](int, int) { GridProfesMouseUp(); });
+    m_courseForm = new shell::ItemForm(
+        courses, fields({"NomeCurso"}), [this] { return storeNamed(Table::Courses); },
+        [this](int, int) { GridCursosMouseUp(); });
+    m_groupForm = new shell::ItemForm(
+        groups, fields({"NomeGrupo"}), [this] { return storeNamed(Table::Groups); },
+        [this](int, int) { GridGruposMouseUp(); });
+    m_pupilForm = new shell::ItemForm(
+        pupils,
+        fields({"NomeCoAlumnos", "NomeUsuAlumnos", "contraAlumnos", "cCursoEdit", "cGrupoEdit",
+                "ComboProfeEdit"}),
+        [this] {
+            if (!storePupil())
+                return false;
+            RefreshStudentsGrid();
+            return true;
+        },
+        [this](int, int) { GridAlumnosMouseUp(); });
+}
+
+void UsuariosEditor::filled(shell::ItemForm *form)
+{
+    if (form)
+        form->filled();
+}
+
 UsuariosEditor *UsuariosEditor::of(formkit::Form &form)
 {
     return form.findChild<UsuariosEditor *>(QStringLiteral("UsuariosEditorHandlers"),
@@ -253,6 +294,18 @@ void UsuariosEditor::RefreshStudentsGrid()
 
 void UsuariosEditor::PageControl1Change()
 {
+    // The lists are made again: a pupil's fields nobody typed in show them as made.
+    const bool typed = m_pupilForm && m_pupilForm->changed();
+    const struct Rebuilt
+    {
+        UsuariosEditor &editor;
+        bool typed;
+        ~Rebuilt()
+        {
+            if (!typed)
+                editor.filled(editor.m_pupilForm);
+        }
+    } rebuilt{*this, typed};
     const std::tuple<const char *, const char *, const char *> lists[] = {
         {"GridProfes", "ComboProfeEdit", "ComboProfeFiltro"},
         {"GridCursos", "cCursoEdit", "cCursoFilter"},
@@ -294,6 +347,7 @@ void UsuariosEditor::GridProfesMouseUp()
             edit(m_form, name)->clear();
         m_teacherRow = -1;
     }
+    filled(m_teacherForm);
 }
 
 void UsuariosEditor::selectNamed(Table table)
@@ -313,6 +367,7 @@ void UsuariosEditor::selectNamed(Table table)
     if (auto *group = m_form.find<QWidget>(courses ? QStringLiteral("GroupCurso")
                                                    : QStringLiteral("GroupGrupo")))
         group->setVisible(true);
+    filled(courses ? m_courseForm : m_groupForm);
 }
 
 void UsuariosEditor::GridCursosMouseUp()
@@ -353,6 +408,7 @@ void UsuariosEditor::SpeedButton18Click()
         for (const char *name : {"NomeCoAlumnos", "NomeUsuAlumnos", "contraAlumnos"})
             edit(m_form, name)->clear();
     }
+    filled(m_pupilForm);
 }
 
 void UsuariosEditor::GridAlumnosMouseUp()
@@ -370,6 +426,7 @@ void UsuariosEditor::PalabraCancelarClick()
     edit(m_form, "NomeCoProfe")->setText(filled ? table->cell(1, row) : QString());
     edit(m_form, "NomeUsuProfe")->setText(filled ? table->cell(2, row) : QString());
     edit(m_form, "ContraProfe")->setText(filled ? table->cell(3, row) : QString());
+    this->filled(m_teacherForm);
 }
 
 void UsuariosEditor::revertNamed(Table table)
@@ -380,6 +437,7 @@ void UsuariosEditor::revertNamed(Table table)
     const bool filled = names && row > 0 && !names->cell(0, row).isEmpty();
     edit(m_form, courses ? "NomeCurso" : "NomeGrupo")
         ->setText(filled ? names->cell(1, row) : QString());
+    this->filled(courses ? m_courseForm : m_groupForm);
 }
 
 void UsuariosEditor::Edit2Exit()
@@ -406,6 +464,25 @@ void UsuariosEditor::SpeedButton17Click()
 
 void UsuariosEditor::PalabraAceptarClick()
 {
+    // Accepted, the group starts a new entry; refused, it keeps its entry.
+    const bool added = m_teacherRow == -1;
+    if (!storeTeacher())
+        return;
+    m_teacherRow = -1;
+    filled(m_teacherForm);
+    if (added)
+        nextFreeRow(*grid("GridProfes"));
+}
+
+void UsuariosEditor::nextFreeRow(formkit::StringGrid &table)
+{
+    const int next = highestNumber(table) + 1;
+    if (table.currentRow() < table.rowCount() - 1 && next < table.rowCount())
+        table.setCurrentCell(next, 0);
+}
+
+bool UsuariosEditor::storeTeacher()
+{
     auto *table = grid("GridProfes");
     QLineEdit *fields[] = {edit(m_form, "NomeCoProfe"), edit(m_form, "NomeUsuProfe"),
                            edit(m_form, "ContraProfe")};
@@ -420,74 +497,91 @@ void UsuariosEditor::PalabraAceptarClick()
               ui("EEtiqueta"));
         fields[i]->setFocus();
     }
-    if (!missing && table && entryFits(fields[1], fields[2])) {
-        const QString login = fields[1]->text();
-        if (const QString listed = loginUsed(login, QStringLiteral("GridProfes"), m_teacherRow);
-            !listed.isEmpty()) {
-            error(repeatedMessage(login, listed));
-            fields[1]->setFocus();
-        } else if (IsRoleName(fields[0]->text())) {
-            // Pupils' entries carry their teacher's name.
-            error(fields[0]->text().trimmed() + QStringLiteral(": ") + ui("UsuarioRol"));
-            fields[0]->setFocus();
-        } else if (m_teacherRow == -1) {
-            const int n = highestNumber(*table) + 1;
-            if (n >= table->rowCount()) {
-                error(ui("TaboaChea"));
-            } else {
-                table->setCell(0, n, QString::number(n));
-                for (int col = 1; col < 4; ++col)
-                    table->setCell(col, n, fields[col - 1]->text());
-                if (table->currentRow() < table->rowCount() - 1 && n + 1 < table->rowCount())
-                    table->setCurrentCell(n + 1, 0);
-                for (QLineEdit *field : fields)
-                    field->clear();
-            }
-        } else {
-            for (int col = 1; col < 4; ++col)
-                table->setCell(col, m_teacherRow, fields[col - 1]->text());
-        }
+    if (missing || !table || !entryFits(fields[1], fields[2]))
+        return false;
+    const QString login = fields[1]->text();
+    if (const QString listed = loginUsed(login, QStringLiteral("GridProfes"), m_teacherRow);
+        !listed.isEmpty()) {
+        error(repeatedMessage(login, listed));
+        fields[1]->setFocus();
+        return false;
     }
-    m_teacherRow = -1;
+    if (IsRoleName(fields[0]->text())) {
+        // Pupils' entries carry their teacher's name.
+        error(fields[0]->text().trimmed() + QStringLiteral(": ") + ui("UsuarioRol"));
+        fields[0]->setFocus();
+        return false;
+    }
+    if (m_teacherRow != -1) {
+        for (int col = 1; col < 4; ++col)
+            table->setCell(col, m_teacherRow, fields[col - 1]->text());
+        return true;
+    }
+    const int n = highestNumber(*table) + 1;
+    if (n >= table->rowCount()) {
+        error(ui("TaboaChea"));
+        return false;
+    }
+    table->setCell(0, n, QString::number(n));
+    for (int col = 1; col < 4; ++col)
+        table->setCell(col, n, fields[col - 1]->text());
+    for (QLineEdit *field : fields)
+        field->clear();
+    return true;
 }
 
 void UsuariosEditor::acceptNamed(Table table)
 {
+    // Accepted, the group starts a new entry; refused, it keeps its entry.
+    const bool courses = table == Table::Courses;
+    const bool added = (courses ? m_courseRow : m_groupRow) == -1;
+    if (!storeNamed(table))
+        return;
+    (courses ? m_courseRow : m_groupRow) = -1;
+    filled(courses ? m_courseForm : m_groupForm);
+    if (added)
+        nextFreeRow(*grid(courses ? "GridCursos" : "GridGrupos"));
+}
+
+bool UsuariosEditor::storeNamed(Table table)
+{
     const bool courses = table == Table::Courses;
     auto *names = grid(courses ? "GridCursos" : "GridGrupos");
     auto *field = edit(m_form, courses ? "NomeCurso" : "NomeGrupo");
-    int &remembered = courses ? m_courseRow : m_groupRow;
+    const int remembered = courses ? m_courseRow : m_groupRow;
     const QString typed = field->text().trimmed();
     if (typed.isEmpty()) {
         error(ui(courses ? "NomeCurso" : "NomeGrupo") + QStringLiteral(" - ") + ui("EEtiqueta"));
         field->setFocus();
-    } else if (names) {
-        // A course or group is a name people read, never a file name: kept as typed.
-        const QString name = typed;
-        field->setText(name);
-        bool clash = false;
-        for (int row = 1; row < names->rowCount(); ++row)
-            if (row != remembered && !names->cell(1, row).isEmpty() && names->cell(1, row) == name)
-                clash = true;
-        if (clash) {
-            error(ui("UsuarioRepe"));
-            field->setFocus();
-        } else if (remembered == -1) {
-            const int n = highestNumber(*names) + 1;
-            if (n >= names->rowCount()) {
-                error(ui("TaboaChea"));
-            } else {
-                names->setCell(0, n, QString::number(n));
-                names->setCell(1, n, name);
-                if (names->currentRow() < names->rowCount() - 1 && n + 1 < names->rowCount())
-                    names->setCurrentCell(n + 1, 0);
-                field->clear();
-            }
-        } else {
-            names->setCell(1, remembered, name);
-        }
+        return false;
     }
-    remembered = -1;
+    if (!names)
+        return false;
+    // A course or group is a name people read, never a file name: kept as typed.
+    const QString name = typed;
+    field->setText(name);
+    bool clash = false;
+    for (int row = 1; row < names->rowCount(); ++row)
+        if (row != remembered && !names->cell(1, row).isEmpty() && names->cell(1, row) == name)
+            clash = true;
+    if (clash) {
+        error(ui("UsuarioRepe"));
+        field->setFocus();
+        return false;
+    }
+    if (remembered != -1) {
+        names->setCell(1, remembered, name);
+        return true;
+    }
+    const int n = highestNumber(*names) + 1;
+    if (n >= names->rowCount()) {
+        error(ui("TaboaChea"));
+        return false;
+    }
+    names->setCell(0, n, QString::number(n));
+    names->setCell(1, n, name);
+    field->clear();
+    return true;
 }
 
 void UsuariosEditor::SpeedButton8Click()
@@ -502,6 +596,17 @@ void UsuariosEditor::SpeedButton9Click()
 
 void UsuariosEditor::SpeedButton6Click()
 {
+    // Accepted, the group starts a new entry; refused, it keeps its entry.
+    const bool stored = storePupil();
+    if (stored) {
+        m_pupilRow = -1;
+        filled(m_pupilForm);
+    }
+    RefreshStudentsGrid();
+}
+
+bool UsuariosEditor::storePupil()
+{
     auto *records = grid("GridUnions");
     QLineEdit *fields[] = {edit(m_form, "NomeCoAlumnos"), edit(m_form, "NomeUsuAlumnos"),
                            edit(m_form, "contraAlumnos")};
@@ -514,7 +619,9 @@ void UsuariosEditor::SpeedButton6Click()
         error(ui(keys[i]) + QStringLiteral(" - ") + ui("EEtiqueta"));
         fields[i]->setFocus();
     }
-    if (!missing && records && entryFits(fields[1], fields[2])) {
+    if (missing || !records || !entryFits(fields[1], fields[2]))
+        return false;
+    {
         const QString login = fields[1]->text();
         const auto writeRecord = [&](int row) {
             records->setCell(0, row, QString::number(row));
@@ -531,23 +638,24 @@ void UsuariosEditor::SpeedButton6Click()
             !listed.isEmpty()) {
             error(repeatedMessage(login, listed));
             fields[1]->setFocus();
-        } else if (m_pupilRow == -1) {
-            const int n = highestNumber(*records) + 1;
-            if (n >= records->rowCount()) {
-                error(ui("TaboaChea"));
-            } else {
-                writeRecord(n);
-                for (QLineEdit *field : fields)
-                    field->clear();
-            }
-        } else {
+            return false;
+        }
+        if (m_pupilRow != -1) {
             const QString number = records->cell(0, m_pupilRow);
             writeRecord(m_pupilRow);
             records->setCell(0, m_pupilRow, number);
+            return true;
         }
+        const int n = highestNumber(*records) + 1;
+        if (n >= records->rowCount()) {
+            error(ui("TaboaChea"));
+            return false;
+        }
+        writeRecord(n);
+        for (QLineEdit *field : fields)
+            field->clear();
     }
-    RefreshStudentsGrid();
-    m_pupilRow = -1;
+    return true;
 }
 
 void UsuariosEditor::deleteReference(const QString &gridName, int recordColumn,
@@ -589,6 +697,9 @@ void UsuariosEditor::deleteReference(const QString &gridName, int recordColumn,
     for (const QString &field : fieldName.split(QLatin1Char(',')))
         if (auto *line = m_form.find<QLineEdit>(field))
             line->clear();
+    for (shell::ItemForm *form : {m_teacherForm, m_courseForm, m_groupForm, m_pupilForm})
+        if (form && form->parent() == table)
+            form->filled();
 }
 
 void UsuariosEditor::PalabraBorrarClick()
@@ -635,6 +746,7 @@ void UsuariosEditor::SpeedButton5Click()
     for (const char *name : {"NomeCoAlumnos", "NomeUsuAlumnos", "contraAlumnos"})
         edit(m_form, name)->clear();
     m_pupilRow = -1;
+    filled(m_pupilForm);
 }
 
 void UsuariosEditor::bCargaArquivoClick()
@@ -999,14 +1111,7 @@ void buildUsersTab(formkit::Form &form, UsuariosEditor *handlers, formkit::TabSh
     bind(pupilDelete, &UsuariosEditor::SpeedButton5Click);
     bind(import, &UsuariosEditor::bCargaArquivoClick);
     bind(list, &UsuariosEditor::SpeedButton20Click);
-    const auto bindGrid = [handlers](formkit::StringGrid *table, void (UsuariosEditor::*method)()) {
-        QObject::connect(table, &QTableWidget::cellClicked, handlers,
-                         [handlers, method] { formkit::guarded([&] { (handlers->*method)(); }); });
-    };
-    bindGrid(teacherGrid, &UsuariosEditor::GridProfesMouseUp);
-    bindGrid(namedGrids[0], &UsuariosEditor::GridCursosMouseUp);
-    bindGrid(namedGrids[1], &UsuariosEditor::GridGruposMouseUp);
-    bindGrid(pupilGrid, &UsuariosEditor::GridAlumnosMouseUp);
+    handlers->keepEntries(*teacherGrid, *namedGrids[0], *namedGrids[1], *pupilGrid);
     for (QComboBox *filter : {courseFilter, groupFilter, teacherFilter})
         QObject::connect(filter, &QComboBox::activated, handlers, [handlers] {
             formkit::guarded([handlers] { handlers->RefreshStudentsGrid(); });

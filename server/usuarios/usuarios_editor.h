@@ -13,6 +13,10 @@ class Form;
 class StringGrid;
 } // namespace formkit
 
+namespace shell {
+class ItemForm;
+}
+
 class QLineEdit;
 
 namespace server {
@@ -28,6 +32,9 @@ public:
     explicit UsuariosEditor(formkit::Form &form);
 
     static UsuariosEditor *of(formkit::Form &form);
+    // The edit groups of the four tables keep what is typed when another row is chosen.
+    void keepEntries(formkit::StringGrid &teachers, formkit::StringGrid &courses,
+                     formkit::StringGrid &groups, formkit::StringGrid &pupils);
 
     formkit::Form &form() const { return m_form; }
 
@@ -73,6 +80,14 @@ public:
 private:
     enum class Table { Courses, Groups };
     void acceptNamed(Table table);
+    // Each writes its edit group into its entry (a new one when no row is
+    // remembered); false when refused (and told).
+    bool storeTeacher();
+    bool storeNamed(Table table);
+    bool storePupil();
+    void filled(shell::ItemForm *form);
+    // Chooses the row after table's last entry, where the next one goes.
+    void nextFreeRow(formkit::StringGrid &table);
     void revertNamed(Table table);
     void deleteReference(const QString &gridName, int recordColumn, const QString &nameColumnText);
     void selectNamed(Table table);
@@ -89,6 +104,10 @@ private:
     int m_courseRow = -1;
     int m_groupRow = -1;
     int m_pupilRow = -1;
+    shell::ItemForm *m_teacherForm = nullptr;
+    shell::ItemForm *m_courseForm = nullptr;
+    shell::ItemForm *m_groupForm = nullptr;
+    shell::ItemForm *m_pupilForm = nullptr;
 };
 
 // The hyphens item that stands for no course, group or teacher.

@@ -15,11 +15,13 @@
 #include "formkit/widgets.h"
 #include "project/form_dump.h"
 #include "shell/author_changes.h"
+#include "shell/item_form.h"
 #include "support/main_window_fixture.h"
 #include "support/readability.h"
 #include "support/samples.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -377,6 +380,56 @@ TEST_P(EditorSavedFlag, AnEventThatChangesNothingLeavesTheProjectSaved)
 {
     formkit::Form *editor = openSavedSample();
     ASSERT_TRUE(editor) << type().code;
+    // An item form: an item filled (the author's change), then that item and
+    // another clicked in turn with nothing typed. The fields show each item,
+    // which changes nothing.
+    QStringList moved;
+    testsupport::ForEachTabState(editor, [&] {
+        // An item form is a child of its list, which outlives it.
+        QList<std::pair<QPointer<QAbstractItemView>, const shell::ItemForm *>> forms;
+        for (QObject *object : editor->findChildren<QObject *>())
+            if (const auto *form = dynamic_cast<const shell::ItemForm *>(object))
+                forms.append({qobject_cast<QAbstractItemView *>(object->parent()), form});
+        for (const auto &[view, form] : forms) {
+            if (!reachable(view))
+                continue;
+            const int column = std::max(0, view->currentIndex().column());
+            const auto *grid = qobject_cast<formkit::StringGrid *>(view);
+            QList<QPoint> places;
+            for (int row = grid ? grid->fixedRows() : 0;
+                 row < view->model()->rowCount() && places.size() < 2; ++row) {
+                const QRect place = view->visualRect(view->model()->index(row, column));
+                if (!place.isEmpty() && view->viewport()->rect().contains(place.center()))
+                    places << place.center();
+            }
+            QWidget *field = nullptr;
+            for (QWidget *candidate : form->fields())
+                if (reachable(candidate) && (qobject_cast<QLineEdit *>(candidate) ||
+                                             qobject_cast<QPlainTextEdit *>(candidate))) {
+                    field = candidate;
+                    break;
+                }
+            if (places.size() < 2 || !field)
+                continue;
+            const auto clickAt = [&](QPoint place) {
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place);
+                Settle settle;
+            };
+            clickAt(places[0]);
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClicks(field, QStringLiteral("Ola"));
+            clickAt(places[1]);
+            if (view->visualRect(view->currentIndex()).center() != places[1])
+                continue; // refused
+            for (const QPoint place : {places[0], places[1]}) {
+                shell::ProjectSaved = 1;
+                clickAt(place);
+                if (shell::ProjectSaved == 0)
+                    moved << view->objectName() + QStringLiteral(": another item clicked");
+            }
+        }
+    });
+    EXPECT_EQ(moved.join(QLatin1Char('\n')), QString()) << type().code;
     EXPECT_EQ(changeEveryControl(editor).marked.join(QLatin1Char('\n')), QString())
         << type().code;
 }

@@ -95,8 +95,8 @@ TEST(OneRoutine, EveryItemFormKeepsWhatWasTypedWhenTheSelectionMoves)
     // A grid or list whose selection fills fields that edit its item keeps
     // what was typed through shell::ItemForm, which makes no such connection
     // in the editor's source. Every other selection handler is listed: the
-    // ones that only show the item (a preview) or remember the row, a form
-    // that stores as it is typed, and the item forms still to be moved onto it.
+    // ones that only show the item (a preview) or remember the row, and a
+    // form that stores as it is typed.
     static const char *const showOnly[] = {
         "activities/ordering/oimaxes/oimaxes_editor.cpp",        // the picture's preview
         "activities/ordering/ordenar/ordenar_editor.cpp",        // the picture's preview
@@ -112,14 +112,8 @@ TEST(OneRoutine, EveryItemFormKeepsWhatWasTypedWhenTheSelectionMoves)
     static const char *const storedAsTyped[] = {
         "pages/mgaleria/mgaleria_editor.cpp",
     };
-    static const char *const formsStillToMove[] = {
-        "pages/msvg/msvg_editor.cpp",
-        "pages/pizarra/pizarra_editor.cpp", // its text presets (its pictures are kept)
-        "server/usuarios/usuarios_editor.cpp",
-        "webspace/ewmenu/ewmenu_editor.cpp", // its menu tree (its graphic menu is kept)
-    };
     const QRegularExpression selection(QStringLiteral(
-        R"re(currentCellChanged|itemSelectionChanged|currentRowChanged|currentItemChanged|QTableWidget::cellClicked|QListWidget::itemClicked|QTreeWidget::itemClicked|\bOnSelectionMove\()re"));
+        R"re(currentCellChanged|itemSelectionChanged|currentRowChanged|currentItemChanged|QItemSelectionModel::currentChanged|QItemSelectionModel::selectionChanged|QTableWidget::cellClicked|QListWidget::itemClicked|QTreeWidget::itemClicked|\bOnSelectionMove\()re"));
     QStringList files;
     for (const QString &place :
          placesMatching(selection, {QStringLiteral("shell/item_form.cpp"),
@@ -131,8 +125,6 @@ TEST(OneRoutine, EveryItemFormKeepsWhatWasTypedWhenTheSelectionMoves)
     for (const char *file : showOnly)
         listed << QString::fromLatin1(file);
     for (const char *file : storedAsTyped)
-        listed << QString::fromLatin1(file);
-    for (const char *file : formsStillToMove)
         listed << QString::fromLatin1(file);
     files.sort();
     listed.sort();

@@ -801,9 +801,18 @@ void TEWmenuW::bindHandlers()
             [this] { formkit::guarded([this] { SpeedButton2Click(); }); });
     connect(shell::ControlNamed<QLineEdit>(*this, "SubMenuTexto"), &QLineEdit::returnPressed, this,
             [this] { formkit::guarded([this] { SpeedButton1Click(); }); });
-    // Whatever selects an entry (a click, the arrow keys, code) shows it in the panel.
-    connect(m_tree, &QTreeWidget::itemSelectionChanged, this,
-            [this] { formkit::guarded([this] { ArbolClick(); }); });
+    // Whatever selects an entry (a click, the arrow keys, code) shows it in the
+    // panel; what is typed for an entry goes into its row first, as its ✔
+    // does, and one it refuses stays as typed on its entry.
+    QList<QWidget *> treeFields;
+    for (const char *name : {"DatosTexto", "FacerClicDesplegable", "DestinoIframe", "anchoDialog",
+                             "altoDialog", "scroll", "Alttxt1"})
+        treeFields << shell::ControlNamed<QWidget>(*this, name);
+    for (const KindControls &controls : treeKinds)
+        treeFields << shell::ControlNamed<QWidget>(*this, controls.edit);
+    m_treeForm = new shell::ItemForm(
+        *m_tree, treeFields, [this] { return storeTreeEntry(); },
+        [this](const QModelIndex &) { ArbolClick(); });
     button("PalabraAceptar", [this] { PalabraAceptarClick(); });
     button("PAceptar1", [this] { PalabraAceptarClick(); });
     button("PalabraBorrar", [this] { PalabraBorrarClick(); });

@@ -206,6 +206,8 @@ private:
     void selectGraphicRow(int row);
     // Writes the graphic menu entry's fields into its row; false when refused (and told).
     bool storeGraphicEntry();
+    // Writes the tree entry's fields into its row; false when refused (and told).
+    bool storeTreeEntry();
     QString treeKindValue(int kind) const;
     QString graphicKindValue(int kind) const;
 
@@ -215,6 +217,7 @@ private:
     formkit::StringGrid *m_data = nullptr;
     formkit::StringGrid *m_graphic = nullptr;
     shell::ItemForm *m_graphicForm = nullptr;
+    shell::ItemForm *m_treeForm = nullptr;
     bool m_shown = false;
 };
 

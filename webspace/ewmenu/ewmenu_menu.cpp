@@ -249,6 +249,9 @@ void TEWmenuW::ShowGraphicItemPanel()
 
 void TEWmenuW::RebuildMenuTree()
 {
+    // The tree is made again from the menu grids, and shown from them.
+    if (m_treeForm)
+        m_treeForm->filled();
     m_tree->clear();
     m_keys->clear();
     for (int row = 0; row < MenuRows; ++row)
@@ -314,6 +317,9 @@ void TEWmenuW::addEntry(bool asChild)
     auto *field = shell::ControlNamed<QLineEdit>(*this, asChild ? "SubMenuTexto" : "MenuTexto");
     if (field->text().isEmpty())
         return;
+    // What is typed for the entry shown is kept before another is added.
+    if (!m_treeForm->keep())
+        return;
     QTreeWidgetItem *selected = SelectedNode();
     if (asChild && !selected)
         return;
@@ -377,6 +383,8 @@ void TEWmenuW::SpeedButton1Click()
 
 void TEWmenuW::ArbolClick()
 {
+    // What the fields show from here on is the entry's as it is.
+    const shell::FilledOnExit filled(m_treeForm);
     QTreeWidgetItem *selected = SelectedNode();
     if (!selected) {
         showEntryControls(false);
@@ -423,11 +431,17 @@ void TEWmenuW::DestinoIframeClick()
 
 void TEWmenuW::PalabraAceptarClick()
 {
+    if (storeTreeEntry())
+        m_treeForm->filled();
+}
+
+bool TEWmenuW::storeTreeEntry()
+{
     auto *timer = shell::ControlNamed<QTimer>(*this, "Timer2");
     for (const KindControls &controls : treeKinds)
         shell::StopBlinkingOutline(*shell::ControlNamed<formkit::Shape>(*this, controls.outline), timer, true);
     if (CurrentMenuRow < 0 || CurrentMenuRow >= MenuRows)
-        return;
+        return true;
     auto *kinds = shell::ControlNamed<formkit::RadioGroup>(*this, "FacerClicDesplegable");
     const bool leaf = !shell::ControlNamed<QWidget>(*this, "GrupoDestino")->isHidden();
     int kind = std::max(0, kinds->itemIndex());
@@ -446,7 +460,7 @@ void TEWmenuW::PalabraAceptarClick()
                 *shell::ControlNamed<formkit::Shape>(*this, treeKinds[kind].outline),
                 *shell::ControlNamed<QWidget>(*this, treeKinds[kind].edit), timer);
             formkit::dialogs().error(problem);
-            return;
+            return false;
         }
     } else {
         kind = 0;
@@ -470,6 +484,7 @@ void TEWmenuW::PalabraAceptarClick()
     m_data->setCell(ScrollColumn, row,
                     shell::ControlNamed<QCheckBox>(*this, "scroll")->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     refreshTreeLabels();
+    return true;
 }
 
 void TEWmenuW::refreshTreeLabels()
@@ -498,6 +513,8 @@ void TEWmenuW::PalabraBorrarClick()
             shell::UiText(QStringLiteral("EWBorrarEntrada"))
                 .replace(QStringLiteral("xxx"), selected->text(0), Qt::CaseInsensitive)))
         return;
+    // What was typed for the entry goes with it.
+    m_treeForm->filled();
     const int row = rowOfKey(m_index->cell(1, index));
     for (int column = 0; row >= 0 && column < MenuColumns; ++column)
         m_data->setCell(column, row, QString());
@@ -513,6 +530,9 @@ void TEWmenuW::moveEntry(int direction)
     QTreeWidgetItem *selected = SelectedNode();
     const int index = AbsoluteIndex(*m_tree, selected);
     if (index < 0)
+        return;
+    // What is typed for the entry moves with it.
+    if (!m_treeForm->keep())
         return;
     QTreeWidgetItem *key = ItemAt(*m_keys, index);
     const int position = siblingIndex(*m_tree, selected);

@@ -5,11 +5,17 @@
 #include "msvg_fixture.h"
 #include "pages/msvg/svg_reader.h"
 #include "pages/msvg/text_links.h"
+#include "project/project_opener.h"
 #include "shell/globals.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
+#include "support/readability.h"
 #include "support/test_support.h"
+#include "support/typing.h"
 
+#include <QApplication>
+#include <QTabWidget>
+#include <QTest>
 #include <QTextDocument>
 
 namespace svgtest {
@@ -353,6 +359,100 @@ TEST_F(SvgTest, TitlesAndTextLinksAreStoredAndRemoved)
               QStringLiteral("[*A1]one[*/A1] two [*A2]three[*/A2] [*A3]four[*/A3]"));
     EXPECT_EQ(column("tablaTexto", 4), QStringList({"lake", "label", "river"}));
     EXPECT_EQ(part<QComboBox>("cbSobreElementoTexto")->currentText(), QStringLiteral("label"));
+}
+
+// What is typed into an event, an assignment, an element's start state or a
+// title and left by a click on another one of its list is stored as its
+// accept button stores it: it shows again when clicked and is in the saved
+// project.
+TEST_F(SvgTest, EntriesLeftByAClickOnAnotherItemAreKept)
+{
+    pickDrawing();
+    for (const char *name : {"a", "b"}) {
+        newEvent(QString::fromLatin1(name));
+        accept();
+    }
+    // Both of event b, which keeps its name below.
+    assign(QStringLiteral("lake"), QStringLiteral("b"), QStringLiteral("town"));
+    assign(QStringLiteral("lake"), QStringLiteral("b"), QStringLiteral("lake"));
+    m_editor->resize(1280, 800);
+    m_editor->show();
+    QApplication::setActiveWindow(m_editor);
+    const auto clickRow = [&](const char *name, int row) {
+        formkit::StringGrid &list = grid(name);
+        for (QWidget *page = &list; page; page = page->parentWidget())
+            if (auto *tabs = qobject_cast<QTabWidget *>(
+                    page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+                tabs->setCurrentWidget(page);
+        testsupport::SettleLayouts();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualRect(list.model()->index(row, 0)).center());
+        settle();
+    };
+
+    // An event renamed, left for another and chosen again.
+    clickRow("var_tablaNomeEventos", 1);
+    ASSERT_EQ(text("nomeEvento"), QStringLiteral("a"));
+    testsupport::TypeIntoField(*m_editor, "nomeEvento", QStringLiteral("lake seen"));
+    clickRow("var_tablaNomeEventos", 2);
+    EXPECT_EQ(event(0, 0), QStringLiteral("lake seen"));
+    EXPECT_EQ(text("nomeEvento"), QStringLiteral("b")) << "the clicked event's own name";
+    clickRow("var_tablaNomeEventos", 1);
+    EXPECT_EQ(text("nomeEvento"), QStringLiteral("lake seen"));
+    // A new event typed and left by a click is added.
+    click(QStringLiteral("PalabraCancelar"));
+    click(QStringLiteral("EngadeEvento"));
+    testsupport::TypeIntoField(*m_editor, "nomeEvento", QStringLiteral("c"));
+    clickRow("var_tablaNomeEventos", 2);
+    EXPECT_EQ(column("tablaEventos", 0), QStringList({"lake seen", "b", "c"}));
+    // One the form refuses keeps its name, on its row.
+    testsupport::TypeIntoField(*m_editor, "nomeEvento", QStringLiteral(" "));
+    clickRow("var_tablaNomeEventos", 1);
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error).size(), 1);
+    EXPECT_EQ(grid("var_tablaNomeEventos").currentRow(), 2);
+    EXPECT_EQ(text("nomeEvento"), QStringLiteral(" "));
+    testsupport::TypeIntoField(*m_editor, "nomeEvento", QStringLiteral("b"));
+
+    // An assignment given another target, left for the next.
+    editor().TabTextoqChange();
+    selectElement(QStringLiteral("lake"));
+    clickRow("tablaAsigna", 1);
+    auto *target = part<QComboBox>("cbSobreElemento");
+    ASSERT_EQ(target->currentText(), QStringLiteral("town"));
+    target->setFocus();
+    target->lineEdit()->selectAll();
+    QTest::keyClicks(target, QStringLiteral("river"));
+    clickRow("tablaAsigna", 2);
+    EXPECT_EQ(grid("tablaAsigna").cell(2, 1), QStringLiteral("river"));
+    EXPECT_EQ(target->currentText(), QStringLiteral("lake"));
+    clickRow("tablaAsigna", 1);
+    EXPECT_EQ(target->currentText(), QStringLiteral("river"));
+
+    // An element ticked hidden at start and left for another.
+    clickRow("var_tablaElementos", 2);
+    ASSERT_EQ(part<QLabel>("LabelId1")->text(), QStringLiteral("town"));
+    QTest::mouseClick(part<QCheckBox>("chkOcultaInicio"), Qt::LeftButton, {}, QPoint(6, 6));
+    clickRow("var_tablaElementos", 3);
+    EXPECT_EQ(column("tablaInicio", 0), QStringList({"town"}));
+
+    // A title's replacement typed and left for the heading row.
+    clickRow("var_tablaTitle", 1);
+    testsupport::TypeIntoField(*m_editor, "newTitle", QStringLiteral("Lago"));
+    clickRow("var_tablaTitle", 0);
+    EXPECT_EQ(grid("tablaTitle").cell(1, 1), QStringLiteral("Lago"));
+    clickRow("var_tablaTitle", 1);
+    EXPECT_EQ(text("newTitle"), QStringLiteral("Lago"));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error).size(), 1);
+
+    const QString path = outside(QStringLiteral("kept.plx"));
+    scriptedDialogs().answerFile(path, QStringLiteral("Gravar"));
+    pages::msvg::SaveProjectMedia(*m_editor, QStringLiteral("S"));
+    project::OpenProject(path);
+    ASSERT_TRUE(m_editor);
+    EXPECT_EQ(column("tablaEventos", 0), QStringList({"lake seen", "b", "c"}));
+    EXPECT_EQ(grid("tablaAsigna").cell(2, 1), QStringLiteral("river"));
+    EXPECT_EQ(column("tablaInicio", 0), QStringList({"town"}));
+    EXPECT_EQ(grid("tablaTitle").cell(1, 1), QStringLiteral("Lago"));
 }
 
 TEST_F(SvgTest, ASavedProjectReopensAsItWasAndSaved)

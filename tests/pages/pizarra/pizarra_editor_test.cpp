@@ -185,6 +185,63 @@ TEST_F(PizarraEditorTest, APictureLeftByAClickKeepsTheBoxTyped)
     EXPECT_EQ(list.cell(1, 2) + "x" + list.cell(2, 2), "50x40") << "left as it was";
 }
 
+// A text preset typed and left by a click on another preset is stored in its
+// row, as its store button would, and is there when it is clicked again and
+// in the saved project.
+TEST_F(PizarraEditorTest, ATextPresetLeftByAClickKeepsWhatWasTyped)
+{
+    textRow(1, "First");
+    textRow(2, "Second");
+    m_editor->resize(1280, 800);
+    m_editor->show();
+    QApplication::setActiveWindow(m_editor);
+    formkit::StringGrid &list = *editor().PanelTextos();
+    for (QWidget *page = &list; page; page = page->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(
+                page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+            tabs->setCurrentWidget(page);
+    testsupport::SettleLayouts();
+    const auto clickRow = [&](int row) {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualRect(list.model()->index(row, 0)).center());
+        QCoreApplication::processEvents();
+    };
+    auto *text = part<QPlainTextEdit>("Texto1");
+    clickRow(1);
+    ASSERT_EQ(text->toPlainText(), "First");
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(text, " line");
+    auto *size = part<QSpinBox>("tamaTexto");
+    size->setFocus();
+    QTest::keyClick(size, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(size, "27");
+    clickRow(2);
+    EXPECT_EQ(list.cell(0, 1), "First line");
+    EXPECT_EQ(list.cell(7, 1), "27");
+    EXPECT_EQ(text->toPlainText(), "Second") << "the clicked preset's own text";
+    EXPECT_EQ(list.cell(0, 2), "Second") << "left as it was";
+    clickRow(1);
+    EXPECT_EQ(text->toPlainText(), "First line");
+    EXPECT_EQ(size->value(), 27);
+
+    // Moved up after a change: the change goes with its preset.
+    clickRow(2);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(text, "!");
+    click("SpeedButton9");
+    EXPECT_EQ(list.cell(0, 1), "Second!");
+    EXPECT_EQ(list.cell(0, 2), "First line");
+
+    const QString project = save("board.plx");
+    project::OpenProject(project);
+    ASSERT_TRUE(m_editor);
+    EXPECT_EQ(editor().PanelTextos()->cell(0, 1), "Second!");
+    EXPECT_EQ(editor().PanelTextos()->cell(0, 2), "First line");
+    EXPECT_EQ(editor().PanelTextos()->cell(7, 2), "27");
+}
+
 TEST_F(PizarraEditorTest, RowsMoveAndGoWithinTheirItems)
 {
     formkit::StringGrid *videos = editor().PanelVideo();

@@ -8,14 +8,18 @@
 #include "project/project_writer.h"
 #include "shell/activity_types.h"
 #include "shell/statement_frame.h"
+#include "support/readability.h"
+#include "support/typing.h"
 #include "users_fixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 
 using testsupport::Ask;
@@ -280,6 +284,65 @@ TEST_F(UsuariosEditorTest, ImportButtonWaitsForATeacherACourseAndAGroup)
     EXPECT_FALSE(import->isHidden());
     EXPECT_EQ(list("cGrupoFilter").count(), 2);
     EXPECT_EQ(list("cGrupoFilter").itemText(0), server::NoneItem);
+}
+
+// What is typed into an edit group and left by a click on another row of its
+// table goes into its entry as its accept button would: it is there when the
+// row is clicked again; a refused entry keeps its row chosen, as typed.
+TEST_F(UsuariosEditorTest, AnEntryLeftByAClickOnAnotherRowKeepsWhatWasTyped)
+{
+    fillClass();
+    users().resize(1280, 800);
+    users().show();
+    QApplication::setActiveWindow(&users());
+    handlers().PageControl1Change();
+    const auto clickRow = [&](const char *name, int row) {
+        formkit::StringGrid &table = grid(name);
+        for (QWidget *page = &table; page; page = page->parentWidget())
+            if (auto *tabs = qobject_cast<QTabWidget *>(
+                    page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+                tabs->setCurrentWidget(page);
+        testsupport::SettleLayouts();
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
+                          table.visualRect(table.model()->index(row, 1)).center());
+        QCoreApplication::processEvents();
+    };
+    const struct
+    {
+        const char *grid, *field; // the table and the field typed into
+        int column;               // where the field's value is stored
+        const char *stored;       // the table that stores it
+        int storedRow;
+        QString typed;
+    } cases[] = {
+        {"GridProfes", "NomeCoProfe", 1, "GridProfes", 1, QStringLiteral("Luisa Pena")},
+        {"GridCursos", "NomeCurso", 1, "GridCursos", 1, QStringLiteral("1C")},
+        {"GridGrupos", "NomeGrupo", 1, "GridGrupos", 1, QStringLiteral("G2")},
+        {"GridAlumnos", "NomeCoAlumnos", 1, "GridUnions", 1, QStringLiteral("Anabel Diaz")},
+    };
+    for (const auto &c : cases) {
+        clickRow(c.grid, 1);
+        const QString was = grid(c.stored).cell(c.column, c.storedRow);
+        ASSERT_EQ(users().find<QLineEdit>(QString::fromLatin1(c.field))->text(), was) << c.grid;
+        testsupport::TypeIntoField(users(), c.field, c.typed);
+        clickRow(c.grid, 2);
+        EXPECT_EQ(grid(c.stored).cell(c.column, c.storedRow), c.typed) << c.grid;
+        EXPECT_NE(users().find<QLineEdit>(QString::fromLatin1(c.field))->text(), c.typed)
+            << c.grid << ": the clicked row's own entry";
+        clickRow(c.grid, 1);
+        EXPECT_EQ(users().find<QLineEdit>(QString::fromLatin1(c.field))->text(), c.typed) << c.grid;
+    }
+    EXPECT_EQ(grid("GridAlumnos").cell(1, 1), QStringLiteral("Anabel Diaz"));
+
+    // A course named as another is refused: its row stays chosen with the name typed.
+    DialogScript script;
+    clickRow("GridCursos", 1);
+    testsupport::TypeIntoField(users(), "NomeCurso", QStringLiteral("2B"));
+    clickRow("GridCursos", 2);
+    EXPECT_EQ(script->texts(Ask::Error), QStringList{shell::UiText(QStringLiteral("UsuarioRepe"))});
+    EXPECT_EQ(grid("GridCursos").currentRow(), 1);
+    EXPECT_EQ(users().find<QLineEdit>(QStringLiteral("NomeCurso"))->text(), QStringLiteral("2B"));
+    EXPECT_EQ(grid("GridCursos").cell(1, 1), QStringLiteral("1C"));
 }
 
 TEST_F(UsuariosEditorTest, ASavedProjectComesBackWithEveryValue)

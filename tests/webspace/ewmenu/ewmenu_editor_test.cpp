@@ -5,6 +5,7 @@
 
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "project/project_opener.h"
 #include "shell/blinking_outline.h"
 #include "shell/language.h"
 #include "support/editor_fixture.h"
@@ -644,6 +645,54 @@ TEST_F(EwmenuEditorTest, AGraphicEntryLeftByAClickKeepsWhatWasTyped)
     EXPECT_EQ(text("DatosTextoMenuG"), "") << "the clicked row's own entry";
     clickRow(0);
     EXPECT_EQ(text("EditURLMenuG"), "maps.htm#world");
+}
+
+// A tree entry's fields typed and left by a click on another entry are stored
+// in its row as its ✔ stores them: they show when it is clicked again and are
+// in the saved project; an entry they cannot make stays chosen, as typed.
+TEST_F(EwmenuEditorTest, ATreeEntryLeftByAClickKeepsWhatWasTyped)
+{
+    m_editor->resize(1280, 800);
+    m_editor->show();
+    for (const char *label : {"One", "Two"}) {
+        typeInto("MenuTexto", label);
+        click("SpeedButton2");
+    }
+    const auto clickEntry = [&](int entry) {
+        QTest::mouseClick(tree().viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree().visualItemRect(tree().topLevelItem(entry)).center());
+        QCoreApplication::processEvents();
+    };
+    clickEntry(0);
+    ASSERT_EQ(text("DatosTexto"), "One");
+    typeInto("DatosTexto", "Maps");
+    typeInto("EditURL", "maps.htm#world");
+    clickEntry(1);
+    EXPECT_EQ(data().cell(ContentColumn, dataRowOf("Maps")), "maps.htm%23world");
+    EXPECT_EQ(tree().topLevelItem(0)->text(0), "Maps");
+    EXPECT_EQ(text("DatosTexto"), "Two") << "the clicked entry's own label";
+    clickEntry(0);
+    EXPECT_EQ(text("EditURL"), "maps.htm#world");
+
+    // An address emptied is refused: the entry stays chosen with what was typed.
+    typeInto("DatosTexto", "Atlas");
+    typeInto("EditURL", "x");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    clickEntry(1);
+    EXPECT_EQ(errors().size(), 1);
+    EXPECT_EQ(tree().currentItem(), tree().topLevelItem(0));
+    EXPECT_EQ(text("DatosTexto"), "Atlas");
+    typeInto("EditURL", "atlas.htm");
+    clickEntry(1);
+    EXPECT_EQ(data().cell(ContentColumn, dataRowOf("Atlas")), "atlas.htm");
+
+    const QString path = m_outside.path() + "/entries.plx";
+    scriptedDialogs().answerFile(path, "Gravar");
+    SaveProjectMedia(*m_editor, QString());
+    project::OpenProject(path);
+    ASSERT_TRUE(m_editor);
+    EXPECT_EQ(data().cell(ContentColumn, dataRowOf("Atlas")), "atlas.htm");
+    EXPECT_EQ(shapeOf(tree()), "Atlas,Two");
 }
 
 // A users site is the web space's login folder, never a server page of it: chosen as the
