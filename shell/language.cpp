@@ -5,6 +5,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "escaping.h"
 #include "globals.h"
 #include "media.h"
 
@@ -323,7 +324,7 @@ void applyPropertyKeys(QWidget *widget, const QList<QByteArray> &names)
             applyHeadingKeys(*grid, keys.toMap());
     if (const QVariant key = keyProperty(widget, names, defaultKeyProperty); key.isValid()) {
         auto *edit = qobject_cast<QLineEdit *>(widget);
-        const QString text = UiText(key.toString());
+        const QString text = RemoveAmpersands(UiText(key.toString()));
         if (edit && !text.isEmpty() &&
             edit->text() == keyProperty(widget, names, defaultTextProperty).toString()) {
             const QSignalBlocker blocker(edit);
@@ -439,7 +440,8 @@ void SetHintKey(QWidget *widget, const QString &key, int piece)
 
 void SetDefaultTextKey(QLineEdit *edit, const QString &key)
 {
-    edit->setText(UiText(key));
+    // A field holds no menu mnemonic: "&File" starts as "File".
+    edit->setText(RemoveAmpersands(UiText(key)));
     edit->setProperty(defaultTextProperty, edit->text());
     edit->setProperty(defaultKeyProperty, key);
 }

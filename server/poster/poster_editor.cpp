@@ -89,7 +89,7 @@ QLineEdit *keyedEdit(EditorRows &rows, QHBoxLayout *line, const char *name, cons
 {
     auto *edit = rows.edit(line, latin(name), QString::fromUtf8(design), 200);
     if (key)
-        shell::SetDefaultTextKey(edit, latin(key));
+        StartInInterfaceLanguage(edit, latin(key));
     shell::SetHintKey(edit, latin(hintKey));
     return edit;
 }
@@ -237,7 +237,8 @@ void buildContent(formkit::Form &form, QWidget *tab)
     themeLine->addStretch(1);
     auto *full = site.line();
     site.check(full, QStringLiteral("chkPantaComple"), QStringLiteral("Pantalla completa"), true);
-    site.edit(full, QStringLiteral("editPantaComple"), QStringLiteral("Full screen"), 100);
+    site.pageText(full, QStringLiteral("editPantaComple"), QStringLiteral("MuroPantalla"),
+                  QStringLiteral("Full screen"), 100);
 
     EditorRows viewer(form, columns.right, QStringLiteral("GroupBox15"), QStringLiteral("Visor"),
                       QStringLiteral("PoVisor"));

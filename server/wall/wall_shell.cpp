@@ -247,7 +247,8 @@ void buildBar(formkit::Form &form, const WallShellOptions &options, const PageCo
     shell::SetTextKey(bar.check(full, QStringLiteral("ckbFullScreen"),
                                 QStringLiteral("Pantalla completa"), true),
                       QStringLiteral("MuroPantalla"));
-    shell::SetHintKey(bar.edit(full, QStringLiteral("txtFullScreen"), QStringLiteral("Full screen")),
+    shell::SetHintKey(bar.pageText(full, QStringLiteral("txtFullScreen"),
+                                   QStringLiteral("MuroPantalla"), QStringLiteral("Full screen")),
                       QStringLiteral("MuroPantalla"));
     const struct
     {
@@ -374,7 +375,7 @@ PageColumns firstTabColumns(QWidget *tab)
 void SetKeyedText(formkit::Form &form, const char *field, const char *key)
 {
     if (auto *edit = form.find<QLineEdit>(latin(field)))
-        shell::SetDefaultTextKey(edit, latin(key));
+        StartInInterfaceLanguage(edit, latin(key));
 }
 
 void SetCaptionKeys(formkit::Form &form,

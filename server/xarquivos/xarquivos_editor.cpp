@@ -80,10 +80,10 @@ void textLine(EditorRows &rows, const char *captionKey, std::initializer_list<Te
 {
     auto *line = rows.line(latin(captionKey), QString());
     for (const Text &field : fields) {
-        QString start = QString::fromUtf8(field.value);
-        if (field.key && !uiText(field.key).isEmpty())
-            start = uiText(field.key);
-        textField(rows, line, field.name, start, captionKey, maxLength);
+        QLineEdit *edit = textField(rows, line, field.name, QString::fromUtf8(field.value),
+                                    captionKey, maxLength);
+        if (field.key)
+            StartInInterfaceLanguage(edit, latin(field.key));
     }
 }
 
@@ -333,7 +333,7 @@ void buildLabels(formkit::Form &form, QWidget *tab)
              {{"borrarText1", "Delete", "MBorraT"}, {"borrarPregunta", "Delete word?", "MBorraT"}});
     textLine(dialogs, "XaBotonsCarpeta", {{"Edit20", "New folder"}, {"Edit24", "Delete folder"}});
     textLine(dialogs, "XaNovaCarpeta",
-             {{"Edit22", "New folder"}, {"Edit25", "Enter the folder name"}, {"Edit26", "Write here"}});
+             {{"Edit22", "New folder"}, {"Edit25", "Enter the folder name"}, {"Edit26", "Write here", "ServEscribeAqui"}});
     textLine(dialogs, "XaBorraCarpeta", {{"Edit23", "Delete folder"}, {"Edit27", "Delete folder"}});
     textLine(dialogs, "XaMover",
              {{"mover_ti", "Move file"}, {"mover_na", "Do you want to move the file:"}, {"mover_to", "to"}});

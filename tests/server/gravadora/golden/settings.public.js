@@ -7,7 +7,7 @@ var plxBar = {
     start: "Inicio",
     user: "User",
     reload: "Refresh",
-    fullScreen: "Full screen",
+    fullScreen: "Pantalla completa",
     edit: "Add",
     close: "Pechar sen gardar",
     loginTitle: "Nome de usuario",
