@@ -400,7 +400,7 @@ void buildEntryPage(formkit::Form &form, QWidget *tab)
     EditorRows texts(form, columns.left, QStringLiteral("GrupoTextos"), QStringLiteral("Textos"),
                      QStringLiteral("Texto"));
     textLine(texts, "TlBotons",
-             {{"editarText", "Edit", nullptr},
+             {{"editarText", "Edit", "IconaEditar"},
               {"recargarText", "Reload", "MuroRecargar"},
               {"profeText", "Pupils", "PanelAlumnos"}});
     textLine(texts, "TlTaboa", {{"textoProfe", "Students' work", nullptr}});
@@ -409,14 +409,14 @@ void buildEntryPage(formkit::Form &form, QWidget *tab)
     textLine(texts, "TlDialogoBorrar",
              {{"borrarText", "Delete", "MBorraT"}, {"borrarPregunta", "Delete word?", "TlPreguntaBorrar"}});
     textLine(texts, "TlBotonsDialogo",
-             {{"SiText", "OK", nullptr},
+             {{"SiText", "OK", "eAceptar"},
               {"NonText", "Cancel", "PalabraCancelar"},
               {"PecharText", "Close", "BConfigPechar"}});
     textLine(texts, "TlEncabezados",
              {{"editDatos", "Enter the data", "EscribaDatos"},
               {"editTraballos", "Jobs added", nullptr},
               {"editData", "Data", nullptr}});
-    textLine(texts, "TlDatas", {{"editInicio", "Start", nullptr}, {"editBorderColor", "End", nullptr}});
+    textLine(texts, "TlDatas", {{"editInicio", "Start", "Inicio"}, {"editBorderColor", "End", "Fin"}});
     textLine(texts, "TlTituloEvento",
              {{"editTitulo", "Text", "PanelPuntos"},
               {"editTituloRequired", "Write the sentence.", "MFrase"},
@@ -426,10 +426,10 @@ void buildEntryPage(formkit::Form &form, QWidget *tab)
              {{"editComenta", "comment", nullptr},
               {"editComentaRequired", "Write the sentence.", "MFrase"}});
     textLine(texts, "TlCamposData",
-             {{"Edit5", "Year", nullptr},
-              {"Edit11", "Month", nullptr},
-              {"Edit30", "Day", nullptr},
-              {"Edit9", "Hour", nullptr},
+             {{"Edit5", "Year", "TlAno"},
+              {"Edit11", "Month", "TlMes"},
+              {"Edit30", "Day", "TlDia"},
+              {"Edit9", "Hour", "TlHora"},
               {"Edit10", "Min.", nullptr},
               {"Edit29", "Sec.", nullptr}});
     textLine(texts, "TlAvisoAno", {{"Edit1", "You must type a year.", nullptr}});

@@ -288,7 +288,8 @@ void buttonLine(EditorRows &rows, const char *box, const char *boxKey, const cha
     auto *check = rows.check(nullptr, latin(box), QString(), true);
     shell::SetTextKey(check, latin(boxKey));
     auto *line = rows.line(check);
-    auto *field = rows.edit(line, latin(edit), value, 100);
+    // The button's title on the page starts as the text of what its box shows.
+    auto *field = rows.pageText(line, latin(edit), latin(boxKey), value, 100);
     shell::SetHintKey(field, latin(boxKey));
 }
 
@@ -312,7 +313,7 @@ void buildLabels(formkit::Form &form, QWidget *tab)
              100);
     textLine(buttons, "ComenEtAceptar", {{"e_aceptar", ""}}, 100);
     textLine(buttons, "ComenEtCancelar", {{"e_cancelar", "Cancel", "PalabraCancelar"}}, 100);
-    textLine(buttons, "XaMenu", {{"t_copy", "copy"}, {"t_cut", "cut"}, {"t_paste", "paste"}}, 100);
+    textLine(buttons, "XaMenu", {{"t_copy", "copy", "CkCopy"}, {"t_cut", "cut", "CkCut"}, {"t_paste", "paste", "CkPaste"}}, 100);
 
     EditorRows upload(form, columns.left, QStringLiteral("GroupBox12"), QStringLiteral("Subida"),
                       QStringLiteral("XaSubida"));
@@ -353,9 +354,10 @@ void buildLabels(formkit::Form &form, QWidget *tab)
     keyedCheck(recorder, offered, "HaiGravadora", "HaiGravadora", false);
     offered->addStretch(1);
     textLine(recorder, "XaTextosGravadora",
-             {{"txtGravadora", "Recorder"}, {"txtEscoller", "Select the type of entry"}});
+             {{"txtGravadora", "Recorder", "Gravadora"}, {"txtEscoller", "Select the type of entry"}});
     textLine(recorder, "XaTiposGravacion",
-             {{"txtVideo", "Video"}, {"txtAudio", "Audio"}, {"txtScreen", "Screen"}});
+             {{"txtVideo", "Video", "Video"}, {"txtAudio", "Audio", "GravaAudio"},
+              {"txtScreen", "Screen", "GravaPantalla"}});
     textLine(recorder, "XaOpcionsGravacion",
              {{"txtEscoller1", "Record audio"}, {"txtEscoller2", "Record Microphone"},
               {"txtConect", "Connect"}});

@@ -19,44 +19,32 @@ const std::set<std::pair<QString, QString>> &stillFixed()
 {
     static const std::set<std::pair<QString, QString>> fields = [] {
         const char *const table[][2] = {
-            {"GRAVADORA", "txtEdit"}, {"GRAVADORA", "txtRecargar"}, {"GRAVADORA", "txtUsuario"},
             {"GRAVADORA", "txtProfesorado"}, {"GRAVADORA", "txtEscoller"},
-            {"GRAVADORA", "txtVideo"}, {"GRAVADORA", "txtAudio"}, {"GRAVADORA", "txtScreen"},
             {"GRAVADORA", "txtConect"}, {"GRAVADORA", "txtEscoller1"},
             {"GRAVADORA", "txtEscoller2"},
             {"XARQUIVOS", "Edit13"}, {"XARQUIVOS", "Edit17"}, {"XARQUIVOS", "Edit10"},
-            {"XARQUIVOS", "Edit11"}, {"XARQUIVOS", "Edit12"}, {"XARQUIVOS", "labelDownload"},
-            {"XARQUIVOS", "editInfo1"}, {"XARQUIVOS", "editInfo2"}, {"XARQUIVOS", "editRename"},
-            {"XARQUIVOS", "newName"}, {"XARQUIVOS", "newNameM"}, {"XARQUIVOS", "t_copy"},
-            {"XARQUIVOS", "t_cut"}, {"XARQUIVOS", "t_paste"}, {"XARQUIVOS", "Edit4"},
-            {"XARQUIVOS", "Edit19"}, {"XARQUIVOS", "Edit29"}, {"XARQUIVOS", "Edit31"},
-            {"XARQUIVOS", "Edit32"}, {"XARQUIVOS", "Edit20"}, {"XARQUIVOS", "Edit24"},
-            {"XARQUIVOS", "Edit22"}, {"XARQUIVOS", "Edit25"}, {"XARQUIVOS", "Edit23"},
-            {"XARQUIVOS", "Edit27"}, {"XARQUIVOS", "mover_ti"}, {"XARQUIVOS", "mover_na"},
-            {"XARQUIVOS", "mover_to"}, {"XARQUIVOS", "mover_na1"},
-            {"XARQUIVOS", "txtGravadora"}, {"XARQUIVOS", "txtEscoller"},
-            {"XARQUIVOS", "txtVideo"}, {"XARQUIVOS", "txtAudio"}, {"XARQUIVOS", "txtScreen"},
-            {"XARQUIVOS", "txtEscoller1"}, {"XARQUIVOS", "txtEscoller2"},
-            {"XARQUIVOS", "txtConect"},
+            {"XARQUIVOS", "Edit11"}, {"XARQUIVOS", "Edit12"}, {"XARQUIVOS", "newName"},
+            {"XARQUIVOS", "newNameM"}, {"XARQUIVOS", "Edit4"}, {"XARQUIVOS", "Edit19"},
+            {"XARQUIVOS", "Edit29"}, {"XARQUIVOS", "Edit31"}, {"XARQUIVOS", "Edit32"},
+            {"XARQUIVOS", "Edit20"}, {"XARQUIVOS", "Edit24"}, {"XARQUIVOS", "Edit22"},
+            {"XARQUIVOS", "Edit25"}, {"XARQUIVOS", "Edit23"}, {"XARQUIVOS", "Edit27"},
+            {"XARQUIVOS", "mover_ti"}, {"XARQUIVOS", "mover_na"}, {"XARQUIVOS", "mover_to"},
+            {"XARQUIVOS", "mover_na1"}, {"XARQUIVOS", "txtEscoller"}, {"XARQUIVOS", "txtEscoller1"},
+            {"XARQUIVOS", "txtEscoller2"}, {"XARQUIVOS", "txtConect"},
             {"USUARIOS", "Edit8"}, {"USUARIOS", "userTitle"}, {"USUARIOS", "PasswordTitle"},
-            {"POSTER", "editEditar"}, {"POSTER", "Edit14"}, {"POSTER", "Edit15"},
-            {"POSTER", "Edit2"}, {"POSTER", "Edit3"}, {"POSTER", "Edit4"}, {"POSTER", "Edit5"},
-            {"POSTER", "Edit6"}, {"POSTER", "Edit7"}, {"POSTER", "Edit1"}, {"POSTER", "Edit8"},
-            {"POSTER", "Edit17"}, {"POSTER", "Edit22"}, {"POSTER", "sombra"},
+            {"POSTER", "Edit14"}, {"POSTER", "Edit2"}, {"POSTER", "Edit3"}, {"POSTER", "Edit4"},
+            {"POSTER", "Edit5"}, {"POSTER", "Edit6"}, {"POSTER", "Edit7"}, {"POSTER", "Edit1"},
+            {"POSTER", "Edit8"}, {"POSTER", "Edit17"}, {"POSTER", "Edit22"}, {"POSTER", "sombra"},
             {"POSTER", "transparencia"}, {"POSTER", "borde"}, {"POSTER", "transparente"},
             {"POSTER", "original"}, {"POSTER", "thumb"}, {"POSTER", "multimedia"},
-            {"POSTER", "embedCode"}, {"POSTER", "Yes"}, {"POSTER", "No"},
-            {"POLAROID2", "txtEdit"}, {"POLAROID2", "txtRecargar"}, {"POLAROID2", "txtUsuario"},
+            {"POSTER", "embedCode"},
             {"POLAROID2", "MensaMaxUsuario"}, {"POLAROID2", "MensaMaxPalabras"},
             {"POLAROID2", "TitEdit"}, {"POLAROID2", "TitUpdate"}, {"POLAROID2", "WordEdit"},
             {"POLAROID2", "erroText1"}, {"POLAROID2", "erroText2"},
-            {"TIMELINE", "editarText"}, {"TIMELINE", "textoProfe"}, {"TIMELINE", "SiText"},
-            {"TIMELINE", "editTraballos"}, {"TIMELINE", "editData"}, {"TIMELINE", "editInicio"},
-            {"TIMELINE", "editBorderColor"}, {"TIMELINE", "editDescri"}, {"TIMELINE", "Edit5"},
-            {"TIMELINE", "Edit11"}, {"TIMELINE", "Edit30"}, {"TIMELINE", "Edit9"},
-            {"TIMELINE", "Edit10"}, {"TIMELINE", "Edit29"}, {"TIMELINE", "Edit1"},
+            {"TIMELINE", "textoProfe"}, {"TIMELINE", "editTraballos"}, {"TIMELINE", "editData"},
+            {"TIMELINE", "editDescri"}, {"TIMELINE", "Edit10"}, {"TIMELINE", "Edit29"},
+            {"TIMELINE", "Edit1"},
             {"FORMULARIO", "e_editar"},
-            {"STICKY", "txtEdit"}, {"STICKY", "txtRecargar"}, {"STICKY", "txtUsuario"},
             {"STICKY", "MensaMaxUsuario"}, {"STICKY", "MensaMaxPalabras"}, {"STICKY", "TitEdit"},
             {"STICKY", "WordEdit"}, {"STICKY", "BackEdit"}, {"STICKY", "BorderEdit"},
             {"MESSENGER", "avatar1"},
@@ -67,20 +55,19 @@ const std::set<std::pair<QString, QString>> &stillFixed()
             {"DESKTOP", "ph_nomecompleto"}, {"DESKTOP", "ph_01contrasinal"}, {"DESKTOP", "okUsu"},
             {"DESKTOP", "alertUsu1"}, {"DESKTOP", "alertUsu2"}, {"DESKTOP", "okUsu1"},
             {"DESKTOP", "okUsu2"}, {"DESKTOP", "erAlldata"}, {"DESKTOP", "pwd_inicio"},
-            {"DESKTOP", "pwd_l"}, {"DESKTOP", "pwd_n"}, {"DESKTOP", "pwd_c"},
-            {"DESKTOP", "pwd_le"}, {"DESKTOP", "txtUp4"}, {"DESKTOP", "txtUp5"},
-            {"DESKTOP", "txtUp6"}, {"DESKTOP", "txtUp7"}, {"DESKTOP", "txtUp8"},
-            {"DESKTOP", "txtUp9"}, {"DESKTOP", "txtUp11"}, {"DESKTOP", "txtUp12"},
-            {"DESKTOP", "txtUp10"}, {"DESKTOP", "txtUp13"}, {"DESKTOP", "txtUp14"},
-            {"DESKTOP", "sesionClose3"}, {"DESKTOP", "sesionAceptar3"}, {"DESKTOP", "txtConfig"},
-            {"DESKTOP", "linkSetUp"}, {"DESKTOP", "txturl"}, {"DESKTOP", "txtUpload"},
-            {"DESKTOP", "txtup1"}, {"DESKTOP", "txtUp2"}, {"DESKTOP", "txtUp3"},
-            {"DESKTOP", "txtMiniatura1"}, {"DESKTOP", "txtMiniatura3"},
-            {"DESKTOP", "txtMiniatura4"}, {"DESKTOP", "txtInvalidURL"}, {"DESKTOP", "txtad"},
-            {"DESKTOP", "txtmenu"}, {"DESKTOP", "itemNota3"}, {"DESKTOP", "sesionClose1"},
-            {"DESKTOP", "sesionAceptar1"}, {"DESKTOP", "Edit23"}, {"DESKTOP", "Edit27"},
-            {"DESKTOP", "borrarText1"}, {"DESKTOP", "borrarText2"}, {"DESKTOP", "sesionClose2"},
-            {"DESKTOP", "sesionAceptar2"},
+            {"DESKTOP", "pwd_l"}, {"DESKTOP", "pwd_n"}, {"DESKTOP", "pwd_c"}, {"DESKTOP", "pwd_le"},
+            {"DESKTOP", "txtUp4"}, {"DESKTOP", "txtUp5"}, {"DESKTOP", "txtUp6"},
+            {"DESKTOP", "txtUp7"}, {"DESKTOP", "txtUp8"}, {"DESKTOP", "txtUp9"},
+            {"DESKTOP", "txtUp11"}, {"DESKTOP", "txtUp12"}, {"DESKTOP", "txtUp10"},
+            {"DESKTOP", "txtUp13"}, {"DESKTOP", "txtUp14"}, {"DESKTOP", "sesionClose3"},
+            {"DESKTOP", "sesionAceptar3"}, {"DESKTOP", "txtConfig"}, {"DESKTOP", "linkSetUp"},
+            {"DESKTOP", "txturl"}, {"DESKTOP", "txtUpload"}, {"DESKTOP", "txtup1"},
+            {"DESKTOP", "txtUp2"}, {"DESKTOP", "txtUp3"}, {"DESKTOP", "txtMiniatura1"},
+            {"DESKTOP", "txtMiniatura3"}, {"DESKTOP", "txtMiniatura4"},
+            {"DESKTOP", "txtInvalidURL"}, {"DESKTOP", "txtad"}, {"DESKTOP", "txtmenu"},
+            {"DESKTOP", "itemNota3"}, {"DESKTOP", "sesionClose1"}, {"DESKTOP", "sesionAceptar1"},
+            {"DESKTOP", "Edit23"}, {"DESKTOP", "Edit27"}, {"DESKTOP", "borrarText1"},
+            {"DESKTOP", "borrarText2"}, {"DESKTOP", "sesionClose2"}, {"DESKTOP", "sesionAceptar2"},
         };
         std::set<std::pair<QString, QString>> all;
         for (const auto &[code, name] : table)
@@ -142,8 +129,10 @@ TEST_F(PageTextsTest, EveryTextAServerPageStartsWithComesFromTheLanguageFiles)
         }
     }
     EXPECT_EQ(types, 14);
-    EXPECT_EQ(literals, QStringList());
-    EXPECT_EQ(listedButKeyed, QStringList()) << "take them off the list of fixed texts";
+    EXPECT_TRUE(literals.isEmpty()) << literals.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(listedButKeyed.isEmpty())
+        << "take them off the list of fixed texts:\n"
+        << listedButKeyed.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(PageTextsTest, ASiteMadeInRomanianOrRussianShowsItsPupilsTextsInThatLanguage)
