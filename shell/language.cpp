@@ -1,11 +1,11 @@
 #include "language.h"
 
+#include "escaping.h"
 #include "formkit/bytes.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
-#include "escaping.h"
 #include "globals.h"
 #include "media.h"
 

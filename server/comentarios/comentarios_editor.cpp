@@ -91,8 +91,8 @@ void buildContent(formkit::Form &form, QWidget *tab)
     auto *fullScreen = page.line(page.check(nullptr, QStringLiteral("chkPantaComple"),
                                             QStringLiteral("Pantalla completa"), true));
     auto *fullScreenTitle =
-        page.pageText(fullScreen, QStringLiteral("editPantaComple"),
-                      QStringLiteral("MuroPantalla"), QStringLiteral("Full screen"));
+        page.pageText(fullScreen, QStringLiteral("editPantaComple"), QStringLiteral("MuroPantalla"),
+                      QStringLiteral("Full screen"));
     shell::SetHintKey(fullScreenTitle, QStringLiteral("ComenTitPantalla"));
     auto *privatePage =
         page.check(page.line(), QStringLiteral("Privado"), QStringLiteral("Privado"), false);

@@ -196,9 +196,10 @@ void buildTools(formkit::Form &form, const PageColumns &columns)
                 QStringLiteral("avatar1"), QStringLiteral("Avatar"));
     avatar.edit(avatar.line(QStringLiteral("ServEtArquivo"), QStringLiteral("Etiqueta")),
                 QStringLiteral("avatar2"));
-    avatar.pageText(avatar.line(QStringLiteral("ServAvisoSenArquivo"), QStringLiteral("Sen ficheiro")),
-                    QStringLiteral("avatar3"), QStringLiteral("ServDebesSubirArquivo"),
-                    QStringLiteral("You must upload a file"));
+    avatar.pageText(
+        avatar.line(QStringLiteral("ServAvisoSenArquivo"), QStringLiteral("Sen ficheiro")),
+        QStringLiteral("avatar3"), QStringLiteral("ServDebesSubirArquivo"),
+        QStringLiteral("You must upload a file"));
     avatar.pageText(avatar.line(QStringLiteral("ServAvisoNonJpg"), QStringLiteral("Non é JPEG")),
                     QStringLiteral("avatar4"), QStringLiteral("ServDebeSerJpg"),
                     QStringLiteral("You must upload a jpg file"));

@@ -387,9 +387,10 @@ void textLine(EditorRows &rows, const char *captionKey, std::initializer_list<Te
     auto *line = rows.line(latin(captionKey), QString());
     for (const TextField &field : fields) {
         // Each field of the line says what it is, the first one through the line's caption.
-        QLineEdit *edit = field.key ? rows.pageText(line, latin(field.name), latin(field.key),
-                                                    latin(field.fallback), 200)
-                                    : rows.edit(line, latin(field.name), latin(field.fallback), 200);
+        QLineEdit *edit = field.key
+                              ? rows.pageText(line, latin(field.name), latin(field.key),
+                                              latin(field.fallback), 200)
+                              : rows.edit(line, latin(field.name), latin(field.fallback), 200);
         shell::SetHintKey(edit, latin(captionKey));
     }
 }
@@ -404,10 +405,12 @@ void buildEntryPage(formkit::Form &form, QWidget *tab)
               {"recargarText", "Reload", "MuroRecargar"},
               {"profeText", "Pupils", "PanelAlumnos"}});
     textLine(texts, "TlTaboa", {{"textoProfe", "Students' work", nullptr}});
-    textLine(texts, "TlDialogoGardar",
-             {{"aceptarText", "Save", "Gardar"}, {"aceptarPregunta", "Save word?", "TlPreguntaGardar"}});
+    textLine(
+        texts, "TlDialogoGardar",
+        {{"aceptarText", "Save", "Gardar"}, {"aceptarPregunta", "Save word?", "TlPreguntaGardar"}});
     textLine(texts, "TlDialogoBorrar",
-             {{"borrarText", "Delete", "MBorraT"}, {"borrarPregunta", "Delete word?", "TlPreguntaBorrar"}});
+             {{"borrarText", "Delete", "MBorraT"},
+              {"borrarPregunta", "Delete word?", "TlPreguntaBorrar"}});
     textLine(texts, "TlBotonsDialogo",
              {{"SiText", "OK", "eAceptar"},
               {"NonText", "Cancel", "PalabraCancelar"},
@@ -416,7 +419,8 @@ void buildEntryPage(formkit::Form &form, QWidget *tab)
              {{"editDatos", "Enter the data", "EscribaDatos"},
               {"editTraballos", "Jobs added", nullptr},
               {"editData", "Data", nullptr}});
-    textLine(texts, "TlDatas", {{"editInicio", "Start", "Inicio"}, {"editBorderColor", "End", "Fin"}});
+    textLine(texts, "TlDatas",
+             {{"editInicio", "Start", "Inicio"}, {"editBorderColor", "End", "Fin"}});
     textLine(texts, "TlTituloEvento",
              {{"editTitulo", "Text", "PanelPuntos"},
               {"editTituloRequired", "Write the sentence.", "MFrase"},

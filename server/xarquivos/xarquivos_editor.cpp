@@ -313,7 +313,10 @@ void buildLabels(formkit::Form &form, QWidget *tab)
              100);
     textLine(buttons, "ComenEtAceptar", {{"e_aceptar", ""}}, 100);
     textLine(buttons, "ComenEtCancelar", {{"e_cancelar", "Cancel", "PalabraCancelar"}}, 100);
-    textLine(buttons, "XaMenu", {{"t_copy", "copy", "CkCopy"}, {"t_cut", "cut", "CkCut"}, {"t_paste", "paste", "CkPaste"}}, 100);
+    textLine(
+        buttons, "XaMenu",
+        {{"t_copy", "copy", "CkCopy"}, {"t_cut", "cut", "CkCut"}, {"t_paste", "paste", "CkPaste"}},
+        100);
 
     EditorRows upload(form, columns.left, QStringLiteral("GroupBox12"), QStringLiteral("Subida"),
                       QStringLiteral("XaSubida"));
@@ -334,7 +337,9 @@ void buildLabels(formkit::Form &form, QWidget *tab)
              {{"borrarText1", "Delete", "MBorraT"}, {"borrarPregunta", "Delete word?", "MBorraT"}});
     textLine(dialogs, "XaBotonsCarpeta", {{"Edit20", "New folder"}, {"Edit24", "Delete folder"}});
     textLine(dialogs, "XaNovaCarpeta",
-             {{"Edit22", "New folder"}, {"Edit25", "Enter the folder name"}, {"Edit26", "Write here", "ServEscribeAqui"}});
+             {{"Edit22", "New folder"},
+              {"Edit25", "Enter the folder name"},
+              {"Edit26", "Write here", "ServEscribeAqui"}});
     textLine(dialogs, "XaBorraCarpeta", {{"Edit23", "Delete folder"}, {"Edit27", "Delete folder"}});
     textLine(dialogs, "XaMover",
              {{"mover_ti", "Move file"}, {"mover_na", "Do you want to move the file:"}, {"mover_to", "to"}});
@@ -353,10 +358,12 @@ void buildLabels(formkit::Form &form, QWidget *tab)
     auto *offered = recorder.line();
     keyedCheck(recorder, offered, "HaiGravadora", "HaiGravadora", false);
     offered->addStretch(1);
-    textLine(recorder, "XaTextosGravadora",
-             {{"txtGravadora", "Recorder", "Gravadora"}, {"txtEscoller", "Select the type of entry"}});
+    textLine(
+        recorder, "XaTextosGravadora",
+        {{"txtGravadora", "Recorder", "Gravadora"}, {"txtEscoller", "Select the type of entry"}});
     textLine(recorder, "XaTiposGravacion",
-             {{"txtVideo", "Video", "Video"}, {"txtAudio", "Audio", "GravaAudio"},
+             {{"txtVideo", "Video", "Video"},
+              {"txtAudio", "Audio", "GravaAudio"},
               {"txtScreen", "Screen", "GravaPantalla"}});
     textLine(recorder, "XaOpcionsGravacion",
              {{"txtEscoller1", "Record audio"}, {"txtEscoller2", "Record Microphone"},

@@ -15,16 +15,16 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QColorDialog>
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
-#include <QFileDialog>
-#include <QFileSystemModel>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -248,9 +248,9 @@ TEST_F(LanguageSwitch, TheFileDialogsSpeakTheInterfaceLanguage)
                 const auto own = [](const char *key) {
                     return reading(shell::UiText(QString::fromLatin1(key)));
                 };
-                EXPECT_EQ(reading(dialog->findChild<QLabel *>(QStringLiteral("fileNameLabel"))
-                                      ->text()),
-                          own("QtFdNomeArquivo"));
+                EXPECT_EQ(
+                    reading(dialog->findChild<QLabel *>(QStringLiteral("fileNameLabel"))->text()),
+                    own("QtFdNomeArquivo"));
                 auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
                 EXPECT_EQ(reading(buttons->button(QDialogButtonBox::Open)->text()),
                           own("QtFdAbrir"));
@@ -258,12 +258,13 @@ TEST_F(LanguageSwitch, TheFileDialogsSpeakTheInterfaceLanguage)
                     EXPECT_EQ(model->headerData(column, Qt::Horizontal).toString(),
                               own(std::array{"QtFdNome", "QtFdTamano", "QtFdTipo",
                                              "QtFdData"}[size_t(column)]));
-                for (const auto &[name, key] :
-                     {std::pair{"backButton", "QtFdAtras"}, std::pair{"toParentButton", "QtFdCarpetaPai"},
-                      std::pair{"newFolderButton", "QtFdCrearCarpeta"},
-                      std::pair{"detailModeButton", "QtFdVistaDetalle"}})
-                    EXPECT_EQ(dialog->findChild<QToolButton *>(QString::fromLatin1(name))->toolTip(),
-                              own(key))
+                for (const auto &[name, key] : {std::pair{"backButton", "QtFdAtras"},
+                                                std::pair{"toParentButton", "QtFdCarpetaPai"},
+                                                std::pair{"newFolderButton", "QtFdCrearCarpeta"},
+                                                std::pair{"detailModeButton", "QtFdVistaDetalle"}})
+                    EXPECT_EQ(
+                        dialog->findChild<QToolButton *>(QString::fromLatin1(name))->toolTip(),
+                        own(key))
                         << name;
             }
             seen << model->headerData(0, Qt::Horizontal).toString() << model->type(project)
@@ -277,12 +278,12 @@ TEST_F(LanguageSwitch, TheFileDialogsSpeakTheInterfaceLanguage)
         }
         formkit::setDialogs(std::move(scripted));
         QFileSystemModel names;
-        EXPECT_EQ(seen, (QStringList{QString::fromUtf8(c.lookIn),
-                                     shell::UiText(QStringLiteral("QtTiposArquivo")),
-                                     QString::fromLatin1(c.computer),
-                                     names.headerData(0, Qt::Horizontal).toString(),
-                                     QString::fromUtf8(c.zipType),
-                                     shell::UiText(QStringLiteral("FiltroPlexon")) + QStringLiteral(" (*.plx)")}));
+        EXPECT_EQ(seen,
+                  (QStringList{
+                      QString::fromUtf8(c.lookIn), shell::UiText(QStringLiteral("QtTiposArquivo")),
+                      QString::fromLatin1(c.computer),
+                      names.headerData(0, Qt::Horizontal).toString(), QString::fromUtf8(c.zipType),
+                      shell::UiText(QStringLiteral("FiltroPlexon")) + QStringLiteral(" (*.plx)")}));
     }
 }
 

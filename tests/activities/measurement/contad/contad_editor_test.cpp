@@ -257,9 +257,9 @@ TEST_F(ContaDEditorTest, TheCurrenciesAreNamedInTheInterfaceLanguageAndAProjectK
     project::OpenProject(project);
     shell::ChooseLanguage(before);
     EXPECT_EQ(part<QComboBox>("NomeMoeda")->currentIndex(), 3);
-    EXPECT_EQ(tableRow(1), QStringList({contad::CurrencyAt(3)->coins[1].file,
-                                        QString::number(contad::CurrencyAt(3)->coins[1].value),
-                                        "4"}));
+    EXPECT_EQ(tableRow(1),
+              QStringList({contad::CurrencyAt(3)->coins[1].file,
+                           QString::number(contad::CurrencyAt(3)->coins[1].value), "4"}));
 }
 
 // Opening points the play-sound picture into the project's pictures; a
