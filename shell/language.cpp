@@ -1,5 +1,6 @@
 #include "language.h"
 
+#include "escaping.h"
 #include "formkit/bytes.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
@@ -323,7 +324,7 @@ void applyPropertyKeys(QWidget *widget, const QList<QByteArray> &names)
             applyHeadingKeys(*grid, keys.toMap());
     if (const QVariant key = keyProperty(widget, names, defaultKeyProperty); key.isValid()) {
         auto *edit = qobject_cast<QLineEdit *>(widget);
-        const QString text = UiText(key.toString());
+        const QString text = RemoveAmpersands(UiText(key.toString()));
         if (edit && !text.isEmpty() &&
             edit->text() == keyProperty(widget, names, defaultTextProperty).toString()) {
             const QSignalBlocker blocker(edit);
@@ -439,7 +440,8 @@ void SetHintKey(QWidget *widget, const QString &key, int piece)
 
 void SetDefaultTextKey(QLineEdit *edit, const QString &key)
 {
-    edit->setText(UiText(key));
+    // A field holds no menu mnemonic: "&File" starts as "File".
+    edit->setText(RemoveAmpersands(UiText(key)));
     edit->setProperty(defaultTextProperty, edit->text());
     edit->setProperty(defaultKeyProperty, key);
 }
@@ -603,6 +605,30 @@ public:
             // which no catalogue of Qt 6.4 holds in Galician or European Portuguese.
             {"QColorDialog", "&Pick Screen Color", "QtCorPantalla"},
             {"QAbstractFileIconProvider", "Folder", "Carpeta"},
+            // What a teacher reads in the program's own file dialogs, for the
+            // languages Qt has no catalogue of (Basque, Romanian...): without
+            // them the dialog would speak English or the nearest language.
+            {"QFileDialog", "Look in:", "QtFdBuscarEn"},
+            {"QFileDialog", "File &name:", "QtFdNomeArquivo"},
+            {"QFileDialog", "Directory:", "QtFdCarpeta"},
+            {"QFileDialog", "&Open", "QtFdAbrir"},
+            {"QFileDialog", "&Save", "QtFdGardar"},
+            {"QFileDialog", "&Choose", "QtFdEscoller"},
+            {"QFileDialog", "Back", "QtFdAtras"},
+            {"QFileDialog", "Forward", "QtFdAdiante"},
+            {"QFileDialog", "Parent Directory", "QtFdCarpetaPai"},
+            {"QFileDialog", "Create New Folder", "QtFdCrearCarpeta"},
+            {"QFileDialog", "List View", "QtFdVistaLista"},
+            {"QFileDialog", "Detail View", "QtFdVistaDetalle"},
+            {"QFileDialog", "&Rename", "QtFdRenomear"},
+            {"QFileDialog", "&Delete", "QtFdBorrar"},
+            {"QFileDialog", "Show &hidden files", "QtFdOcultos"},
+            {"QFileDialog", "&New Folder", "QtFdNovaCarpeta"},
+            {"QFileSystemModel", "Name", "QtFdNome"},
+            {"QFileSystemModel", "Size", "QtFdTamano"},
+            {"QFileSystemModel", "Type", "QtFdTipo"},
+            {"QFileSystemModel", "Date Modified", "QtFdData"},
+            {"QFileSystemModel", "Computer", "QtFdComputador"},
         };
         // The text fields' menu, alike in a line and in a box of text.
         static const Text editing[] = {
@@ -611,9 +637,11 @@ public:
             {"", "&Paste", "CkPaste"}, {"", "Delete", "MBorraT"},
             {"", "Select All", "CkSelectAll"},
         };
+        // A program text the language files lack leaves it to the nearest catalogue.
         for (const Text &text : texts)
             if (qstrcmp(context, text.context) == 0 && qstrcmp(source, text.source) == 0)
-                return UiText(QString::fromLatin1(text.key));
+                if (const QString own = UiText(QString::fromLatin1(text.key)); !own.isEmpty())
+                    return own;
         if (qstrcmp(context, "QLineEdit") == 0 || qstrcmp(context, "QWidgetTextControl") == 0)
             for (const Text &text : editing)
                 if (qstrcmp(source, text.source) == 0)

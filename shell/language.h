@@ -117,7 +117,7 @@ QLabel *KeyedLabel(const QString &key, const QString &designCaption, QWidget *pa
 // text): it takes the key's text now and, on every change of language, the
 // new language's text as long as it still holds the text it was given (a
 // value the author typed or a project restored stays). The change runs no
-// change handler: the author changed nothing.
+// change handler: the author changed nothing. A mnemonic "&" is left out.
 void SetDefaultTextKey(QLineEdit *edit, const QString &key);
 // Applies the keyed captions of root and of every widget inside it (a dialog
 // that is no form calls it once built; TranslateForms does it for the forms).

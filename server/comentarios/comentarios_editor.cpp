@@ -91,7 +91,8 @@ void buildContent(formkit::Form &form, QWidget *tab)
     auto *fullScreen = page.line(page.check(nullptr, QStringLiteral("chkPantaComple"),
                                             QStringLiteral("Pantalla completa"), true));
     auto *fullScreenTitle =
-        page.edit(fullScreen, QStringLiteral("editPantaComple"), QStringLiteral("Full screen"));
+        page.pageText(fullScreen, QStringLiteral("editPantaComple"), QStringLiteral("MuroPantalla"),
+                      QStringLiteral("Full screen"));
     shell::SetHintKey(fullScreenTitle, QStringLiteral("ComenTitPantalla"));
     auto *privatePage =
         page.check(page.line(), QStringLiteral("Privado"), QStringLiteral("Privado"), false);
@@ -152,8 +153,9 @@ void buildContent(formkit::Form &form, QWidget *tab)
                    QStringLiteral("ServTama"));
     entries.colour(textStyle, QStringLiteral("DatosCor1"), 0, QStringLiteral("ServCorTexto"));
     textStyle->addWidget(bold);
-    entries.edit(entries.line(QStringLiteral("ComenMarcador"), QStringLiteral("Editor")),
-                 QStringLiteral("PlaceHolder"), QStringLiteral("Write here"), 100);
+    entries.pageText(entries.line(QStringLiteral("ComenMarcador"), QStringLiteral("Editor")),
+                     QStringLiteral("PlaceHolder"), QStringLiteral("ServEscribeAqui"),
+                     QStringLiteral("Write here"), 100);
     auto *nameLine = entries.line(QStringLiteral("ComenLinaNome"), QStringLiteral("Usuario"));
     auto *nameStyle = entries.line();
     entries.font(nameLine, QStringLiteral("fonteForm"), QStringLiteral("SpeedButton27"));
@@ -186,50 +188,41 @@ void buildContent(formkit::Form &form, QWidget *tab)
     columns.right->addStretch(1);
 }
 
-// The interface text of key, or fallback where the language files have none: what pupils see
-// speaks the teacher's language from the start.
-QString textOr(const char *key, const char *fallback)
-{
-    const QString text = shell::UiText(QString::fromLatin1(key));
-    return text.isEmpty() ? QString::fromLatin1(fallback) : text;
-}
-
 void buildLabels(formkit::Form &form, QWidget *tab)
 {
     const PageColumns columns = ScrolledColumns(tab);
     EditorRows labels(form, columns.left, QStringLiteral("GrupoEtiquetas"),
                       QStringLiteral("Etiquetas"), QStringLiteral("Etiqueta"));
+    // Each text starts in the interface language (textKey), or as the page's own default.
     const struct
     {
         const char *name;
-        QString value;
+        const char *textKey;
+        const char *fallback;
         const char *key;
         const char *design;
     } texts[] = {
-        {"editarText", textOr("IconaEditar", "Edit"), "ComenEtEditar", "Botón e xanela de editar"},
-        {"recargarText", textOr("MuroRecargar", "Reload"), "ComenEtRecargar",
-         "Botón de recargar"},
-        {"borrarText", textOr("MBorraT", "Delete"), "ComenEtBorrar", "Título da xanela de borrar"},
-        {"borrarPregunta", textOr("ComenPreguntaBorrar", "Delete this comment?"),
-         "ComenEtPregunta", "Pregunta da xanela de borrar"},
-        {"aceptarText", shell::UiText(QStringLiteral("Gardar")), "ComenEtAceptar",
-         "Botóns de aceptar"},
-        {"CancelarText", shell::UiText(QStringLiteral("BConfigPechar")), "ComenEtCancelar",
-         "Botóns de cancelar"},
-        {"logoutText", textOr("UsuPecharSesion", "Log out"), "ComenEtSaida", "Botón de saír"},
-        {"logoutText1", textOr("ComenTituloNovo", "New comment"), "ComenEtNovo",
+        {"editarText", "IconaEditar", "Edit", "ComenEtEditar", "Botón e xanela de editar"},
+        {"recargarText", "MuroRecargar", "Reload", "ComenEtRecargar", "Botón de recargar"},
+        {"borrarText", "MBorraT", "Delete", "ComenEtBorrar", "Título da xanela de borrar"},
+        {"borrarPregunta", "ComenPreguntaBorrar", "Delete this comment?", "ComenEtPregunta",
+         "Pregunta da xanela de borrar"},
+        {"aceptarText", "Gardar", "Save", "ComenEtAceptar", "Botóns de aceptar"},
+        {"CancelarText", "BConfigPechar", "Cancel", "ComenEtCancelar", "Botóns de cancelar"},
+        {"logoutText", "UsuPecharSesion", "Log out", "ComenEtSaida", "Botón de saír"},
+        {"logoutText1", "ComenTituloNovo", "New comment", "ComenEtNovo",
          "Título da xanela dun comentario novo"},
-        {"textoCambiarAvatar", QStringLiteral("Change avatar?"), "ComenEtAvatar",
+        {"textoCambiarAvatar", "ServCambiarAvatar", "Change avatar?", "ComenEtAvatar",
          "Título da xanela do avatar"},
-        {"ArquivoText", shell::RemoveAmpersands(shell::UiText(QStringLiteral("Arquivo"))),
-         "ServEtArquivo", "Etiqueta do campo do ficheiro"},
-        {"debesdesubirarquivo", QStringLiteral("You must upload a file."), "ServAvisoSenArquivo",
-         "Aviso: sen ficheiro"},
-        {"debedeserjpg", QStringLiteral("You must upload a jpg."), "ServAvisoNonJpg",
+        {"ArquivoText", "Arquivo", "File", "ServEtArquivo", "Etiqueta do campo do ficheiro"},
+        {"debesdesubirarquivo", "ServDebesSubirArquivo", "You must upload a file.",
+         "ServAvisoSenArquivo", "Aviso: sen ficheiro"},
+        {"debedeserjpg", "ServDebeSerJpg", "You must upload a jpg.", "ServAvisoNonJpg",
          "Aviso: o ficheiro non é JPEG"}};
     for (const auto &text : texts)
-        labels.edit(labels.line(QString::fromLatin1(text.key), QString::fromUtf8(text.design)),
-                    QString::fromLatin1(text.name), text.value, 100);
+        labels.pageText(labels.line(QString::fromLatin1(text.key), QString::fromUtf8(text.design)),
+                        QString::fromLatin1(text.name), QString::fromLatin1(text.textKey),
+                        QString::fromLatin1(text.fallback), 100);
 
     EditorRows avatars(form, columns.right, QStringLiteral("GrupoAvatar"), QStringLiteral("Avatar"),
                        QStringLiteral("ServAvatar"));

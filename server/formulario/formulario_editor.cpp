@@ -422,7 +422,7 @@ void buildBarGroup(formkit::Form &form, QVBoxLayout *column)
         {"Dereita", "e_dereita", "Dereita", "", nullptr, 0},
         {"Menu", "e_menu", "Menu", "", "cor_menu", 0x000000},
         {"ComenEtEditar", "e_editar", nullptr, "New", "cor_editar", shell::RgbToColor(0, 0, 128)},
-        {"chkPantaComple", "e_pantalla", nullptr, "Full screen", "cor_pantalla",
+        {"chkPantaComple", "e_pantalla", "MuroPantalla", "Full screen", "cor_pantalla",
          shell::RgbToColor(0, 0, 128)},
         {"Gardar", "e_aceptar", "Gardar", "", "cor_gardar", shell::RgbToColor(0, 128, 0)},
         {"PalabraCancelar", "e_cancelar", "PalabraCancelar", "", "cor_cancelar",
@@ -437,7 +437,7 @@ void buildBarGroup(formkit::Form &form, QVBoxLayout *column)
         auto *edit = bar.edit(line, latin(l.edit), latin(l.fixed), 100);
         shell::SetHintKey(edit, latin(l.key));
         if (l.textKey)
-            shell::SetDefaultTextKey(edit, latin(l.textKey));
+            StartInInterfaceLanguage(edit, latin(l.textKey));
         if (l.colour)
             bar.colour(line, latin(l.colour), l.colourValue, QStringLiteral("Cor"));
     }

@@ -28,6 +28,7 @@ namespace {
 using formkit::Kind;
 
 const QString DefaultFont = QStringLiteral("Verdana, Geneva, sans-serif");
+const char *const pageTextKeyProperty = "plexonPageTextKey";
 
 void hint(QWidget *widget, const QString &key)
 {
@@ -36,6 +37,18 @@ void hint(QWidget *widget, const QString &key)
 }
 
 } // namespace
+
+void StartInInterfaceLanguage(QLineEdit *edit, const QString &key)
+{
+    edit->setProperty(pageTextKeyProperty, key);
+    if (!shell::UiText(key).isEmpty())
+        shell::SetDefaultTextKey(edit, key);
+}
+
+QString PageTextKey(const QLineEdit *edit)
+{
+    return edit->property(pageTextKeyProperty).toString();
+}
 
 PageColumns ColumnsInside(QWidget *content)
 {
@@ -122,6 +135,14 @@ QLineEdit *EditorRows::edit(QHBoxLayout *row, const QString &name, const QString
         edit->setMaxLength(maxLength);
     row->addWidget(edit);
     return edit;
+}
+
+QLineEdit *EditorRows::pageText(QHBoxLayout *row, const QString &name, const QString &key,
+                                const QString &fallback, int maxLength)
+{
+    QLineEdit *field = edit(row, name, fallback, maxLength);
+    StartInInterfaceLanguage(field, key);
+    return field;
 }
 
 QCheckBox *EditorRows::check(QHBoxLayout *row, const QString &name, const QString &design, bool on)

@@ -72,6 +72,11 @@ public:
     // below a captioned line, or check boxes that carry their captions.
     QHBoxLayout *line();
 
+    // A text the published page shows its users (a button, a question, a warning): it starts
+    // as the text of key in the interface language, or as fallback while the language files
+    // have none (see StartInInterfaceLanguage).
+    QLineEdit *pageText(QHBoxLayout *row, const QString &name, const QString &key,
+                        const QString &fallback, int maxLength = 0);
     // maxLength 0 leaves the edit's own limit.
     QLineEdit *edit(QHBoxLayout *row, const QString &name, const QString &value = {},
                     int maxLength = 0);
@@ -99,6 +104,15 @@ protected:
     QGroupBox *m_group;
     QFormLayout *m_layout;
 };
+
+// What pupils see of a published page speaks the teacher's language from the start: edit takes
+// the text of key and follows a change of language while it still holds it (a text the author
+// typed or a project restored stays); while the language files have no text for key, edit keeps
+// the page's own default it holds. Every such default of a server page editor comes through
+// here, so that none stays a fixed text of one language.
+void StartInInterfaceLanguage(QLineEdit *edit, const QString &key);
+// The key edit's text started from; empty for a field no key starts.
+QString PageTextKey(const QLineEdit *edit);
 
 // The captions of the small buttons beside a field: choose and clear.
 inline const QString ChooseCaption = QStringLiteral("...");

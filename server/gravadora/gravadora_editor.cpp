@@ -168,7 +168,8 @@ void buildContour(formkit::Form &form, const PageColumns &columns)
     for (const auto &[name, value, hint] :
          {std::tuple{"txtVideo", "Video", "Video"}, std::tuple{"txtAudio", "Audio", "GravaAudio"},
           std::tuple{"txtScreen", "Screen", "GravaPantalla"}})
-        shell::SetHintKey(dialog.edit(kinds, latin(name), latin(value)), latin(hint));
+        shell::SetHintKey(dialog.pageText(kinds, latin(name), latin(hint), latin(value)),
+                          latin(hint));
     auto *connect = dialog.line(QStringLiteral("GravaConectar"), QString());
     dialog.edit(connect, QStringLiteral("txtConect"), QStringLiteral("Connect"));
     auto *sound = dialog.line();

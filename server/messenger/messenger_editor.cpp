@@ -196,10 +196,13 @@ void buildTools(formkit::Form &form, const PageColumns &columns)
                 QStringLiteral("avatar1"), QStringLiteral("Avatar"));
     avatar.edit(avatar.line(QStringLiteral("ServEtArquivo"), QStringLiteral("Etiqueta")),
                 QStringLiteral("avatar2"));
-    avatar.edit(avatar.line(QStringLiteral("ServAvisoSenArquivo"), QStringLiteral("Sen ficheiro")),
-                QStringLiteral("avatar3"), QStringLiteral("You must upload a file"));
-    avatar.edit(avatar.line(QStringLiteral("ServAvisoNonJpg"), QStringLiteral("Non é JPEG")),
-                QStringLiteral("avatar4"), QStringLiteral("You must upload a jpg file"));
+    avatar.pageText(
+        avatar.line(QStringLiteral("ServAvisoSenArquivo"), QStringLiteral("Sen ficheiro")),
+        QStringLiteral("avatar3"), QStringLiteral("ServDebesSubirArquivo"),
+        QStringLiteral("You must upload a file"));
+    avatar.pageText(avatar.line(QStringLiteral("ServAvisoNonJpg"), QStringLiteral("Non é JPEG")),
+                    QStringLiteral("avatar4"), QStringLiteral("ServDebeSerJpg"),
+                    QStringLiteral("You must upload a jpg file"));
 
     EditorRows attach(form, columns.right, QStringLiteral("GrupoPaxina4"), QString(),
                       QStringLiteral("MessAdxuntos"));
@@ -207,9 +210,10 @@ void buildTools(formkit::Form &form, const PageColumns &columns)
                 QStringLiteral("_01Arquivo"));
     attach.edit(attach.line(QStringLiteral("ServEtArquivo"), QStringLiteral("Etiqueta")),
                 QStringLiteral("avatar6"));
-    attach.edit(
+    attach.pageText(
         attach.line(QStringLiteral("MessAdxNonPermitido"), QStringLiteral("Tipo non permitido")),
-        QStringLiteral("avatar7"), QStringLiteral("You must upload a correct file"));
+        QStringLiteral("avatar7"), QStringLiteral("ServArquivoNonValido"),
+        QStringLiteral("You must upload a correct file"));
     attach.edit(attach.line(QStringLiteral("MessAdxComentario"), QStringLiteral("Comentario")),
                 QStringLiteral("Comentario"));
     // The eight types, two to a line, each captioned by its piece of one list text.

@@ -227,8 +227,10 @@ void buildDialogs(formkit::Form &form, const PageColumns &columns)
         return entry.edit(entry.line(latin(captionKey), QString()), latin(name), latin(value),
                           maxLength);
     };
-    text("Cabeceira", "TitEdit", "Add", 100);
-    text("FotoEditar", "TitUpdate", "Edit", 100);
+    StartInInterfaceLanguage(text("Cabeceira", "TitEdit", "Add", 100),
+                             QStringLiteral("DeskEngadir"));
+    StartInInterfaceLanguage(text("FotoEditar", "TitUpdate", "Edit", 100),
+                             QStringLiteral("IconaEditar"));
     text("Enunciado", "IntroEdit", "", 0);
     server::wall::EntryTitleRows(entry);
     text("ServEtArquivo", "TitArquivo", "", 100);

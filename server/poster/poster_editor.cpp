@@ -89,7 +89,7 @@ QLineEdit *keyedEdit(EditorRows &rows, QHBoxLayout *line, const char *name, cons
 {
     auto *edit = rows.edit(line, latin(name), QString::fromUtf8(design), 200);
     if (key)
-        shell::SetDefaultTextKey(edit, latin(key));
+        StartInInterfaceLanguage(edit, latin(key));
     shell::SetHintKey(edit, latin(hintKey));
     return edit;
 }
@@ -237,7 +237,8 @@ void buildContent(formkit::Form &form, QWidget *tab)
     themeLine->addStretch(1);
     auto *full = site.line();
     site.check(full, QStringLiteral("chkPantaComple"), QStringLiteral("Pantalla completa"), true);
-    site.edit(full, QStringLiteral("editPantaComple"), QStringLiteral("Full screen"), 100);
+    site.pageText(full, QStringLiteral("editPantaComple"), QStringLiteral("MuroPantalla"),
+                  QStringLiteral("Full screen"), 100);
 
     EditorRows viewer(form, columns.right, QStringLiteral("GroupBox15"), QStringLiteral("Visor"),
                       QStringLiteral("PoVisor"));
@@ -249,7 +250,7 @@ void buildContent(formkit::Form &form, QWidget *tab)
     textLine(viewer, "PoBotonsVisor", "Botóns",
              {{"editEsque", "Left", "Esquerda"},
               {"editDere", "Right", "Dereita"},
-              {"editEditar", "Users"},
+              {"editEditar", "Users", "Usuarios"},
               {"txtLogout", "Log out", "UsuPecharSesion"}});
     viewer.picture(viewer.line(QStringLiteral("PoMiniaturas"), QStringLiteral("Miniaturas")),
                    QStringLiteral("editFileThumb"), QStringLiteral("SpeedButton1"),
@@ -336,8 +337,10 @@ void buildAudience(formkit::Form &form, QWidget *tab)
     refusedLine->addWidget(form.add<QLineEdit>(QStringLiteral("Edit14"), Kind::Edit, refused,
                                                QStringLiteral("You do not have access to this poster")),
                            1);
-    refusedLine->addWidget(
-        form.add<QLineEdit>(QStringLiteral("Edit15"), Kind::Edit, refused, QStringLiteral("Ok")));
+    auto *understood =
+        form.add<QLineEdit>(QStringLiteral("Edit15"), Kind::Edit, refused, QStringLiteral("Ok"));
+    StartInInterfaceLanguage(understood, QStringLiteral("eAceptar"));
+    refusedLine->addWidget(understood);
 
     QObject::connect(mode, &formkit::RadioGroup::clicked, &form,
                      [&form] { formkit::guarded([&] { TipoGrupoClick(form); }); });
@@ -470,8 +473,8 @@ void buildDialogs(formkit::Form &form, QBoxLayout *column)
     textLine(texts, "Borrar", "Borrar",
              {{"titDeleteObj", "Delete", "Borrar"},
               {"MBorraT", "Delete?", "MBorraT"},
-              {"Yes", "Yes"},
-              {"No", "No"}});
+              {"Yes", "Yes", "RespostaSi"},
+              {"No", "No", "RespostaNon"}});
     // Texts composed of interface texts, taken once by a new poster.
     const auto start = [&form](const char *name, const QString &text) {
         if (auto *edit = form.find<QLineEdit>(latin(name)); edit && !text.isEmpty())

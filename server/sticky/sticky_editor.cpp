@@ -172,7 +172,8 @@ void buildDialogs(formkit::Form &form, const PageColumns &columns)
         return entry.edit(entry.line(latin(captionKey), QString()), latin(name), latin(value),
                           maxLength);
     };
-    text("Cabeceira", "TitEdit", "Add", 100);
+    StartInInterfaceLanguage(text("Cabeceira", "TitEdit", "Add", 100),
+                             QStringLiteral("DeskEngadir"));
     text("Enunciado", "IntroEdit", "", 0);
     server::wall::EntryTitleRows(entry);
     const auto colourLine = [&entry](const char *edit, const char *value, const char *box,

@@ -204,7 +204,8 @@ PageColumns buildContent(formkit::Form &form, QWidget *tab)
     options->addStretch(1);
     auto *full = site.line();
     site.check(full, QStringLiteral("chkPantaComple"), QStringLiteral("Pantalla completa"), true);
-    site.edit(full, QStringLiteral("editPantaComple"), QStringLiteral("Full screen"), 100);
+    site.pageText(full, QStringLiteral("editPantaComple"), QStringLiteral("MuroPantalla"),
+                  QStringLiteral("Full screen"), 100);
     columns.left->addStretch(1);
     columns.right->addStretch(1);
     return columns;
@@ -385,14 +386,12 @@ void textLine(EditorRows &rows, const char *captionKey, std::initializer_list<Te
 {
     auto *line = rows.line(latin(captionKey), QString());
     for (const TextField &field : fields) {
-        QString start = latin(field.fallback);
-        if (field.key) {
-            const QString text = shell::UiText(latin(field.key));
-            if (!text.isEmpty())
-                start = shell::RemoveAmpersands(text);
-        }
         // Each field of the line says what it is, the first one through the line's caption.
-        shell::SetHintKey(rows.edit(line, latin(field.name), start, 200), latin(captionKey));
+        QLineEdit *edit = field.key
+                              ? rows.pageText(line, latin(field.name), latin(field.key),
+                                              latin(field.fallback), 200)
+                              : rows.edit(line, latin(field.name), latin(field.fallback), 200);
+        shell::SetHintKey(edit, latin(captionKey));
     }
 }
 
@@ -402,23 +401,26 @@ void buildEntryPage(formkit::Form &form, QWidget *tab)
     EditorRows texts(form, columns.left, QStringLiteral("GrupoTextos"), QStringLiteral("Textos"),
                      QStringLiteral("Texto"));
     textLine(texts, "TlBotons",
-             {{"editarText", "Edit", nullptr},
+             {{"editarText", "Edit", "IconaEditar"},
               {"recargarText", "Reload", "MuroRecargar"},
               {"profeText", "Pupils", "PanelAlumnos"}});
     textLine(texts, "TlTaboa", {{"textoProfe", "Students' work", nullptr}});
-    textLine(texts, "TlDialogoGardar",
-             {{"aceptarText", "Save", "Gardar"}, {"aceptarPregunta", "Save word?", nullptr}});
+    textLine(
+        texts, "TlDialogoGardar",
+        {{"aceptarText", "Save", "Gardar"}, {"aceptarPregunta", "Save word?", "TlPreguntaGardar"}});
     textLine(texts, "TlDialogoBorrar",
-             {{"borrarText", "Delete", "MBorraT"}, {"borrarPregunta", "Delete word?", nullptr}});
+             {{"borrarText", "Delete", "MBorraT"},
+              {"borrarPregunta", "Delete word?", "TlPreguntaBorrar"}});
     textLine(texts, "TlBotonsDialogo",
-             {{"SiText", "OK", nullptr},
+             {{"SiText", "OK", "eAceptar"},
               {"NonText", "Cancel", "PalabraCancelar"},
               {"PecharText", "Close", "BConfigPechar"}});
     textLine(texts, "TlEncabezados",
              {{"editDatos", "Enter the data", "EscribaDatos"},
               {"editTraballos", "Jobs added", nullptr},
               {"editData", "Data", nullptr}});
-    textLine(texts, "TlDatas", {{"editInicio", "Start", nullptr}, {"editBorderColor", "End", nullptr}});
+    textLine(texts, "TlDatas",
+             {{"editInicio", "Start", "Inicio"}, {"editBorderColor", "End", "Fin"}});
     textLine(texts, "TlTituloEvento",
              {{"editTitulo", "Text", "PanelPuntos"},
               {"editTituloRequired", "Write the sentence.", "MFrase"},
@@ -428,10 +430,10 @@ void buildEntryPage(formkit::Form &form, QWidget *tab)
              {{"editComenta", "comment", nullptr},
               {"editComentaRequired", "Write the sentence.", "MFrase"}});
     textLine(texts, "TlCamposData",
-             {{"Edit5", "Year", nullptr},
-              {"Edit11", "Month", nullptr},
-              {"Edit30", "Day", nullptr},
-              {"Edit9", "Hour", nullptr},
+             {{"Edit5", "Year", "TlAno"},
+              {"Edit11", "Month", "TlMes"},
+              {"Edit30", "Day", "TlDia"},
+              {"Edit9", "Hour", "TlHora"},
               {"Edit10", "Min.", nullptr},
               {"Edit29", "Sec.", nullptr}});
     textLine(texts, "TlAvisoAno", {{"Edit1", "You must type a year.", nullptr}});

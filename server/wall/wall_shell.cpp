@@ -248,19 +248,23 @@ void buildBar(formkit::Form &form, const WallShellOptions &options, const PageCo
     shell::SetTextKey(bar.check(full, QStringLiteral("ckbFullScreen"),
                                 QStringLiteral("Pantalla completa"), true),
                       QStringLiteral("MuroPantalla"));
-    shell::SetHintKey(bar.edit(full, QStringLiteral("txtFullScreen"), QStringLiteral("Full screen")),
+    shell::SetHintKey(bar.pageText(full, QStringLiteral("txtFullScreen"),
+                                   QStringLiteral("MuroPantalla"), QStringLiteral("Full screen")),
                       QStringLiteral("MuroPantalla"));
+    // Each button's title on the page starts in the interface language (start), or empty.
     const struct
     {
-        const char *name, *value, *hint;
-    } tooltips[] = {{"txtInicio", "", "Inicio"},
-                    {"txtEdit", "Add", "MuroEngadir"},
-                    {"txtRecargar", "Refresh", "MuroRecargar"},
-                    {"txtUsuario", "User", "Usuarios"},
-                    {"txtPecha", "", "BConfigPechar"}};
+        const char *name, *value, *hint, *start;
+    } tooltips[] = {{"txtInicio", "", "Inicio", nullptr},
+                    {"txtEdit", "Add", "MuroEngadir", "DeskEngadir"},
+                    {"txtRecargar", "Refresh", "MuroRecargar", "MuroRecargar"},
+                    {"txtUsuario", "User", "Usuarios", "Usuarios"},
+                    {"txtPecha", "", "BConfigPechar", nullptr}};
     auto *texts = bar.line(QStringLiteral("MuroBotons"), QStringLiteral("Bot\u00f3ns"));
     for (const auto &tooltip : tooltips) {
-        auto *edit = bar.edit(texts, latin(tooltip.name), latin(tooltip.value));
+        auto *edit = tooltip.start ? bar.pageText(texts, latin(tooltip.name), latin(tooltip.start),
+                                                  latin(tooltip.value))
+                                   : bar.edit(texts, latin(tooltip.name));
         edit->setMinimumWidth(60);
         shell::SetHintKey(edit, latin(tooltip.hint));
     }
@@ -375,7 +379,7 @@ PageColumns firstTabColumns(QWidget *tab)
 void SetKeyedText(formkit::Form &form, const char *field, const char *key)
 {
     if (auto *edit = form.find<QLineEdit>(latin(field)))
-        shell::SetDefaultTextKey(edit, latin(key));
+        StartInInterfaceLanguage(edit, latin(key));
 }
 
 void SetCaptionKeys(formkit::Form &form,

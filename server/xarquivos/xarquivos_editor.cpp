@@ -80,10 +80,10 @@ void textLine(EditorRows &rows, const char *captionKey, std::initializer_list<Te
 {
     auto *line = rows.line(latin(captionKey), QString());
     for (const Text &field : fields) {
-        QString start = QString::fromUtf8(field.value);
-        if (field.key && !uiText(field.key).isEmpty())
-            start = uiText(field.key);
-        textField(rows, line, field.name, start, captionKey, maxLength);
+        QLineEdit *edit = textField(rows, line, field.name, QString::fromUtf8(field.value),
+                                    captionKey, maxLength);
+        if (field.key)
+            StartInInterfaceLanguage(edit, latin(field.key));
     }
 }
 
@@ -288,7 +288,8 @@ void buttonLine(EditorRows &rows, const char *box, const char *boxKey, const cha
     auto *check = rows.check(nullptr, latin(box), QString(), true);
     shell::SetTextKey(check, latin(boxKey));
     auto *line = rows.line(check);
-    auto *field = rows.edit(line, latin(edit), value, 100);
+    // The button's title on the page starts as the text of what its box shows.
+    auto *field = rows.pageText(line, latin(edit), latin(boxKey), value, 100);
     shell::SetHintKey(field, latin(boxKey));
 }
 
@@ -312,7 +313,10 @@ void buildLabels(formkit::Form &form, QWidget *tab)
              100);
     textLine(buttons, "ComenEtAceptar", {{"e_aceptar", ""}}, 100);
     textLine(buttons, "ComenEtCancelar", {{"e_cancelar", "Cancel", "PalabraCancelar"}}, 100);
-    textLine(buttons, "XaMenu", {{"t_copy", "copy"}, {"t_cut", "cut"}, {"t_paste", "paste"}}, 100);
+    textLine(
+        buttons, "XaMenu",
+        {{"t_copy", "copy", "CkCopy"}, {"t_cut", "cut", "CkCut"}, {"t_paste", "paste", "CkPaste"}},
+        100);
 
     EditorRows upload(form, columns.left, QStringLiteral("GroupBox12"), QStringLiteral("Subida"),
                       QStringLiteral("XaSubida"));
@@ -333,7 +337,9 @@ void buildLabels(formkit::Form &form, QWidget *tab)
              {{"borrarText1", "Delete", "MBorraT"}, {"borrarPregunta", "Delete word?", "MBorraT"}});
     textLine(dialogs, "XaBotonsCarpeta", {{"Edit20", "New folder"}, {"Edit24", "Delete folder"}});
     textLine(dialogs, "XaNovaCarpeta",
-             {{"Edit22", "New folder"}, {"Edit25", "Enter the folder name"}, {"Edit26", "Write here"}});
+             {{"Edit22", "New folder"},
+              {"Edit25", "Enter the folder name"},
+              {"Edit26", "Write here", "ServEscribeAqui"}});
     textLine(dialogs, "XaBorraCarpeta", {{"Edit23", "Delete folder"}, {"Edit27", "Delete folder"}});
     textLine(dialogs, "XaMover",
              {{"mover_ti", "Move file"}, {"mover_na", "Do you want to move the file:"}, {"mover_to", "to"}});
@@ -352,10 +358,13 @@ void buildLabels(formkit::Form &form, QWidget *tab)
     auto *offered = recorder.line();
     keyedCheck(recorder, offered, "HaiGravadora", "HaiGravadora", false);
     offered->addStretch(1);
-    textLine(recorder, "XaTextosGravadora",
-             {{"txtGravadora", "Recorder"}, {"txtEscoller", "Select the type of entry"}});
+    textLine(
+        recorder, "XaTextosGravadora",
+        {{"txtGravadora", "Recorder", "Gravadora"}, {"txtEscoller", "Select the type of entry"}});
     textLine(recorder, "XaTiposGravacion",
-             {{"txtVideo", "Video"}, {"txtAudio", "Audio"}, {"txtScreen", "Screen"}});
+             {{"txtVideo", "Video", "Video"},
+              {"txtAudio", "Audio", "GravaAudio"},
+              {"txtScreen", "Screen", "GravaPantalla"}});
     textLine(recorder, "XaOpcionsGravacion",
              {{"txtEscoller1", "Record audio"}, {"txtEscoller2", "Record Microphone"},
               {"txtConect", "Connect"}});

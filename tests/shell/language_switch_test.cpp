@@ -15,15 +15,16 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QColorDialog>
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
-#include <QFileDialog>
-#include <QFileSystemModel>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,7 +33,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
+#include <array>
 #include <memory>
 
 namespace {
@@ -205,9 +208,12 @@ TEST_F(LanguageSwitch, TheFileDialogsSpeakTheInterfaceLanguage)
         const char *lookIn;
         const char *computer;
         const char *zipType;
+        bool programWords = false; // Qt has no catalogue of the language
     } cases[] = {
         {"Galego1", "Procurar en:", "Ordenador", "ficheiro Zip"},
-        {"Euskera1", "Ver en:", "Equipo", "Zip artxiboa"},
+        // Qt has no catalogue of these: the program's own words speak.
+        {"Euskera1", "Bilatu hemen:", "Ordenagailua", "Zip artxiboa", true},
+        {"Rumano", "Caută în:", "Calculator", "Arhivă zip", true},
         {"Portugus1", "Procurar em:", "Computador", "arquivo Zip"},
         {"English1", "Look in:", "Computer", "Zip archive"},
     };
@@ -237,6 +243,30 @@ TEST_F(LanguageSwitch, TheFileDialogsSpeakTheInterfaceLanguage)
                 placeNames << places->index(k, 0).data().toString();
             seen << (placeNames.contains(QLatin1String(c.computer)) ? QString::fromLatin1(c.computer)
                                                                      : placeNames.join(QLatin1Char('|')));
+            if (c.programWords) {
+                // The name field, the Open button, the columns and the tool buttons too.
+                const auto own = [](const char *key) {
+                    return reading(shell::UiText(QString::fromLatin1(key)));
+                };
+                EXPECT_EQ(
+                    reading(dialog->findChild<QLabel *>(QStringLiteral("fileNameLabel"))->text()),
+                    own("QtFdNomeArquivo"));
+                auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+                EXPECT_EQ(reading(buttons->button(QDialogButtonBox::Open)->text()),
+                          own("QtFdAbrir"));
+                for (int column = 0; column < 4; ++column)
+                    EXPECT_EQ(model->headerData(column, Qt::Horizontal).toString(),
+                              own(std::array{"QtFdNome", "QtFdTamano", "QtFdTipo",
+                                             "QtFdData"}[size_t(column)]));
+                for (const auto &[name, key] : {std::pair{"backButton", "QtFdAtras"},
+                                                std::pair{"toParentButton", "QtFdCarpetaPai"},
+                                                std::pair{"newFolderButton", "QtFdCrearCarpeta"},
+                                                std::pair{"detailModeButton", "QtFdVistaDetalle"}})
+                    EXPECT_EQ(
+                        dialog->findChild<QToolButton *>(QString::fromLatin1(name))->toolTip(),
+                        own(key))
+                        << name;
+            }
             seen << model->headerData(0, Qt::Horizontal).toString() << model->type(project)
                  << dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))->currentText();
             dialog->reject();
@@ -248,12 +278,12 @@ TEST_F(LanguageSwitch, TheFileDialogsSpeakTheInterfaceLanguage)
         }
         formkit::setDialogs(std::move(scripted));
         QFileSystemModel names;
-        EXPECT_EQ(seen, (QStringList{QString::fromLatin1(c.lookIn),
-                                     shell::UiText(QStringLiteral("QtTiposArquivo")),
-                                     QString::fromLatin1(c.computer),
-                                     names.headerData(0, Qt::Horizontal).toString(),
-                                     QString::fromLatin1(c.zipType),
-                                     shell::UiText(QStringLiteral("FiltroPlexon")) + QStringLiteral(" (*.plx)")}));
+        EXPECT_EQ(seen,
+                  (QStringList{
+                      QString::fromUtf8(c.lookIn), shell::UiText(QStringLiteral("QtTiposArquivo")),
+                      QString::fromLatin1(c.computer),
+                      names.headerData(0, Qt::Horizontal).toString(), QString::fromUtf8(c.zipType),
+                      shell::UiText(QStringLiteral("FiltroPlexon")) + QStringLiteral(" (*.plx)")}));
     }
 }
 

@@ -422,7 +422,8 @@ TEST_F(LanguageTest, QtsOwnTextsFollowTheInterfaceLanguage)
     shell::ChooseLanguage(QStringLiteral("R"));
     EXPECT_TRUE(cyrillic(lookIn())) << lookIn().toStdString();
     EXPECT_TRUE(cyrillic(undo())) << undo().toStdString();
-    // Basque: Qt ships no catalogue of it; the nearest it ships speaks.
+    // Basque: Qt ships no catalogue of it; where the language files have no text of the
+    // program's for it either (none here), the nearest catalogue Qt ships speaks.
     shell::ChooseLanguage(QStringLiteral("E"));
     EXPECT_EQ(lookIn(), QStringLiteral("Ver en:"));
     shell::ChooseLanguage(QStringLiteral("I"));

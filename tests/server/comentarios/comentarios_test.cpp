@@ -36,18 +36,18 @@ TEST_F(ComentariosTest, ANewEditorHoldsTheDefaultsOfThePage)
         const char *name;
         const char *text;
     } texts[] = {
-        {"editPantaComple", "Full screen"},
-        {"PlaceHolder", "Write here"},
         // What pupils see speaks the interface language (Galician here).
+        {"editPantaComple", "Pantalla completa"},
+        {"PlaceHolder", "Escribe aquí"},
         {"editarText", "Editar"},
         {"recargarText", "Recargar"},
         {"borrarText", "Borrar"},
         {"borrarPregunta", "Borrar este comentario?"},
         {"logoutText", "Pechar sesión"},
         {"logoutText1", "Comentario novo"},
-        {"textoCambiarAvatar", "Change avatar?"},
-        {"debesdesubirarquivo", "You must upload a file."},
-        {"debedeserjpg", "You must upload a jpg."},
+        {"textoCambiarAvatar", "Cambiar o avatar?"},
+        {"debesdesubirarquivo", "Debes subir un ficheiro."},
+        {"debedeserjpg", "Debes subir unha imaxe JPEG."},
         {"FonteItems1", "Verdana, Geneva, sans-serif"},
         {"fonteForm", "Verdana, Geneva, sans-serif"},
         {"chivataFontComentario", "Verdana, Geneva, sans-serif"},

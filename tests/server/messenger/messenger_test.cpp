@@ -51,9 +51,10 @@ TEST_F(MessengerTest, ANewEditorHoldsTheDefaultsOfThePage)
         const char *text;
     } texts[] = {{"avatar1", "Avatar"},
                  {"avatar2", ""},
-                 {"avatar3", "You must upload a file"},
-                 {"avatar4", "You must upload a jpg file"},
-                 {"avatar7", "You must upload a correct file"},
+                 // The warnings speak the interface language (Galician here).
+                 {"avatar3", "Debes subir un ficheiro."},
+                 {"avatar4", "Debes subir unha imaxe JPEG."},
+                 {"avatar7", "Debes subir un ficheiro dun tipo permitido."},
                  {"botonSonsAncho", "40"},
                  {"botonSonsAlto1", "40"},
                  {"botonSonsAncho2", "400"},

@@ -7,6 +7,8 @@
 #include "contad_fixture.h"
 #include "formkit/widgets.h"
 #include "project/media_steps.h"
+#include "project/project_opener.h"
+#include "shell/language.h"
 
 #include <QImageReader>
 #include <QSet>
@@ -230,6 +232,34 @@ TEST_F(ContaDEditorTest, AProjectComesBackWithItsCurrencyCountsItemsAndMedia)
         EXPECT_TRUE(cell.contains(QLatin1String(key))) << qPrintable(cell);
         EXPECT_TRUE(QFileInfo::exists(cell)) << qPrintable(cell);
     }
+}
+
+// The list names the currencies in the interface language, in the catalogue's order; a project
+// keeps its currency by its place in the list, whatever language saved or opens it.
+TEST_F(ContaDEditorTest, TheCurrenciesAreNamedInTheInterfaceLanguageAndAProjectKeepsItsOwn)
+{
+    chooseCurrency(3);
+    coins({{2, 4}});
+    const QString project = outside("peso.plx");
+    scriptedDialogs().answerFile(project, "Gravar");
+    contad::SaveProjectMedia(*m_editor, QString());
+    const QString before = shell::CurrentLanguageLetter();
+    shell::ChooseLanguage(QStringLiteral("U"));
+    newEditor();
+    QStringList shown;
+    auto *names = part<QComboBox>("NomeMoeda");
+    for (int k = 0; k < names->count(); ++k)
+        shown << names->itemText(k);
+    EXPECT_EQ(shown, QStringList({"Euro - €", "Sol nou - S/ ", "Real brazilian R$",
+                                  "Peso argentinian $", "Dolar american $", "Peso mexican $",
+                                  "Peso uruguayan $", "Quetzal", "Peso dominican RD$"}));
+    EXPECT_EQ(names->currentIndex(), -1);
+    project::OpenProject(project);
+    shell::ChooseLanguage(before);
+    EXPECT_EQ(part<QComboBox>("NomeMoeda")->currentIndex(), 3);
+    EXPECT_EQ(tableRow(1),
+              QStringList({contad::CurrencyAt(3)->coins[1].file,
+                           QString::number(contad::CurrencyAt(3)->coins[1].value), "4"}));
 }
 
 // Opening points the play-sound picture into the project's pictures; a

@@ -1,0 +1,265 @@
+// What pupils see of a published server page starts in the teacher's language: every text field
+// of a server page's editor that starts with words starts from a text key, and a site published
+// in Romanian (or Russian) shows those texts in that language.
+#include "../comentarios/server_page_fixture.h"
+#include "server/frame/editor_rows.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <map>
+#include <set>
+
+namespace {
+
+using servertest::readText;
+
+// The fields whose page default is still one fixed text in every language, by type and name.
+// A field routed through the language files must leave this list.
+const std::set<std::pair<QString, QString>> &stillFixed()
+{
+    static const std::set<std::pair<QString, QString>> fields = [] {
+        const char *const table[][2] = {
+            {"GRAVADORA", "txtProfesorado"},
+            {"GRAVADORA", "txtEscoller"},
+            {"GRAVADORA", "txtConect"},
+            {"GRAVADORA", "txtEscoller1"},
+            {"GRAVADORA", "txtEscoller2"},
+            {"XARQUIVOS", "Edit13"},
+            {"XARQUIVOS", "Edit17"},
+            {"XARQUIVOS", "Edit10"},
+            {"XARQUIVOS", "Edit11"},
+            {"XARQUIVOS", "Edit12"},
+            {"XARQUIVOS", "newName"},
+            {"XARQUIVOS", "newNameM"},
+            {"XARQUIVOS", "Edit4"},
+            {"XARQUIVOS", "Edit19"},
+            {"XARQUIVOS", "Edit29"},
+            {"XARQUIVOS", "Edit31"},
+            {"XARQUIVOS", "Edit32"},
+            {"XARQUIVOS", "Edit20"},
+            {"XARQUIVOS", "Edit24"},
+            {"XARQUIVOS", "Edit22"},
+            {"XARQUIVOS", "Edit25"},
+            {"XARQUIVOS", "Edit23"},
+            {"XARQUIVOS", "Edit27"},
+            {"XARQUIVOS", "mover_ti"},
+            {"XARQUIVOS", "mover_na"},
+            {"XARQUIVOS", "mover_to"},
+            {"XARQUIVOS", "mover_na1"},
+            {"XARQUIVOS", "txtEscoller"},
+            {"XARQUIVOS", "txtEscoller1"},
+            {"XARQUIVOS", "txtEscoller2"},
+            {"XARQUIVOS", "txtConect"},
+            {"USUARIOS", "Edit8"},
+            {"USUARIOS", "userTitle"},
+            {"USUARIOS", "PasswordTitle"},
+            {"POSTER", "Edit14"},
+            {"POSTER", "Edit2"},
+            {"POSTER", "Edit3"},
+            {"POSTER", "Edit4"},
+            {"POSTER", "Edit5"},
+            {"POSTER", "Edit6"},
+            {"POSTER", "Edit7"},
+            {"POSTER", "Edit1"},
+            {"POSTER", "Edit8"},
+            {"POSTER", "Edit17"},
+            {"POSTER", "Edit22"},
+            {"POSTER", "sombra"},
+            {"POSTER", "transparencia"},
+            {"POSTER", "borde"},
+            {"POSTER", "transparente"},
+            {"POSTER", "original"},
+            {"POSTER", "thumb"},
+            {"POSTER", "multimedia"},
+            {"POSTER", "embedCode"},
+            {"POLAROID2", "MensaMaxUsuario"},
+            {"POLAROID2", "MensaMaxPalabras"},
+            {"POLAROID2", "WordEdit"},
+            {"POLAROID2", "erroText1"},
+            {"POLAROID2", "erroText2"},
+            {"TIMELINE", "textoProfe"},
+            {"TIMELINE", "editTraballos"},
+            {"TIMELINE", "editData"},
+            {"TIMELINE", "editDescri"},
+            {"TIMELINE", "Edit10"},
+            {"TIMELINE", "Edit29"},
+            {"TIMELINE", "Edit1"},
+            {"FORMULARIO", "e_editar"},
+            {"STICKY", "MensaMaxUsuario"},
+            {"STICKY", "MensaMaxPalabras"},
+            {"STICKY", "WordEdit"},
+            {"STICKY", "BackEdit"},
+            {"STICKY", "BorderEdit"},
+            {"MESSENGER", "avatar1"},
+            {"PAQUETE", "MensaUserGoTo"},
+            {"PAQUETE", "txtVolverVer"},
+            {"EWMENU", "textoTitulo"},
+            {"EWMENU", "MensaUserGoTo"},
+            {"DESKTOP", "txtCoordinador"},
+            {"DESKTOP", "sesionTitulo"},
+            {"DESKTOP", "sesionPregunta"},
+            {"DESKTOP", "txtPersonalData"},
+            {"DESKTOP", "txtBPD"},
+            {"DESKTOP", "ph_nomecompleto"},
+            {"DESKTOP", "ph_01contrasinal"},
+            {"DESKTOP", "okUsu"},
+            {"DESKTOP", "alertUsu1"},
+            {"DESKTOP", "alertUsu2"},
+            {"DESKTOP", "okUsu1"},
+            {"DESKTOP", "okUsu2"},
+            {"DESKTOP", "erAlldata"},
+            {"DESKTOP", "pwd_inicio"},
+            {"DESKTOP", "pwd_l"},
+            {"DESKTOP", "pwd_n"},
+            {"DESKTOP", "pwd_c"},
+            {"DESKTOP", "pwd_le"},
+            {"DESKTOP", "txtUp4"},
+            {"DESKTOP", "txtUp5"},
+            {"DESKTOP", "txtUp6"},
+            {"DESKTOP", "txtUp7"},
+            {"DESKTOP", "txtUp8"},
+            {"DESKTOP", "txtUp9"},
+            {"DESKTOP", "txtUp11"},
+            {"DESKTOP", "txtUp12"},
+            {"DESKTOP", "txtUp10"},
+            {"DESKTOP", "txtUp13"},
+            {"DESKTOP", "txtUp14"},
+            {"DESKTOP", "sesionClose3"},
+            {"DESKTOP", "sesionAceptar3"},
+            {"DESKTOP", "txtConfig"},
+            {"DESKTOP", "linkSetUp"},
+            {"DESKTOP", "txturl"},
+            {"DESKTOP", "txtUpload"},
+            {"DESKTOP", "txtup1"},
+            {"DESKTOP", "txtUp2"},
+            {"DESKTOP", "txtUp3"},
+            {"DESKTOP", "txtMiniatura1"},
+            {"DESKTOP", "txtMiniatura3"},
+            {"DESKTOP", "txtMiniatura4"},
+            {"DESKTOP", "txtInvalidURL"},
+            {"DESKTOP", "txtad"},
+            {"DESKTOP", "txtmenu"},
+            {"DESKTOP", "itemNota3"},
+            {"DESKTOP", "sesionClose1"},
+            {"DESKTOP", "sesionAceptar1"},
+            {"DESKTOP", "Edit23"},
+            {"DESKTOP", "Edit27"},
+            {"DESKTOP", "borrarText1"},
+            {"DESKTOP", "borrarText2"},
+            {"DESKTOP", "sesionClose2"},
+            {"DESKTOP", "sesionAceptar2"},
+        };
+        std::set<std::pair<QString, QString>> all;
+        for (const auto &[code, name] : table)
+            all.emplace(QString::fromLatin1(code), QString::fromLatin1(name));
+        return all;
+    }();
+    return fields;
+}
+
+class PageTextsTest : public servertest::ServerPageFixture
+{
+protected:
+    // The text fields an author may change of a new editor of code, by name: their start texts
+    // and the keys they start from.
+    struct Start
+    {
+        QString text;
+        QString key;
+    };
+    std::map<QString, Start> starts(const QString &code)
+    {
+        newActivity(code.toLatin1().constData());
+        std::map<QString, Start> found;
+        for (const formkit::Component &component : m_editor->components())
+            if (component.kind == formkit::Kind::Edit)
+                if (auto *edit = qobject_cast<QLineEdit *>(component.object.data());
+                    edit && !edit->isReadOnly())
+                    found[component.name] = {edit->text(), server::PageTextKey(edit)};
+        return found;
+    }
+};
+
+TEST_F(PageTextsTest, EveryTextAServerPageStartsWithComesFromTheLanguageFiles)
+{
+    // Words alike in English and Romanian that no key gave: a literal of the editor's.
+    const QRegularExpression words(QStringLiteral("[A-Za-z]{2,}"));
+    QStringList literals, listedButKeyed;
+    int types = 0;
+    for (const shell::TypeDescriptor &type : shell::ActivityTypes()) {
+        if (type.family != shell::TypeFamily::Server && type.family != shell::TypeFamily::Site)
+            continue;
+        ++types;
+        const QString code = type.codeText();
+        shell::ChooseLanguage(QStringLiteral("E"));
+        const std::map<QString, Start> english = starts(code);
+        shell::ChooseLanguage(QStringLiteral("U"));
+        const std::map<QString, Start> romanian = starts(code);
+        for (const auto &[name, start] : english) {
+            const bool listed = stillFixed().count({code, name}) > 0;
+            const auto there = romanian.find(name);
+            const bool fixed = start.key.isEmpty() && there != romanian.end() &&
+                               there->second.text == start.text &&
+                               words.match(start.text).hasMatch() &&
+                               !start.text.startsWith(QLatin1Char('$'));
+            if (fixed && !listed)
+                literals << code + QLatin1Char(' ') + name + QStringLiteral(": ") + start.text;
+            if (listed && !fixed)
+                listedButKeyed << code + QLatin1Char(' ') + name;
+        }
+    }
+    EXPECT_EQ(types, 14);
+    EXPECT_TRUE(literals.isEmpty()) << literals.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(listedButKeyed.isEmpty()) << "take them off the list of fixed texts:\n"
+                                          << listedButKeyed.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(PageTextsTest, ASiteMadeInRomanianOrRussianShowsItsPupilsTextsInThatLanguage)
+{
+    const struct
+    {
+        const char *letter;
+        const char *code;
+        const char *script;
+        std::vector<const char *> shown;
+        std::vector<const char *> english;
+    } cases[] = {
+        {"U",
+         "TIMELINE",
+         "js/plexonTimeLine.js",
+         {"Salvați acest eveniment?", "Ștergeți acest eveniment?", "Ecran complet"},
+         {"Save word?", "Delete word?", "Full screen"}},
+        {"U",
+         "COMENTARIOS",
+         "js/plexonComentarios.js",
+         {"Schimbați avatarul?", "Trebuie să încărcați un fișier.",
+          "Trebuie să încărcați o imagine JPEG.", "Scrieți aici", "Ecran complet"},
+         {"Change avatar?", "You must upload", "Write here", "Full screen"}},
+        {"R",
+         "COMENTARIOS",
+         "js/plexonComentarios.js",
+         {"Сменить аватар?", "Нужно загрузить файл.", "Пишите здесь"},
+         {"Change avatar?", "You must upload", "Write here", "Full screen"}},
+    };
+    int made = 0;
+    for (const auto &c : cases) {
+        shell::ChooseLanguage(QString::fromLatin1(c.letter));
+        newActivity(c.code);
+        useUsersFolder();
+        const QString site = publish(c.code, QStringLiteral("sitio%1").arg(++made));
+        shell::ChooseLanguage(QStringLiteral("G"));
+        QString page;
+        QDirIterator files(
+            site, {QStringLiteral("*.js"), QStringLiteral("*.php"), QStringLiteral("*.html")},
+            QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            page += readText(files.next());
+        ASSERT_FALSE(page.isEmpty()) << c.code;
+        for (const char *text : c.shown)
+            EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << c.letter << ' ' << text;
+        for (const char *text : c.english)
+            EXPECT_FALSE(page.contains(QString::fromUtf8(text))) << c.letter << ' ' << text;
+    }
+}
+
+} // namespace
