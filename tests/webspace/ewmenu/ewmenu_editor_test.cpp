@@ -245,6 +245,10 @@ TEST_F(EwmenuEditorTest, ThePageDialogOpensOnTheEntrysOwnFolderOrSaysItIsGone)
     EXPECT_EQ(fresh.initialDir, QFileInfo(one).absolutePath());
     EXPECT_EQ(fresh.fileName, QString());
     EXPECT_EQ(scriptedDialogs().texts(testsupport::Ask::Warning), QStringList());
+    // The second entry gets its page, so that choosing the first again leaves nothing typed.
+    scriptedDialogs().answerFile(file("two/index.htm", "<p>2</p>"), "AbreHTM");
+    click("PalabraBorrar5");
+    click("PAceptar1");
 
     ASSERT_TRUE(QDir(QFileInfo(one).absolutePath()).removeRecursively());
     select("One");
