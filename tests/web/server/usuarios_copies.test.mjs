@@ -1,7 +1,7 @@
 // The users site published again after its teacher removed carla, who had stored a note on the
 // class desktop, and added dora (usuarios_copies_pages_test): on yes, every site the program
 // published with a copy of it (a file exchange, a package published as a PHP page, the package a
-// web space tracks, a class desktop) refuses carla and lets dora in; on no, each stays as it was.
+// web space tracks, a class desktop, a wall, a comments page) refuses carla and lets dora in; on no, each stays as it was.
 // Carla's login given to a new pupil then finds nothing of hers; a second users project of the
 // same name replaces the users site but none of the class's sites; the users site published to a
 // new folder takes the class's sites along on yes.
@@ -77,6 +77,17 @@ async function onWall(php, user, password) {
 }
 const onTheWall = (client, form) => client.request('/mural/php/plexonXML.php', {
     form, headers: { Origin: client.origin, 'X-Plexon-Token': client.token } });
+// A comment written by a user of the comments page, logged in as its page does.
+async function comment(php, user, password, text) {
+    const client = new Client(php.origin);
+    await client.login('/debate/php/plexonLogin.php', user, password);
+    const id = await client.request('/debate/php/plexonAjax.php', {
+        form: { action: 'saveComment', parent: '0', comment: text }, headers: { Origin: php.origin } });
+    assert.match(id.text, /^\d+$/);
+}
+// The comments as a visitor reads them, logged in nowhere.
+const commentsRead = async (php) => JSON.parse((await new Client(php.origin).request('/debate/php/plexonAjax.php', {
+    form: { action: 'all' } })).text).map((entry) => `${entry.usr}: ${entry.comment}`);
 // Every file below folder, by its path there.
 const filesBelow = (folder) => fs.readdirSync(folder, { recursive: true })
     .filter((file) => fs.statSync(path.join(folder, file)).isFile());
@@ -118,6 +129,13 @@ test("carla's login given to a new pupil finds nothing of what she stored", { sk
     const wallWork = path.join(root, 'mural', 'plexonWorkFiles');
     const wallFiles = () => filesBelow(wallWork).filter((file) => file.endsWith('carla.xml'));
     assert.equal(wallFiles().length, 1);
+    await comment(php, 'Ana', 'an4pass', 'De Ana');
+    await comment(php, 'carla', 'c4rla', 'De Carla');
+    assert.deepEqual(await commentsRead(php), ['Ana: De Ana', 'carla: De Carla']);
+    const commentsFile = path.join(root, 'debate', 'plexonWorkFiles',
+                                   filesBelow(path.join(root, 'debate', 'plexonWorkFiles')).find((f) => /debate\.xml$/.test(f)));
+    const anasComment = () => fs.readFileSync(commentsFile, 'utf8').match(/<entrada>(?:(?!<\/entrada>)[^])*<usr>Ana<\/usr>(?:(?!<\/entrada>)[^])*<\/entrada>/g);
+    const anas = anasComment();
     const hers = () => filesBelow(work).filter((file) => /diario|comun/.test(file));
     assert.equal(hers().length, 2);
     assert.ok(fs.existsSync(path.join(store, 'carla.xml')));
@@ -128,6 +146,9 @@ test("carla's login given to a new pupil finds nothing of what she stored", { sk
 
     publishAgain(path.resolve(root), 'yes');
     publishAgain(path.resolve(root), 'yes', 'relist');
+    // A visitor finds her comment gone before anyone logs in; Ana's is as it was.
+    assert.deepEqual(await commentsRead(php), ['Ana: De Ana']);
+    assert.deepEqual(anasComment(), anas);
     const carlos = await onExchange(php, 'carla', 'c4rlos');
     assert.deepEqual(hers(), [], 'her files');
     assert.doesNotMatch(index(), /<usr>carla<\/usr>/);
