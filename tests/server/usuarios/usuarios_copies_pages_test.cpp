@@ -11,6 +11,7 @@
 //   server/usuarios_copies/escritorio  a class desktop with its notes
 //   server/usuarios_copies/mural       a wall of sticky notes
 //   server/usuarios_copies/debate      a comments page that visitors read
+//   server/usuarios_copies/mensaxes    a messenger
 // and publishes aula again over a served copy, as its teacher would: carla removed, dora/d0rapass
 // added, the question about the copies answered as PLEXON_REPUBLISH_ANSWER says ("yes" or "no").
 
@@ -21,6 +22,8 @@
 #include "server/comentarios/comentarios_editor.h"
 #include "server/comentarios/comentarios_page.h"
 #include "server/frame/server_frame.h"
+#include "server/messenger/messenger_editor.h"
+#include "server/messenger/messenger_page.h"
 #include "server/frame/users_copies.h"
 #include "server/xarquivos/xarquivos_editor.h"
 #include "server/xarquivos/xarquivos_site.h"
@@ -220,17 +223,23 @@ protected:
         }
         ASSERT_TRUE(QFileInfo(into + QStringLiteral("/mural/aula/aula.php")).isFile());
 
-        std::unique_ptr<formkit::Form> comments(server::comentarios::CreateEditor());
-        comments->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(aula);
-        comments->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(into);
-        comments->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("debate"));
-        comments->find<QCheckBox>(QStringLiteral("HaiAvatar"))->setChecked(true);
-        {
+        // A server page of the class, published from its editor with its defaults.
+        const auto publishPage = [&](formkit::Form *made, void (*generate)(formkit::Form &, shell::PublishMode),
+                                     const QString &name) {
+            std::unique_ptr<formkit::Form> page(made);
+            page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(aula);
+            page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(into);
+            page->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(name);
+            if (auto *avatars = page->find<QCheckBox>(QStringLiteral("HaiAvatar")))
+                avatars->setChecked(true);
             testsupport::DialogScript script;
-            server::comentarios::GeneratePages(*comments, shell::PublishMode::Folder);
-            EXPECT_EQ(script->texts(Ask::Error), QStringList());
-        }
-        ASSERT_TRUE(QFileInfo(into + QStringLiteral("/debate/aula/aula.php")).isFile());
+            generate(*page, shell::PublishMode::Folder);
+            EXPECT_EQ(script->texts(Ask::Error), QStringList()) << name.toStdString();
+            EXPECT_TRUE(QFileInfo(into + QLatin1Char('/') + name + QStringLiteral("/aula/aula.php")).isFile())
+                << name.toStdString();
+        };
+        publishPage(server::comentarios::CreateEditor(), server::comentarios::GeneratePages, QStringLiteral("debate"));
+        publishPage(server::messenger::CreateEditor(), server::messenger::GeneratePages, QStringLiteral("mensaxes"));
     }
 
     // The teacher opens her project aula.plx in into.
@@ -302,7 +311,7 @@ protected:
     static QString sitesOf(const QString &into)
     {
         QStringList sites;
-        for (const char *site : {"troca", "paquete", "espazo", "escritorio", "mural", "debate"})
+        for (const char *site : {"troca", "paquete", "espazo", "escritorio", "mural", "debate", "mensaxes"})
             sites << QDir::toNativeSeparators(into + QLatin1Char('/') + QLatin1String(site));
         return sites.join(QStringLiteral(", "));
     }
@@ -399,12 +408,12 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
     }
     for (const auto &[file, bytes] : before)
         EXPECT_TRUE(after.count(file)) << file.toStdString() << " is gone";
-    ASSERT_EQ(changed.size(), 11) << changed.join(' ').toStdString();
-    EXPECT_EQ(changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate)/aula/aula\\.php$"))).size(), 5)
+    ASSERT_EQ(changed.size(), 13) << changed.join(' ').toStdString();
+    EXPECT_EQ(changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate|mensaxes)/aula/aula\\.php$"))).size(), 6)
         << changed.join(' ').toStdString();
     // Each copy lists carla for its site's stores to forget.
-    const QStringList forgotten = changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate)/aula/aula_forget\\.php$")));
-    ASSERT_EQ(forgotten.size(), 5) << changed.join(' ').toStdString();
+    const QStringList forgotten = changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate|mensaxes)/aula/aula_forget\\.php$")));
+    ASSERT_EQ(forgotten.size(), 6) << changed.join(' ').toStdString();
     for (const QString &file : forgotten)
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^<\\?php exit; \\?>\n[0-9]+\tcarla\n$")).match(QString::fromUtf8(after.at(file))).hasMatch())
             << after.at(file).toStdString();
@@ -461,9 +470,9 @@ TEST_F(UsersCopiesPagesTest, PublishedToANewFolderTheClassSitesAreOfferedToFollo
     EXPECT_EQ(publishUsers(nova, {true}), QStringList{moving});
     const QByteArray list = testsupport::readFile(nova + QStringLiteral("/aula/aula.php"));
     ASSERT_TRUE(list.contains("\"dora\""));
-    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate"})
+    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes"})
         EXPECT_EQ(testsupport::readFile(into + QLatin1Char('/') + QLatin1String(site) + QStringLiteral("/aula/aula.php")), list) << site;
-    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 6);
+    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 7);
     EXPECT_TRUE(server::ReadUsersCopiesRecord(into + QStringLiteral("/aula")).sites.isEmpty());
 
     // From then on they follow the new folder.
@@ -480,7 +489,7 @@ TEST_F(UsersCopiesPagesTest, PublishedToANewFolderTheClassSitesAreOfferedToFollo
                                 QLatin1Char(' ') + text("UsuCopiasNonSeguen", sitesOf(into)) + QLatin1Char(' ') +
                                 text("UsuCopiasEscritorio");
     EXPECT_EQ(publishUsers(later, {false}), QStringList{movingAgain});
-    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 6);
+    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 7);
 }
 
 TEST_F(UsersCopiesPagesTest, TheZoneSavedInSettingsReachesTheNextPublicationAndTheCopies)
@@ -505,7 +514,7 @@ TEST_F(UsersCopiesPagesTest, TheZoneSavedInSettingsReachesTheNextPublicationAndT
     publishUsers(into, {true, true});
     EXPECT_EQ(zoneOf(into), QStringLiteral("Atlantic/Canary"));
     // (The class desktop's copy sets none: its own scripts do.)
-    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate"})
+    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes"})
         EXPECT_EQ(zoneOf(into + QLatin1Char('/') + QLatin1String(site)), QStringLiteral("Atlantic/Canary")) << site;
     shell::TimeZone = zone;
 }

@@ -1,7 +1,7 @@
 // The users site published again after its teacher removed carla, who had stored a note on the
 // class desktop, and added dora (usuarios_copies_pages_test): on yes, every site the program
 // published with a copy of it (a file exchange, a package published as a PHP page, the package a
-// web space tracks, a class desktop, a wall, a comments page) refuses carla and lets dora in; on no, each stays as it was.
+// web space tracks, a class desktop, a wall, a comments page, a messenger) refuses carla and lets dora in; on no, each stays as it was.
 // Carla's login given to a new pupil then finds nothing of hers; a second users project of the
 // same name replaces the users site but none of the class's sites; the users site published to a
 // new folder takes the class's sites along on yes.
@@ -88,6 +88,14 @@ async function comment(php, user, password, text) {
 // The comments as a visitor reads them, logged in nowhere.
 const commentsRead = async (php) => JSON.parse((await new Client(php.origin).request('/debate/php/plexonAjax.php', {
     form: { action: 'all' } })).text).map((entry) => `${entry.usr}: ${entry.comment}`);
+// A user of the messenger, logged in through its page.
+async function onMessenger(php, user, password) {
+    const client = new Client(php.origin);
+    await client.login('/mensaxes/index.php', user, password);
+    return client;
+}
+const messenger = async (client, form) => JSON.parse((await client.request('/mensaxes/php/plexonMessenger.php', {
+    form, headers: { Origin: client.origin } })).text);
 // Every file below folder, by its path there.
 const filesBelow = (folder) => fs.readdirSync(folder, { recursive: true })
     .filter((file) => fs.statSync(path.join(folder, file)).isFile());
@@ -136,6 +144,18 @@ test("carla's login given to a new pupil finds nothing of what she stored", { sk
                                    filesBelow(path.join(root, 'debate', 'plexonWorkFiles')).find((f) => /debate\.xml$/.test(f)));
     const anasComment = () => fs.readFileSync(commentsFile, 'utf8').match(/<entrada>(?:(?!<\/entrada>)[^])*<usr>Ana<\/usr>(?:(?!<\/entrada>)[^])*<\/entrada>/g);
     const anas = anasComment();
+    const luis = await onMessenger(php, 'luis', 'lu1s');
+    await messenger(luis, { action: 'saveCFG', is_o: 'Y', txt1: '', txt2: '', txt3: '', delmes: 'N', bdeldate: '' });
+    const ana = await onMessenger(php, 'Ana', 'an4pass');
+    for (const [client, text, type, to] of [[ana, 'ola, clase', 'G', 'G'], [ana, 'ola, luis', 'P', 'luis'],
+                                            [ana, 'ola, carla', 'P', 'carla'],
+                                            [await onMessenger(php, 'carla', 'c4rla'), 'ola, Ana', 'P', 'Ana']])
+        assert.deepEqual(await messenger(client, { action: 'savePost', text, type, to }), { id: 'Y' });
+    const postsFile = path.join(root, 'mensaxes', 'plexonWorkFiles',
+                                filesBelow(path.join(root, 'mensaxes', 'plexonWorkFiles')).find((f) => /mensaxes\.xml$/.test(f)));
+    const posts = () => fs.readFileSync(postsFile, 'utf8').match(/<item>(?:(?!<\/item>)[^])*<\/item>/g);
+    const anasPosts = posts().filter((post) => !/carla/.test(post));
+    assert.equal(anasPosts.length, 2);
     const hers = () => filesBelow(work).filter((file) => /diario|comun/.test(file));
     assert.equal(hers().length, 2);
     assert.ok(fs.existsSync(path.join(store, 'carla.xml')));
@@ -159,6 +179,11 @@ test("carla's login given to a new pupil finds nothing of what she stored", { sk
     assert.deepEqual(await personalInfo(his), ['ok'], 'his own visit only');
     assert.equal((fs.readFileSync(path.join(store, 'carla.xml'), 'utf8').match(/<job>/g) || []).length, 1);
     assert.ok(carlos.token);
+    // In the messenger, he finds nothing she wrote or was sent; the class's other posts are as they were.
+    const hisMessenger = await onMessenger(php, 'carla', 'c4rlos');
+    assert.deepEqual((await messenger(hisMessenger, { action: 'getPosts', to: 'Ana' })).listtext, []);
+    assert.deepEqual((await messenger(hisMessenger, { action: 'getuserlist' })).lasmessageto, []);
+    assert.deepEqual(posts(), anasPosts);
     const hisWall = await onWall(php, 'carla', 'c4rlos');
     assert.equal(hisWall.token.length, 64);
     assert.deepEqual(wallFiles(), [], 'her notes on the wall');
