@@ -272,16 +272,16 @@ protected:
         addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
         return update ? publishUsers(into, {true, true, true}) : publishUsers(into, {true, false});
     }
-    // The teacher opens her project, makes the change of publishUsersAgain again (her project
-    // was not saved), gives carla's login to Carlos and publishes the users site over into,
-    // updating the copies.
-    QStringList giveCarlasLoginAgain(const QString &into)
+    // The teacher opens her project, makes the change of publishUsersAgain (again, when that
+    // was published: her project was not saved), gives carla's login to Carlos and publishes the
+    // users site over into, updating the copies (and, when asked, deleting what carla stored).
+    QStringList giveCarlasLoginAgain(const QString &into, bool deletes)
     {
         openClassProject(into);
         removePupil(QStringLiteral("carla"));
         addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
         addPupil(QStringLiteral("Carlos Pino"), QStringLiteral("carla"), QStringLiteral("c4rlos"));
-        return publishUsers(into, {true, true});
+        return deletes ? publishUsers(into, {true, true, true}) : publishUsers(into, {true, true});
     }
     // A second users project, another coordinator's for course 6B (the coordinator xefa, the
     // teacher rosa and the pupil nico), published with the class's page name into into.
@@ -360,7 +360,12 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
     QStringList asked;
     qsizetype expected = 2;
     if (step == QLatin1String("relist")) {
-        asked = giveCarlasLoginAgain(into);
+        asked = giveCarlasLoginAgain(into, false);
+    } else if (step == QLatin1String("relistUnpublished")) {
+        // Carla removed and her login given again with no publication between: she is dropped
+        // all the same, and the question before her data goes is asked.
+        asked = giveCarlasLoginAgain(into, true);
+        expected = 3;
     } else if (step == QLatin1String("another")) {
         // Yes to replacing the class's users site, no before the copies' update deletes anything.
         asked = yes ? publishAnotherClass(into, {true, true, true, false}) : publishAnotherClass(into, {false});
@@ -426,6 +431,38 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
     EXPECT_TRUE(exported.contains(QStringLiteral("<username>dora</username>")));
     EXPECT_FALSE(exported.contains(QStringLiteral("<username>carla</username>")));
     EXPECT_TRUE(exported.contains(QStringLiteral("<username>Ana</username>")));
+}
+
+TEST_F(UsersCopiesPagesTest, ALoginDeletedAndListedAgainBeforeThePublicationIsDroppedThroughTheProjectFile)
+{
+    const QString into = outside(QStringLiteral("outravez"));
+    ASSERT_TRUE(QDir().mkpath(into));
+    publishClass(into);
+    const std::map<QString, QByteArray> before = sitesFiles(into);
+    openClassProject(into);
+    removePupil(QStringLiteral("carla"));
+    addPupil(QStringLiteral("Carlos Pino"), QStringLiteral("carla"), QStringLiteral("c4rlos"));
+    // Saved and opened again, the project still knows carla was deleted.
+    choose("Gardar");
+    openClassProject(into);
+    EXPECT_EQ(editor().find<QLineEdit>(QStringLiteral("chivataRetirados"))->text(), QStringLiteral("carla"));
+
+    // A no keeps it for the next publication, and changes nothing of the sites.
+    const QString question = losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), QStringLiteral("carla"));
+    EXPECT_EQ(publishUsers(into, {true, false}).value(1), question);
+    EXPECT_TRUE(sitesFiles(into) == before);
+    EXPECT_EQ(publishUsers(into, {true, true, true}),
+              (QStringList{testsupport::ReplacingQuestion(into + QStringLiteral("/aula"), false), question,
+                           text("UsuCopiasBorrarDatos", QStringLiteral("carla"))}));
+    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes"})
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^<\\?php exit; \\?>\n[0-9]+\tcarla\n$"))
+                        .match(servertest::readText(into + QLatin1Char('/') + QLatin1String(site) + QStringLiteral("/aula/aula_forget.php")))
+                        .hasMatch())
+            << site;
+    // Taken by the copies, the deletion is no longer pending: the next publication drops no one.
+    EXPECT_EQ(editor().find<QLineEdit>(QStringLiteral("chivataRetirados"))->text(), QString());
+    EXPECT_EQ(publishUsers(into, {true, true}).value(1),
+              text("UsuCopiasActualizar", sitesOf(into)) + QLatin1Char(' ') + text("UsuCopiasEscritorio"));
 }
 
 TEST_F(UsersCopiesPagesTest, ASecondUsersProjectOfTheSameNameIsToldApartAndDeletesNothingUnasked)

@@ -121,7 +121,8 @@ for (const answer of ['yes', 'no']) {
     });
 }
 
-test("carla's login given to a new pupil finds nothing of what she stored", { skip }, async () => {
+for (const between of [true, false]) test(`carla's login given to a new pupil finds nothing of what she stored, ${
+    between ? 'her removal published first' : 'with no publication between'}`, { skip }, async () => {
     const { root, php } = await serveSites('usuarios_copies');
     const carla = await onExchange(php, 'carla', 'c4rla');
     await upload(carla, 'diario.txt', 'de carla', '1');
@@ -164,8 +165,8 @@ test("carla's login given to a new pupil finds nothing of what she stored", { sk
         .map((file) => fs.readFileSync(path.join(work, file), 'utf8')).join('');
     assert.match(index(), /<usr>carla<\/usr>/);
 
-    publishAgain(path.resolve(root), 'yes');
-    publishAgain(path.resolve(root), 'yes', 'relist');
+    if (between) publishAgain(path.resolve(root), 'yes');
+    publishAgain(path.resolve(root), 'yes', between ? 'relist' : 'relistUnpublished');
     // A visitor finds her comment gone before anyone logs in; Ana's is as it was.
     assert.deepEqual(await commentsRead(php), ['Ana: De Ana']);
     assert.deepEqual(anasComment(), anas);
