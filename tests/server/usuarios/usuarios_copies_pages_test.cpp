@@ -12,6 +12,7 @@
 //   server/usuarios_copies/mural       a wall of sticky notes
 //   server/usuarios_copies/debate      a comments page that visitors read
 //   server/usuarios_copies/mensaxes    a messenger
+//   server/usuarios_copies/gravadora/voces  a recorder that visitors hear
 // and publishes aula again over a served copy, as its teacher would: carla removed, dora/d0rapass
 // added, the question about the copies answered as PLEXON_REPUBLISH_ANSWER says ("yes" or "no").
 
@@ -22,6 +23,8 @@
 #include "server/comentarios/comentarios_editor.h"
 #include "server/comentarios/comentarios_page.h"
 #include "server/frame/server_frame.h"
+#include "server/gravadora/gravadora_editor.h"
+#include "server/gravadora/gravadora_page.h"
 #include "server/messenger/messenger_editor.h"
 #include "server/messenger/messenger_page.h"
 #include "server/frame/users_copies.h"
@@ -223,23 +226,30 @@ protected:
         }
         ASSERT_TRUE(QFileInfo(into + QStringLiteral("/mural/aula/aula.php")).isFile());
 
-        // A server page of the class, published from its editor with its defaults.
+        // A server page of the class at path in into, published from its editor with its defaults.
         const auto publishPage = [&](formkit::Form *made, void (*generate)(formkit::Form &, shell::PublishMode),
-                                     const QString &name) {
+                                     const QString &path) {
             std::unique_ptr<formkit::Form> page(made);
+            const QString name = QFileInfo(path).fileName();
+            QDir().mkpath(QFileInfo(into + QLatin1Char('/') + path).path());
             page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(aula);
-            page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(into);
+            page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(QFileInfo(into + QLatin1Char('/') + path).path());
             page->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(name);
             if (auto *avatars = page->find<QCheckBox>(QStringLiteral("HaiAvatar")))
                 avatars->setChecked(true);
+            // Visitors read it where the type lets them.
+            if (auto *open = page->find<QCheckBox>(QStringLiteral("LPublic")))
+                open->setChecked(true);
             testsupport::DialogScript script;
             generate(*page, shell::PublishMode::Folder);
             EXPECT_EQ(script->texts(Ask::Error), QStringList()) << name.toStdString();
-            EXPECT_TRUE(QFileInfo(into + QLatin1Char('/') + name + QStringLiteral("/aula/aula.php")).isFile())
-                << name.toStdString();
+            EXPECT_TRUE(QFileInfo(into + QLatin1Char('/') + path + QStringLiteral("/aula/aula.php")).isFile())
+                << path.toStdString();
         };
         publishPage(server::comentarios::CreateEditor(), server::comentarios::GeneratePages, QStringLiteral("debate"));
         publishPage(server::messenger::CreateEditor(), server::messenger::GeneratePages, QStringLiteral("mensaxes"));
+        // (Where the recorders' HTTP tests find a recorder.)
+        publishPage(server::gravadora::CreateEditor(), server::gravadora::GeneratePages, QStringLiteral("gravadora/voces"));
     }
 
     // The teacher opens her project aula.plx in into.
@@ -311,7 +321,7 @@ protected:
     static QString sitesOf(const QString &into)
     {
         QStringList sites;
-        for (const char *site : {"troca", "paquete", "espazo", "escritorio", "mural", "debate", "mensaxes"})
+        for (const char *site : {"troca", "paquete", "espazo", "escritorio", "mural", "debate", "mensaxes", "gravadora/voces"})
             sites << QDir::toNativeSeparators(into + QLatin1Char('/') + QLatin1String(site));
         return sites.join(QStringLiteral(", "));
     }
@@ -413,12 +423,12 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
     }
     for (const auto &[file, bytes] : before)
         EXPECT_TRUE(after.count(file)) << file.toStdString() << " is gone";
-    ASSERT_EQ(changed.size(), 13) << changed.join(' ').toStdString();
-    EXPECT_EQ(changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate|mensaxes)/aula/aula\\.php$"))).size(), 6)
+    ASSERT_EQ(changed.size(), 15) << changed.join(' ').toStdString();
+    EXPECT_EQ(changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate|mensaxes|gravadora/voces)/aula/aula\\.php$"))).size(), 7)
         << changed.join(' ').toStdString();
     // Each copy lists carla for its site's stores to forget.
-    const QStringList forgotten = changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate|mensaxes)/aula/aula_forget\\.php$")));
-    ASSERT_EQ(forgotten.size(), 6) << changed.join(' ').toStdString();
+    const QStringList forgotten = changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate|mensaxes|gravadora/voces)/aula/aula_forget\\.php$")));
+    ASSERT_EQ(forgotten.size(), 7) << changed.join(' ').toStdString();
     for (const QString &file : forgotten)
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^<\\?php exit; \\?>\n[0-9]+\tcarla\n$")).match(QString::fromUtf8(after.at(file))).hasMatch())
             << after.at(file).toStdString();
@@ -454,7 +464,7 @@ TEST_F(UsersCopiesPagesTest, ALoginDeletedAndListedAgainBeforeThePublicationIsDr
     EXPECT_EQ(publishUsers(into, {true, true, true}),
               (QStringList{testsupport::ReplacingQuestion(into + QStringLiteral("/aula"), false), question,
                            text("UsuCopiasBorrarDatos", QStringLiteral("carla"))}));
-    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes"})
+    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces"})
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^<\\?php exit; \\?>\n[0-9]+\tcarla\n$"))
                         .match(servertest::readText(into + QLatin1Char('/') + QLatin1String(site) + QStringLiteral("/aula/aula_forget.php")))
                         .hasMatch())
@@ -507,9 +517,9 @@ TEST_F(UsersCopiesPagesTest, PublishedToANewFolderTheClassSitesAreOfferedToFollo
     EXPECT_EQ(publishUsers(nova, {true}), QStringList{moving});
     const QByteArray list = testsupport::readFile(nova + QStringLiteral("/aula/aula.php"));
     ASSERT_TRUE(list.contains("\"dora\""));
-    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes"})
+    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces"})
         EXPECT_EQ(testsupport::readFile(into + QLatin1Char('/') + QLatin1String(site) + QStringLiteral("/aula/aula.php")), list) << site;
-    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 7);
+    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 8);
     EXPECT_TRUE(server::ReadUsersCopiesRecord(into + QStringLiteral("/aula")).sites.isEmpty());
 
     // From then on they follow the new folder.
@@ -526,7 +536,7 @@ TEST_F(UsersCopiesPagesTest, PublishedToANewFolderTheClassSitesAreOfferedToFollo
                                 QLatin1Char(' ') + text("UsuCopiasNonSeguen", sitesOf(into)) + QLatin1Char(' ') +
                                 text("UsuCopiasEscritorio");
     EXPECT_EQ(publishUsers(later, {false}), QStringList{movingAgain});
-    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 7);
+    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 8);
 }
 
 TEST_F(UsersCopiesPagesTest, TheZoneSavedInSettingsReachesTheNextPublicationAndTheCopies)
@@ -551,7 +561,7 @@ TEST_F(UsersCopiesPagesTest, TheZoneSavedInSettingsReachesTheNextPublicationAndT
     publishUsers(into, {true, true});
     EXPECT_EQ(zoneOf(into), QStringLiteral("Atlantic/Canary"));
     // (The class desktop's copy sets none: its own scripts do.)
-    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes"})
+    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces"})
         EXPECT_EQ(zoneOf(into + QLatin1Char('/') + QLatin1String(site)), QStringLiteral("Atlantic/Canary")) << site;
     shell::TimeZone = zone;
 }

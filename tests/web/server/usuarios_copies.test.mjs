@@ -1,7 +1,7 @@
 // The users site published again after its teacher removed carla, who had stored a note on the
 // class desktop, and added dora (usuarios_copies_pages_test): on yes, every site the program
 // published with a copy of it (a file exchange, a package published as a PHP page, the package a
-// web space tracks, a class desktop, a wall, a comments page, a messenger) refuses carla and lets dora in; on no, each stays as it was.
+// web space tracks, a class desktop, a wall, a comments page, a messenger, a recorder) refuses carla and lets dora in; on no, each stays as it was.
 // Carla's login given to a new pupil then finds nothing of hers; a second users project of the
 // same name replaces the users site but none of the class's sites; the users site published to a
 // new folder takes the class's sites along on yes.
@@ -10,6 +10,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { Client, isLoginForm, noRepublisher, pageToken, republish, serveSites, skipUnless } from './common.mjs';
+import { dataFolder, jobs, loggedIn as onRecorder, recording, upload as uploadRecording } from './gravadora_site.mjs';
 
 const skip = skipUnless('usuarios_copies', 'escritorio/index.php',
                         'the class has not been published (server_usuarios_copies_pages_test)') || noRepublisher;
@@ -145,6 +146,12 @@ for (const between of [true, false]) test(`carla's login given to a new pupil fi
                                    filesBelow(path.join(root, 'debate', 'plexonWorkFiles')).find((f) => /debate\.xml$/.test(f)));
     const anasComment = () => fs.readFileSync(commentsFile, 'utf8').match(/<entrada>(?:(?!<\/entrada>)[^])*<usr>Ana<\/usr>(?:(?!<\/entrada>)[^])*<\/entrada>/g);
     const anas = anasComment();
+    for (const [user, password] of [['Ana', 'an4pass'], ['carla', 'c4rla']])
+        assert.equal((await uploadRecording(await onRecorder(php, user, password), recording(`Voz de ${user}`))).status, 200);
+    const recorder = dataFolder(root);
+    assert.equal(recorder.media().length, 2);
+    const anasRecording = () => recorder.text().match(/<file>(?:(?!<\/file>)[^])*<usr>Ana<\/usr>(?:(?!<\/file>)[^])*<\/file>/g);
+    const anasRecordings = anasRecording();
     const luis = await onMessenger(php, 'luis', 'lu1s');
     await messenger(luis, { action: 'saveCFG', is_o: 'Y', txt1: '', txt2: '', txt3: '', delmes: 'N', bdeldate: '' });
     const ana = await onMessenger(php, 'Ana', 'an4pass');
@@ -170,6 +177,11 @@ for (const between of [true, false]) test(`carla's login given to a new pupil fi
     // A visitor finds her comment gone before anyone logs in; Ana's is as it was.
     assert.deepEqual(await commentsRead(php), ['Ana: De Ana']);
     assert.deepEqual(anasComment(), anas);
+    // So does the recorder's reader: her entry and her recording are gone, Ana's are as they were.
+    assert.deepEqual((await jobs(new Client(php.origin))).map((job) => job.u), ['Ana']);
+    assert.equal(recorder.media().length, 1);
+    assert.doesNotMatch(recorder.text(), /<usr>carla<\/usr>/);
+    assert.deepEqual(anasRecording(), anasRecordings);
     const carlos = await onExchange(php, 'carla', 'c4rlos');
     assert.deepEqual(hers(), [], 'her files');
     assert.doesNotMatch(index(), /<usr>carla<\/usr>/);
