@@ -13,6 +13,7 @@
 //   server/usuarios_copies/debate      a comments page that visitors read
 //   server/usuarios_copies/mensaxes    a messenger
 //   server/usuarios_copies/gravadora/voces  a recorder that visitors hear
+//   server/usuarios_copies/enquisa     a form
 // and publishes aula again over a served copy, as its teacher would: carla removed, dora/d0rapass
 // added, the question about the copies answered as PLEXON_REPUBLISH_ANSWER says ("yes" or "no").
 
@@ -22,6 +23,9 @@
 #include "desktop/desktop_site.h"
 #include "server/comentarios/comentarios_editor.h"
 #include "server/comentarios/comentarios_page.h"
+#include "server/formulario/formulario_design.h"
+#include "server/formulario/formulario_editor.h"
+#include "server/formulario/formulario_site.h"
 #include "server/frame/server_frame.h"
 #include "server/gravadora/gravadora_editor.h"
 #include "server/gravadora/gravadora_page.h"
@@ -46,6 +50,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -228,8 +233,10 @@ protected:
 
         // A server page of the class at path in into, published from its editor with its defaults.
         const auto publishPage = [&](formkit::Form *made, void (*generate)(formkit::Form &, shell::PublishMode),
-                                     const QString &path) {
+                                     const QString &path, const std::function<void(formkit::Form &)> &design = {}) {
             std::unique_ptr<formkit::Form> page(made);
+            if (design)
+                design(*page);
             const QString name = QFileInfo(path).fileName();
             QDir().mkpath(QFileInfo(into + QLatin1Char('/') + path).path());
             page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(aula);
@@ -250,6 +257,12 @@ protected:
         publishPage(server::messenger::CreateEditor(), server::messenger::GeneratePages, QStringLiteral("mensaxes"));
         // (Where the recorders' HTTP tests find a recorder.)
         publishPage(server::gravadora::CreateEditor(), server::gravadora::GeneratePages, QStringLiteral("gravadora/voces"));
+        publishPage(server::formulario::CreateEditor(), server::formulario::GeneratePages, QStringLiteral("enquisa"),
+                    [](formkit::Form &form) {
+                        server::formulario::AddControl(form, server::formulario::ControlKind::Input);
+                        server::formulario::GridOf(form, server::formulario::ControlKind::Input)
+                            ->setCell(server::formulario::col::htmlId, 1, QStringLiteral("nome"));
+                    });
     }
 
     // The teacher opens her project aula.plx in into.
@@ -321,7 +334,7 @@ protected:
     static QString sitesOf(const QString &into)
     {
         QStringList sites;
-        for (const char *site : {"troca", "paquete", "espazo", "escritorio", "mural", "debate", "mensaxes", "gravadora/voces"})
+        for (const char *site : {"troca", "paquete", "espazo", "escritorio", "mural", "debate", "mensaxes", "gravadora/voces", "enquisa"})
             sites << QDir::toNativeSeparators(into + QLatin1Char('/') + QLatin1String(site));
         return sites.join(QStringLiteral(", "));
     }
@@ -423,12 +436,12 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
     }
     for (const auto &[file, bytes] : before)
         EXPECT_TRUE(after.count(file)) << file.toStdString() << " is gone";
-    ASSERT_EQ(changed.size(), 15) << changed.join(' ').toStdString();
-    EXPECT_EQ(changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate|mensaxes|gravadora/voces)/aula/aula\\.php$"))).size(), 7)
+    ASSERT_EQ(changed.size(), 17) << changed.join(' ').toStdString();
+    EXPECT_EQ(changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate|mensaxes|gravadora/voces|enquisa)/aula/aula\\.php$"))).size(), 8)
         << changed.join(' ').toStdString();
     // Each copy lists carla for its site's stores to forget.
-    const QStringList forgotten = changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate|mensaxes|gravadora/voces)/aula/aula_forget\\.php$")));
-    ASSERT_EQ(forgotten.size(), 7) << changed.join(' ').toStdString();
+    const QStringList forgotten = changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate|mensaxes|gravadora/voces|enquisa)/aula/aula_forget\\.php$")));
+    ASSERT_EQ(forgotten.size(), 8) << changed.join(' ').toStdString();
     for (const QString &file : forgotten)
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^<\\?php exit; \\?>\n[0-9]+\tcarla\n$")).match(QString::fromUtf8(after.at(file))).hasMatch())
             << after.at(file).toStdString();
@@ -464,7 +477,7 @@ TEST_F(UsersCopiesPagesTest, ALoginDeletedAndListedAgainBeforeThePublicationIsDr
     EXPECT_EQ(publishUsers(into, {true, true, true}),
               (QStringList{testsupport::ReplacingQuestion(into + QStringLiteral("/aula"), false), question,
                            text("UsuCopiasBorrarDatos", QStringLiteral("carla"))}));
-    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces"})
+    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "enquisa"})
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^<\\?php exit; \\?>\n[0-9]+\tcarla\n$"))
                         .match(servertest::readText(into + QLatin1Char('/') + QLatin1String(site) + QStringLiteral("/aula/aula_forget.php")))
                         .hasMatch())
@@ -517,9 +530,9 @@ TEST_F(UsersCopiesPagesTest, PublishedToANewFolderTheClassSitesAreOfferedToFollo
     EXPECT_EQ(publishUsers(nova, {true}), QStringList{moving});
     const QByteArray list = testsupport::readFile(nova + QStringLiteral("/aula/aula.php"));
     ASSERT_TRUE(list.contains("\"dora\""));
-    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces"})
+    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "enquisa"})
         EXPECT_EQ(testsupport::readFile(into + QLatin1Char('/') + QLatin1String(site) + QStringLiteral("/aula/aula.php")), list) << site;
-    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 8);
+    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 9);
     EXPECT_TRUE(server::ReadUsersCopiesRecord(into + QStringLiteral("/aula")).sites.isEmpty());
 
     // From then on they follow the new folder.
@@ -536,7 +549,7 @@ TEST_F(UsersCopiesPagesTest, PublishedToANewFolderTheClassSitesAreOfferedToFollo
                                 QLatin1Char(' ') + text("UsuCopiasNonSeguen", sitesOf(into)) + QLatin1Char(' ') +
                                 text("UsuCopiasEscritorio");
     EXPECT_EQ(publishUsers(later, {false}), QStringList{movingAgain});
-    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 8);
+    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 9);
 }
 
 TEST_F(UsersCopiesPagesTest, TheZoneSavedInSettingsReachesTheNextPublicationAndTheCopies)
@@ -561,7 +574,7 @@ TEST_F(UsersCopiesPagesTest, TheZoneSavedInSettingsReachesTheNextPublicationAndT
     publishUsers(into, {true, true});
     EXPECT_EQ(zoneOf(into), QStringLiteral("Atlantic/Canary"));
     // (The class desktop's copy sets none: its own scripts do.)
-    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces"})
+    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "enquisa"})
         EXPECT_EQ(zoneOf(into + QLatin1Char('/') + QLatin1String(site)), QStringLiteral("Atlantic/Canary")) << site;
     shell::TimeZone = zone;
 }

@@ -1,7 +1,7 @@
 // The users site published again after its teacher removed carla, who had stored a note on the
 // class desktop, and added dora (usuarios_copies_pages_test): on yes, every site the program
 // published with a copy of it (a file exchange, a package published as a PHP page, the package a
-// web space tracks, a class desktop, a wall, a comments page, a messenger, a recorder) refuses carla and lets dora in; on no, each stays as it was.
+// web space tracks, a class desktop, a wall, a comments page, a messenger, a recorder, a form) refuses carla and lets dora in; on no, each stays as it was.
 // Carla's login given to a new pupil then finds nothing of hers; a second users project of the
 // same name replaces the users site but none of the class's sites; the users site published to a
 // new folder takes the class's sites along on yes.
@@ -11,6 +11,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { Client, isLoginForm, noRepublisher, pageToken, republish, serveSites, skipUnless } from './common.mjs';
 import { dataFolder, jobs, loggedIn as onRecorder, recording, upload as uploadRecording } from './gravadora_site.mjs';
+import { loggedIn as onForm, store as formStore } from './formulario_site.mjs';
 
 const skip = skipUnless('usuarios_copies', 'escritorio/index.php',
                         'the class has not been published (server_usuarios_copies_pages_test)') || noRepublisher;
@@ -152,6 +153,15 @@ for (const between of [true, false]) test(`carla's login given to a new pupil fi
     assert.equal(recorder.media().length, 2);
     const anasRecording = () => recorder.text().match(/<file>(?:(?!<\/file>)[^])*<usr>Ana<\/usr>(?:(?!<\/file>)[^])*<\/file>/g);
     const anasRecordings = anasRecording();
+    for (const [user, password] of [['Ana', 'an4pass'], ['carla', 'c4rla']]) {
+        const saved = await formStore(await onForm(php, user, password, '/enquisa'),
+                                  { action: 'new', type: '0', nameUser: '', idNum: '1', nome: `Son ${user}` }, { at: '/enquisa' });
+        assert.equal(saved.json?.status, 'Ok', saved.text);
+    }
+    const answers = path.join(root, 'enquisa', 'plexonWorkFiles',
+        fs.readdirSync(path.join(root, 'enquisa', 'plexonWorkFiles')).find((f) => /^enquisa_[0-9a-f]{32}$/.test(f)));
+    const anasAnswer = fs.readFileSync(path.join(answers, 'Ana.xml'));
+    assert.ok(fs.existsSync(path.join(answers, 'carla.xml')));
     const luis = await onMessenger(php, 'luis', 'lu1s');
     await messenger(luis, { action: 'saveCFG', is_o: 'Y', txt1: '', txt2: '', txt3: '', delmes: 'N', bdeldate: '' });
     const ana = await onMessenger(php, 'Ana', 'an4pass');
@@ -197,6 +207,11 @@ for (const between of [true, false]) test(`carla's login given to a new pupil fi
     assert.deepEqual((await messenger(hisMessenger, { action: 'getPosts', to: 'Ana' })).listtext, []);
     assert.deepEqual((await messenger(hisMessenger, { action: 'getuserlist' })).lasmessageto, []);
     assert.deepEqual(posts(), anasPosts);
+    // In the form, he finds no answer of hers; Ana's is as it was.
+    const hisForm = await onForm(php, 'carla', 'c4rlos', '/enquisa');
+    assert.doesNotMatch((await formStore(hisForm, { action: 'getUser' }, { at: '/enquisa' })).text, /Son carla/);
+    assert.ok(!fs.existsSync(path.join(answers, 'carla.xml')));
+    assert.deepEqual(fs.readFileSync(path.join(answers, 'Ana.xml')), anasAnswer);
     const hisWall = await onWall(php, 'carla', 'c4rlos');
     assert.equal(hisWall.token.length, 64);
     assert.deepEqual(wallFiles(), [], 'her notes on the wall');
