@@ -1,7 +1,7 @@
 // The users site published again after its teacher removed carla, who had stored a note on the
 // class desktop, and added dora (usuarios_copies_pages_test): on yes, every site the program
 // published with a copy of it (a file exchange, a package published as a PHP page, the package a
-// web space tracks, a class desktop, a wall, a comments page, a messenger, a recorder, a form) refuses carla and lets dora in; on no, each stays as it was.
+// web space tracks, a class desktop, a wall, a comments page, a messenger, a recorder, a chat, a form) refuses carla and lets dora in; on no, each stays as it was.
 // Carla's login given to a new pupil then finds nothing of hers; a second users project of the
 // same name replaces the users site but none of the class's sites; the users site published to a
 // new folder takes the class's sites along on yes.
@@ -93,7 +93,7 @@ const commentsRead = async (php) => JSON.parse((await new Client(php.origin).req
 // A user of the messenger, logged in through its page.
 async function onMessenger(php, user, password) {
     const client = new Client(php.origin);
-    await client.login('/mensaxes/index.php', user, password);
+    assert.equal(isLoginForm((await client.login('/mensaxes/index.php', user, password)).text), false);
     return client;
 }
 const messenger = async (client, form) => JSON.parse((await client.request('/mensaxes/php/plexonMessenger.php', {
@@ -162,6 +162,16 @@ for (const between of [true, false]) test(`carla's login given to a new pupil fi
         fs.readdirSync(path.join(root, 'enquisa', 'plexonWorkFiles')).find((f) => /^enquisa_[0-9a-f]{32}$/.test(f)));
     const anasAnswer = fs.readFileSync(path.join(answers, 'Ana.xml'));
     assert.ok(fs.existsSync(path.join(answers, 'carla.xml')));
+    for (const [user, password] of [['Ana', 'an4pass'], ['carla', 'c4rla']]) {
+        const client = new Client(php.origin);
+        await client.login('/charla/index.php', user, password);
+        await client.request('/charla/index.php', { form: { w: `Ola, son ${user}` }, headers: { Origin: php.origin } });
+    }
+    const chatLog = path.join(root, 'charla', 'plexonWorkFiles',
+                              fs.readdirSync(path.join(root, 'charla', 'plexonWorkFiles')).find((f) => /^charla_[0-9a-f]{32}$/.test(f)), 'log.txt');
+    const chatLines = () => fs.readFileSync(chatLog, 'utf8').split('\n').filter((line, i) => i % 2 === 1);
+    assert.equal(chatLines().filter((line) => /Ola, son/.test(line)).length, 2);
+    const anasLines = chatLines().filter((line) => !/carla/.test(line));
     const luis = await onMessenger(php, 'luis', 'lu1s');
     await messenger(luis, { action: 'saveCFG', is_o: 'Y', txt1: '', txt2: '', txt3: '', delmes: 'N', bdeldate: '' });
     const ana = await onMessenger(php, 'Ana', 'an4pass');
@@ -202,11 +212,14 @@ for (const between of [true, false]) test(`carla's login given to a new pupil fi
     assert.deepEqual(await personalInfo(his), ['ok'], 'his own visit only');
     assert.equal((fs.readFileSync(path.join(store, 'carla.xml'), 'utf8').match(/<job>/g) || []).length, 1);
     assert.ok(carlos.token);
-    // In the messenger, he finds nothing she wrote or was sent; the class's other posts are as they were.
-    const hisMessenger = await onMessenger(php, 'carla', 'c4rlos');
-    assert.deepEqual((await messenger(hisMessenger, { action: 'getPosts', to: 'Ana' })).listtext, []);
-    assert.deepEqual((await messenger(hisMessenger, { action: 'getuserlist' })).lasmessageto, []);
+    // In the messenger, nothing she wrote or was sent is left once anyone uses it; the class's
+    // other posts are as they were.
+    const anaAgain = await onMessenger(php, 'Ana', 'an4pass');
+    assert.deepEqual((await messenger(anaAgain, { action: 'getPosts', to: 'carla' })).listtext, []);
     assert.deepEqual(posts(), anasPosts);
+    // In the chat, no line of hers is left; the others' are as they were.
+    await new Client(php.origin).login('/charla/index.php', 'carla', 'c4rlos');
+    assert.deepEqual(chatLines(), anasLines);
     // In the form, he finds no answer of hers; Ana's is as it was.
     const hisForm = await onForm(php, 'carla', 'c4rlos', '/enquisa');
     assert.doesNotMatch((await formStore(hisForm, { action: 'getUser' }, { at: '/enquisa' })).text, /Son carla/);
