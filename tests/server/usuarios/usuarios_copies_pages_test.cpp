@@ -14,6 +14,7 @@
 //   server/usuarios_copies/mensaxes    a messenger
 //   server/usuarios_copies/gravadora/voces  a recorder that visitors hear
 //   server/usuarios_copies/charla      a chat
+//   server/usuarios_copies/timeline/historia  a timeline that visitors read
 //   server/usuarios_copies/enquisa     a form
 // and publishes aula again over a served copy, as its teacher would: carla removed, dora/d0rapass
 // added, the question about the copies answered as PLEXON_REPUBLISH_ANSWER says ("yes" or "no").
@@ -32,6 +33,8 @@
 #include "server/gravadora/gravadora_editor.h"
 #include "server/gravadora/gravadora_page.h"
 #include "server/messenger/messenger_editor.h"
+#include "server/timeline/timeline_editor.h"
+#include "server/timeline/timeline_page.h"
 #include "server/messenger/messenger_page.h"
 #include "server/frame/users_copies.h"
 #include "server/xarquivos/xarquivos_editor.h"
@@ -260,6 +263,7 @@ protected:
         // (Where the recorders' HTTP tests find a recorder.)
         publishPage(server::gravadora::CreateEditor(), server::gravadora::GeneratePages, QStringLiteral("gravadora/voces"));
         publishPage(server::CreateChatEditor(), server::GenerateChat, QStringLiteral("charla"));
+        publishPage(server::timeline::CreateEditor(), server::timeline::GeneratePages, QStringLiteral("timeline/historia"));
         publishPage(server::formulario::CreateEditor(), server::formulario::GeneratePages, QStringLiteral("enquisa"),
                     [](formkit::Form &form) {
                         server::formulario::AddControl(form, server::formulario::ControlKind::Input);
@@ -337,7 +341,7 @@ protected:
     static QString sitesOf(const QString &into)
     {
         QStringList sites;
-        for (const char *site : {"troca", "paquete", "espazo", "escritorio", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "enquisa"})
+        for (const char *site : {"troca", "paquete", "espazo", "escritorio", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa"})
             sites << QDir::toNativeSeparators(into + QLatin1Char('/') + QLatin1String(site));
         return sites.join(QStringLiteral(", "));
     }
@@ -439,12 +443,12 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
     }
     for (const auto &[file, bytes] : before)
         EXPECT_TRUE(after.count(file)) << file.toStdString() << " is gone";
-    ASSERT_EQ(changed.size(), 19) << changed.join(' ').toStdString();
-    EXPECT_EQ(changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate|mensaxes|gravadora/voces|charla|enquisa)/aula/aula\\.php$"))).size(), 9)
+    ASSERT_EQ(changed.size(), 21) << changed.join(' ').toStdString();
+    EXPECT_EQ(changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate|mensaxes|gravadora/voces|charla|timeline/historia|enquisa)/aula/aula\\.php$"))).size(), 10)
         << changed.join(' ').toStdString();
     // Each copy lists carla for its site's stores to forget.
-    const QStringList forgotten = changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate|mensaxes|gravadora/voces|charla|enquisa)/aula/aula_forget\\.php$")));
-    ASSERT_EQ(forgotten.size(), 9) << changed.join(' ').toStdString();
+    const QStringList forgotten = changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate|mensaxes|gravadora/voces|charla|timeline/historia|enquisa)/aula/aula_forget\\.php$")));
+    ASSERT_EQ(forgotten.size(), 10) << changed.join(' ').toStdString();
     for (const QString &file : forgotten)
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^<\\?php exit; \\?>\n[0-9]+\tcarla\n$")).match(QString::fromUtf8(after.at(file))).hasMatch())
             << after.at(file).toStdString();
@@ -480,7 +484,7 @@ TEST_F(UsersCopiesPagesTest, ALoginDeletedAndListedAgainBeforeThePublicationIsDr
     EXPECT_EQ(publishUsers(into, {true, true, true}),
               (QStringList{testsupport::ReplacingQuestion(into + QStringLiteral("/aula"), false), question,
                            text("UsuCopiasBorrarDatos", QStringLiteral("carla"))}));
-    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "enquisa"})
+    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa"})
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^<\\?php exit; \\?>\n[0-9]+\tcarla\n$"))
                         .match(servertest::readText(into + QLatin1Char('/') + QLatin1String(site) + QStringLiteral("/aula/aula_forget.php")))
                         .hasMatch())
@@ -533,9 +537,9 @@ TEST_F(UsersCopiesPagesTest, PublishedToANewFolderTheClassSitesAreOfferedToFollo
     EXPECT_EQ(publishUsers(nova, {true}), QStringList{moving});
     const QByteArray list = testsupport::readFile(nova + QStringLiteral("/aula/aula.php"));
     ASSERT_TRUE(list.contains("\"dora\""));
-    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "enquisa"})
+    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa"})
         EXPECT_EQ(testsupport::readFile(into + QLatin1Char('/') + QLatin1String(site) + QStringLiteral("/aula/aula.php")), list) << site;
-    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 10);
+    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 11);
     EXPECT_TRUE(server::ReadUsersCopiesRecord(into + QStringLiteral("/aula")).sites.isEmpty());
 
     // From then on they follow the new folder.
@@ -552,7 +556,7 @@ TEST_F(UsersCopiesPagesTest, PublishedToANewFolderTheClassSitesAreOfferedToFollo
                                 QLatin1Char(' ') + text("UsuCopiasNonSeguen", sitesOf(into)) + QLatin1Char(' ') +
                                 text("UsuCopiasEscritorio");
     EXPECT_EQ(publishUsers(later, {false}), QStringList{movingAgain});
-    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 10);
+    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 11);
 }
 
 TEST_F(UsersCopiesPagesTest, TheZoneSavedInSettingsReachesTheNextPublicationAndTheCopies)
@@ -577,7 +581,7 @@ TEST_F(UsersCopiesPagesTest, TheZoneSavedInSettingsReachesTheNextPublicationAndT
     publishUsers(into, {true, true});
     EXPECT_EQ(zoneOf(into), QStringLiteral("Atlantic/Canary"));
     // (The class desktop's copy sets none: its own scripts do.)
-    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "enquisa"})
+    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa"})
         EXPECT_EQ(zoneOf(into + QLatin1Char('/') + QLatin1String(site)), QStringLiteral("Atlantic/Canary")) << site;
     shell::TimeZone = zone;
 }

@@ -1,7 +1,7 @@
 // The users site published again after its teacher removed carla, who had stored a note on the
 // class desktop, and added dora (usuarios_copies_pages_test): on yes, every site the program
 // published with a copy of it (a file exchange, a package published as a PHP page, the package a
-// web space tracks, a class desktop, a wall, a comments page, a messenger, a recorder, a chat, a form) refuses carla and lets dora in; on no, each stays as it was.
+// web space tracks, a class desktop, a wall, a comments page, a messenger, a recorder, a chat, a timeline, a form) refuses carla and lets dora in; on no, each stays as it was.
 // Carla's login given to a new pupil then finds nothing of hers; a second users project of the
 // same name replaces the users site but none of the class's sites; the users site published to a
 // new folder takes the class's sites along on yes.
@@ -12,6 +12,7 @@ import path from 'node:path';
 import { Client, isLoginForm, noRepublisher, pageToken, republish, serveSites, skipUnless } from './common.mjs';
 import { dataFolder, jobs, loggedIn as onRecorder, recording, upload as uploadRecording } from './gravadora_site.mjs';
 import { loggedIn as onForm, store as formStore } from './formulario_site.mjs';
+import { dataFolder as timelineFolder, picture, saveItem } from './timeline_site.mjs';
 
 const skip = skipUnless('usuarios_copies', 'escritorio/index.php',
                         'the class has not been published (server_usuarios_copies_pages_test)') || noRepublisher;
@@ -98,6 +99,12 @@ async function onMessenger(php, user, password) {
 }
 const messenger = async (client, form) => JSON.parse((await client.request('/mensaxes/php/plexonMessenger.php', {
     form, headers: { Origin: client.origin } })).text);
+// A user of the timeline, logged in through its entry page (its page asks visitors for none).
+async function onTimeline(php, user, password) {
+    const client = new Client(php.origin);
+    await client.login('/timeline/historia/php/introDatos.php', user, password);
+    return client;
+}
 // Every file below folder, by its path there.
 const filesBelow = (folder) => fs.readdirSync(folder, { recursive: true })
     .filter((file) => fs.statSync(path.join(folder, file)).isFile());
@@ -172,6 +179,15 @@ for (const between of [true, false]) test(`carla's login given to a new pupil fi
     const chatLines = () => fs.readFileSync(chatLog, 'utf8').split('\n').filter((line, i) => i % 2 === 1);
     assert.equal(chatLines().filter((line) => /Ola, son/.test(line)).length, 2);
     const anasLines = chatLines().filter((line) => !/carla/.test(line));
+    for (const [user, password] of [['Ana', 'an4pass'], ['carla', 'c4rla']])
+        assert.equal((await saveItem(await onTimeline(php, user, password), { titulo: `Día de ${user}` },
+                                     { picture: await picture(40, 30) })).status, 302);
+    const timeline = timelineFolder(root);
+    const pictures = () => filesBelow(path.join(timeline.folder, 'img'));
+    assert.deepEqual(timeline.events(), ['Ana_0.txt', 'carla_0.txt']);
+    const anasEvent = fs.readFileSync(path.join(timeline.folder, 'Ana_0.txt'));
+    const anasPictures = pictures().filter((file) => !/carla/.test(file));
+    assert.ok(anasPictures.length > 0 && pictures().length > anasPictures.length, pictures().join(' '));
     const luis = await onMessenger(php, 'luis', 'lu1s');
     await messenger(luis, { action: 'saveCFG', is_o: 'Y', txt1: '', txt2: '', txt3: '', delmes: 'N', bdeldate: '' });
     const ana = await onMessenger(php, 'Ana', 'an4pass');
@@ -197,6 +213,12 @@ for (const between of [true, false]) test(`carla's login given to a new pupil fi
     // A visitor finds her comment gone before anyone logs in; Ana's is as it was.
     assert.deepEqual(await commentsRead(php), ['Ana: De Ana']);
     assert.deepEqual(anasComment(), anas);
+    // So does the timeline's page, with her pictures; Ana's event is as it was.
+    await new Client(php.origin).request('/timeline/historia/index.php');
+    assert.deepEqual(timeline.events(), ['Ana_0.txt']);
+    assert.deepEqual(fs.readFileSync(path.join(timeline.folder, 'Ana_0.txt')), anasEvent);
+    assert.deepEqual(pictures(), anasPictures);
+    assert.doesNotMatch(timeline.text(), /autor="carla"/);
     // So does the recorder's reader: her entry and her recording are gone, Ana's are as they were.
     assert.deepEqual((await jobs(new Client(php.origin))).map((job) => job.u), ['Ana']);
     assert.equal(recorder.media().length, 1);
