@@ -147,11 +147,14 @@ QStringList loginsOf(const QString &copy, const QString &usersFolder)
     return logins;
 }
 
-QStringList droppedFrom(const QString &copy, const QString &usersFolder, const QSet<QString> &listed)
+// The logins a copy lets in that the users site no longer lists, or that were deleted from it
+// since its last publication (relisted: listed again, now for someone else).
+QStringList droppedFrom(const QString &copy, const QString &usersFolder, const QSet<QString> &listed,
+                        const QStringList &relisted)
 {
     QStringList dropped;
     for (const QString &login : loginsOf(copy, usersFolder))
-        if (!listed.contains(login) && !dropped.contains(login))
+        if ((!listed.contains(login) || relisted.contains(login)) && !dropped.contains(login))
             dropped << login;
     return dropped;
 }
@@ -317,7 +320,7 @@ void AddUsersCopyKind(UsersCopyKind kind)
     kinds().push_back(std::move(kind));
 }
 
-QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &usersFolder)
+QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &usersFolder, const QStringList &relisted)
 {
     QStringList failed;
     const QSet<QString> listed = listedLogins(usersFolder);
@@ -326,7 +329,7 @@ QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &use
             if (const UsersCopyKind *kind = kindOf(copy.folder)) {
                 kind->update(copy.folder, usersFolder);
             } else {
-                listForgotten(copy.folder, usersFolder, droppedFrom(copy.folder, usersFolder, listed));
+                listForgotten(copy.folder, usersFolder, droppedFrom(copy.folder, usersFolder, listed, relisted));
                 replaceUserList(copy.folder, usersFolder);
             }
             carryTimeZone(copy.folder, usersFolder);
@@ -363,7 +366,7 @@ QString sitesText(const QList<UsersCopy> &copies)
 // that the users site no longer lists) and what their kinds delete; on yes, and on a second yes
 // when a kind deletes what those users stored there, the copies are brought up to date.
 bool offerUpdate(const QList<UsersCopy> &copies, const QString &usersFolder, const QString &whenNoneLoses,
-                 QString question)
+                 QString question, const QStringList &relisted = {})
 {
     const QSet<QString> listed = listedLogins(usersFolder);
     QStringList losing;
@@ -372,7 +375,8 @@ bool offerUpdate(const QList<UsersCopy> &copies, const QString &usersFolder, con
     QHash<QString, bool> forgetting;
     for (const UsersCopy &copy : copies) {
         const UsersCopyKind *kind = kindOf(copy.folder);
-        const QStringList dropped = droppedFrom(copy.folder, usersFolder, listed);
+        // (A kind of its own keeps a login listed again as the same user.)
+        const QStringList dropped = droppedFrom(copy.folder, usersFolder, listed, kind ? QStringList() : relisted);
         if (!forgetting.contains(copy.site))
             forgetting.insert(copy.site, forgetsDropped(copy.site));
         const bool deletes = kind ? !kind->questionKey.isEmpty() : forgetting.value(copy.site);
@@ -398,7 +402,7 @@ bool offerUpdate(const QList<UsersCopy> &copies, const QString &usersFolder, con
         return false;
     if (!deleting.isEmpty() && !formkit::dialogs().confirmDiscarding(filled("UsuCopiasBorrarDatos", listedText(deleting))))
         return false;
-    const QStringList failed = UpdateUsersCopies(copies, usersFolder);
+    const QStringList failed = UpdateUsersCopies(copies, usersFolder, relisted);
     if (!failed.isEmpty())
         formkit::dialogs().error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
                                  QDir::toNativeSeparators(failed.join(QStringLiteral(", "))));
@@ -407,12 +411,11 @@ bool offerUpdate(const QList<UsersCopy> &copies, const QString &usersFolder, con
 
 } // namespace
 
-void OfferToUpdateUsersCopies(const QString &usersFolder)
+bool OfferToUpdateUsersCopies(const QString &usersFolder, const QStringList &relisted)
 {
     const QList<UsersCopy> copies = FoundUsersCopies(usersFolder);
-    if (!copies.isEmpty())
-        offerUpdate(copies, usersFolder, filled("UsuCopiasActualizar", sitesText(copies)),
-                    filled("UsuCopiasActualizarSen", sitesText(copies)));
+    return copies.isEmpty() || offerUpdate(copies, usersFolder, filled("UsuCopiasActualizar", sitesText(copies)),
+                                           filled("UsuCopiasActualizarSen", sitesText(copies)), relisted);
 }
 
 void OfferToMoveUsersCopies(const QString &earlier, const QString &usersFolder, const QString &project)

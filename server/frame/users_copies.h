@@ -88,14 +88,18 @@ void AddUsersCopyKind(UsersCopyKind kind);
 
 // Brings every copy's users up to date with the users site at usersFolder: a copy's user list is
 // replaced by the site's, a copy of another kind is updated its own way, and the copy's login
-// library takes the time zone of the site's; nothing else of the sites changes. The copies that could not be written, by their folders.
-QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &usersFolder);
+// library takes the time zone of the site's; nothing else of the sites changes. A login of
+// relisted (deleted since the last publication, listed again) is dropped and added anew. The
+// copies that could not be written, by their folders.
+QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &usersFolder,
+                              const QStringList &relisted = {});
 
 // Run when the users site at usersFolder has been published: the sites whose copies it found are
 // named in one question, with the users who will no longer log in to them, and on yes (and a
 // second yes when a site deletes what those users stored) their copies are brought up to date
-// (a failure is said).
-void OfferToUpdateUsersCopies(const QString &usersFolder);
+// (a failure is said); the logins of relisted count as no longer listed. False when the
+// teacher said no.
+bool OfferToUpdateUsersCopies(const QString &usersFolder, const QStringList &relisted = {});
 
 // Run when the users site of project has been published to usersFolder after its publication to
 // the folder earlier: the sites published with a copy of the earlier one will not follow the new

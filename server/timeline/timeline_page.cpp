@@ -259,14 +259,16 @@ void WriteIndexPage(const formkit::Form &form, const QString &site)
     writeTemplate(
         QStringLiteral(":/server/timeline/index.php"), site + QStringLiteral("index.php"),
         {{QStringLiteral("CREATOR"), PhpCommentLines().value(0)},
+         // A public timeline asks visitors for no login but loads the login library and the
+         // events' script all the same: the events of users the teacher removed are gone before
+         // any reader's page reads the data file.
          {QStringLiteral("LOGIN"),
-          checked(form, "LPublic")
-              ? QString()
-              : QStringLiteral("require_once __DIR__ . \"/php/plexonGuard.php\";plx_start_session();"
-                               "$slogin_noauthpage = 0;$slogin_pagetitle = \"\";"
-                               "include_once __DIR__ . \"/php/para.php\";"
-                               "include_once __DIR__ . \"/\" . profUname . uName . \"/\" . uName . "
-                               "\"_lib.php\";\n")},
+          QStringLiteral("require_once __DIR__ . \"/php/plexonGuard.php\";plx_start_session();"
+                         "$slogin_noauthpage = %1;$slogin_pagetitle = \"\";"
+                         "include_once __DIR__ . \"/php/para.php\";"
+                         "include_once __DIR__ . \"/\" . profUname . uName . \"/\" . uName . "
+                         "\"_lib.php\";\ninclude_once __DIR__ . \"/php/plexonAjaxJson.php\";\n")
+              .arg(checked(form, "LPublic") ? 1 : 0)},
          {QStringLiteral("HTML_LANG"), pagekit::HtmlLangLine()},
          {QStringLiteral("TITLE"), pagekit::XmlText(pagekit::PageTitle(form, QStringLiteral("Tit_paxinas")).trimmed())},
          {QStringLiteral("THEME"), pagekit::XmlText(text(form, "ListaTemas"))},

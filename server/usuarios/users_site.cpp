@@ -719,7 +719,11 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
     if (published)
         published->setText(QDir::cleanPath(folder));
     FinishPageGeneration(form, asked, PageFolder{target->outputFolder, target->pageName});
-    OfferToUpdateUsersCopies(folder);
+    // Logins deleted since the last publication count as dropped until the copies have taken it.
+    auto *removed = form.find<QLineEdit>(QStringLiteral("chivataRetirados"));
+    if (OfferToUpdateUsersCopies(folder, removed ? removed->text().split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList()) &&
+        removed)
+        removed->clear();
     if (!earlier.isEmpty())
         OfferToMoveUsersCopies(earlier, folder, project);
 }

@@ -702,10 +702,29 @@ void UsuariosEditor::deleteReference(const QString &gridName, int recordColumn,
             form->filled();
 }
 
+// A login deleted from a grid since the last publication: the next one treats it as dropped even
+// when it is listed again by then, so that its new holder starts empty in every copy.
+void UsuariosEditor::noteRemovedLogin(const char *gridName, const QString &login)
+{
+    auto *table = grid(gridName);
+    auto *removed = m_form.find<QLineEdit>(QStringLiteral("chivataRetirados"));
+    if (!table || !removed || login.isEmpty())
+        return;
+    for (int row = 1; row < table->rowCount(); ++row)
+        if (table->cell(2, row) == login)
+            return;
+    QStringList logins = removed->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!logins.contains(login))
+        removed->setText((logins << login).join(QLatin1Char(' ')));
+}
+
 void UsuariosEditor::PalabraBorrarClick()
 {
+    auto *teachers = grid("GridProfes");
+    const QString login = teachers && teachers->currentRow() > 0 ? teachers->cell(2, teachers->currentRow()) : QString();
     deleteReference(QStringLiteral("GridProfes"), 6,
                     QStringLiteral("NomeCoProfe,NomeUsuProfe,ContraProfe"));
+    noteRemovedLogin("GridProfes", login);
     m_teacherRow = -1;
 }
 
@@ -741,8 +760,10 @@ void UsuariosEditor::SpeedButton5Click()
         else if (number > n)
             records->setCell(0, record, QString::number(number - 1));
     }
+    const QString login = pupils->cell(2, row);
     shell::CompactGridRows(*records);
     RefreshStudentsGrid();
+    noteRemovedLogin("GridAlumnos", login);
     for (const char *name : {"NomeCoAlumnos", "NomeUsuAlumnos", "contraAlumnos"})
         edit(m_form, name)->clear();
     m_pupilRow = -1;
@@ -1158,8 +1179,9 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
     fontCopy->hide();
     // What the project file keeps of its publications: the project's own identity, which the
     // published site's record names (another project's site in the same folder is told apart),
-    // and the folder it published to last.
-    for (const auto &[name, initial] : {std::pair{"chivataProxecto", RandomToken()}, std::pair{"chivataPublicado", QString()}}) {
+    // the folder it published to last and the logins deleted since (noteRemovedLogin).
+    for (const auto &[name, initial] : {std::pair{"chivataProxecto", RandomToken()}, std::pair{"chivataPublicado", QString()},
+                                        std::pair{"chivataRetirados", QString()}}) {
         auto *hidden = makeEdit(form, name, content, 0, initial);
         hidden->setReadOnly(true);
         hidden->hide();

@@ -49,6 +49,7 @@ public:
     void GridGruposMouseUp();
     void GridAlumnosMouseUp();
 
+    void noteRemovedLogin(const char *gridName, const QString &login);
     void PalabraAceptarClick(); // teacher
     void SpeedButton8Click();   // course
     void SpeedButton9Click();   // group

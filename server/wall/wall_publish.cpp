@@ -113,11 +113,15 @@ QString fontOf(const formkit::Form &form, const QString &field)
                                                     : pagekit::FieldText(form, field);
 }
 
-// The login library and what it needs, as every back end includes it.
-const QString LoginIncludes = QStringLiteral(
-    "plx_start_session();\n$slogin_noauthpage = 0;\n$slogin_pagetitle = \"\";\n"
-    "include_once __DIR__ . '/para.php';\n"
-    "include_once __DIR__ . '/../' . profUname . uName . '/' . uName . '_lib.php';\n");
+// The login library and what it needs, as every back end includes it; a page that asks for no
+// login (asks false) still loads it.
+QString loginIncludes(bool asks)
+{
+    return QStringLiteral("plx_start_session();\n$slogin_noauthpage = %1;\n$slogin_pagetitle = \"\";\n"
+                          "include_once __DIR__ . '/para.php';\n"
+                          "include_once __DIR__ . '/../' . profUname . uName . '/' . uName . '_lib.php';\n")
+        .arg(asks ? 0 : 1);
+}
 
 void writeDummyPages(const WallSiteRow &row, const QString &site, const QString &data)
 {
@@ -244,8 +248,10 @@ void WritePublicReader(const formkit::Form &form, const WallSiteRow &row, const 
              {QStringLiteral("MARKER"), latin(row.publicMarker)},
              {QStringLiteral("TIME_ZONE"), TimeZoneLiteral()},
              {QStringLiteral("SETTINGS_FILE"), latin(row.settingsFile)},
+             // A public wall asks visitors for no login, but loads the login library all the same:
+             // the notes of users the teacher removed are gone for every reader at once.
              {QStringLiteral("LOGIN"),
-              pagekit::FieldChecked(form, QStringLiteral("LPublic")) ? QString() : LoginIncludes},
+              loginIncludes(!pagekit::FieldChecked(form, QStringLiteral("LPublic")))},
              {QStringLiteral("INCLUDE"),
               *row.readerInclude ? QStringLiteral("require_once __DIR__ . '/%1';\n").arg(latin(row.readerInclude))
                                  : QString()},

@@ -106,6 +106,54 @@ function salidaAnunciada()
     return ($e !== false && $s < $e) || ($l !== false && $s < $l);
 }
 
+// Users the teacher removed since: the lines they wrote, and the chat's own lines of their
+// coming and going, go before anything is served; the others' lines stay as they are.
+function chat_forget(array $logins)
+{
+    global $chat_log;
+    $handle = @fopen($chat_log, "c+");
+    if ($handle === false) {
+        return false;
+    }
+    flock($handle, LOCK_EX);
+    $lines = explode("\n", chat_head($handle));
+    $theirs = [];
+    foreach ($logins as $login) {
+        $name = htmlspecialchars((string)$login, ENT_QUOTES | ENT_SUBSTITUTE, "UTF-8");
+        $theirs[] = "<span class=\"user\">" . $name . "</span>: ";
+        foreach (["ha ingresado en la sala.", "ha salido de la sala.", "ha reingresado a la sala."] as $said) {
+            $theirs[] = chat_system($name . " " . $said);
+        }
+    }
+    $kept = [];
+    for ($i = 0; $i + 1 < count($lines); $i += 2) {
+        $line = $lines[$i + 1];
+        $hers = false;
+        foreach ($theirs as $start) {
+            $hers = $hers || strncmp($line, $start, strlen($start)) === 0;
+        }
+        if (!$hers) {
+            array_push($kept, $lines[$i], $line);
+        }
+    }
+    if (count($kept) !== count($lines) - count($lines) % 2) {
+        // A new first index, so that every open page shows the log again.
+        if ($kept === []) {
+            $kept = ["", chat_system(date("d-n-y, H:i:s"))];
+        }
+        $kept[0] = (string)((int)trim($lines[0]) + 1);
+        rewind($handle);
+        ftruncate($handle, 0);
+        fwrite($handle, implode("\n", $kept));
+        fflush($handle);
+    }
+    flock($handle, LOCK_UN);
+    fclose($handle);
+    return true;
+}
+if (function_exists("slogin_forget_since")) {
+    slogin_forget_since($chat_dir, "chat_forget");
+}
 function chat_refuse_foreign()
 {
     if (!fslogin_same_origin()) {

@@ -18,12 +18,13 @@ $private = defined('privateComments') && privateComments === true;
 $needsLogin = in_array($action, $writes, true) || $action === 'login' || ($action === 'all' && $private);
 if (in_array($action, $writes, true)) plx_require_same_origin();
 
+// A read that needs no login still loads the login library (asking for none), so that users
+// the teacher removed are forgotten before any reader sees the page.
 $slogin_Username = '';
-if ($needsLogin) {
-    $slogin_noauthpage = 0;
-    $slogin_pagetitle = "";
-    include __DIR__ . '/../' . profUname . uName . '/' . uName . '_lib.php';
-}
+$slogin_noauthpage = $needsLogin ? 0 : 1;
+$slogin_pagetitle = "";
+include __DIR__ . '/../' . profUname . uName . '/' . uName . '_lib.php';
+if (!$needsLogin) $slogin_Username = '';
 
 // The largest comment (its markup, pictures included) and the largest data file: a comment
 // that would pass either is refused with a message, and one stored larger before is not sent.
@@ -138,6 +139,30 @@ function new_entry(DOMDocument $doc, $id, $father, $user, $comment)
     plx_add_child($doc, $entry, 'dt', date('d-m-Y H:i:s'));
     return $entry;
 }
+
+// Users the teacher removed since: the comments they wrote and their avatars go before anything
+// is served; what others wrote stays as it is.
+function forget_entries(array $logins)
+{
+    global $dataFolder, $dataFile;
+    $gone = array_fill_keys($logins, true);
+    $lock = plx_lock($dataFolder, true);
+    $doc = plx_load_xml($dataFile);
+    $removed = false;
+    if ($doc !== null)
+        foreach (entry_elements($doc) as $entry)
+            if (isset($gone[plx_child_text($entry, 'usr')])) {
+                $doc->documentElement->removeChild($entry);
+                $removed = true;
+            }
+    $ok = !$removed || plx_save_xml($doc, $dataFile);
+    plx_unlock($lock);
+    foreach ($logins as $login)
+        if (plx_file_login($login) && is_file(__DIR__ . '/../plexonWorkFiles/avatars/' . $login . '.jpg'))
+            @unlink(__DIR__ . '/../plexonWorkFiles/avatars/' . $login . '.jpg');
+    return $ok;
+}
+if (function_exists('slogin_forget_since')) slogin_forget_since($dataFolder, 'forget_entries');
 
 if ($action === 'all') {
     $lock = plx_lock($dataFolder, false);

@@ -196,6 +196,20 @@ function plx_answer_files()
     return $names;
 }
 
+// Users the teacher removed since: their answers go before anything is served.
+function plx_forget_answers(array $logins)
+{
+    global $folderN;
+    $lock = plx_lock($folderN, true);
+    foreach ($logins as $login) {
+        $file = plx_answer_file($login);
+        if ($file !== null && is_file($file)) @unlink($file);
+    }
+    plx_unlock($lock);
+    return true;
+}
+if (function_exists('slogin_forget_since')) slogin_forget_since($folderN, 'plx_forget_answers');
+
 function plx_status($ok)
 {
     plx_json(['status' => $ok ? 'Ok' : 'Error']);

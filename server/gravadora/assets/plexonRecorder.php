@@ -185,6 +185,26 @@ function plx_rec_media($stored)
     return plx_confined_path(substr($stored, strlen($prefix)), [plx_rec_folder()]);
 }
 
+// Under the wall's lock (plx_wall_forget): the entries of users the teacher removed go from the
+// one shared file, with their recordings and the teacher's answers to them.
+function plx_wall_forget_own(array $logins)
+{
+    $doc = plx_rec_load();
+    if ($doc === null) return !is_file(plx_rec_path());
+    $gone = array_fill_keys($logins, true);
+    $media = [];
+    foreach (plx_rec_entries($doc) as $entry)
+        if (isset($gone[plx_child_text($entry, 'usr')])) {
+            $media[] = plx_child_text($entry, 'name');
+            $media[] = plx_child_text($entry, 'tea_name');
+            $doc->documentElement->removeChild($entry);
+        }
+    if ($media === []) return true;
+    if (!plx_save_xml($doc, plx_rec_path())) return false;
+    foreach ($media as $stored) plx_rec_delete_media($stored);
+    return true;
+}
+
 function plx_rec_delete_media($stored)
 {
     $path = plx_rec_media($stored);

@@ -12,8 +12,8 @@ include_once __DIR__ . '/cfgUsu.php';
 include_once __DIR__ . '/para.php';
 include_once __DIR__ . '/../' . profUname . uName . '/' . uName . '_lib.php';
 include_once __DIR__ . '/cfg.php';
-require_once __DIR__ . '/plexonWall.php';
 require_once __DIR__ . '/plexonRecorder.php';
+require_once __DIR__ . '/plexonWall.php';
 date_default_timezone_set({{TIME_ZONE}});
 
 if (($_SERVER['REQUEST_METHOD'] ?? '') !== 'POST') exit;

@@ -32,6 +32,37 @@ $action = plx_post('action');
 if (in_array($action, ['savePost', 'delPosts', 'saveCFG', 'changeAvatar', 'saveFile', 'logout'], true))
     plx_require_same_origin();
 
+// An attachment's name: its sender, "_", 32 random hexadecimal digits and its extension.
+$attachmentName = '([A-Za-z0-9_.@\-]{1,32})_[0-9a-f]{32}\.(jpg|png|pdf|mp3|ogg|mp4|ogv|webm)';
+
+// Users the teacher removed since, before anything is served: the posts they wrote and the
+// posts only they were sent, their attachments and their avatar go; the others' posts to the
+// group and to each other stay as they are.
+function forget_users(array $logins)
+{
+    global $folderN, $xmlPath, $mediaDir;
+    $gone = array_fill_keys($logins, true);
+    $lock = plx_lock($folderN, true);
+    $doc = load_posts(false);
+    $removed = false;
+    foreach (post_items($doc) as $item)
+        if (isset($gone[plx_child_text($item, 'from')])
+            || (plx_child_text($item, 'type') !== 'G' && isset($gone[plx_child_text($item, 'to')]))) {
+            $doc->documentElement->removeChild($item);
+            $removed = true;
+        }
+    $ok = !$removed || plx_save_xml($doc, $xmlPath);
+    foreach (is_dir($mediaDir) ? (scandir($mediaDir) ?: []) : [] as $name)
+        if (isset($gone[(string) attachment_sender($name)]) && is_file($mediaDir . $name)) @unlink($mediaDir . $name);
+    plx_unlock($lock);
+    foreach ($logins as $login) {
+        $avatar = __DIR__ . '/../plexonWorkFiles/avatars/avatar_' . $login . '.jpg';
+        if (plx_file_login($login) && is_file($avatar)) @unlink($avatar);
+    }
+    return $ok;
+}
+if (function_exists('slogin_forget_since')) slogin_forget_since($folderN, 'forget_users');
+
 $lock = plx_lock($folderN, in_array($action, ['savePost', 'delPosts', 'saveCFG', 'saveFile'], true));
 
 function read_settings()
@@ -48,9 +79,8 @@ $settings = read_settings();
 $isOpen = $settings['isOpen'];
 
 // The forms of posts the page writes: text with line breaks and one link, a picture
-// attachment with its comment, or a link to a document, sound or video with its icon.
-// An attachment's name: its sender, "_", 32 random hexadecimal digits and its extension.
-$attachmentName = '([A-Za-z0-9_.@\-]{1,32})_[0-9a-f]{32}\.(jpg|png|pdf|mp3|ogg|mp4|ogv|webm)';
+// attachment with its comment, or a link to a document, sound or video with its icon
+// (an attachment's name above).
 $mediaPattern = '#^' . preg_quote($mediaAddress, '#') . $attachmentName . '$#';
 // The types the messenger takes, as the browser declares them: [stored extension, contents].
 $attachmentTypes = {{FILE_TYPES}};

@@ -419,4 +419,30 @@ function poster_shown_inner($type, $inner)
     if ($type === 'Image' && strpos($inner, 'data:') === 0) return poster_clean_drawing($inner) ?? '';
     return poster_inert_separators($inner);
 }
+
+// Users the teacher removed since, before anything is served: the objects they put on every
+// board, with the files those name, go under each board's lock; the others' stay as they are.
+function poster_forget(array $logins)
+{
+    $gone = array_fill_keys($logins, true);
+    foreach (@scandir(poster_work_folder()) ?: [] as $entry) {
+        $board = poster_work_folder() . $entry;
+        if (!poster_valid_board_name($entry) || !is_file($board . '/objects.xml')) continue;
+        $lock = plx_lock($board, true);
+        $doc = poster_objects($board);
+        $theirs = [];
+        if ($doc !== null)
+            foreach (poster_all($doc) as $obj)
+                if (isset($gone[trim(poster_field($obj, 'usr'))])) $theirs[] = $obj;
+        $files = [];
+        foreach ($theirs as $obj) {
+            $files = array_merge($files, poster_object_files($obj, $board));
+            $obj->parentNode->removeChild($obj);
+        }
+        if ($theirs !== [] && poster_save($doc, $board)) foreach (array_unique($files) as $file) @unlink($file);
+        plx_unlock($lock);
+    }
+    return true;
+}
+if (function_exists('slogin_forget_since')) slogin_forget_since(poster_work_folder(), 'poster_forget');
 ?>

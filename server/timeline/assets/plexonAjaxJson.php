@@ -217,6 +217,29 @@ function plx_part($name, $pattern)
     return preg_match($pattern, $text) === 1 ? $text : '';
 }
 
+// Users the teacher removed since, before anything is served: their events (their files, their
+// pictures and their elements of the data file) go; the others' stay as they are. Not while
+// the data file is damaged: it is kept, and they go once it is read again.
+function plx_forget_users(array $logins)
+{
+    global $xml_file;
+    if (plx_damaged_xml($xml_file)) return false;
+    $gone = array_fill_keys($logins, true);
+    $lock = plx_lock(__DIR__ . '/../plexonWorkFiles', true);
+    foreach (plx_event_files() as $file)
+        foreach ($logins as $login)
+            if (plx_event_index($file, $login) >= 0) plx_delete_event($login, plx_event_index($file, $login), true);
+    $doc = plx_load_data();
+    $theirs = [];
+    foreach ($doc->getElementsByTagName('event') as $event)
+        if (isset($gone[$event->getAttribute('autor')])) $theirs[] = $event;
+    foreach ($theirs as $event) $event->parentNode->removeChild($event);
+    $ok = $theirs === [] || plx_save_xml($doc, $xml_file);
+    plx_unlock($lock);
+    return $ok;
+}
+if (function_exists('slogin_forget_since')) slogin_forget_since($datos_directory, 'plx_forget_users');
+
 // This script answers only when it is the page asked for: the entry page includes it for
 // xmlName and dameTitulo.
 $asked = isset($_SERVER['SCRIPT_FILENAME']) && realpath((string) $_SERVER['SCRIPT_FILENAME']) === __FILE__;

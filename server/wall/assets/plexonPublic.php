@@ -7,7 +7,7 @@
 require_once __DIR__ . '/plexonGuard.php';
 date_default_timezone_set({{TIME_ZONE}});
 include_once __DIR__ . '/{{SETTINGS_FILE}}';
-{{LOGIN}}require_once __DIR__ . '/plexonWall.php';
-{{INCLUDE}}if (($_SERVER['REQUEST_METHOD'] ?? '') !== 'POST' || plx_post('action') !== 'getJob') exit;
+{{LOGIN}}{{INCLUDE}}require_once __DIR__ . '/plexonWall.php';
+if (($_SERVER['REQUEST_METHOD'] ?? '') !== 'POST' || plx_post('action') !== 'getJob') exit;
 {{PRINT}}({{FIELDS}});
 ?>

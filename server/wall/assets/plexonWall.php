@@ -252,7 +252,9 @@ function plx_wall_shared_action($action)
     return false;
 }
 
-// Users the teacher removed since: their files of the wall go before anything is served.
+// Users the teacher removed since: their files of the wall go before anything is served, and
+// what a kind of wall keeps of theirs in a store of its own (plx_wall_forget_own, defined by the
+// kind's script, which is included before this one).
 function plx_wall_forget(array $logins)
 {
     $lock = plx_lock(plx_wall_folder(), true);
@@ -260,7 +262,8 @@ function plx_wall_forget(array $logins)
         $path = plx_wall_file($login);
         if ($path !== '' && is_file($path)) @unlink($path);
     }
+    $ok = !function_exists('plx_wall_forget_own') || plx_wall_forget_own($logins);
     plx_unlock($lock);
-    return true;
+    return $ok;
 }
 if (function_exists('slogin_forget_since')) slogin_forget_since(plx_wall_folder(), 'plx_wall_forget');

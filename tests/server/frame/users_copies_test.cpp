@@ -180,7 +180,7 @@ TEST_F(UsersCopiesTest, ASiteIsFoundBesideItsMovedUsersSiteOrWhereItWasPublished
     EXPECT_EQ(list(sala + QStringLiteral("/aula")), list(out(QStringLiteral("alone/aula"))));
 }
 
-TEST_F(UsersCopiesTest, AUserDroppedIsNamedAndASiteThatKeepsNothingOfHersDeletesNothing)
+TEST_F(UsersCopiesTest, AUserDroppedIsNamedAndTheChatAsksAgainBeforeItForgetsHerLines)
 {
     fillClass();
     addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
@@ -191,9 +191,12 @@ TEST_F(UsersCopiesTest, AUserDroppedIsNamedAndASiteThatKeepsNothingOfHersDeletes
     fillClass();
     setText(users(), "chivataProxecto", project);
     const QString losing = shell::UiText(QStringLiteral("UsuCopiasActualizarSen")).replace(QStringLiteral("xxx"), QDir::toNativeSeparators(sala)) +
-                           QLatin1Char(' ') + shell::UiText(QStringLiteral("UsuCopiasSenAcceso")).replace(QStringLiteral("xxx"), QStringLiteral("dora"));
-    // The chat keeps nothing of a user's: no word of deleting, and no second question.
-    EXPECT_EQ(publishAgain(out(), true), (QStringList{replacing(aula), losing}));
+                           QLatin1Char(' ') + shell::UiText(QStringLiteral("UsuCopiasSenAcceso")).replace(QStringLiteral("xxx"), QStringLiteral("dora")) +
+                           QLatin1Char(' ') + shell::UiText(QStringLiteral("UsuCopiasEsquecen"));
+    // The chat forgets the lines she wrote, so it says so and asks again.
+    EXPECT_EQ(publishAgain(out(), true, true),
+              (QStringList{replacing(aula), losing,
+                           shell::UiText(QStringLiteral("UsuCopiasBorrarDatos")).replace(QStringLiteral("xxx"), QStringLiteral("dora"))}));
     EXPECT_EQ(list(sala + QStringLiteral("/aula")), list(aula));
     EXPECT_EQ(servertest::readText(sala + QStringLiteral("/aula/aula_forget.php")).section(QLatin1Char('\t'), 1), QStringLiteral("dora\n"));
     // The copy's login library sets the zone the settings have now.

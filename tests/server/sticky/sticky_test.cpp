@@ -407,7 +407,9 @@ TEST_F(StickyTest, ThePublishedSiteHoldsItsFilesAndKeepsTheNotesWhenReplaced)
                   QStringLiteral("//STICKY-dummy php")) << guarded.toStdString();
     EXPECT_EQ(servertest::readLines(site + QStringLiteral("php/plexonPublic.php")).value(2),
               QStringLiteral("//STICKY-plexonPublic"));
-    EXPECT_FALSE(readText(site + QStringLiteral("php/plexonPublic.php")).contains(QStringLiteral("_lib.php")));
+    // A public wall's reader asks for no login, yet loads the login library, which forgets
+    // removed users.
+    EXPECT_TRUE(readText(site + QStringLiteral("php/plexonPublic.php")).contains(QStringLiteral("$slogin_noauthpage = 1;")));
     for (const char *file : {"js/jquery.js", "js/jquery-ui.min.js", "js/jquery.ui.touch-punch.min.js",
                              "js/plexonSticky.js", "js/plexonNavBar.js", "css/plexonSticky.css",
                              "css/plexonNavBar.css", "php/plexonXML.php", "php/plexonAjaxLogin.php",

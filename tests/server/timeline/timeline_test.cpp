@@ -324,8 +324,8 @@ TEST_F(TimelineTest, APublicTimelineHasNoLoginAndItsStylesFollowTheEditor)
     const QString site = publish("TIMELINE", QStringLiteral("Pub"));
     const QString index = readText(site + QStringLiteral("index.php"));
     EXPECT_FALSE(index.contains(QStringLiteral("session_start")));
-    EXPECT_FALSE(index.contains(QStringLiteral("plx_start_session")));
-    EXPECT_FALSE(index.contains(QStringLiteral("_lib.php")));
+    // It asks for no login, yet loads the login library, which forgets removed users.
+    EXPECT_TRUE(index.contains(QStringLiteral("$slogin_noauthpage = 1;")));
     EXPECT_FALSE(index.contains(QStringLiteral("divFull")));
     EXPECT_FALSE(index.contains(QStringLiteral("ButFull")));
     const QString css = readText(site + QStringLiteral("css/plexonTimeLine.css"));

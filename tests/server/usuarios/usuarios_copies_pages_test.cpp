@@ -10,6 +10,12 @@
 //                                      (resources/repaso/repaso.php)
 //   server/usuarios_copies/escritorio  a class desktop with its notes
 //   server/usuarios_copies/mural       a wall of sticky notes
+//   server/usuarios_copies/debate      a comments page that visitors read
+//   server/usuarios_copies/mensaxes    a messenger
+//   server/usuarios_copies/gravadora/voces  a recorder that visitors hear
+//   server/usuarios_copies/charla      a chat
+//   server/usuarios_copies/timeline/historia  a timeline that visitors read
+//   server/usuarios_copies/enquisa     a form
 // and publishes aula again over a served copy, as its teacher would: carla removed, dora/d0rapass
 // added, the question about the copies answered as PLEXON_REPUBLISH_ANSWER says ("yes" or "no").
 
@@ -17,7 +23,19 @@
 #include "../server_files.h"
 #include "desktop/desktop_editor.h"
 #include "desktop/desktop_site.h"
+#include "server/comentarios/comentarios_editor.h"
+#include "server/comentarios/comentarios_page.h"
+#include "server/chat/chat_page.h"
+#include "server/formulario/formulario_design.h"
+#include "server/formulario/formulario_editor.h"
+#include "server/formulario/formulario_site.h"
 #include "server/frame/server_frame.h"
+#include "server/gravadora/gravadora_editor.h"
+#include "server/gravadora/gravadora_page.h"
+#include "server/messenger/messenger_editor.h"
+#include "server/timeline/timeline_editor.h"
+#include "server/timeline/timeline_page.h"
+#include "server/messenger/messenger_page.h"
 #include "server/frame/users_copies.h"
 #include "server/xarquivos/xarquivos_editor.h"
 #include "server/xarquivos/xarquivos_site.h"
@@ -37,6 +55,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -216,6 +235,41 @@ protected:
             EXPECT_EQ(script->texts(Ask::Error), QStringList());
         }
         ASSERT_TRUE(QFileInfo(into + QStringLiteral("/mural/aula/aula.php")).isFile());
+
+        // A server page of the class at path in into, published from its editor with its defaults.
+        const auto publishPage = [&](formkit::Form *made, void (*generate)(formkit::Form &, shell::PublishMode),
+                                     const QString &path, const std::function<void(formkit::Form &)> &design = {}) {
+            std::unique_ptr<formkit::Form> page(made);
+            if (design)
+                design(*page);
+            const QString name = QFileInfo(path).fileName();
+            QDir().mkpath(QFileInfo(into + QLatin1Char('/') + path).path());
+            page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(aula);
+            page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(QFileInfo(into + QLatin1Char('/') + path).path());
+            page->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(name);
+            if (auto *avatars = page->find<QCheckBox>(QStringLiteral("HaiAvatar")))
+                avatars->setChecked(true);
+            // Visitors read it where the type lets them.
+            if (auto *open = page->find<QCheckBox>(QStringLiteral("LPublic")))
+                open->setChecked(true);
+            testsupport::DialogScript script;
+            generate(*page, shell::PublishMode::Folder);
+            EXPECT_EQ(script->texts(Ask::Error), QStringList()) << name.toStdString();
+            EXPECT_TRUE(QFileInfo(into + QLatin1Char('/') + path + QStringLiteral("/aula/aula.php")).isFile())
+                << path.toStdString();
+        };
+        publishPage(server::comentarios::CreateEditor(), server::comentarios::GeneratePages, QStringLiteral("debate"));
+        publishPage(server::messenger::CreateEditor(), server::messenger::GeneratePages, QStringLiteral("mensaxes"));
+        // (Where the recorders' HTTP tests find a recorder.)
+        publishPage(server::gravadora::CreateEditor(), server::gravadora::GeneratePages, QStringLiteral("gravadora/voces"));
+        publishPage(server::CreateChatEditor(), server::GenerateChat, QStringLiteral("charla"));
+        publishPage(server::timeline::CreateEditor(), server::timeline::GeneratePages, QStringLiteral("timeline/historia"));
+        publishPage(server::formulario::CreateEditor(), server::formulario::GeneratePages, QStringLiteral("enquisa"),
+                    [](formkit::Form &form) {
+                        server::formulario::AddControl(form, server::formulario::ControlKind::Input);
+                        server::formulario::GridOf(form, server::formulario::ControlKind::Input)
+                            ->setCell(server::formulario::col::htmlId, 1, QStringLiteral("nome"));
+                    });
     }
 
     // The teacher opens her project aula.plx in into.
@@ -248,16 +302,16 @@ protected:
         addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
         return update ? publishUsers(into, {true, true, true}) : publishUsers(into, {true, false});
     }
-    // The teacher opens her project, makes the change of publishUsersAgain again (her project
-    // was not saved), gives carla's login to Carlos and publishes the users site over into,
-    // updating the copies.
-    QStringList giveCarlasLoginAgain(const QString &into)
+    // The teacher opens her project, makes the change of publishUsersAgain (again, when that
+    // was published: her project was not saved), gives carla's login to Carlos and publishes the
+    // users site over into, updating the copies (and, when asked, deleting what carla stored).
+    QStringList giveCarlasLoginAgain(const QString &into, bool deletes)
     {
         openClassProject(into);
         removePupil(QStringLiteral("carla"));
         addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
         addPupil(QStringLiteral("Carlos Pino"), QStringLiteral("carla"), QStringLiteral("c4rlos"));
-        return publishUsers(into, {true, true});
+        return deletes ? publishUsers(into, {true, true, true}) : publishUsers(into, {true, true});
     }
     // A second users project, another coordinator's for course 6B (the coordinator xefa, the
     // teacher rosa and the pupil nico), published with the class's page name into into.
@@ -287,7 +341,7 @@ protected:
     static QString sitesOf(const QString &into)
     {
         QStringList sites;
-        for (const char *site : {"troca", "paquete", "espazo", "escritorio", "mural"})
+        for (const char *site : {"troca", "paquete", "espazo", "escritorio", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa"})
             sites << QDir::toNativeSeparators(into + QLatin1Char('/') + QLatin1String(site));
         return sites.join(QStringLiteral(", "));
     }
@@ -336,7 +390,12 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
     QStringList asked;
     qsizetype expected = 2;
     if (step == QLatin1String("relist")) {
-        asked = giveCarlasLoginAgain(into);
+        asked = giveCarlasLoginAgain(into, false);
+    } else if (step == QLatin1String("relistUnpublished")) {
+        // Carla removed and her login given again with no publication between: she is dropped
+        // all the same, and the question before her data goes is asked.
+        asked = giveCarlasLoginAgain(into, true);
+        expected = 3;
     } else if (step == QLatin1String("another")) {
         // Yes to replacing the class's users site, no before the copies' update deletes anything.
         asked = yes ? publishAnotherClass(into, {true, true, true, false}) : publishAnotherClass(into, {false});
@@ -384,12 +443,12 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
     }
     for (const auto &[file, bytes] : before)
         EXPECT_TRUE(after.count(file)) << file.toStdString() << " is gone";
-    ASSERT_EQ(changed.size(), 9) << changed.join(' ').toStdString();
-    EXPECT_EQ(changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural)/aula/aula\\.php$"))).size(), 4)
+    ASSERT_EQ(changed.size(), 21) << changed.join(' ').toStdString();
+    EXPECT_EQ(changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate|mensaxes|gravadora/voces|charla|timeline/historia|enquisa)/aula/aula\\.php$"))).size(), 10)
         << changed.join(' ').toStdString();
     // Each copy lists carla for its site's stores to forget.
-    const QStringList forgotten = changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural)/aula/aula_forget\\.php$")));
-    ASSERT_EQ(forgotten.size(), 4) << changed.join(' ').toStdString();
+    const QStringList forgotten = changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate|mensaxes|gravadora/voces|charla|timeline/historia|enquisa)/aula/aula_forget\\.php$")));
+    ASSERT_EQ(forgotten.size(), 10) << changed.join(' ').toStdString();
     for (const QString &file : forgotten)
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^<\\?php exit; \\?>\n[0-9]+\tcarla\n$")).match(QString::fromUtf8(after.at(file))).hasMatch())
             << after.at(file).toStdString();
@@ -402,6 +461,38 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
     EXPECT_TRUE(exported.contains(QStringLiteral("<username>dora</username>")));
     EXPECT_FALSE(exported.contains(QStringLiteral("<username>carla</username>")));
     EXPECT_TRUE(exported.contains(QStringLiteral("<username>Ana</username>")));
+}
+
+TEST_F(UsersCopiesPagesTest, ALoginDeletedAndListedAgainBeforeThePublicationIsDroppedThroughTheProjectFile)
+{
+    const QString into = outside(QStringLiteral("outravez"));
+    ASSERT_TRUE(QDir().mkpath(into));
+    publishClass(into);
+    const std::map<QString, QByteArray> before = sitesFiles(into);
+    openClassProject(into);
+    removePupil(QStringLiteral("carla"));
+    addPupil(QStringLiteral("Carlos Pino"), QStringLiteral("carla"), QStringLiteral("c4rlos"));
+    // Saved and opened again, the project still knows carla was deleted.
+    choose("Gardar");
+    openClassProject(into);
+    EXPECT_EQ(editor().find<QLineEdit>(QStringLiteral("chivataRetirados"))->text(), QStringLiteral("carla"));
+
+    // A no keeps it for the next publication, and changes nothing of the sites.
+    const QString question = losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), QStringLiteral("carla"));
+    EXPECT_EQ(publishUsers(into, {true, false}).value(1), question);
+    EXPECT_TRUE(sitesFiles(into) == before);
+    EXPECT_EQ(publishUsers(into, {true, true, true}),
+              (QStringList{testsupport::ReplacingQuestion(into + QStringLiteral("/aula"), false), question,
+                           text("UsuCopiasBorrarDatos", QStringLiteral("carla"))}));
+    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa"})
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^<\\?php exit; \\?>\n[0-9]+\tcarla\n$"))
+                        .match(servertest::readText(into + QLatin1Char('/') + QLatin1String(site) + QStringLiteral("/aula/aula_forget.php")))
+                        .hasMatch())
+            << site;
+    // Taken by the copies, the deletion is no longer pending: the next publication drops no one.
+    EXPECT_EQ(editor().find<QLineEdit>(QStringLiteral("chivataRetirados"))->text(), QString());
+    EXPECT_EQ(publishUsers(into, {true, true}).value(1),
+              text("UsuCopiasActualizar", sitesOf(into)) + QLatin1Char(' ') + text("UsuCopiasEscritorio"));
 }
 
 TEST_F(UsersCopiesPagesTest, ASecondUsersProjectOfTheSameNameIsToldApartAndDeletesNothingUnasked)
@@ -446,9 +537,9 @@ TEST_F(UsersCopiesPagesTest, PublishedToANewFolderTheClassSitesAreOfferedToFollo
     EXPECT_EQ(publishUsers(nova, {true}), QStringList{moving});
     const QByteArray list = testsupport::readFile(nova + QStringLiteral("/aula/aula.php"));
     ASSERT_TRUE(list.contains("\"dora\""));
-    for (const char *site : {"troca", "paquete", "espazo", "mural"})
+    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa"})
         EXPECT_EQ(testsupport::readFile(into + QLatin1Char('/') + QLatin1String(site) + QStringLiteral("/aula/aula.php")), list) << site;
-    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 5);
+    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 11);
     EXPECT_TRUE(server::ReadUsersCopiesRecord(into + QStringLiteral("/aula")).sites.isEmpty());
 
     // From then on they follow the new folder.
@@ -465,7 +556,7 @@ TEST_F(UsersCopiesPagesTest, PublishedToANewFolderTheClassSitesAreOfferedToFollo
                                 QLatin1Char(' ') + text("UsuCopiasNonSeguen", sitesOf(into)) + QLatin1Char(' ') +
                                 text("UsuCopiasEscritorio");
     EXPECT_EQ(publishUsers(later, {false}), QStringList{movingAgain});
-    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 5);
+    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 11);
 }
 
 TEST_F(UsersCopiesPagesTest, TheZoneSavedInSettingsReachesTheNextPublicationAndTheCopies)
@@ -490,7 +581,7 @@ TEST_F(UsersCopiesPagesTest, TheZoneSavedInSettingsReachesTheNextPublicationAndT
     publishUsers(into, {true, true});
     EXPECT_EQ(zoneOf(into), QStringLiteral("Atlantic/Canary"));
     // (The class desktop's copy sets none: its own scripts do.)
-    for (const char *site : {"troca", "paquete", "espazo", "mural"})
+    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa"})
         EXPECT_EQ(zoneOf(into + QLatin1Char('/') + QLatin1String(site)), QStringLiteral("Atlantic/Canary")) << site;
     shell::TimeZone = zone;
 }
