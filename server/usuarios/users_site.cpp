@@ -24,6 +24,7 @@
 #include "shell/rich_text_html.h"
 #include "shell/statement_frame.h"
 
+#include <algorithm>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -151,6 +152,30 @@ QString systemHash(const QString &password);
 
 PasswordHasher currentHasher = systemHash;
 
+// The system's crypt library, loaded once (resolve gives null when it is missing).
+QLibrary &cryptLibrary()
+{
+    static QLibrary library(QStringLiteral("crypt"), 1);
+    static const bool loaded = library.load();
+    Q_UNUSED(loaded);
+    return library;
+}
+
+// Whether hash (a bcrypt hash as systemHash writes it) is that of password.
+bool systemHashMatches(const QString &password, const QString &hash)
+{
+    if (!hash.startsWith(QLatin1String("$2")))
+        return false;
+    static auto crypt = reinterpret_cast<CryptRn>(cryptLibrary().resolve("crypt_rn"));
+    if (!crypt)
+        return false;
+    std::vector<char> data(1 << 16, 0);
+    const QByteArray setting = hash.toLatin1();
+    const char *again = crypt(password.toUtf8().constData(), setting.constData(), data.data(),
+                              static_cast<int>(data.size()));
+    return again && QByteArray(again) == setting;
+}
+
 } // namespace
 
 PasswordHasher SetPasswordHasher(PasswordHasher hasher)
@@ -173,12 +198,8 @@ namespace {
 
 QString systemHash(const QString &password)
 {
-    static QLibrary library(QStringLiteral("crypt"), 1);
-    static const bool loaded = library.load();
-    if (!loaded)
-        return {};
-    static auto gensalt = reinterpret_cast<CryptGensalt>(library.resolve("crypt_gensalt_rn"));
-    static auto crypt = reinterpret_cast<CryptRn>(library.resolve("crypt_rn"));
+    static auto gensalt = reinterpret_cast<CryptGensalt>(cryptLibrary().resolve("crypt_gensalt_rn"));
+    static auto crypt = reinterpret_cast<CryptRn>(cryptLibrary().resolve("crypt_rn"));
     if (!gensalt || !crypt)
         return {};
     QByteArray random(16, 0);
@@ -304,14 +325,20 @@ void WriteIndexAndParams(const formkit::Form &form, const QString &folder)
     pagekit::WriteLines(folder + SiteInitials(form) + QStringLiteral("_para.php"), para);
 }
 
-bool WriteUserList(const formkit::Form &form, const QString &folder)
+bool WriteUserList(const formkit::Form &form, const QString &folder,
+                   const QList<UserEntry> &published)
 {
     QStringList lines = includeHeaderLines();
     int n = 0;
     for (const UserEntry &entry : UserEntries(form)) {
         ++n;
-        // A site never stores a clear password it could have hashed.
-        const QString hash = PasswordHash(entry.password);
+        // A password the site already holds keeps its hash: the sessions of the site's copies
+        // are bound to it and would all end at each publication. A site never stores a clear
+        // password it could have hashed.
+        const auto held = std::find_if(published.cbegin(), published.cend(), [&](const UserEntry &old) {
+            return old.login == entry.login && systemHashMatches(entry.password, old.password);
+        });
+        const QString hash = held != published.cend() ? held->password : PasswordHash(entry.password);
         if (hash.isEmpty())
             return false;
         // Six lines that other programs read as a block, then the role.
@@ -665,6 +692,9 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         pagekit::ShowProgressPanel(form, false);
         return;
     }
+    const QList<UserEntry> heldUsers = asked == shell::PublishMode::Folder
+        ? ReadUserList(target->shownFolder + QLatin1Char('/') + SiteInitials(form) + QStringLiteral(".php"))
+        : QList<UserEntry>();
     if (!pagekit::ConfirmReplacing(form, asked, *target, options))
         return;
     const QString folder = target->shownFolder;
@@ -689,7 +719,7 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         shell::ShowProgress(form, 60);
         WriteIndexAndParams(form, base);
         shell::ShowProgress(form, 100);
-        if (!WriteUserList(form, base))
+        if (!WriteUserList(form, base, heldUsers))
             throw formkit::Error(shell::UiText(QStringLiteral("SenHashContrasinais")));
         shell::ShowProgress(form, 140);
         WriteLoginPage(form, base);

@@ -72,8 +72,10 @@ QString SiteInitials(const formkit::Form &form);
 
 // The writers; folder ends with "/".
 void WriteIndexAndParams(const formkit::Form &form, const QString &folder);
-// False, writing nothing, when a password cannot be hashed.
-bool WriteUserList(const formkit::Form &form, const QString &folder);
+// False, writing nothing, when a password cannot be hashed. A user of published (the list the
+// folder held) whose password is unchanged keeps its hash.
+bool WriteUserList(const formkit::Form &form, const QString &folder,
+                   const QList<UserEntry> &published = {});
 void WriteLoginPage(const formkit::Form &form, const QString &folder);
 
 // The user list of the users site in usersFolder: the file named after the

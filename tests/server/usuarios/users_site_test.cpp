@@ -329,6 +329,37 @@ TEST_F(UsersSiteTest, TheUserListReadsBackAsItWasWritten)
     EXPECT_TRUE(server::ReadUserList(site + QStringLiteral("/none.php")).isEmpty());
 }
 
+// Published again, a user whose password is unchanged keeps the hash the site holds (the sessions
+// of the site's copies are bound to it); a changed password gets a new one.
+TEST_F(UsersSiteTest, PublishedAgainOnlyAChangedPasswordGetsANewHash)
+{
+    fillClass();
+    const QString site = publishUsers(QStringLiteral("aula"));
+    const auto hashes = [&] {
+        QMap<QString, QString> found;
+        for (const server::UserEntry &entry : server::ReadUserList(server::UserListFile(site)))
+            found.insert(entry.login, entry.password);
+        return found;
+    };
+    const QMap<QString, QString> before = hashes();
+    setText(users(), "Edit3", QStringLiteral("n3wc00rd"));
+    {
+        DialogScript script;
+        script->answerYes();
+        server::GenerateUsersSite(users(), shell::PublishMode::Folder);
+    }
+    QMap<QString, QString> after = hashes();
+    ASSERT_EQ(after.keys(), before.keys());
+    EXPECT_NE(after.take(QStringLiteral("coord")), before.value(QStringLiteral("coord")));
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        EXPECT_EQ(it.value(), before.value(it.key())) << qPrintable(it.key());
+    const QString check = servertest::runPhp(
+        {QStringLiteral("-r"),
+         QStringLiteral("include '%1'; echo (int) password_verify('n3wc00rd', $slogin_pass[1]);")
+             .arg(server::UserListFile(site))});
+    EXPECT_EQ(check, QStringLiteral("1"));
+}
+
 TEST_F(UsersSiteTest, OlderUserListsTakeTheRoleFromTheType)
 {
     // Six lines per user from index 0, no role lines, CRLF ends and other arrays between.
