@@ -177,7 +177,8 @@ if (!function_exists("fslogin_curdate_string")) {
         return $folder === "" ? "" : $folder . "/dropped_logins.php";
     }
 
-    // The lines that give the counts of $counted, one a name and kind: failed logins first.
+    // The lines that give the counts of $counted, one a name and kind, failed logins first, as
+    // [kind, name, line].
     function fslogin_count_lines($counted)
     {
         global $slogin_text, $slogin_lang;
@@ -186,8 +187,9 @@ if (!function_exists("fslogin_curdate_string")) {
                  as $kind => $text) {
             foreach ($counted[$kind] as $name => $count) {
                 $who = (string)$name === "" ? $slogin_text[$slogin_lang]["NamesNotListed"] : (string)$name;
-                $lines[] = str_replace(["%1", "%2", "%3"], [$who, fslogin_curdate_string((int)$counted["since"]), (int)$count],
-                                       $slogin_text[$slogin_lang][$text]);
+                $lines[] = [$kind, $name, str_replace(["%1", "%2", "%3"],
+                                                      [$who, fslogin_curdate_string((int)$counted["since"]), (int)$count],
+                                                      $slogin_text[$slogin_lang][$text])];
             }
         }
         return $lines;
@@ -238,11 +240,26 @@ if (!function_exists("fslogin_curdate_string")) {
         }
         if (isset($state["since"]) && $now - (int)$state["since"] >= SLOGIN_LOG_SUMMARY_EVERY
             && $state["summaries"] < SLOGIN_LOG_SUMMARY_ROOM && $size < SLOGIN_LOG_MAX_BYTES) {
-            $written = fslogin_log_append(fslogin_count_lines($state));
+            // Only the lines that fit the counts' room go; the others stay counted for later.
+            $room = SLOGIN_LOG_SUMMARY_ROOM - $state["summaries"];
+            $stamp = strlen(fslogin_curdate_string() . ": ") + 1;
+            $fitting = [];
+            foreach (fslogin_count_lines($state) as [$countKind, $who, $countLine]) {
+                if ($stamp + strlen($countLine) > $room) {
+                    continue;
+                }
+                $room -= $stamp + strlen($countLine);
+                $fitting[] = [$countKind, $who, $countLine];
+            }
+            $written = $fitting === [] ? 0 : fslogin_log_append(array_column($fitting, 2));
             if ($written > 0) {
                 $state["summaries"] += $written;
-                $state["names"] = $state["logins"] = $state["logouts"] = [];
-                unset($state["since"]);
+                foreach ($fitting as [$countKind, $who]) {
+                    unset($state[$countKind][$who]);
+                }
+                if ($state["names"] === [] && $state["logins"] === [] && $state["logouts"] === []) {
+                    unset($state["since"]);
+                }
                 $changed = true;
             }
         }

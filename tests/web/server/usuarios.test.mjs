@@ -730,7 +730,7 @@ test("hourly counts of failed logins keep to their own room: one wrong login an 
     assert.equal(lines.at(-1).slice(21), 'Usuario inici&oacute; sesi&oacute;n Ana');
     const counts = lines.filter((line) => / no anotados para /.test(line));
     const room = counts.reduce((bytes, line) => bytes + Buffer.byteLength(line) + 1, 0);
-    assert.ok(room > 100000 && room < (1 << 17) + 100 * names.length, String(room));
+    assert.ok(room > 100000 && room <= (1 << 17), String(room));
     // What the counts' room did not take waits for the next month's log, counted.
     clock.pass(32 * 86400);
     assert.ok((await sendLogin(php, '127.0.0.9', 'Ana', 'an4pass')).in);
