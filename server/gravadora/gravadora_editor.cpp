@@ -65,8 +65,10 @@ void buildFirstTab(formkit::Form &form)
     visibility->addStretch(1);
     auto *teachers = new QHBoxLayout;
     rows->addRow(shell::KeyedLabel(QStringLiteral("GravaProfesorado"), QString(), group), teachers);
-    teachers->addWidget(form.add<QLineEdit>(QStringLiteral("txtProfesorado"), Kind::Edit, group,
-                                            QStringLiteral("User")));
+    auto *teacher = form.add<QLineEdit>(QStringLiteral("txtProfesorado"), Kind::Edit, group,
+                                        QStringLiteral("User"));
+    StartInInterfaceLanguage(teacher, QStringLiteral("Usuario"));
+    teachers->addWidget(teacher);
     for (QCheckBox *switcher : {open, own})
         QObject::connect(switcher, &QCheckBox::clicked, &form,
                          [&form] { formkit::guarded([&form] { LPublicClick(form); }); });
@@ -163,7 +165,8 @@ void buildContour(formkit::Form &form, const PageColumns &columns)
     EditorRows dialog(form, columns.right, QStringLiteral("GroupBox7"), QStringLiteral("Gravadora"),
                       QStringLiteral("GravaTextos"));
     auto *choice = dialog.line(QStringLiteral("GravaEscoller"), QString());
-    dialog.edit(choice, QStringLiteral("txtEscoller"), QStringLiteral("Select the type of entry"));
+    dialog.pageText(choice, QStringLiteral("txtEscoller"), QStringLiteral("PaxEscollerGravacion"),
+                    QStringLiteral("Select the type of entry"));
     auto *kinds = dialog.line();
     for (const auto &[name, value, hint] :
          {std::tuple{"txtVideo", "Video", "Video"}, std::tuple{"txtAudio", "Audio", "GravaAudio"},
@@ -171,11 +174,15 @@ void buildContour(formkit::Form &form, const PageColumns &columns)
         shell::SetHintKey(dialog.pageText(kinds, latin(name), latin(hint), latin(value)),
                           latin(hint));
     auto *connect = dialog.line(QStringLiteral("GravaConectar"), QString());
-    dialog.edit(connect, QStringLiteral("txtConect"), QStringLiteral("Connect"));
+    dialog.pageText(connect, QStringLiteral("txtConect"), QStringLiteral("PaxConectar"),
+                    QStringLiteral("Connect"));
     auto *sound = dialog.line();
-    shell::SetHintKey(dialog.edit(sound, QStringLiteral("txtEscoller1"), QStringLiteral("Record audio")),
+    shell::SetHintKey(dialog.pageText(sound, QStringLiteral("txtEscoller1"),
+                                      QStringLiteral("PaxGravarSon"), QStringLiteral("Record audio")),
                       QStringLiteral("GravaSon"));
-    shell::SetHintKey(dialog.edit(sound, QStringLiteral("txtEscoller2"), QStringLiteral("Record Microphone")),
+    shell::SetHintKey(dialog.pageText(sound, QStringLiteral("txtEscoller2"),
+                                      QStringLiteral("PaxGravarMicro"),
+                                      QStringLiteral("Record Microphone")),
                       QStringLiteral("GravaMicro"));
     form.add<QLabel>(QStringLiteral("_01Gravadora"), Kind::Label, dialog.group())->hide();
 

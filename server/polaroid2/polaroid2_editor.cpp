@@ -96,7 +96,8 @@ void buildLimits(formkit::Form &form, const PageColumns &columns)
                              const char *message) {
         auto *line = limits.line(latin(captionKey), QString());
         limits.number(line, latin(spin), 1, 1000, value);
-        shell::SetHintKey(limits.edit(line, latin(message), QStringLiteral("Max. exceeded")),
+        shell::SetHintKey(limits.pageText(line, latin(message), QStringLiteral("PaxMaximoSuperado"),
+                                          QStringLiteral("Max. exceeded")),
                           QStringLiteral("MuroMensaxeMaximo"));
     };
     maximum("MuroMaxUsuario", "MaxUsuario", 10, "MensaMaxUsuario");
@@ -235,8 +236,10 @@ void buildDialogs(formkit::Form &form, const PageColumns &columns)
     server::wall::EntryTitleRows(entry);
     text("ServEtArquivo", "TitArquivo", "", 100);
     text("MuroAviso", "erroText", "The field must have a value", 100);
-    text("FotoAvisoTipo", "erroText1", "Wrong type of file", 100);
-    text("ServAvisoSenArquivo", "erroText2", "You must choose an image", 100);
+    StartInInterfaceLanguage(text("FotoAvisoTipo", "erroText1", "Wrong type of file", 100),
+                             QStringLiteral("PaxTipoArquivoErrado"));
+    StartInInterfaceLanguage(text("ServAvisoSenArquivo", "erroText2", "You must choose an image", 100),
+                             QStringLiteral("PaxEscollerImaxe"));
     server::wall::EntryLookRows(entry);
     server::wall::DeleteDialogRows(form, columns.left);
 }

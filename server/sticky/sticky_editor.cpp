@@ -68,6 +68,7 @@ void buildWall(formkit::Form &form, const PageColumns &columns)
         line->addWidget(count);
         auto *text = form.add<QLineEdit>(latin(message), Kind::Edit, inner,
                                          QStringLiteral("Max. exceeded"));
+        StartInInterfaceLanguage(text, QStringLiteral("PaxMaximoSuperado"));
         shell::SetHintKey(text, QStringLiteral("MuroMensaxeMaximo"));
         line->addWidget(text);
     };
@@ -176,15 +177,15 @@ void buildDialogs(formkit::Form &form, const PageColumns &columns)
                              QStringLiteral("DeskEngadir"));
     text("Enunciado", "IntroEdit", "", 0);
     server::wall::EntryTitleRows(entry);
-    const auto colourLine = [&entry](const char *edit, const char *value, const char *box,
-                                     const char *colour, int colourValue) {
+    const auto colourLine = [&entry](const char *edit, const char *key, const char *value,
+                                     const char *box, const char *colour, int colourValue) {
         auto *line = entry.line(QStringLiteral("Cor"), QStringLiteral("Cor"));
-        entry.edit(line, latin(edit), latin(value), 100);
+        entry.pageText(line, latin(edit), latin(key), latin(value), 100);
         entry.check(line, latin(box), QString(), true);
         entry.colour(line, latin(colour), colourValue, QStringLiteral("ServCorFondo"));
     };
-    colourLine("BackEdit", "Background color", "CheckBack", "InputBackColor", shell::RgbToColor(255, 255, 0));
-    colourLine("BorderEdit", "Border color", "CheckBorder", "InputBorderColor", 0);
+    colourLine("BackEdit", "ServCorFondo", "Background color", "CheckBack", "InputBackColor", shell::RgbToColor(255, 255, 0));
+    colourLine("BorderEdit", "MensaxeBorde", "Border color", "CheckBorder", "InputBorderColor", 0);
     text("MuroAviso", "erroText", "The field must have a value", 100);
     server::wall::EntryLookRows(entry);
     server::wall::DeleteDialogRows(form, columns.left);

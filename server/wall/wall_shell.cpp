@@ -529,7 +529,7 @@ void TextLookRows(EditorRows &rows, const char *captionKey, const QString &desig
 void EntryTitleRows(EditorRows &entry)
 {
     auto *word = entry.line(QStringLiteral("MuroTitulo"), QStringLiteral("T\u00edtulo"));
-    entry.edit(word, QStringLiteral("WordEdit"), QStringLiteral("Word"), 100);
+    entry.pageText(word, QStringLiteral("WordEdit"), QStringLiteral("SPal3"), QStringLiteral("Word"), 100);
     shell::SetHintKey(entry.edit(word, QStringLiteral("WordPlaceHolder"), QString(), 100),
                       QStringLiteral("MuroMarcador"));
     entry.number(word, QStringLiteral("MaxLen"), 1, 1000, 30, QStringLiteral("MuroMaxLonxitude"))

@@ -337,13 +337,14 @@ void buildLabels(formkit::Form &form, QWidget *tab)
              {{"borrarText1", "Delete", "MBorraT"}, {"borrarPregunta", "Delete word?", "MBorraT"}});
     textLine(dialogs, "XaBotonsCarpeta", {{"Edit20", "New folder"}, {"Edit24", "Delete folder"}});
     textLine(dialogs, "XaNovaCarpeta",
-             {{"Edit22", "New folder"},
-              {"Edit25", "Enter the folder name"},
+             {{"Edit22", "New folder", "PaxNovoCartafol"},
+              {"Edit25", "Enter the folder name", "PaxNomeCartafol"},
               {"Edit26", "Write here", "ServEscribeAqui"}});
-    textLine(dialogs, "XaBorraCarpeta", {{"Edit23", "Delete folder"}, {"Edit27", "Delete folder"}});
+    textLine(dialogs, "XaBorraCarpeta", {{"Edit23", "Delete folder", "PaxBorrarCartafol"},
+                                               {"Edit27", "Delete folder", "PaxBorrarCartafol"}});
     textLine(dialogs, "XaMover",
-             {{"mover_ti", "Move file"}, {"mover_na", "Do you want to move the file:"}, {"mover_to", "to"}});
-    textLine(dialogs, "XaCopiar", {{"mover_na1", "Do you want to copy the file:"}});
+             {{"mover_ti", "Move file", "PaxMoverFicheiro"}, {"mover_na", "Do you want to move the file:", "PaxMoverPregunta"}, {"mover_to", "to", "PaxMoverA"}});
+    textLine(dialogs, "XaCopiar", {{"mover_na1", "Do you want to copy the file:", "PaxCopiarPregunta"}});
     auto *colours = dialogs.line(QStringLiteral("XaCoresBotons"), QString());
     dialogs.colour(colours, QStringLiteral("cor_gardar"), shell::RgbToColor(0, 0x80, 0),
                    QStringLiteral("XaCoresBotons"));
@@ -360,14 +361,14 @@ void buildLabels(formkit::Form &form, QWidget *tab)
     offered->addStretch(1);
     textLine(
         recorder, "XaTextosGravadora",
-        {{"txtGravadora", "Recorder", "Gravadora"}, {"txtEscoller", "Select the type of entry"}});
+        {{"txtGravadora", "Recorder", "Gravadora"}, {"txtEscoller", "Select the type of entry", "PaxEscollerGravacion"}});
     textLine(recorder, "XaTiposGravacion",
              {{"txtVideo", "Video", "Video"},
               {"txtAudio", "Audio", "GravaAudio"},
               {"txtScreen", "Screen", "GravaPantalla"}});
     textLine(recorder, "XaOpcionsGravacion",
-             {{"txtEscoller1", "Record audio"}, {"txtEscoller2", "Record Microphone"},
-              {"txtConect", "Connect"}});
+             {{"txtEscoller1", "Record audio", "PaxGravarSon"}, {"txtEscoller2", "Record Microphone", "PaxGravarMicro"},
+              {"txtConect", "Connect", "PaxConectar"}});
     columns.left->addStretch(1);
     columns.right->addStretch(1);
 }
