@@ -25,6 +25,21 @@ namespace {
 class PizarraEditorTest : public pizarratest::PizarraFixture
 {
 protected:
+    // Brings forward every tab that holds the list.
+    static void showItsTab(QWidget &list)
+    {
+        for (QWidget *page = &list; page; page = page->parentWidget())
+            if (auto *tabs = qobject_cast<QTabWidget *>(
+                    page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+                tabs->setCurrentWidget(page);
+    }
+    // A mouse click on the list's row, as the teacher chooses an item.
+    static void clickRowOf(formkit::StringGrid &list, int row)
+    {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualRect(list.model()->index(row, 0)).center());
+        QCoreApplication::processEvents();
+    }
     QStringList sides()
     {
         QStringList on;
@@ -160,16 +175,9 @@ TEST_F(PizarraEditorTest, APictureLeftByAClickKeepsTheBoxTyped)
     QApplication::setActiveWindow(m_editor);
     testsupport::SettleLayouts();
     formkit::StringGrid &list = *editor().PanelFrases1();
-    for (QWidget *page = &list; page; page = page->parentWidget())
-        if (auto *tabs = qobject_cast<QTabWidget *>(
-                page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
-            tabs->setCurrentWidget(page);
+    showItsTab(list);
     testsupport::SettleLayouts();
-    const auto clickRow = [&](int row) {
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                          list.visualRect(list.model()->index(row, 0)).center());
-        QCoreApplication::processEvents();
-    };
+    const auto clickRow = [&](int row) { clickRowOf(list, row); };
     const auto typeNumber = [&](const char *name, int value) {
         auto *box = part<QSpinBox>(name);
         box->setFocus();
@@ -196,16 +204,9 @@ TEST_F(PizarraEditorTest, ATextPresetLeftByAClickKeepsWhatWasTyped)
     m_editor->show();
     QApplication::setActiveWindow(m_editor);
     formkit::StringGrid &list = *editor().PanelTextos();
-    for (QWidget *page = &list; page; page = page->parentWidget())
-        if (auto *tabs = qobject_cast<QTabWidget *>(
-                page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
-            tabs->setCurrentWidget(page);
+    showItsTab(list);
     testsupport::SettleLayouts();
-    const auto clickRow = [&](int row) {
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                          list.visualRect(list.model()->index(row, 0)).center());
-        QCoreApplication::processEvents();
-    };
+    const auto clickRow = [&](int row) { clickRowOf(list, row); };
     auto *text = part<QPlainTextEdit>("Texto1");
     clickRow(1);
     ASSERT_EQ(text->toPlainText(), "First");
