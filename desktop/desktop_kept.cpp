@@ -361,22 +361,44 @@ QString Scrambled(const QString &text, const QString &key)
     return QString::fromLatin1(out.toBase64()).replace(QLatin1Char('+'), QLatin1Char('-')).replace(QLatin1Char('/'), QLatin1Char('&'));
 }
 
+// What a desktop's key file (php/paraUsu.php) defines: the key its stored names are scrambled
+// with and where its database lies; nothing when the file defines them in no form a desktop
+// writes.
+struct DesktopKeys
+{
+    QString key;
+    QString dataFolder;
+    QString users;
+    QString database;
+};
+
+std::optional<DesktopKeys> desktopKeys(const QString &site, const QString &keyFileText)
+{
+    const QString key = server::DefinedValue(keyFileText, QStringLiteral("keynum"));
+    const QString dataFolder = server::DefinedValue(keyFileText, QStringLiteral("dbFolder"));
+    const QString users = server::DefinedValue(keyFileText, QStringLiteral("uName"));
+    static const QRegularExpression goodKey(QStringLiteral("^[A-Za-z0-9]{30}$"));
+    static const QRegularExpression goodFolder(QStringLiteral("^db_[0-9a-f]{32}$"));
+    if (!goodKey.match(key).hasMatch() || !goodFolder.match(dataFolder).hasMatch() || users.isEmpty() ||
+        users.contains(QLatin1Char('/')))
+        return std::nullopt;
+    return DesktopKeys{key, dataFolder, users,
+                       site + QLatin1Char('/') + dataFolder + QLatin1Char('/') + users + QStringLiteral(".db")};
+}
+
 QStringList DesktopCopyLogins(const QString &copy)
 {
     const QString site = QFileInfo(QDir::cleanPath(copy)).path();
     QFile keyFile(site + QStringLiteral("/php/paraUsu.php"));
     if (!keyFile.open(QIODevice::ReadOnly))
         return {};
-    const QString keys = QString::fromUtf8(keyFile.readAll());
-    const QString key = server::DefinedValue(keys, QStringLiteral("keynum"));
-    const QString dataFolder = server::DefinedValue(keys, QStringLiteral("dbFolder"));
-    const QString users = server::DefinedValue(keys, QStringLiteral("uName"));
-    if (key.isEmpty() || dataFolder.contains(QLatin1Char('/')) || users.contains(QLatin1Char('/')))
+    const auto keys = desktopKeys(site, QString::fromUtf8(keyFile.readAll()));
+    if (!keys)
         return {};
-    const Database db = opened(site + QLatin1Char('/') + dataFolder + QLatin1Char('/') + users + QStringLiteral(".db"));
+    const Database db = opened(keys->database);
     QStringList logins;
     for (const QString &user : heldUsers(db.get()).value_or(QStringList()))
-        logins << unscrambled(user, key);
+        logins << unscrambled(user, keys->key);
     return logins;
 }
 
@@ -393,16 +415,10 @@ std::optional<QStringList> KeptDesktopFolders(const formkit::Form &form, const Q
         return folders;
     if (!keyFile.open(QIODevice::ReadOnly))
         return refuseDamaged(site);
-    const QString keys = QString::fromUtf8(keyFile.readAll());
-    const QString key = server::DefinedValue(keys, QStringLiteral("keynum"));
-    const QString dataFolder = server::DefinedValue(keys, QStringLiteral("dbFolder"));
-    const QString users = server::DefinedValue(keys, QStringLiteral("uName"));
-    static const QRegularExpression goodKey(QStringLiteral("^[A-Za-z0-9]{30}$"));
-    static const QRegularExpression goodFolder(QStringLiteral("^db_[0-9a-f]{32}$"));
-    if (!goodKey.match(key).hasMatch() || !goodFolder.match(dataFolder).hasMatch() || users.isEmpty() ||
-        users.contains(QLatin1Char('/')))
+    const auto keys = desktopKeys(site, QString::fromUtf8(keyFile.readAll()));
+    if (!keys)
         return refuseDamaged(site);
-    const QString database = site + QLatin1Char('/') + dataFolder + QLatin1Char('/') + users + QStringLiteral(".db");
+    const auto &[key, dataFolder, users, database] = *keys;
     if (QFileInfo::exists(database)) {
         const Database db = opened(database);
         const auto held = heldUsers(db.get());
