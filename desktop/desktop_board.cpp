@@ -121,6 +121,10 @@ void AdaptWhiteboardPage(const formkit::Form &form, const QString &root)
          {QStringLiteral("MBorraT"), ui("MBorraT")},
          {QStringLiteral("Abrir1"), quoted(shell::RemoveAmpersands(shell::UiText(QStringLiteral("Abrir1"))))},
          {QStringLiteral("Fondo"), ui("Fondo")},
+         {QStringLiteral("MErro"), ui("MErro")},
+         {QStringLiteral("DeskAbrirCartafol"), ui("DeskAbrirCartafol")},
+         {QStringLiteral("PaxNovoCartafol"), ui("PaxNovoCartafol")},
+         {QStringLiteral("PaxBorrarCartafol"), ui("PaxBorrarCartafol")},
          {QStringLiteral("REFUSALS"), TextRefusalsScript()}}));
     pagekit::WriteLines(root + board + scriptPath, rewritten);
 }

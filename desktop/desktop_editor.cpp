@@ -5,6 +5,7 @@
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "pagekit/page_text.h"
+#include "server/frame/editor_rows.h"
 #include "server/frame/server_frame.h"
 #include "shell/activity_types.h"
 #include "shell/blinking_outline.h"
@@ -126,11 +127,12 @@ TDesktopW::TDesktopW(QWidget *parent)
     shell::SetUpEditorForm(*this, type->appliesEditorDefaults);
     if (auto *tabs = find<QTabWidget>(QStringLiteral("PageControl1")))
         tabs->setCurrentWidget(ControlNamed<QWidget>(*this, "PanelProp"));
-    // The texts a new desktop starts with; an opened project writes its own over them.
+    // The texts a new desktop starts with, in the interface language; an opened project writes
+    // its own over them.
     for (const KeyedStart &start : KeyedStartTexts())
-        ControlNamed<QLineEdit>(*this, start.field)->setText(shell::UiText(latin(start.key)));
-    ControlNamed<QLineEdit>(*this, "ferramentasLabel")
-        ->setText(shell::RemoveAmpersands(shell::UiText(QStringLiteral("Herra"))));
+        server::StartInInterfaceLanguage(ControlNamed<QLineEdit>(*this, start.field), latin(start.key));
+    server::StartInInterfaceLanguage(ControlNamed<QLineEdit>(*this, "ferramentasLabel"),
+                                     QStringLiteral("Herra"));
     // The users check blinks only once it has failed; the others tick from
     // the start, their outlines hidden until a check fails.
     for (const char *name : {"Timer4", "Timer5", "Timer6", "Timer7"})

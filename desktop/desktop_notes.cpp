@@ -47,52 +47,68 @@ QString tableStatements()
         "    $db->exec('CREATE TABLE IF NOT EXISTS jobnotes (idnote INTEGER, user TEXT)');");
 }
 
-const char *const defaultMonths[] = {"Ene", "Feb", "Mar", "Abr", "May", "Jun",
-                                     "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
-const char *const defaultDays[] = {"Domingo", "Lunes", "Martes", "Miércoles", "Jueves", "Viernes", "Sábado"};
-const char *const englishDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-
+// A language's calendar names: month abbreviations, day names (Sunday first) and the initials
+// heading the calendar's columns (Monday first).
 struct LanguageNames
 {
     const char *menuItems[2];
     const char *months[12];
-    const char *const *days; // null: the list below
-    const char *ownDays[7];
+    const char *days[7];
+    const char *initials[7];
 };
+
+// The calendar of a language the table does not name.
+const LanguageNames defaultNames = {
+    {nullptr, nullptr},
+    {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"},
+    {"Domingo", "Lunes", "Martes", "Miércoles", "Jueves", "Viernes", "Sábado"},
+    {"L", "Ma", "Mi", "J", "V", "S", "D"}};
 
 const LanguageNames languageNames[] = {
     {{"English1", nullptr},
      {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
-     englishDays,
-     {}},
+     {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+     {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"}},
     {{"Galego1", nullptr},
      {"Xan", "Feb", "Mar", "Abr", "Mai", "Xuñ", "Xul", "Ago", "Set", "Out", "Nov", "Dec"},
-     nullptr,
-     {"Domingo", "Luns", "Martes", "Mércores", "Xoves", "Venres", "Sábado"}},
+     {"Domingo", "Luns", "Martes", "Mércores", "Xoves", "Venres", "Sábado"},
+     {"L", "M", "Mé", "X", "V", "S", "D"}},
     {{"Catal1", nullptr},
      {"Gen", "Feb", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Oct", "Nov", "Des"},
-     nullptr,
-     {"Diumenge", "Diluns", "Dimarts", "Dimecres", "Dijous", "Divendres", "Dissabte"}},
+     {"Diumenge", "Diluns", "Dimarts", "Dimecres", "Dijous", "Divendres", "Dissabte"},
+     {"Dl", "Dt", "Dc", "Dj", "Dv", "Ds", "Dg"}},
     {{"Euskera1", nullptr},
      {"Urt", "Ots", "Mar", "Api", "Mai", "Eka", "Uzt", "Abu", "Ira", "Urr", "Aza", "Abe"},
-     nullptr,
-     {"Igandea", "Astelehena", "Asteartea", "Asteazkena", "Osteguna", "Ostirala", "Larunbata"}},
+     {"Igandea", "Astelehena", "Asteartea", "Asteazkena", "Osteguna", "Ostirala", "Larunbata"},
+     {"Al", "Ar", "Az", "Og", "Ol", "Lr", "Ig"}},
     {{"Portugus1", "PortugusBR1"},
      {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"},
-     nullptr,
-     {"Domingo", "Segunda-feira", "Terça-feira", "Quarta-feira", "Quinta-feira", "Sexta-feira", "Sábado"}},
+     {"Domingo", "Segunda-feira", "Terça-feira", "Quarta-feira", "Quinta-feira", "Sexta-feira", "Sábado"},
+     {"S", "T", "Q", "Q", "S", "S", "D"}},
     {{"Russian1", nullptr},
      {"Янв", "Фев", "Мар", "Апр", "Май", "Июн", "Июл", "Авг", "Сен", "Окт", "Ноя", "Дек"},
-     englishDays,
-     {}},
+     {"Воскресенье", "Понедельник", "Вторник", "Среда", "Четверг", "Пятница", "Суббота"},
+     {"Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"}},
     {{"Rumano", nullptr},
      {"Ian", "Feb", "Mar", "Apr", "Poa", "Iun", "Iul", "Aug", "Sep", "Oct", "Noi", "Dec"},
-     nullptr,
-     {"Duminica", "Luni", "Marti", "Miercuri", "Joi", "Vineri", "Sâmbata"}},
+     {"Duminica", "Luni", "Marti", "Miercuri", "Joi", "Vineri", "Sâmbata"},
+     {"L", "Ma", "Mi", "J", "V", "S", "D"}},
     {{"Frances1", nullptr},
      {"jan", "fev", "mar", "avr", "mai", "jui", "jui", "aou", "sep", "oct", "nov", "dec"},
-     nullptr,
-     {"Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi"}},
+     {"Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi"},
+     {"L", "Ma", "Me", "J", "V", "S", "D"}},
+    {{"Italiano", nullptr},
+     {"Gen", "Feb", "Mar", "Apr", "Mag", "Giu", "Lug", "Ago", "Set", "Ott", "Nov", "Dic"},
+     {"Domenica", "Lunedì", "Martedì", "Mercoledì", "Giovedì", "Venerdì", "Sabato"},
+     {"L", "Ma", "Me", "G", "V", "S", "D"}},
+    {{"Asturianu", nullptr},
+     {"Xin", "Feb", "Mar", "Abr", "May", "Xun", "Xnt", "Ago", "Set", "Och", "Pay", "Avi"},
+     {"Domingu", "Llunes", "Martes", "Miércoles", "Xueves", "Vienres", "Sábadu"},
+     {"L", "M", "Mi", "X", "V", "S", "D"}},
+    {{"Aragones", nullptr},
+     {"Chi", "Feb", "Mar", "Abr", "May", "Chn", "Chl", "Ago", "Set", "Oct", "Nov", "Avi"},
+     {"Domingo", "Luns", "Martes", "Mierques", "Chueves", "Viernes", "Sabado"},
+     {"L", "Ma", "Mi", "Ch", "V", "S", "D"}},
 };
 
 QString scriptArray(const QStringList &names)
@@ -129,18 +145,19 @@ QString notesBackground(const formkit::Form &form)
 
 NoteNames NoteNamesOfLanguage()
 {
-    NoteNames names;
     const shell::Language *language = shell::CurrentLanguage();
-    const LanguageNames *found = nullptr;
+    const LanguageNames *found = &defaultNames;
     for (const LanguageNames &entry : languageNames)
         for (const char *item : entry.menuItems)
             if (language && item && qstrcmp(language->menuItem, item) == 0)
                 found = &entry;
-    for (int i = 0; i < 12; ++i)
-        names.months << QString::fromUtf8(found ? found->months[i] : defaultMonths[i]);
-    for (int i = 0; i < 7; ++i)
-        names.days << QString::fromUtf8(!found ? defaultDays[i] : found->days ? found->days[i] : found->ownDays[i]);
-    return names;
+    const auto list = [](const char *const *names, int count) {
+        QStringList texts;
+        for (int i = 0; i < count; ++i)
+            texts << QString::fromUtf8(names[i]);
+        return texts;
+    };
+    return {list(found->months, 12), list(found->days, 7), list(found->initials, 7)};
 }
 
 QString NoteFilterScript()
@@ -257,7 +274,7 @@ QString NotesScript(const formkit::Form &form)
 {
     const NoteNames names = NoteNamesOfLanguage();
     QStringList settings;
-    for (const char *name : {"diaAntes", "diaDespois", "engadirNota", "mostraCalendario", "itemNota3", "ItemAta",
+    for (const char *name : {"diaAntes", "diaDespois", "engadirNota", "mostraCalendario", "itemNota1", "itemNota2", "itemNota3", "ItemAta",
                              "borrarText", "borrarText1", "borrarText2", "sesionClose2", "sesionAceptar2", "Edit23",
                              "Edit27", "sesionClose1", "sesionAceptar1"})
         settings << latin(name) + QStringLiteral(": ") + pagekit::Quoted(text(form, name));
@@ -268,6 +285,7 @@ QString NotesScript(const formkit::Form &form)
         {{QStringLiteral("CREDIT"), shell::CreditLine},
          {QStringLiteral("NAMES"), QStringLiteral("var nameMonths=") + scriptArray(names.months) +
                                        QStringLiteral(";var nameDays=") + scriptArray(names.days) +
+                                       QStringLiteral(";var nameInitials=") + scriptArray(names.initials) +
                                        QLatin1Char(';')},
          {QStringLiteral("SETTINGS"), QStringLiteral("var nSet = { ") + settings.join(QStringLiteral(", ")) +
                                           QStringLiteral(" };")},

@@ -22,12 +22,13 @@ void WriteNotesTool(const formkit::Form &form, const QString &root);
 QString NotesStylesheet(const formkit::Form &form);
 QString NotesScript(const formkit::Form &form);
 
-// The calendar's 12 month abbreviations and 7 day names (Sunday first) in the
-// current interface language.
+// The calendar's 12 month abbreviations, 7 day names (Sunday first) and the 7 initials heading
+// its columns (Monday first) in the current interface language.
 struct NoteNames
 {
     QStringList months;
     QStringList days;
+    QStringList initials;
 };
 NoteNames NoteNamesOfLanguage();
 

@@ -82,11 +82,21 @@ QString DesktopScript(const formkit::Form &form)
     for (const char *key : {"profes", "Profes", "Engadir", "Cursos", "Grupos"})
         settings << latin(key) + QStringLiteral(": ") + pagekit::Quoted(shell::UiText(latin(key)));
     settings << QStringLiteral("minPassword: ") + value("SpinEdit1");
+    // What the desktop's windows say of their own (titles, placeholders, the folder buttons'
+    // hints), in the interface language.
     for (const auto &[setting, key] : {std::pair{"currentPassword", "DeskContrasinalActual"},
                                        std::pair{"wrongPassword", "DeskContrasinalActualMal"},
                                        std::pair{"libRefused", "DeskLibRefugados"},
                                        std::pair{"usersFull", "DeskContasCheas"},
-                                       std::pair{"libFull", "DeskLibCheo"}})
+                                       std::pair{"libFull", "DeskLibCheo"},
+                                       std::pair{"errorTitle", "MErro"},
+                                       std::pair{"emptyField", "DeskCampoValor"},
+                                       std::pair{"boardTitle", "Pizarra"},
+                                       std::pair{"linksTitle", "CkLinks"},
+                                       std::pair{"popUp", "DeskEmerxente"},
+                                       std::pair{"openFolder", "DeskAbrirCartafol"},
+                                       std::pair{"newFolder", "PaxNovoCartafol"},
+                                       std::pair{"deleteFolder", "PaxBorrarCartafol"}})
         settings << latin(setting) + QStringLiteral(": ") + pagekit::Quoted(shell::UiText(latin(key)));
     if (calc)
         settings << QStringLiteral("calcW: ") + value("calcW") << QStringLiteral("calcH: ") + value("calcH")

@@ -612,6 +612,61 @@ TEST_F(DesktopEditorTest, ASavedDesktopReopensUnchangedWithItsLinksInTheProject)
     EXPECT_FALSE(outlineShown("bordeXestor")) << "reopening checks no linked page";
 }
 
+// What the desktop shows its users starts in the teacher's language and follows a change of it
+// while untouched; what the author typed, and what a project holds, stays as it was.
+TEST_F(DesktopEditorTest, ItsTextsStartInTheInterfaceLanguageAndAReopenedProjectKeepsThem)
+{
+    const struct
+    {
+        const char *field, *romanian, *italian;
+    } texts[] = {
+        {"txtCoordinador", "Gestionarea profesorilor", "Gestione dei docenti"},
+        {"sesionPregunta", "Doriți să vă deconectați?", "Vuoi davvero uscire?"},
+        {"ph_nomecompleto", "Trebuie să aibă o valoare", "Deve avere un valore"},
+        {"pwd_c", "Cel puțin o majusculă.", "Almeno una maiuscola."},
+        {"txtUp7", "Fișierul există deja, doriți să îl înlocuiți?", "Il file esiste già, vuoi sostituirlo?"},
+        {"txtUp12", "Salvează ca", "Salva con nome"},
+        {"sesionClose3", "Închide", "Chiudi"},
+        {"txtMiniatura4", "Imaginea trebuie să fie jpg sau png", "L'immagine deve essere jpg o png"},
+        {"txtmenu", "Meniu", "Menu"},
+        {"itemNota3", "Trimite tuturor", "Invia a tutti"},
+        {"Edit27", "Ștergeți nota", "Elimina la nota"},
+        {"sesionAceptar2", "Salvează", "Salva"},
+    };
+    const auto expectTexts = [&](bool romanian, const char *when) {
+        for (const auto &text : texts)
+            EXPECT_EQ(field(text.field)->text(), QString::fromUtf8(romanian ? text.romanian : text.italian))
+                << when << ' ' << text.field;
+    };
+    shell::ChooseLanguage(QStringLiteral("U"));
+    newDesktop(true);
+    useUsersFolder();
+    expectTexts(true, "new");
+    QTest::keyClicks(field("okUsu2"), QStringLiteral(" Gata"));
+    const QString typed = field("okUsu2")->text();
+    shell::ChooseLanguage(QStringLiteral("L"));
+    expectTexts(false, "after the change of language");
+    EXPECT_EQ(field("okUsu2")->text(), typed) << "a text the author typed stays";
+
+    const QString path = outside(QStringLiteral("italiano.plx"));
+    {
+        testsupport::DialogScript script;
+        script->answerFile(path, QStringLiteral("Gravar"));
+        desktop::SaveProjectMedia(*m_editor, QString());
+    }
+    closeEditor();
+    shell::ChooseLanguage(QStringLiteral("U"));
+    {
+        testsupport::DialogScript script;
+        project::OpenProject(path);
+    }
+    ASSERT_TRUE(m_editor);
+    expectTexts(false, "reopened in Romanian");
+    EXPECT_EQ(field("okUsu2")->text(), typed);
+    shell::ChooseLanguage(QStringLiteral("I"));
+    expectTexts(false, "reopened, then in English");
+}
+
 TEST_F(DesktopEditorTest, AFontPickPutsTheChosenFontIntoItsField)
 {
     newDesktop(true);

@@ -11,6 +11,8 @@
 //                            the whiteboard page "pizarra" (from its own
 //                            generator: saving, new texts and connectors on),
 //                            and the text editor
+//   server/desktop_mw/ro, it the same desktop, with the notes, published in Romanian and in
+//                            Italian: what its windows say is in that language
 //   server/desktop_mw/aula   the users site itself
 //   server/desktop_mw_peers  the linked pages
 // and publishes "mw" again over a served copy for the browser test of a pupil the teacher lets go.
@@ -94,12 +96,12 @@ public:
         file.write(bytes);
     }
 
-    // The desktop "mw" into destination (root() when empty), with the notes when asked; the
-    // question of replacing it and, when dropping, that of the users dropped are answered yes,
-    // and the questions kept in m_asked.
+    // The desktop name ("mw" unless given) into destination (root() when empty), with the notes
+    // when asked; the question of replacing it and, when dropping, that of the users dropped are
+    // answered yes, and the questions kept in m_asked.
     QString publishDesktop(const QString &usersSite, const QString &messenger, const QString &exchange,
                            const QString &board, const QString &destination = {}, bool notes = false,
-                           bool dropping = false)
+                           bool dropping = false, const QString &name = QStringLiteral("mw"))
     {
         const QString into = destination.isEmpty() ? root() : destination;
         desktop::TDesktopW desk;
@@ -109,7 +111,7 @@ public:
         desk.find<QCheckBox>(QStringLiteral("haiAxenda"))->setChecked(notes);
         desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioMessenger"))->setText(messenger);
         desk.find<QCheckBox>(QStringLiteral("haiMensaxes"))->setChecked(true);
-        setText(desk, "Iniciais", QStringLiteral("mw"));
+        setText(desk, "Iniciais", name);
         setText(desk, "mensaxesLabel", QStringLiteral("Mensaxes"));
         desk.find<QCheckBox>(QStringLiteral("haiCarpetas"))->setChecked(true);
         desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioXestor"))->setText(exchange);
@@ -120,12 +122,12 @@ public:
         testsupport::DialogScript script;
         if (dropping)
             script->answerYes();
-        if (QFileInfo::exists(into + QStringLiteral("/mw")))
+        if (QFileInfo::exists(into + QLatin1Char('/') + name))
             script->answerYes();
         desktop::GeneratePages(desk, shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
         m_asked = script->texts(testsupport::Ask::Confirm);
-        return into + QStringLiteral("/mw");
+        return into + QLatin1Char('/') + name;
     }
 
     QStringList m_asked;
@@ -144,6 +146,44 @@ TEST_F(DesktopMwPagesTest, PublishesTheDesktopWithAMessengerAndAWhiteboard)
     EXPECT_TRUE(QFileInfo(site + QStringLiteral("/pizarra/pizarra.htm")).isFile());
     EXPECT_TRUE(QFileInfo(site + QStringLiteral("/troca/editor/index.htm")).isFile());
     EXPECT_EQ(servertest::phpLintFailures(site), QStringList());
+
+    // In Romanian and in Italian: the desktop's scripts (its own, the calendar's and the
+    // whiteboard's) say in that language what they say of their own, and nothing in another.
+    const char *const foreign[] = {
+        "Teacher management", "You really want to log out?", "title: 'Pizarra'", "'Ligaz\\u00f3ns'", "'Pop-up'",
+        "Open folder", "New folder", "Delete folder", "Este campo debe de ter un valor", "Debes de cubrir",
+        "'Aceptar'", "text('Alumnado')", "placeholder=\"T\u00edtulo\"", "placeholder=\"Comentario\"", "'Fin  '",
+        "\"Abrir\"", "\"Error\"", "'Error'", "Send everyone", "Delete note", "Unsaved file", "'Ma', 'Mi'",
+        "\"Lunes\"", "\"Ene\""};
+    const struct
+    {
+        const char *letter, *name;
+        std::vector<const char *> shown;
+    } languages[] = {
+        {"U", "ro", {"Gestionarea profesorilor", "Doriți să vă deconectați?", "boardTitle: \"Tablă\"",
+                     "linksTitle: \"Legături\"", "Fereastră pop-up", "openFolder: \"Deschide dosarul\"",
+                     "Dosar nou", "Ștergeți dosarul", "Acest câmp trebuie să aibă o valoare", "Trimite tuturor",
+                     "Ștergeți nota", "errorTitle: \"Eroare\"", "error: \"Eroare\"", "\"Luni\""}},
+        {"L", "it", {"Gestione dei docenti", "Vuoi davvero uscire?", "boardTitle: \"Lavagna\"",
+                     "linksTitle: \"Collegamenti\"", "openFolder: \"Apri cartella\"", "Nuova cartella",
+                     "Elimina la cartella", "Questo campo deve avere un valore", "Invia a tutti", "Elimina la nota",
+                     "errorTitle: \"Errore\"", "\"Lunedì\"", "\"Giu\"", "nameInitials=[\"L\",\"Ma\",\"Me\",\"G\""}},
+    };
+    for (const auto &language : languages) {
+        shell::SelectLanguage(QString::fromLatin1(language.letter));
+        const QString folder = publishDesktop(aula, peers() + QStringLiteral("/Mese_1"), peers() + QStringLiteral("/troca"),
+                                              peers() + QStringLiteral("/pizarra"), {}, true, false,
+                                              QString::fromLatin1(language.name));
+        QString scripts;
+        for (const char *script : {"/js/plexonDesktop.js", "/js/plexonnotes.js",
+                                   "/pizarra/pizarra_resources/js/plexonPizarra.js"})
+            scripts += servertest::readText(folder + QLatin1String(script));
+        for (const char *text : language.shown)
+            EXPECT_TRUE(scripts.contains(QString::fromUtf8(text))) << language.name << ": " << text;
+        for (const char *text : foreign)
+            EXPECT_FALSE(scripts.contains(QString::fromUtf8(text))) << language.name << ": " << text;
+    }
+    shell::SelectLanguage(QStringLiteral("I"));
 }
 
 // Publishes "mw" again over a served copy of the desktops (PLEXON_REPUBLISH_INTO), with the notes,

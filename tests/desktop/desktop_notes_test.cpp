@@ -139,42 +139,48 @@ TEST_F(DesktopNotesTest, TheCalendarNamesFollowTheInterfaceLanguage)
         const char *letter;
         const char *months;
         const char *days;
+        const char *initials;
     } cases[] = {
         {"I", "Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec",
-         "Sunday Monday Tuesday Wednesday Thursday Friday Saturday"},
-        {"G", "Xan Feb Mar Abr Mai Xuñ Xul Ago Set Out Nov Dec", "Domingo Luns Martes Mércores Xoves Venres Sábado"},
+         "Sunday Monday Tuesday Wednesday Thursday Friday Saturday", "Mo Tu We Th Fr Sa Su"},
+        {"G", "Xan Feb Mar Abr Mai Xuñ Xul Ago Set Out Nov Dec", "Domingo Luns Martes Mércores Xoves Venres Sábado",
+         "L M Mé X V S D"},
         {"C", "Ene Feb Mar Abr May Jun Jul Ago Sep Oct Nov Dic",
-         "Domingo Lunes Martes Miércoles Jueves Viernes Sábado"},
-        {"S", "Ene Feb Mar Abr May Jun Jul Ago Sep Oct Nov Dic",
-         "Domingo Lunes Martes Miércoles Jueves Viernes Sábado"},
-        {"T", "Ene Feb Mar Abr May Jun Jul Ago Sep Oct Nov Dic",
-         "Domingo Lunes Martes Miércoles Jueves Viernes Sábado"},
-        {"L", "Ene Feb Mar Abr May Jun Jul Ago Sep Oct Nov Dic",
-         "Domingo Lunes Martes Miércoles Jueves Viernes Sábado"},
+         "Domingo Lunes Martes Miércoles Jueves Viernes Sábado", "L Ma Mi J V S D"},
+        {"S", "Chi Feb Mar Abr May Chn Chl Ago Set Oct Nov Avi",
+         "Domingo Luns Martes Mierques Chueves Viernes Sabado", "L Ma Mi Ch V S D"},
+        {"T", "Xin Feb Mar Abr May Xun Xnt Ago Set Och Pay Avi",
+         "Domingu Llunes Martes Miércoles Xueves Vienres Sábadu", "L M Mi X V S D"},
+        {"L", "Gen Feb Mar Apr Mag Giu Lug Ago Set Ott Nov Dic",
+         "Domenica Lunedì Martedì Mercoledì Giovedì Venerdì Sabato", "L Ma Me G V S D"},
         {"A", "Gen Feb Mar Abr Mai Jun Jul Ago Set Oct Nov Des",
-         "Diumenge Diluns Dimarts Dimecres Dijous Divendres Dissabte"},
+         "Diumenge Diluns Dimarts Dimecres Dijous Divendres Dissabte", "Dl Dt Dc Dj Dv Ds Dg"},
         {"E", "Urt Ots Mar Api Mai Eka Uzt Abu Ira Urr Aza Abe",
-         "Igandea Astelehena Asteartea Asteazkena Osteguna Ostirala Larunbata"},
+         "Igandea Astelehena Asteartea Asteazkena Osteguna Ostirala Larunbata", "Al Ar Az Og Ol Lr Ig"},
         {"P", "Jan Fev Mar Abr Mai Jun Jul Ago Set Out Nov Dez",
-         "Domingo Segunda-feira Terça-feira Quarta-feira Quinta-feira Sexta-feira Sábado"},
+         "Domingo Segunda-feira Terça-feira Quarta-feira Quinta-feira Sexta-feira Sábado", "S T Q Q S S D"},
         {"B", "Jan Fev Mar Abr Mai Jun Jul Ago Set Out Nov Dez",
-         "Domingo Segunda-feira Terça-feira Quarta-feira Quinta-feira Sexta-feira Sábado"},
+         "Domingo Segunda-feira Terça-feira Quarta-feira Quinta-feira Sexta-feira Sábado", "S T Q Q S S D"},
         {"R", "Янв Фев Мар Апр Май Июн Июл Авг Сен Окт Ноя Дек",
-         "Sunday Monday Tuesday Wednesday Thursday Friday Saturday"},
-        {"U", "Ian Feb Mar Apr Poa Iun Iul Aug Sep Oct Noi Dec", "Duminica Luni Marti Miercuri Joi Vineri Sâmbata"},
+         "Воскресенье Понедельник Вторник Среда Четверг Пятница Суббота", "Пн Вт Ср Чт Пт Сб Вс"},
+        {"U", "Ian Feb Mar Apr Poa Iun Iul Aug Sep Oct Noi Dec", "Duminica Luni Marti Miercuri Joi Vineri Sâmbata",
+         "L Ma Mi J V S D"},
         {"F", "jan fev mar avr mai jui jui aou sep oct nov dec",
-         "Dimanche Lundi Mardi Mercredi Jeudi Vendredi Samedi"},
+         "Dimanche Lundi Mardi Mercredi Jeudi Vendredi Samedi", "L Ma Me J V S D"},
     };
     for (const auto &language : cases) {
         shell::SetCurrentLanguage(QString::fromLatin1(language.letter));
         const desktop::NoteNames names = desktop::NoteNamesOfLanguage();
         EXPECT_EQ(names.months.join(QLatin1Char(' ')), QString::fromUtf8(language.months)) << language.letter;
         EXPECT_EQ(names.days.join(QLatin1Char(' ')), QString::fromUtf8(language.days)) << language.letter;
+        EXPECT_EQ(names.initials.join(QLatin1Char(' ')), QString::fromUtf8(language.initials)) << language.letter;
     }
     shell::SetCurrentLanguage(QStringLiteral("E"));
     EXPECT_TRUE(desktop::NotesScript(desk()).contains(
         QStringLiteral("\nvar nameMonths=[\"Urt\",\"Ots\",\"Mar\",\"Api\",\"Mai\",\"Eka\",\"Uzt\",\"Abu\",\"Ira\",\"Urr\","
                        "\"Aza\",\"Abe\"];var nameDays=[\"Igandea\",")));
+    EXPECT_TRUE(desktop::NotesScript(desk()).contains(
+        QStringLiteral("var nameInitials=[\"Al\",\"Ar\",\"Az\",\"Og\",\"Ol\",\"Lr\",\"Ig\"];")));
 }
 
 TEST_F(DesktopNotesTest, TheAuthorsTextsReachTheCalendarScriptSafely)

@@ -6,7 +6,8 @@ var plxBoard = {
     files: {{FILES}}, work: {{WORK}}, tabs: [{{T1}}, {{T2}}, {{T3}}],
     notABoard: {{txtUp3}}, replace: {{txtUp10}}, folder: {{txtUp11}}, saveAs: {{txtUp12}}, noName: {{txtUp13}},
     folderName: {{txtUp14}}, close: {{sesionClose3}}, ok: {{sesionAceptar3}},
-    newFolder: {{Carpeta}}, deleteFolder: {{Borrar}}, deleteQuestion: {{MBorraT}}, insert: {{Abrir1}}, background: {{Fondo}},
+    newFolder: {{Carpeta}}, deleteFolder: {{Borrar}}, deleteQuestion: {{MBorraT}}, insert: {{Abrir1}}, open: {{Abrir1}}, background: {{Fondo}},
+    error: {{MErro}}, openFolder: {{DeskAbrirCartafol}}, newFolderHint: {{PaxNovoCartafol}}, deleteFolderHint: {{PaxBorrarCartafol}},
     refusals: {{REFUSALS}}
 };
 var actualFile = "";
@@ -48,7 +49,7 @@ function boardCancel(id) {
     return boardButton(id, "\u2716", plxBoard.close, "butLe b_cancel");
 }
 function boardPlace() {
-    return '<div id="file_sa"><img src="../' + boardHtml(plxBoard.files) + '/css/images/folder_open.png" width="16" height="16" alt="Open folder"><p id="folderNameUser"></p></div>';
+    return '<div id="file_sa"><img src="../' + boardHtml(plxBoard.files) + '/css/images/folder_open.png" width="16" height="16" alt="' + boardHtml(plxBoard.openFolder) + '"><p id="folderNameUser"></p></div>';
 }
 function boardTabs() {
     var tabs = '<div id="tabs">';
@@ -112,7 +113,7 @@ function boardWrite(fn, text, done) {
 }
 function savepiz(filename, text) {
     var user = boardUser();
-    var tools = '<p id="bNewFolderPersonal" class="hTool2" title="New folder">m</p><p id="bDelFolderPersonal" class="hTool2" title="Delete folder">n</p>';
+    var tools = '<p id="bNewFolderPersonal" class="hTool2" title="' + boardHtml(plxBoard.newFolderHint) + '">m</p><p id="bDelFolderPersonal" class="hTool2" title="' + boardHtml(plxBoard.deleteFolderHint) + '">n</p>';
     var content = '<p class="ma_bo">' + boardHtml(plxBoard.folder) + '</p><div id="folders"></div><p class="ma_bo">' +
         boardHtml(plxBoard.saveAs) + ' </p>' + boardPlace().replace("</div>", '<input type="text" id="fname">.piz</div>');
     jsPanel.modal.create({ theme: "light", closeOnEscape: true, animateIn: "jsPanelFadeIn", onwindowresize: false,
@@ -133,7 +134,7 @@ function savepiz(filename, text) {
                 var fn = boardFolders(user).personal.url + $.trim($(panel).find("#folderNameUser").text().substring(1)) + $.trim(field.val()) + ".piz";
                 if (!UrlExists(fn)) { boardWrite(fn, text, function () { panel.close(); }); return; }
                 panel.close();
-                jsPanel.modal.create({ theme: "danger", closeOnEscape: true, headerTitle: "Error", position: "center 60 60", contentSize: "400 170",
+                jsPanel.modal.create({ theme: "danger", closeOnEscape: true, headerTitle: boardHtml(plxBoard.error), position: "center 60 60", contentSize: "400 170",
                     content: '<p class="p_panel">' + boardHtml(plxBoard.replace) + "</p>",
                     footerToolbar: boardCancel("b_c2") + boardButton("b_s2", "\u2713", plxBoard.ok, "butRi b_ok"),
                     callback: function (question) {
@@ -146,7 +147,7 @@ function savepiz(filename, text) {
 function openpiz() {
     var user = boardUser();
     jsPanel.modal.create({ theme: "light", closeOnEscape: true, animateIn: "jsPanelFadeIn", onwindowresize: false,
-        position: "center-top 0 1", contentSize: boardDialogSize(), headerTitle: "Abrir", content: boardTabs(),
+        position: "center-top 0 1", contentSize: boardDialogSize(), headerTitle: boardHtml(plxBoard.open), content: boardTabs(),
         footerToolbar: boardCancel("b_c") + boardButton("b_s", "\u2713", plxBoard.ok, "butRi b_ok"),
         callback: function (panel) {
             $(panel).find("#b_s").hide();
@@ -287,7 +288,7 @@ function UrlExists(url) {
 }
 function showalert(text) {
     jsPanel.hint.create({ position: "right-top 0 15 down", contentSize: "330 auto", theme: "danger filledlight",
-                          headerTitle: "Error", content: "<br>&nbsp;  " + boardHtml(text) + "<br><br>" });
+                          headerTitle: boardHtml(plxBoard.error), content: "<br>&nbsp;  " + boardHtml(text) + "<br><br>" });
 }
 var normalize = (function () {
     var from = "ÃÀÁÄÂÈÉËÊÌÍÏÎÒÓÖÔÙÚÜÛãàáäâèéëêìíïîòóöôùúüûÑñÇç", to = "AAAAAEEEEIIIIOOOOUUUUaaaaaeeeeiiiioooouuuunncc";

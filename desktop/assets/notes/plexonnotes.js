@@ -78,7 +78,7 @@ $(document).ready(function () {
     head.append($('<td id="bupMonth" class="butArrow">').append(noteButton('', 'butfontN', 'C')));
     table.append(head);
     var initials = $('<tr id="lineDays">');
-    ['L', 'Ma', 'Mi', 'J', 'V', 'S', 'D'].forEach(function (t, i) {
+    nameInitials.forEach(function (t, i) {
         initials.append($('<td>').toggleClass('sunDay', i === 6).text(t));
     });
     table.append(initials);
@@ -227,9 +227,9 @@ function newNote() {
     $('#newItem').remove();
     var card = $('<div id="newItem" class="note">').appendTo('#notesDay');
     var picker = $('<input type="color" id="colorNote" class="cNote">');
-    var title = $('<input type="text" id="title" class="ctitle" placeholder="Título">');
+    var title = $('<input type="text" id="title" class="ctitle">').attr('placeholder', nSet.itemNota1);
     card.append($('<div id="f_head">').append(picker).append($('<label>').text('\u279c ')).append(title));
-    card.append('<br>').append('<textarea id="coment" class="ccoment" rows="4" cols="50" placeholder="Comentario"></textarea>');
+    card.append('<br>').append($('<textarea id="coment" class="ccoment" rows="4" cols="50">').attr('placeholder', nSet.itemNota2));
     if (teacher) {
         card.append(noteButton('n_users', 'forusers butNote bLeft', 'q')).append('<p id="n_list"></p>');
         card.append($('<p id="p_type" class="ctype">').append($('<label for="type">').text(nSet.itemNota3))
@@ -237,7 +237,7 @@ function newNote() {
     }
     card.append(noteButton('cancelBut', 'bDeleNote butNote bLeft red', 'E'))
         .append(noteButton('okBut', 'bEditNote butNote green', 'g'))
-        .append($('<p class="noteDate bRight">').text('Fin  ').append(dateField('dateNote', todayIso())))
+        .append($('<p class="noteDate bRight">').text(nSet.ItemAta + '  ').append(dateField('dateNote', todayIso())))
         .append(noteButton('delBut', 'bDeleNote butNote bLeft ref', 'b', nSet.borrarText).hide())
         .append(noteButton('editBut', 'bEditNote butNote green', 'P').hide());
     card.find('input[type=text]').on('input keyup', sizeToText).each(sizeToText);

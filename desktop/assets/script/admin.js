@@ -147,10 +147,10 @@ function edituser(i, owner) {
     var content = $('<div>').append(formTitle(users[i] + ' - ' + names[i], 'U'),
         formField('fname2', plxSet.NomeCompleto, 'text', names[i], plxSet.ph_nomecompleto),
         formField('fpass2', plxSet._01Contrasinal, 'password', '', plxSet.ph_01contrasinal),
-        formField('fcur2', plxSet.tcur, 'text', curs[i], 'Este campo debe de ter un valor'),
-        formField('fgru2', plxSet.tgru, 'text', grus[i], 'Este campo debe de ter un valor'));
+        formField('fcur2', plxSet.tcur, 'text', curs[i], plxSet.emptyField),
+        formField('fgru2', plxSet.tgru, 'text', grus[i], plxSet.emptyField));
     var footer = '<span id="b_del" class="basic_but butLe b_cancel"><span class="plexonArr">b</span> ' + plxHtml(plxSet.deleusu) + '</span>' +
-        footerButtons('b_close2', plxSet.datosClose, 'b_ok2', 'Aceptar');
+        footerButtons('b_close2', plxSet.datosClose, 'b_ok2', plxSet.datosAceptar);
     jsPanel.modal.create({ theme: 'info', closeOnEscape: true, position: 'center-top 0 100', panelSize: '550 500', contentSize: '500 275',
         headerTitle: plxHtml(plxSet.Alumnado), content: content[0], footerToolbar: footer,
         callback: function (panel) {

@@ -199,7 +199,7 @@ function libJobHeading(id, title) {
 }
 function libJobTable(panel, tableId, place, ids, headings, action) {
     var table = $('<table class="table_users">').attr('id', tableId);
-    var head = $('<tr>').append($('<th>').text('Alumnado'));
+    var head = $('<tr>').append($('<th>').text(plxSet.Alumnado));
     for (var i = 0; i < ids.length; i++) head.append(libJobHeading(ids[i], headings[i]));
     table.append($('<tbody>').append(head));
     if (userType != 'admin') return;

@@ -36,13 +36,13 @@ function linkRow(d, i) {
 function dopanel_links(d) {
     if (!d || !d.id || document.getElementById('lnkPanel')) return;
     var table = $('<table id="t_link" class="table_users">').append($('<tbody>').append(libHeading([plxSet.txtTexto, 'https://', plxSet.txturl,
-        plxSet.txtActivar, plxSet.txtMiniatura, plxSet.txtad, plxSet.txtAncho, plxSet.txtalto, 'Pop-up', plxSet.txtmenu, '']).attr('id', 'trhead')));
+        plxSet.txtActivar, plxSet.txtMiniatura, plxSet.txtad, plxSet.txtAncho, plxSet.txtalto, plxSet.popUp, plxSet.txtmenu, '']).attr('id', 'trhead')));
     for (var i = 0; i < d.id.length; i++) table.children('tbody').append(linkRow(d, i));
     var content = $('<div>').append($('<div id="tablelink">').append(table, $('<p id="but_newlink" class="butfont butRi">').text('I')),
         $('<div id="studentlink">'));
     $('#buttonLnk').hide();
     jsPanel.create({ id: 'lnkPanel', theme: 'info', closeOnEscape: true, position: 'center-top 0 100', panelSize: '850 500', contentSize: '500 275',
-        animateIn: 'jsPanelFadeIn', headerTitle: 'Ligaz\u00f3ns', contentOverflow: 'scroll', onwindowresize: true, content: content[0],
+        animateIn: 'jsPanelFadeIn', headerTitle: plxHtml(plxSet.linksTitle), contentOverflow: 'scroll', onwindowresize: true, content: content[0],
         headerToolbar: '<p id="set_links" class="hTool active" title="' + plxHtml(plxSet.linkSetUp) + '">N</p>' +
             '<p id="set_alulinks" class="hTool" title="' + plxHtml(plxSet.Alumnado) + '">q</p>',
         footerToolbar: '<span id="b_closeCFG" class="basic_but butLe b_cancel">\u2716 ' + plxHtml(plxSet.sesionClose) + '</span>' +

@@ -93,7 +93,7 @@ function hint(html, theme, title) {
         content: '<br>&nbsp;  ' + html + '<br><br>' });
 }
 function showalert(text) {
-    hint(plxHtml(text), 'danger filledlight', 'Error');
+    hint(plxHtml(text), 'danger filledlight', plxSet.errorTitle);
 }
 function showok(text, isHtml) {
     hint(isHtml ? text : plxHtml(text), 'success filled', plxSet.okUsu2);

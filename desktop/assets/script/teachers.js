@@ -114,7 +114,7 @@ function teachersAccept(panel) {
             if (row.indexOf('') >= 0) missing = true;
             list.push(row);
         });
-        if (missing) { showalert('Debes de cubrir todos os datos.'); return; }
+        if (missing) { showalert(plxSet.erAlldata); return; }
         ask('saveteachergroup', { ndata: list }, function (d) { if (done(d)) showok(plxSet.okUsu2); });
         panel.close();
     }

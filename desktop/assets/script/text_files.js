@@ -44,7 +44,7 @@ function textDialogBody(withName) {
     body.append('<div id="folders"></div>');
     if (withName) body.append($('<p class="ma_bo">').text(plxSet.txtUp6 + ' '));
     var place = $('<div id="file_sa">');
-    place.append($('<img alt="Open folder" width="16" height="16">').attr('src', plxSet.files + '/css/images/folder_open.png'));
+    place.append($('<img width="16" height="16">').attr({ alt: plxSet.openFolder, src: plxSet.files + '/css/images/folder_open.png' }));
     place.append('<p id="folderNameUser"></p>');
     body.append(place);
     if (withName) body.append('<input type="text" id="fname">').append(document.createTextNode('.text'));
@@ -76,8 +76,8 @@ function saveTextFile(mode) {
         paddings();
         return;
     }
-    var tools = '<p id="bNewFolderPersonal" class="hTool2" title="New folder">m</p>' +
-        '<p id="bDelFolderPersonal" class="hTool2" title="Delete folder">n</p>';
+    var tools = '<p id="bNewFolderPersonal" class="hTool2" title="' + plxHtml(plxSet.newFolder) + '">m</p>' +
+        '<p id="bDelFolderPersonal" class="hTool2" title="' + plxHtml(plxSet.deleteFolder) + '">n</p>';
     jsPanel.modal.create({ theme: 'light', closeOnEscape: true, position: 'center-top 0 1', contentSize: '500 450',
         animateIn: 'jsPanelFadeIn', headerTitle: plxHtml(plxSet.saveText), headerToolbar: tools, content: textDialogBody(true),
         footerToolbar: textFooter(plxSet.saveText, '\ud83d\uddab'), onwindowresize: false,

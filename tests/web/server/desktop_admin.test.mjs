@@ -55,7 +55,7 @@ test('the coordinator gives a class, a teacher adds a pupil and sets a password,
     assert.ok(before.some((r) => r[2] === ''), JSON.stringify(before));
     await press(coord, '#b_ok1');
     await coord.waitForSelector('.jsPanel-hint');
-    assert.deepEqual(await hints(coord), ['Debes de cubrir todos os datos.']);
+    assert.deepEqual(await hints(coord), ['You must fill all the data.']);
     assert.deepEqual(teachers(), before);
     while (true) {
         const empty = await coord.$$eval('#t_group tr', (trs) => trs.findIndex((tr) => tr.children[2]

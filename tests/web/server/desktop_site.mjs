@@ -60,6 +60,12 @@ export async function desktopOf(t, php, user, password, { site = desk, clock = f
     return page;
 }
 
+// A picture of the page as the user sees it, when the run asks for pictures (PLEXON_SCREENSHOTS).
+export async function screenshot(page, name) {
+    if (process.env.PLEXON_SCREENSHOTS)
+        await page.screenshot({ path: path.join(process.env.PLEXON_SCREENSHOTS, `desktop-${name}.png`) });
+}
+
 // Whether a click at the element's centre reaches it, in the page or frame given.
 const reached = (where, selector) => where.$eval(selector, (e) => {
     const r = e.getBoundingClientRect();
