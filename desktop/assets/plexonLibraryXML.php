@@ -487,10 +487,11 @@ case 'savethumb':
     imagealphablending($thumb, false);
     imagesavealpha($thumb, true);
     imagecopyresampled($thumb, $source, 0, 0, 0, 0, $width, $height, $info[0], $info[1]);
-    if ($jpeg) imagejpeg($thumb, $thumbs . $name);
-    else imagepng($thumb, $thumbs . $name);
+    $saved = $jpeg ? imagejpeg($thumb, $thumbs . $name) : imagepng($thumb, $thumbs . $name);
     plx_unlock($lock);
     @unlink($file['tmp_name']);
+    // The page names the thumb only once it is stored.
+    if ($saved) plx_json(['saved' => $name]);
     break;
 
 case 'savefile':

@@ -308,7 +308,12 @@ function thumbDialog(settings, id) {
                         showalert(plxSet.libFull);
                         return;
                     }
-                    $(settings).find('[id="nth_' + id + '"]').text(file.name);
+                    // Anything but the stored name is a refusal (a picture the server could not read).
+                    if (!d || typeof d.saved !== 'string') {
+                        showalert(plxSet.txtMiniatura4);
+                        return;
+                    }
+                    $(settings).find('[id="nth_' + id + '"]').text(d.saved);
                 });
             });
         } });

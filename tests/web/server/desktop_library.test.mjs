@@ -105,12 +105,22 @@ test('a teacher uploads, captions, groups and assigns a word search and links; o
     await luis.fill(`#nme_${id}`, 'Xogos');
     await luis.check(`#nac_${id}`);
     await luis.check(`#dac_${id}`);
+    const noThumb = await luis.textContent(`#nth_${id}`);
     await luis.click(`#nth_${id}`);
     await luis.waitForSelector('#file');
     assert.match(await luis.textContent('#fthumb .p_intro'), /list$/);
     await luis.setInputFiles('#file', { name: 'doc.pdf', mimeType: 'application/pdf', buffer: pdfBytes });
     await luis.click('#b_ok');
     assert.equal(await luis.$$eval('#fthumb .alert', (a) => a.length), 1);
+    // A file named as a picture that is none passes the dialog; the server refuses it, and the
+    // entry keeps no thumb's name.
+    await luis.setInputFiles('#file', { name: 'fake.png', mimeType: 'image/png', buffer: pdfBytes });
+    await luis.click('#b_ok');
+    const refusedThumb = await luis.evaluate(() => plxSet.txtMiniatura4);
+    await luis.waitForFunction((text) => [...document.querySelectorAll('.jsPanel-hint')].some((h) => h.textContent.includes(text)), refusedThumb);
+    assert.equal(await luis.textContent(`#nth_${id}`), noThumb);
+    await luis.click(`#nth_${id}`);
+    await luis.waitForSelector('#file');
     await luis.setInputFiles('#file', png('Picture.PNG', 400, 200));
     await luis.click('#b_ok');
     await luis.waitForFunction((id) => document.getElementById(`nth_${id}`).textContent === 'Picture.PNG', id);
@@ -321,7 +331,7 @@ test('a package with its report answers over the desktop users; hostile uploads 
                                        ['t.png', 'image/png', pdfBytes], ['t.jpg', 'image/png', pic]])
         assert.equal((await upload(luis, 'savethumb', 'file', name, bytes, type)).text, 'Foto non válida', name);
     assert.deepEqual(fs.readdirSync(thumbs).filter((f) => f !== 'index.php' && f !== '.htaccess'), []);
-    assert.equal((await upload(luis, 'savethumb', 'file', 't.png', pic, 'image/png')).status, 200);
+    assert.deepEqual(JSON.parse((await upload(luis, 'savethumb', 'file', 't.png', pic, 'image/png')).text), { saved: 't.png' });
     assert.deepEqual(pngSize(path.join(thumbs, 't.png')), [80, 40]);
 
     // A pupil's library actions, a request from elsewhere and a GET change nothing.
