@@ -9,7 +9,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, isLoginForm, noRepublisher, pageToken, republish, serveSites, skipUnless } from './common.mjs';
+import { Client, codeCacheNeverChecks, isLoginForm, noRepublisher, pageToken, republish, serveSites, skipUnless } from './common.mjs';
 import { dataFolder, jobs, loggedIn as onRecorder, recording, upload as uploadRecording } from './gravadora_site.mjs';
 import { loggedIn as onForm, store as formStore } from './formulario_site.mjs';
 import { dataFolder as timelineFolder, picture, saveItem } from './timeline_site.mjs';
@@ -132,7 +132,8 @@ for (const answer of ['yes', 'no']) {
 
 for (const between of [true, false]) test(`carla's login given to a new pupil finds nothing of what she stored, ${
     between ? 'her removal published first' : 'with no publication between'}`, { skip }, async () => {
-    const { root, php } = await serveSites('usuarios_copies');
+    // Every site takes the update at its next request whatever PHP's code cache holds of them.
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
     const carla = await onExchange(php, 'carla', 'c4rla');
     await upload(carla, 'diario.txt', 'de carla', '1');
     await upload(carla, 'comun.txt', 'para todos', '0');
@@ -234,8 +235,11 @@ for (const between of [true, false]) test(`carla's login given to a new pupil fi
     assert.deepEqual(await personalInfo(his), ['ok'], 'his own visit only');
     assert.equal((fs.readFileSync(path.join(store, 'carla.xml'), 'utf8').match(/<job>/g) || []).length, 1);
     assert.ok(carlos.token);
-    // In the messenger, nothing she wrote or was sent is left once anyone uses it; the class's
+    // In the messenger, he finds nothing she wrote or was sent, nor does a classmate; the class's
     // other posts are as they were.
+    const hisMessenger = await onMessenger(php, 'carla', 'c4rlos');
+    assert.deepEqual((await messenger(hisMessenger, { action: 'getPosts', to: 'Ana' })).listtext, []);
+    assert.deepEqual((await messenger(hisMessenger, { action: 'getuserlist' })).lasmessageto, []);
     const anaAgain = await onMessenger(php, 'Ana', 'an4pass');
     assert.deepEqual((await messenger(anaAgain, { action: 'getPosts', to: 'carla' })).listtext, []);
     assert.deepEqual(posts(), anasPosts);
