@@ -113,7 +113,7 @@ const filesBelow = (folder) => fs.readdirSync(folder, { recursive: true })
 
 for (const answer of ['yes', 'no']) {
     test(`the users site published again, the copies' question answered ${answer}`, { skip }, async () => {
-        const { root, php } = await serveSites('usuarios_copies');
+        const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
         assert.deepEqual(await logsIn(php, 'carla', 'c4rla'), everywhere(true));
         const carla = await onDesktop(php, 'carla', 'c4rla');
         const saved = await carla.request(`${desktop}/php/plexonNotesXML.php`, {
