@@ -129,15 +129,6 @@ $slogin_log_file = __DIR__ . "/" . $slogin_path . SLOGIN_LOG_PREFIX
 
 $slogin_php_self = isset($_SERVER["PHP_SELF"]) ? (string)$_SERVER["PHP_SELF"] : "";
 
-$slogin_user = [];
-$slogin_pass = [];
-$slogin_name = [];
-$slogin_curs = [];
-$slogin_grup = [];
-$slogin_profe = [];
-$slogin_role = [];
-include(__DIR__ . "/" . $slogin_path . $arquiUsr);
-
 if (!function_exists("fslogin_curdate_string")) {
     function fslogin_curdate_string($at = null)
     {
@@ -530,6 +521,35 @@ if (!function_exists("fslogin_curdate_string")) {
         fclose($mark);
     }
 
+    // The user list in $file, read as the data it is, never compiled: a server's code cache
+    // would go on handing out the list it compiled first for a while after the copies' update
+    // rewrote it (for good where it never checks files again), letting a removed user in and
+    // refusing a login given to someone else. One line a value, as the editor writes them
+    // (`$slogin_user[1]="ana";`, a backslash keeping the character after it); the arrays
+    // numbered as the file numbers them, in its order. Read under a shared lock, since a
+    // password upgraded after a login rewrites the file in place.
+    function fslogin_read_users($file)
+    {
+        $lists = ["slogin_user" => [], "slogin_pass" => [], "slogin_name" => [], "slogin_curs" => [],
+                  "slogin_grup" => [], "slogin_profe" => [], "slogin_role" => []];
+        $handle = @fopen($file, "r");
+        $text = "";
+        if ($handle !== false) {
+            flock($handle, LOCK_SH);
+            $text = (string)stream_get_contents($handle);
+            flock($handle, LOCK_UN);
+            fclose($handle);
+        }
+        preg_match_all('/^[ \t]*\$(slogin_[a-z]+)\[([0-9]+)\][ \t]*=[ \t]*"((?:[^"\\\\\r\n]|\\\\.)*)"[ \t]*;[ \t\r]*$/m',
+                       $text, $lines, PREG_SET_ORDER);
+        foreach ($lines as [, $list, $n, $quoted]) {
+            if (isset($lists[$list])) {
+                $lists[$list][(int)$n] = preg_replace('/\\\\(.)/s', '$1', $quoted);
+            }
+        }
+        return $lists;
+    }
+
     // What a session keeps of the stored password of its user: no hash itself, bound to this site.
     function fslogin_session_mark($username)
     {
@@ -584,6 +604,10 @@ if (!function_exists("fslogin_curdate_string")) {
         return null;
     }
 }
+
+["slogin_user" => $slogin_user, "slogin_pass" => $slogin_pass, "slogin_name" => $slogin_name,
+ "slogin_curs" => $slogin_curs, "slogin_grup" => $slogin_grup, "slogin_profe" => $slogin_profe,
+ "slogin_role" => $slogin_role] = fslogin_read_users(__DIR__ . "/" . $slogin_path . $arquiUsr);
 
 // Logging out changes the session, so it takes a POST from a page of this server.
 $slogin_logout = isset($_POST["logout"]) && $_POST["logout"] !== "" && fslogin_same_origin();

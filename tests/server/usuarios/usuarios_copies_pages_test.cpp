@@ -16,6 +16,7 @@
 //   server/usuarios_copies/charla      a chat
 //   server/usuarios_copies/timeline/historia  a timeline that visitors read
 //   server/usuarios_copies/enquisa     a form
+//   server/usuarios_copies/poster/taboleiro  a poster of two group boards, Ana and carla on both
 // and publishes aula again over a served copy, as its teacher would: carla removed, dora/d0rapass
 // added, the question about the copies answered as PLEXON_REPUBLISH_ANSWER says ("yes" or "no").
 
@@ -36,6 +37,8 @@
 #include "server/timeline/timeline_editor.h"
 #include "server/timeline/timeline_page.h"
 #include "server/messenger/messenger_page.h"
+#include "server/poster/poster_editor.h"
+#include "server/poster/poster_site.h"
 #include "server/frame/users_copies.h"
 #include "server/xarquivos/xarquivos_editor.h"
 #include "server/xarquivos/xarquivos_site.h"
@@ -50,6 +53,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QDirIterator>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
@@ -270,6 +274,13 @@ protected:
                         server::formulario::GridOf(form, server::formulario::ControlKind::Input)
                             ->setCell(server::formulario::col::htmlId, 1, QStringLiteral("nome"));
                     });
+        publishPage(server::poster::CreateEditor(), server::poster::GenerateSite, QStringLiteral("poster/taboleiro"),
+                    [](formkit::Form &form) {
+                        form.find<formkit::RadioGroup>(QStringLiteral("tipoGrupo"))->setItemIndex(2);
+                        form.find<QListWidget>(QStringLiteral("ListaGrupos"))->addItems(
+                            {QStringLiteral("#01"), QStringLiteral("Ana - Ana Diaz"), QStringLiteral("carla - Carla Vidal"),
+                             QStringLiteral("#02"), QStringLiteral("Ana - Ana Diaz"), QStringLiteral("carla - Carla Vidal")});
+                    });
     }
 
     // The teacher opens her project aula.plx in into.
@@ -341,7 +352,7 @@ protected:
     static QString sitesOf(const QString &into)
     {
         QStringList sites;
-        for (const char *site : {"troca", "paquete", "espazo", "escritorio", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa"})
+        for (const char *site : {"troca", "paquete", "espazo", "escritorio", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa", "poster/taboleiro"})
             sites << QDir::toNativeSeparators(into + QLatin1Char('/') + QLatin1String(site));
         return sites.join(QStringLiteral(", "));
     }
@@ -443,12 +454,12 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
     }
     for (const auto &[file, bytes] : before)
         EXPECT_TRUE(after.count(file)) << file.toStdString() << " is gone";
-    ASSERT_EQ(changed.size(), 21) << changed.join(' ').toStdString();
-    EXPECT_EQ(changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate|mensaxes|gravadora/voces|charla|timeline/historia|enquisa)/aula/aula\\.php$"))).size(), 10)
+    ASSERT_EQ(changed.size(), 23) << changed.join(' ').toStdString();
+    EXPECT_EQ(changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate|mensaxes|gravadora/voces|charla|timeline/historia|enquisa|poster/taboleiro)/aula/aula\\.php$"))).size(), 11)
         << changed.join(' ').toStdString();
     // Each copy lists carla for its site's stores to forget.
-    const QStringList forgotten = changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate|mensaxes|gravadora/voces|charla|timeline/historia|enquisa)/aula/aula_forget\\.php$")));
-    ASSERT_EQ(forgotten.size(), 10) << changed.join(' ').toStdString();
+    const QStringList forgotten = changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate|mensaxes|gravadora/voces|charla|timeline/historia|enquisa|poster/taboleiro)/aula/aula_forget\\.php$")));
+    ASSERT_EQ(forgotten.size(), 11) << changed.join(' ').toStdString();
     for (const QString &file : forgotten)
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^<\\?php exit; \\?>\n[0-9]+\tcarla\n$")).match(QString::fromUtf8(after.at(file))).hasMatch())
             << after.at(file).toStdString();
@@ -484,7 +495,7 @@ TEST_F(UsersCopiesPagesTest, ALoginDeletedAndListedAgainBeforeThePublicationIsDr
     EXPECT_EQ(publishUsers(into, {true, true, true}),
               (QStringList{testsupport::ReplacingQuestion(into + QStringLiteral("/aula"), false), question,
                            text("UsuCopiasBorrarDatos", QStringLiteral("carla"))}));
-    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa"})
+    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa", "poster/taboleiro"})
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^<\\?php exit; \\?>\n[0-9]+\tcarla\n$"))
                         .match(servertest::readText(into + QLatin1Char('/') + QLatin1String(site) + QStringLiteral("/aula/aula_forget.php")))
                         .hasMatch())
@@ -537,9 +548,9 @@ TEST_F(UsersCopiesPagesTest, PublishedToANewFolderTheClassSitesAreOfferedToFollo
     EXPECT_EQ(publishUsers(nova, {true}), QStringList{moving});
     const QByteArray list = testsupport::readFile(nova + QStringLiteral("/aula/aula.php"));
     ASSERT_TRUE(list.contains("\"dora\""));
-    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa"})
+    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa", "poster/taboleiro"})
         EXPECT_EQ(testsupport::readFile(into + QLatin1Char('/') + QLatin1String(site) + QStringLiteral("/aula/aula.php")), list) << site;
-    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 11);
+    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 12);
     EXPECT_TRUE(server::ReadUsersCopiesRecord(into + QStringLiteral("/aula")).sites.isEmpty());
 
     // From then on they follow the new folder.
@@ -556,7 +567,7 @@ TEST_F(UsersCopiesPagesTest, PublishedToANewFolderTheClassSitesAreOfferedToFollo
                                 QLatin1Char(' ') + text("UsuCopiasNonSeguen", sitesOf(into)) + QLatin1Char(' ') +
                                 text("UsuCopiasEscritorio");
     EXPECT_EQ(publishUsers(later, {false}), QStringList{movingAgain});
-    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 11);
+    EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 12);
 }
 
 TEST_F(UsersCopiesPagesTest, TheZoneSavedInSettingsReachesTheNextPublicationAndTheCopies)
@@ -581,7 +592,7 @@ TEST_F(UsersCopiesPagesTest, TheZoneSavedInSettingsReachesTheNextPublicationAndT
     publishUsers(into, {true, true});
     EXPECT_EQ(zoneOf(into), QStringLiteral("Atlantic/Canary"));
     // (The class desktop's copy sets none: its own scripts do.)
-    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa"})
+    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa", "poster/taboleiro"})
         EXPECT_EQ(zoneOf(into + QLatin1Char('/') + QLatin1String(site)), QStringLiteral("Atlantic/Canary")) << site;
     shell::TimeZone = zone;
 }

@@ -65,6 +65,11 @@ export async function serveSites(type = 'chat', { at = '', workers, server = web
     return { root, php };
 }
 
+// PHP settings (serveSites' ini) of a server whose code cache compiles a file at its first use
+// and never looks at it again, as busy hosts tune it: what a site or the copies' update rewrites
+// must count at the next request all the same, so none of it may be read by including it.
+export const codeCacheNeverChecks = { 'opcache.validate_timestamps': '0', 'opcache.file_update_protection': '0' };
+
 // The folders below `dir` that carry an .htaccess, relative to `dir`.
 export function guardedFolders(dir, at = '') {
     return fs.readdirSync(path.join(dir, at), { withFileTypes: true })

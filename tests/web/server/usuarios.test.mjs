@@ -9,9 +9,10 @@ import { openPage, assertNoPageErrors } from '../harness.mjs';
 import { execFileSync } from 'node:child_process';
 import { phpPath } from '../php.mjs';
 import { axeViolations } from '../axe.mjs';
-import { Client, assertInert, backgroundPicture, classmateAtSchool, clickAtItsPlace, guessesBehindMadeUpNames, hostileTitle,
-         isLoginForm, loginClock, newBrowser, oddPictureName, onApache, openSitePage, ownerThroughFlood, serveSites,
-         sessionEnded, sharedLoginFile, skipUnless, submitLogin, timed } from './common.mjs';
+import { Client, assertInert, backgroundPicture, classmateAtSchool, clickAtItsPlace, codeCacheNeverChecks,
+         guessesBehindMadeUpNames, hostileTitle, isLoginForm, loginClock, newBrowser, oddPictureName, onApache,
+         openSitePage, ownerThroughFlood, serveSites, sessionEnded, sharedLoginFile, skipUnless, submitLogin,
+         timed } from './common.mjs';
 
 const skip = skipUnless('chat', 'aula/aula_lib.php',
                         'the users sites have not been published (server_chat_pages_test)');
@@ -106,6 +107,39 @@ test("a session of another class's users site is not accepted here", { skip }, a
     const post = await client.request('/chatA/index.php', { form: { w: 'intruso' },
                                                             headers: { Origin: php.origin } });
     assert.ok(isLoginForm(post.text));
+    assert.deepEqual(php.problems(), []);
+});
+
+// A user list rewritten on the server, as the copies' update rewrites a copy's (whole, then renamed
+// over it), counts from the next request on, whatever the server's code cache holds.
+test("a user list rewritten on the server counts at once: a removed pupil, a changed password and the " +
+     "sessions bound to them, whatever the server's code cache keeps", { skip }, async () => {
+    const { root, php } = await serveSites('chat', { ini: codeCacheNeverChecks });
+    const ana = new Client(php.origin);
+    const berto = new Client(php.origin);
+    for (const [client, user, password] of [[ana, 'Ana', 'an4pass'], [berto, 'berto', 'b3rto']])
+        assert.equal(isLoginForm((await client.login('/chatA/index.php', user, password)).text), false, user);
+    fs.writeFileSync(path.join(root, 'cached.php'), `<?php echo json_encode(function_exists('opcache_is_script_cached')
+        && opcache_is_script_cached(__DIR__ . '/chatA/aula/aula_lib.php'));`);
+    assert.equal((await new Client(php.origin).request('/cached.php')).text, 'true', 'the code cache keeps the pages');
+
+    // Ana's login given to a new pupil with a password of his own, berto removed.
+    const list = path.join(root, 'chatA', 'aula', 'aula.php');
+    const entry = (user) => fs.readFileSync(list, 'utf8').match(new RegExp(`\\$slogin_user\\[(\\d+)\\]="${user}";`))[1];
+    const [anas, bertos] = [entry('Ana'), entry('berto')];
+    const hash = String(execFileSync(phpPath, ['-r', 'echo password_hash("n0vo-pass", PASSWORD_DEFAULT);']));
+    const rewritten = fs.readFileSync(list, 'utf8')
+        .replace(new RegExp(`^\\$slogin_pass\\[${anas}\\]="[^\\n]*";$`, 'm'), () => `$slogin_pass[${anas}]="${hash.replace(/\$/g, '\\$')}";`)
+        .replace(new RegExp(`^\\$slogin_[a-z]+\\[${bertos}\\]=[^\\n]*\\n`, 'gm'), '');
+    fs.writeFileSync(`${list}.new`, rewritten);
+    fs.renameSync(`${list}.new`, list);
+
+    for (const [client, user] of [[ana, 'Ana'], [berto, 'berto']])
+        assert.ok(isLoginForm((await client.request('/chatA/index.php')).text), `${user}'s session`);
+    for (const [user, password, admitted] of [['Ana', 'an4pass', false], ['Ana', 'n0vo-pass', true],
+                                              ['berto', 'b3rto', false], ['carla', 'c4rla', true]])
+        assert.equal(isLoginForm((await new Client(php.origin).login('/chatA/index.php', user, password)).text),
+                     !admitted, `${user}/${password}`);
     assert.deepEqual(php.problems(), []);
 });
 

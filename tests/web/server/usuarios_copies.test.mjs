@@ -1,7 +1,8 @@
 // The users site published again after its teacher removed carla, who had stored a note on the
 // class desktop, and added dora (usuarios_copies_pages_test): on yes, every site the program
 // published with a copy of it (a file exchange, a package published as a PHP page, the package a
-// web space tracks, a class desktop, a wall, a comments page, a messenger, a recorder, a chat, a timeline, a form) refuses carla and lets dora in; on no, each stays as it was.
+// web space tracks, a class desktop, a wall, a comments page, a messenger, a recorder, a chat, a timeline, a form, a
+// poster) refuses carla and lets dora in; on no, each stays as it was.
 // Carla's login given to a new pupil then finds nothing of hers; a second users project of the
 // same name replaces the users site but none of the class's sites; the users site published to a
 // new folder takes the class's sites along on yes.
@@ -9,10 +10,11 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, isLoginForm, noRepublisher, pageToken, republish, serveSites, skipUnless } from './common.mjs';
+import { Client, codeCacheNeverChecks, isLoginForm, noRepublisher, pageToken, republish, serveSites, skipUnless } from './common.mjs';
 import { dataFolder, jobs, loggedIn as onRecorder, recording, upload as uploadRecording } from './gravadora_site.mjs';
 import { loggedIn as onForm, store as formStore } from './formulario_site.mjs';
 import { dataFolder as timelineFolder, picture, saveItem } from './timeline_site.mjs';
+import * as poster from './poster_site.mjs';
 
 const skip = skipUnless('usuarios_copies', 'escritorio/index.php',
                         'the class has not been published (server_usuarios_copies_pages_test)') || noRepublisher;
@@ -111,7 +113,7 @@ const filesBelow = (folder) => fs.readdirSync(folder, { recursive: true })
 
 for (const answer of ['yes', 'no']) {
     test(`the users site published again, the copies' question answered ${answer}`, { skip }, async () => {
-        const { root, php } = await serveSites('usuarios_copies');
+        const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
         assert.deepEqual(await logsIn(php, 'carla', 'c4rla'), everywhere(true));
         const carla = await onDesktop(php, 'carla', 'c4rla');
         const saved = await carla.request(`${desktop}/php/plexonNotesXML.php`, {
@@ -132,7 +134,8 @@ for (const answer of ['yes', 'no']) {
 
 for (const between of [true, false]) test(`carla's login given to a new pupil finds nothing of what she stored, ${
     between ? 'her removal published first' : 'with no publication between'}`, { skip }, async () => {
-    const { root, php } = await serveSites('usuarios_copies');
+    // Every site takes the update at its next request whatever PHP's code cache holds of them.
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
     const carla = await onExchange(php, 'carla', 'c4rla');
     await upload(carla, 'diario.txt', 'de carla', '1');
     await upload(carla, 'comun.txt', 'para todos', '0');
@@ -234,8 +237,11 @@ for (const between of [true, false]) test(`carla's login given to a new pupil fi
     assert.deepEqual(await personalInfo(his), ['ok'], 'his own visit only');
     assert.equal((fs.readFileSync(path.join(store, 'carla.xml'), 'utf8').match(/<job>/g) || []).length, 1);
     assert.ok(carlos.token);
-    // In the messenger, nothing she wrote or was sent is left once anyone uses it; the class's
+    // In the messenger, he finds nothing she wrote or was sent, nor does a classmate; the class's
     // other posts are as they were.
+    const hisMessenger = await onMessenger(php, 'carla', 'c4rlos');
+    assert.deepEqual((await messenger(hisMessenger, { action: 'getPosts', to: 'Ana' })).listtext, []);
+    assert.deepEqual((await messenger(hisMessenger, { action: 'getuserlist' })).lasmessageto, []);
     const anaAgain = await onMessenger(php, 'Ana', 'an4pass');
     assert.deepEqual((await messenger(anaAgain, { action: 'getPosts', to: 'carla' })).listtext, []);
     assert.deepEqual(posts(), anasPosts);
@@ -250,6 +256,57 @@ for (const between of [true, false]) test(`carla's login given to a new pupil fi
     const hisWall = await onWall(php, 'carla', 'c4rlos');
     assert.equal(hisWall.token.length, 64);
     assert.deepEqual(wallFiles(), [], 'her notes on the wall');
+    assert.deepEqual(php.problems(), []);
+});
+
+// The poster's two group boards, Ana and carla on both: a text and a picture of each there.
+test("carla's objects on every board of the poster go with their files once her removal reaches its copy, " +
+     "her classmate's stay byte for byte, and her login given to a new pupil shows none of hers", { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
+    const site = 'taboleiro';
+    const boards = ['Ana', 'Ana_2'];
+    const png = await poster.picture(60, 40);
+    for (const [user, password] of [['Ana', 'an4pass'], ['carla', 'c4rla']]) {
+        const client = await poster.loggedIn(php, site, user, password);
+        for (const board of boards) {
+            const text = await poster.change(client, site, 'saveXMLBack.php',
+                                             { typeSave: 'saveNewText', folderG: board, css: '', url: '', txt: `Texto de ${user}` });
+            assert.ok(text?.id, `${user} on ${board}: ${JSON.stringify(text)}`);
+            assert.deepEqual(await poster.upload(client, site, { action: 'saveImage' },
+                                                 { folderG: board, anchoOriginal: '200', anchoThumb: '100' },
+                                                 { field: 'imaxen', name: 'foto.png', bytes: png, type: 'image/png' }),
+                             { error: 'OK' }, `${user}'s picture on ${board}`);
+        }
+    }
+    // What is on a board: its objects but the background, and its files by path but its list of
+    // objects and its lock.
+    const objects = (board) => poster.boardObjects(root, site, board).slice(1);
+    const files = (board) => {
+        const folder = path.join(poster.work(root, site), board);
+        return Object.fromEntries(filesBelow(folder).filter((file) => file !== 'objects.xml' && !path.basename(file).startsWith('.'))
+            .map((file) => [file, fs.readFileSync(path.join(folder, file))]));
+    };
+    const before = Object.fromEntries(boards.map((board) => [board, { objects: objects(board), files: files(board) }]));
+    const named = (list) => list.filter((obj) => obj.type === 'Image').map((obj) => path.basename(obj.innerHtml));
+    for (const board of boards) {
+        const hers = before[board].objects.filter((obj) => obj.usr === 'carla');
+        assert.deepEqual(hers.map((obj) => obj.type).sort(), ['Image', 'Text'], board);
+        const herFiles = Object.keys(before[board].files).filter((file) => named(hers).includes(path.basename(file)));
+        assert.deepEqual(herFiles.map((file) => path.dirname(file)).sort(), ['img/original', 'img/thumbs'], board);
+    }
+
+    publishAgain(path.resolve(root), 'yes', 'relistUnpublished');
+    const carlos = await poster.loggedIn(php, site, 'carla', 'c4rlos');
+    for (const board of boards) {
+        const shown = await poster.read(carlos, site, 'giveXMLBack.php', { typeObj: 'objects', folderG: board });
+        assert.ok(shown && shown.listInnerHtml.includes('Texto de Ana'), `${board}: ${JSON.stringify(shown)}`);
+        assert.doesNotMatch(shown.listInnerHtml, /Texto de carla|carla_/, board);
+        const anas = before[board].objects.filter((obj) => obj.usr !== 'carla');
+        assert.deepEqual(objects(board), anas, `${board}: Ana's objects`);
+        const kept = Object.fromEntries(Object.entries(before[board].files).filter(([file]) => !named(before[board].objects)
+            .filter((name) => !named(anas).includes(name)).includes(path.basename(file))));
+        assert.deepEqual(files(board), kept, `${board}: her files gone, the others' as they were`);
+    }
     assert.deepEqual(php.problems(), []);
 });
 
