@@ -12,6 +12,7 @@
 #include "shell/activity_types.h"
 #include "shell/editor_form.h"
 #include "shell/globals.h"
+#include "support/dialog_commands.h"
 #include "support/doubles.h"
 #include "support/installation.h"
 #include "support/stored_values.h"
@@ -214,6 +215,29 @@ protected:
         const QString path = outside(name);
         EXPECT_EQ(MakeMedia(path, {.soundSeconds = 5}), QString());
         return path;
+    }
+
+    // The preview an item list shows for its rows' pictures follows what each picture holds
+    // now: rows 1 and 2 of grid get two pictures of one name from two folders in column (one
+    // from an opened project beside one picked since) and each, clicked, shows its own in the
+    // image named preview; the first rewritten in place (same size, byte count and
+    // modification time) shows its new pixels when clicked again.
+    void expectRowPreviewsFollowTheirPictures(formkit::StringGrid &grid, int column,
+                                              const char *preview)
+    {
+        grid.setCell(column, 1, picture(QStringLiteral("a/foto.png"), 60, 40, Qt::red));
+        grid.setCell(column, 2, picture(QStringLiteral("b/foto.png"), 60, 40, Qt::green));
+        m_editor->show();
+        const auto shown = [&](int row) {
+            ClickCell(grid, row, 0);
+            const QImage image = part<formkit::ImageView>(preview)->image();
+            return image.pixelColor(image.width() / 2, image.height() / 2);
+        };
+        EXPECT_EQ(shown(1), QColor(Qt::red));
+        EXPECT_EQ(shown(2), QColor(Qt::green));
+        ASSERT_TRUE(RewritePictureInPlace(grid.cell(column, 1), Qt::blue));
+        EXPECT_EQ(shown(1), QColor(Qt::blue));
+        EXPECT_EQ(shown(2), QColor(Qt::green));
     }
 
     // A project file as an older version wrote it, with only the values given ("name#value@"

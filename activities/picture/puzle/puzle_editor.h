@@ -25,12 +25,6 @@ inline constexpr int PreviewSize = 240;
 // What this editor has of the shared editor controls.
 const ActivityEditorOptions &ControlOptions();
 
-// The working folder's copies of picture (a path): the activity-size copy and
-// the preview. Their names start apart from every picture's and piece's name,
-// so that no copy overwrites another file of the working folder.
-QString WorkingCopyPath(const QString &picture);
-QString PreviewCopyPath(const QString &picture);
-
 // The media a puzzle project archives, in archive order: the picture, the
 // statement, the message and statement sounds.
 void AppendProjectMedia(const formkit::Form &form, QStringList &sourcePaths,
@@ -63,7 +57,8 @@ public:
     void MakeWorkingCopies();
 
     QString PreviewPicturePath() const { return m_previewPath; }
-    // The working copy as the pieces are cut from it.
+    // The working copy as the pieces are cut from it, made again first when
+    // the picture's file no longer holds what it was made from.
     QImage WorkingPicture() const;
 
 protected:
@@ -75,6 +70,7 @@ private:
     void showKind();
     void paintPlaceholder();
     QString m_previewPath;
+    mutable QString m_workingPath;
 };
 
 } // namespace activities

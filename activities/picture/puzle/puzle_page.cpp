@@ -123,12 +123,9 @@ void copyPuzzleMedia(const formkit::Form &form, const QString &mediaFolder)
     }
     if (wholePicture(form)) {
         // The working copy as the picture's own bytes: a PNG stays a PNG.
-        const QString source = FieldText(form, QStringLiteral("LGrafico"));
-        const QString working = WorkingCopyPath(source);
-        // The editor keeps it at the activity size; made here only when missing.
-        if (!QFileInfo::exists(working))
-            shell::FitPicturesInto({{source, working, pagekit::SpinValue(form, "anchoIma1"),
-                                     pagekit::SpinValue(form, "altoIma1")}});
+        const QString working = shell::WorkingPictureCopy(
+            FieldText(form, QStringLiteral("LGrafico")), pagekit::SpinValue(form, "anchoIma1"),
+            pagekit::SpinValue(form, "altoIma1"));
         copyOrFail(working, mediaFolder + QStringLiteral("original.jpg"));
     }
     if (sliding(form)) {

@@ -195,9 +195,11 @@ TEST_F(OrdenarEditorTest, DialogPicksFillRowsFromTheirStart)
     EXPECT_EQ(testsupport::readAll(second), "second");
     // Every picture has its small preview in the working folder.
     for (int row : {4, 5}) {
-        const QImage thumb(m_program.path() + "Temp/thumb_" +
-                           QFileInfo(grid().cell(1, row)).fileName());
-        EXPECT_FALSE(thumb.isNull()) << row;
+        const QStringList thumbs =
+            QDir(m_program.path() + "Temp/fitted")
+                .entryList({"*_150x150_" + QFileInfo(grid().cell(1, row)).fileName()});
+        ASSERT_EQ(thumbs.size(), 1) << row;
+        EXPECT_FALSE(QImage(m_program.path() + "Temp/fitted/" + thumbs[0]).isNull()) << row;
     }
     // A sound on a row decides the play button's group.
     EXPECT_FALSE(part<QWidget>("GroupBox4")->isHidden());
@@ -230,6 +232,12 @@ TEST_F(OrdenarEditorTest, DialogAcceptWritesTheRowsAsTyped)
     });
     EXPECT_EQ(grid().cell(0, 1), "Ñandú  ça <b>va</b> 😀");
     EXPECT_EQ(shell::ProjectSaved, 1);
+}
+
+// Each row's preview shows its picture as the file holds it now, whatever its name.
+TEST_F(OrdenarEditorTest, EachRowPreviewShowsItsPictureAsItIsNow)
+{
+    expectRowPreviewsFollowTheirPictures(grid(), activities::ordenar::ColPicture, "ImaMostra");
 }
 
 } // namespace
