@@ -222,40 +222,40 @@ void TAPuzleW::PanelPaso1Click()
     DrawPuzzleGrid();
 }
 
-void TAPuzleW::makeWorkingCopy()
-{
-    WorkingPicture();
-}
 
 void TAPuzleW::MakeWorkingCopies()
 {
     const QString picture = pagekit::FieldText(*this, QStringLiteral("LGrafico"));
     if (picture.isEmpty())
         return;
-    makeWorkingCopy();
+    RefreshWorkingPicture();
     m_previewPath = shell::WorkingPictureCopy(picture, puzle::PreviewSize, puzle::PreviewSize);
 }
 
 void TAPuzleW::anchoIma1Change()
 {
     if (!pagekit::FieldText(*this, QStringLiteral("LGrafico")).isEmpty())
-        makeWorkingCopy();
+        RefreshWorkingPicture();
 }
 
 QImage TAPuzleW::WorkingPicture() const
 {
-    auto *working = shell::ControlNamed<formkit::ImageView>(*this, "ImaComodin");
+    return shell::ControlNamed<formkit::ImageView>(*this, "ImaComodin")->image();
+}
+
+void TAPuzleW::RefreshWorkingPicture()
+{
     const QString picture = pagekit::FieldText(*this, QStringLiteral("LGrafico"));
     if (picture.isEmpty())
-        return working->image();
+        return;
     const QString copy = shell::WorkingPictureCopy(
         picture, find<QSpinBox>(QStringLiteral("anchoIma1"))->value(),
         find<QSpinBox>(QStringLiteral("altoIma1"))->value());
+    auto *working = shell::ControlNamed<formkit::ImageView>(*this, "ImaComodin");
     if (copy != m_workingPath || working->image().isNull()) {
         working->setImage(shell::LoadPicture(copy));
         m_workingPath = copy;
     }
-    return working->image();
 }
 
 void TAPuzleW::SelectPuzzleKind(const QString &kind)

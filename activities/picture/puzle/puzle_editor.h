@@ -57,20 +57,23 @@ public:
     void MakeWorkingCopies();
 
     QString PreviewPicturePath() const { return m_previewPath; }
-    // The working copy as the pieces are cut from it, made again first when
-    // the picture's file no longer holds what it was made from.
+    // The working copy as the pieces are cut from it.
     QImage WorkingPicture() const;
+    // Takes the working copy again when the picture's file no longer holds
+    // what it was made from, or the activity size changed; a publication
+    // starts with it. Its file, a copy of the picture's own bytes when it fits.
+    void RefreshWorkingPicture();
+    QString WorkingPicturePath() const { return m_workingPath; }
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void buildContent();
-    void makeWorkingCopy();
     void showKind();
     void paintPlaceholder();
     QString m_previewPath;
-    mutable QString m_workingPath;
+    QString m_workingPath;
 };
 
 } // namespace activities
