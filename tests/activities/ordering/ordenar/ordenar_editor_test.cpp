@@ -23,24 +23,6 @@ namespace {
 
 class OrdenarEditorTest : public ordenartest::OrdenarFixture
 {
-protected:
-    // Runs the phrase dialog from a double click on row; act fills it, and
-    // the dialog is accepted unless act returns false.
-    void runDialog(int row, const std::function<bool(activities::TPonOrdenaFrasesW &)> &act)
-    {
-        scriptedDialogs().answerModal([&](QDialog &window) {
-            auto *dialog = window.findChild<activities::TPonOrdenaFrasesW *>();
-            EXPECT_TRUE(dialog);
-            if (!dialog || !act(*dialog)) {
-                if (dialog)
-                    dialog->PalabraCancelarClick();
-                return int(QDialog::Rejected);
-            }
-            dialog->PalabraAceptarClick();
-            return int(QDialog::Accepted);
-        });
-        testsupport::DoubleClickCell(grid(), row, 0);
-    }
 };
 
 TEST_F(OrdenarEditorTest, ANewEditorHasFiveEmptyRowsAndNothingToPreview)

@@ -324,37 +324,17 @@ TEST_F(PuzlePublishTest, PagesByteForByte)
                               puzle::SettingsScriptLines(context("moodle")));
 }
 
-// The picture published is the one the file holds now: rewritten in place (same name,
-// size, byte count and modification time, as an image tool saves it) or replaced by
-// another file of its name from another folder, both the whole picture and the pieces
-// show the new pixels.
+// The whole picture and the pieces show the picture as its file holds it now.
 TEST_F(PuzlePublishTest, APictureRewrittenOrReplacedUnderItsNameIsPublishedAsItIsNow)
 {
     part<QCheckBox>("dobleClic")->setChecked(true);
-    const auto publishedColours = [&] {
-        EXPECT_EQ(publish("again"), QStringList{});
-        return std::pair{QImage(media("again", "original.jpg")).pixelColor(150, 100),
-                         QImage(media("again", puzle::PieceMediaName(2, 2))).pixelColor(20, 20)};
-    };
-    const auto near = [](QColor a, QColor b) {
-        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-                   std::abs(a.blue() - b.blue()) <
-               12;
-    };
-    choose(EditorFixture::picture("a/foto.png", 300, 210, Qt::red));
-    auto [whole, piece] = publishedColours();
-    EXPECT_EQ(whole, QColor(Qt::red));
-    EXPECT_TRUE(near(piece, Qt::red)) << piece.name().toStdString();
-
-    ASSERT_TRUE(testsupport::RewritePictureInPlace(text("LGrafico"), Qt::blue));
-    std::tie(whole, piece) = publishedColours();
-    EXPECT_EQ(whole, QColor(Qt::blue));
-    EXPECT_TRUE(near(piece, Qt::blue)) << piece.name().toStdString();
-
-    choose(EditorFixture::picture("b/foto.png", 300, 210, Qt::green));
-    std::tie(whole, piece) = publishedColours();
-    EXPECT_EQ(whole, QColor(Qt::green));
-    EXPECT_TRUE(near(piece, Qt::green)) << piece.name().toStdString();
+    expectPublishedPictureFollowsItsFile(
+        [&](const QString &path) { choose(path); }, [&] { return text("LGrafico"); },
+        [&]() -> std::vector<std::pair<QString, QPoint>> {
+            EXPECT_EQ(publish("again"), QStringList{});
+            return {{media("again", "original.jpg"), {150, 100}},
+                    {media("again", puzle::PieceMediaName(2, 2)), {20, 20}}};
+        });
 }
 
 } // namespace
