@@ -521,6 +521,11 @@ QString ScaleImageToTemp(const QString &path, int maxWidth, int maxHeight)
     return FileNamePart(fitted.written);
 }
 
+QString WorkingCopiesFolderName()
+{
+    return QStringLiteral("fitted");
+}
+
 QString WorkingPictureCopy(const QString &source, int maxWidth, int maxHeight)
 {
     if (source.isEmpty())
@@ -530,8 +535,7 @@ QString WorkingPictureCopy(const QString &source, int maxWidth, int maxHeight)
     if (!file.open(QIODevice::ReadOnly) || !digest.addData(&file))
         throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroImaxe")), source));
     file.close();
-    // Its own sub-folder: nothing else in the working folder is written under these names.
-    const QString folder = WorkFolder() + PathSeparator + QStringLiteral("fitted");
+    const QString folder = WorkFolder() + PathSeparator + WorkingCopiesFolderName();
     if (!QDir().mkpath(folder))
         throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroGravar")), folder));
     const QString target = folder + PathSeparator +

@@ -105,6 +105,9 @@ QString ScaleImageToTemp(const QString &path, int maxWidth, int maxHeight);
 // box is fitted once. Returns the copy's path; the empty path gives the empty
 // path. Throws formkit::Error as FitPicturesInto.
 QString WorkingPictureCopy(const QString &source, int maxWidth, int maxHeight);
+// The sub-folder of the working folder that holds those copies ("fitted"),
+// which nothing else writes.
+QString WorkingCopiesFolderName();
 
 // Cuts the rectangle from (left, top) to (right, bottom) out of picture, at
 // its size, and saves it as a JPEG of quality 75 under fileName in
