@@ -62,7 +62,7 @@ struct Cell
     const char *codes = "";          // blank-separated
     const char *keep = nullptr;      // a value that names no file and stays ("=")
     const char *showFirst = nullptr; // made visible before the cell is re-pointed
-    QSize thumbnail = {};            // a Temp copy of this size is made afterwards
+    QSize thumbnail = {};            // a working copy of this size is made afterwards
 };
 
 using RowHook = std::function<void(Context &, formkit::StringGrid &, int row)>;

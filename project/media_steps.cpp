@@ -204,7 +204,7 @@ private:
         const QString path = repointed(value, cell.key, cell.form, cell.prefix);
         grid->setCell(column, row, path);
         if (cell.thumbnail.isValid() && !path.isEmpty())
-            shell::ScaleImageToTemp(path, cell.thumbnail.width(), cell.thumbnail.height());
+            shell::WorkingPictureCopy(path, cell.thumbnail.width(), cell.thumbnail.height());
     }
 
     void perform(const MessageSounds &sounds)

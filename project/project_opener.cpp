@@ -19,6 +19,7 @@
 #include "shell/language.h"
 #include "shell/long_operation.h"
 #include "shell/main_window.h"
+#include "shell/media.h"
 #include "shell/paths.h"
 #include "shell/settings.h"
 #include "shell/statement_frame.h"
@@ -420,7 +421,7 @@ QString UnpackFolderName(const QString &projectPath)
     name = shell::SanitizeFileName(name);
     if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
         return QStringLiteral("proxecto");
-    if (taken.contains(name))
+    if (taken.contains(name) || name == shell::WorkingCopiesFolderName())
         name += QLatin1Char('_');
     return name;
 }

@@ -12,6 +12,7 @@
 
 #include <QColorSpace>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -518,6 +519,38 @@ QString ScaleImageToTemp(const QString &path, int maxWidth, int maxHeight)
                                      maxWidth, maxHeight, true);
     throwIfFailed(fitted);
     return FileNamePart(fitted.written);
+}
+
+QString WorkingCopiesFolderName()
+{
+    return QStringLiteral("fitted");
+}
+
+QString WorkingPictureCopy(const QString &source, int maxWidth, int maxHeight)
+{
+    if (source.isEmpty())
+        return QString();
+    QFile file(source);
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    if (!file.open(QIODevice::ReadOnly) || !digest.addData(&file))
+        throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroImaxe")), source));
+    file.close();
+    const QString folder = WorkFolder() + PathSeparator + WorkingCopiesFolderName();
+    if (!QDir().mkpath(folder))
+        throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroGravar")), folder));
+    const QString target = folder + PathSeparator +
+                           QString::fromLatin1(digest.result().toHex().left(24)) +
+                           QStringLiteral("_%1x%2_").arg(maxWidth).arg(maxHeight) +
+                           pickedName(source);
+    if (QFileInfo::exists(target))
+        return target;
+    const Fitted fitted = fitPicture(source, target, maxWidth, maxHeight, false);
+    if (fitted.failure != FitFailure::None) {
+        // A copy cut short must not pass for a whole one next time.
+        QFile::remove(target);
+        throwIfFailed(fitted);
+    }
+    return target;
 }
 
 QString SaveImagePiece(const QImage &picture, int left, int top, int right, int bottom,

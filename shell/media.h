@@ -96,6 +96,19 @@ QSize FitToBox(QSize picture, int maxWidth, int maxHeight);
 // the picture cannot be read or the copy cannot be written.
 QString ScaleImageToTemp(const QString &path, int maxWidth, int maxHeight);
 
+// The copy of the picture at source fitted to maxWidth x maxHeight (as
+// FitPicturesInto fits it) that an editor or a writer keeps in the working
+// folder to come back to: a preview, a thumbnail, a working picture. Its name
+// is made of a digest of the source's bytes, the box and the source's own
+// name, so the copy of a source rewritten in place, or of another file of its
+// name, is never taken for the new one's, while the same picture in the same
+// box is fitted once. Returns the copy's path; the empty path gives the empty
+// path. Throws formkit::Error as FitPicturesInto.
+QString WorkingPictureCopy(const QString &source, int maxWidth, int maxHeight);
+// The sub-folder of the working folder that holds those copies ("fitted"),
+// which nothing else writes.
+QString WorkingCopiesFolderName();
+
 // Cuts the rectangle from (left, top) to (right, bottom) out of picture, at
 // its size, and saves it as a JPEG of quality 75 under fileName in
 // ProgramFolder + "Temp"; returns fileName. Parts of the rectangle outside

@@ -11,6 +11,7 @@
 #include "shell/activity_types.h"
 #include "shell/editor_form.h"
 #include "shell/globals.h"
+#include "shell/media.h"
 #include "support/qt_printers.h"
 #include "support/test_support.h"
 
@@ -985,7 +986,9 @@ TEST_F(PictureSteps, PuzzleLoadsItsPictureAndPreviewOnlyWhenItHasOne)
 
         if (withPicture) {
             EXPECT_EQ(comodin->image().size(), QSize(200, 200));
-            EXPECT_EQ(preview, temp(QStringLiteral("p.png")));
+            // The working copy of the picture the project holds.
+            EXPECT_EQ(preview, shell::WorkingPictureCopy(
+                                   editor.text(QStringLiteral("LGrafico")), 240, 240));
             EXPECT_EQ(QImage(preview).size(), QSize(240, 240));
             EXPECT_EQ(calls(), (QStringList{QStringLiteral("PreviewPicturePath"),
                                             QStringLiteral("DrawPuzzleGrid")}));

@@ -432,6 +432,7 @@ TEST(UnpackFolder, NamesAreSafeAndNeverTheWorkingFolderOwn)
         {"/home/u/....plx", "proxecto"},
         {"/home/u/tmpFilesPLX.plx", "tmpFilesPLX_"},
         {"/home/u/parametros.cfg.plx", "parametros.cfg_"},
+        {"/home/u/fitted.plx", "fitted_"},
         {"x", "proxecto"},
         {"C:\\u\\a.plx", "a"},
     };

@@ -1,7 +1,8 @@
-// Two rules over the program's sources: every picker copies into the working folder through
-// shell::CopyToFolderUnder (a picked file never replaces another of its name), and every picture
+// Three rules over the program's sources: every picker copies into the working folder through
+// shell::CopyToFolderUnder (a picked file never replaces another of its name), every picture
 // is scaled, converted or written through the shell's fitting routines (which turn palette, grey
-// and 16-bit pictures into true colour first). Each check is run on a small wrong source too, so
+// and 16-bit pictures into true colour first), and every copy of a picture kept in the working
+// folder to come back to is named by shell::WorkingPictureCopy after what the picture holds. Each check is run on a small wrong source too, so
 // a check that found nothing would fail.
 
 #include "support/test_support.h"
@@ -62,6 +63,17 @@ QString withoutComments(const QString &text)
     return QString(text).remove(comment);
 }
 
+// What check finds in the program's sources outside the files allowed.
+QStringList foundOutside(const QStringList &allowed,
+                         QStringList (*check)(const Source &source))
+{
+    QStringList found;
+    for (const Source &source : programSources())
+        if (!allowed.contains(source.path))
+            found << check(source);
+    return found;
+}
+
 // A copy of a picked file, or into the picked media folder, made by anything but the one
 // collision-free routine: "file: the copy".
 QStringList pickerCopiesOutsideTheRoutine(const Source &source)
@@ -92,6 +104,43 @@ QStringList picturesOutsideTheRoutines(const Source &source)
     for (const auto &match : outside.globalMatch(withoutComments(source.text)))
         found << source.path + QStringLiteral(": ") + match.captured(0);
     return found;
+}
+
+// A path in the working folder made from a file's own name, in one statement: a copy found
+// again by that name would be taken for the picture's however the picture changed.
+QStringList copiesKeptByName(const Source &source)
+{
+    static const QRegularExpression byName(QStringLiteral(
+        R"((?:"Temp(?:/[^"]*)?"|WorkFolder\(\))[^;{}]*FileNamePart\(|)"
+        R"(FileNamePart\([^;{}]*(?:"Temp(?:/[^"]*)?"|WorkFolder\(\)))"));
+    QStringList found;
+    for (const auto &match : byName.globalMatch(withoutComments(source.text)))
+        found << source.path + QStringLiteral(": ") + match.captured(0).simplified();
+    return found;
+}
+
+TEST(MediaRoutes, EveryKeptWorkingCopyIsNamedByWhatThePictureHolds)
+{
+    const Source wrong{QStringLiteral("activities/x/x_editor.cpp"), QStringLiteral(R"(
+    // shell::ProgramFolder + QStringLiteral("Temp/") + shell::FileNamePart(path) in a comment
+    const QString thumb = shell::ProgramFolder + QStringLiteral("Temp/thumb_") +
+                          shell::FileNamePart(picture);
+    return shell::WorkFolder() + QStringLiteral("/work_") + shell::FileNamePart(picture);
+    const QString fresh = shell::WorkingPictureCopy(picture, 150, 150);
+)")};
+    EXPECT_EQ(copiesKeptByName(wrong),
+              (QStringList{QStringLiteral("activities/x/x_editor.cpp: \"Temp/thumb_\") + "
+                                          "shell::FileNamePart("),
+                           QStringLiteral("activities/x/x_editor.cpp: WorkFolder() + "
+                                          "QStringLiteral(\"/work_\") + shell::FileNamePart(")}));
+
+    const QStringList allowed = {
+        // The routine, and ScaleImageToTemp, whose callers take the copy it writes at once.
+        QStringLiteral("shell/media.cpp"),
+        // The picture editor's scratch files, written anew each time it opens.
+        QStringLiteral("shell/image_edit_dialog.cpp"),
+    };
+    EXPECT_EQ(foundOutside(allowed, copiesKeptByName), QStringList());
 }
 
 TEST(MediaRoutes, EveryPickerCopiesThroughTheOneCollisionFreeRoutine)
@@ -146,11 +195,7 @@ TEST(MediaRoutes, EveryPictureIsScaledAndWrittenThroughTheFittingRoutines)
         // their own size, in any format, which loses no colour.
         QStringLiteral("formkit/rtf_writer.cpp"),
     };
-    QStringList found;
-    for (const Source &source : programSources())
-        if (!allowed.contains(source.path))
-            found << picturesOutsideTheRoutines(source);
-    EXPECT_EQ(found, QStringList());
+    EXPECT_EQ(foundOutside(allowed, picturesOutsideTheRoutines), QStringList());
 }
 
 } // namespace

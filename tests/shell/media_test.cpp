@@ -8,6 +8,7 @@
 #include "shell/globals.h"
 #include "shell/media.h"
 #include "support/doubles.h"
+#include "support/test_media.h"
 #include "support/test_pictures.h"
 #include "support/test_support.h"
 
@@ -303,6 +304,43 @@ TEST_F(MediaTest, UnreadablePictureFailsAndWritesNothing)
     EXPECT_THROW(shell::ScaleImageToTemp(path, 400, 400), formkit::Error);
     EXPECT_FALSE(QFileInfo::exists(temp(QStringLiteral("broken.png"))));
     EXPECT_THROW(shell::RecolourTwoTone(path, 0xFFFFFF, 0), formkit::Error);
+}
+
+// A working copy is found again only for the same bytes in the same box: the picture rewritten
+// in place (same size, byte count and modification time) or another box gets a copy of its own,
+// while a second file with the same bytes and name shares one; what cannot be read leaves none.
+TEST_F(MediaTest, AWorkingCopyIsFoundAgainOnlyForTheSameBytesInTheSameBox)
+{
+    const QString first = source(QStringLiteral("a/foto.png"));
+    writePicture(first, 300, 200, "PNG", Qt::red);
+    const QString shrunk = shell::WorkingPictureCopy(first, 150, 150);
+    EXPECT_EQ(QImage(shrunk).size(), QSize(150, 100));
+    EXPECT_EQ(QImage(shrunk).pixelColor(70, 50), QColor(Qt::red));
+    EXPECT_EQ(shell::WorkingPictureCopy(first, 150, 150), shrunk);
+    const QString whole = shell::WorkingPictureCopy(first, 400, 400);
+    EXPECT_NE(whole, shrunk);
+    EXPECT_EQ(readFile(whole), readFile(first));
+
+    const QString twin = source(QStringLiteral("b/foto.png"));
+    QDir().mkpath(source(QStringLiteral("b")));
+    ASSERT_TRUE(QFile::copy(first, twin));
+    EXPECT_EQ(shell::WorkingPictureCopy(twin, 150, 150), shrunk);
+
+    ASSERT_TRUE(testsupport::RewritePictureInPlace(first, Qt::blue));
+    const QString rewritten = shell::WorkingPictureCopy(first, 150, 150);
+    EXPECT_NE(rewritten, shrunk);
+    EXPECT_EQ(QImage(rewritten).pixelColor(70, 50), QColor(Qt::blue));
+    EXPECT_EQ(QImage(shrunk).pixelColor(70, 50), QColor(Qt::red));
+
+    EXPECT_EQ(shell::WorkingPictureCopy(QString(), 150, 150), QString());
+    const QString broken = source(QStringLiteral("broken.png"));
+    ASSERT_TRUE(writeFile(broken, "not a picture"));
+    const QDir fitted(temp(QStringLiteral("fitted")));
+    const QStringList before = fitted.entryList(QDir::Files | QDir::Hidden);
+    EXPECT_THROW(shell::WorkingPictureCopy(broken, 150, 150), formkit::Error);
+    EXPECT_THROW(shell::WorkingPictureCopy(source(QStringLiteral("missing.png")), 150, 150),
+                 formkit::Error);
+    EXPECT_EQ(fitted.entryList(QDir::Files | QDir::Hidden), before);
 }
 
 // A picture with detail in every corner, so that a shrunk copy read from the wrong place,
@@ -713,6 +751,8 @@ TEST_F(MediaTest, EveryPicturePathKeepsTheColoursOfEveryKindOfFile)
         results.push_back({"fitted as PNG", read(source(QStringLiteral("out/fit.png")))});
         results.push_back({"fitted as JPEG", read(source(QStringLiteral("out/fit.jpg")))});
         results.push_back({"fitted by copy", read(source(QStringLiteral("out/copy.") + QFileInfo(file).suffix()))});
+        results.push_back({"working copy shrunk", read(shell::WorkingPictureCopy(path, 50, 50))});
+        results.push_back({"working copy by copy", read(shell::WorkingPictureCopy(path, 500, 500))});
         results.push_back({"loaded fitted", shell::LoadFittedPicture(path, 40, 40)});
         results.push_back({"loaded at a size", shell::LoadPictureAt(path, QSize(30, 20))});
         // The picture in the form its file gives it (palette, grey, 16 bits), as a caller holds it.

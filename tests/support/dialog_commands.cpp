@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace testsupport {
 
@@ -114,7 +115,9 @@ void PointAndClick(QWidget &widget, QPointF at)
     QCoreApplication::sendEvent(&widget, &release);
 }
 
-void DoubleClickCell(QAbstractItemView &grid, int row, int column)
+namespace {
+
+void clickCell(QAbstractItemView &grid, int row, int column, bool twice)
 {
     const QAbstractItemModel *model = grid.model();
     ASSERT_TRUE(model && row < model->rowCount() && column < model->columnCount());
@@ -122,16 +125,29 @@ void DoubleClickCell(QAbstractItemView &grid, int row, int column)
     const QPointF at = QRectF(grid.visualRect(model->index(row, column))).center();
     ASSERT_TRUE(grid.viewport()->rect().contains(at.toPoint())) << row << ", " << column;
     const QPointF global = grid.viewport()->mapToGlobal(at);
-    for (const auto &[type, buttons] :
-         {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
-          std::pair{QEvent::MouseButtonRelease, Qt::NoButton},
-          std::pair{QEvent::MouseButtonDblClick, Qt::LeftButton},
-          std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
+    std::vector<std::pair<QEvent::Type, Qt::MouseButtons>> events = {
+        {QEvent::MouseButtonPress, Qt::LeftButton}, {QEvent::MouseButtonRelease, Qt::NoButton}};
+    if (twice)
+        events.insert(events.end(), {{QEvent::MouseButtonDblClick, Qt::LeftButton},
+                                     {QEvent::MouseButtonRelease, Qt::NoButton}});
+    for (const auto &[type, buttons] : events) {
         QMouseEvent event(type, at, global, Qt::LeftButton, buttons, Qt::NoModifier);
         QCoreApplication::sendEvent(grid.viewport(), &event);
     }
     for (int k = 0; k < 3; ++k)
         QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void DoubleClickCell(QAbstractItemView &grid, int row, int column)
+{
+    clickCell(grid, row, column, true);
+}
+
+void ClickCell(QAbstractItemView &grid, int row, int column)
+{
+    clickCell(grid, row, column, false);
 }
 
 void UseDialogCommand(formkit::Form &editor, const QString &command)

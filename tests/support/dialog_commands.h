@@ -31,6 +31,8 @@ void UseDialogCommand(formkit::Form &editor, const QString &command);
 // The author's double click on the cell at row and column of grid, and the
 // events that follow it: whatever it opened has been answered and judged.
 void DoubleClickCell(QAbstractItemView &grid, int row, int column);
+// The same with one click.
+void ClickCell(QAbstractItemView &grid, int row, int column);
 
 // The author points at `at` of widget and double-clicks there (a drawing
 // whose cells open a dialog), or clicks there.

@@ -12,6 +12,7 @@
 #include "shell/activity_types.h"
 #include "shell/editor_form.h"
 #include "shell/globals.h"
+#include "support/dialog_commands.h"
 #include "support/doubles.h"
 #include "support/installation.h"
 #include "support/stored_values.h"
@@ -19,6 +20,7 @@
 #include "support/test_support.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QColor>
 #include <QCoreApplication>
@@ -28,12 +30,14 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPoint>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -57,6 +61,34 @@ bool RunDialog(const std::function<void()> &open, const std::function<void(Dialo
     for (int k = 0; k < 3; ++k)
         QCoreApplication::processEvents();
     return opened;
+}
+
+// Answers the next modal window, an item dialog of class Dialog: act works it and says how
+// it ends, true with its accept button, false with its cancel button. The window closes with
+// what the dialog's button chose (an accept it refuses leaves it cancelled).
+template<class Dialog>
+void AnswerItemDialog(std::function<bool(Dialog &)> act)
+{
+    scriptedDialogs().answerModal([act = std::move(act)](QDialog &window) {
+        auto *dialog = window.findChild<Dialog *>();
+        EXPECT_TRUE(dialog);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        if (act(*dialog))
+            dialog->PalabraAceptarClick();
+        else
+            dialog->PalabraCancelarClick();
+        return dialog->closeResult().value_or(int(QDialog::Rejected));
+    });
+}
+
+// The same for the dialog a double click on the cell at row and column of grid opens.
+template<class Dialog>
+void RunItemDialog(QAbstractItemView &grid, int row, int column,
+                   const std::function<bool(Dialog &)> &act)
+{
+    AnswerItemDialog<Dialog>(act);
+    DoubleClickCell(grid, row, column);
 }
 
 class EditorFixture : public ::testing::Test
@@ -214,6 +246,56 @@ protected:
         const QString path = outside(name);
         EXPECT_EQ(MakeMedia(path, {.soundSeconds = 5}), QString());
         return path;
+    }
+
+    // The preview an item list shows for its rows' pictures follows what each picture holds
+    // now: rows 1 and 2 of grid get two pictures of one name from two folders in column (one
+    // from an opened project beside one picked since) and each, clicked, shows its own in the
+    // image named preview; the first rewritten in place (same size, byte count and
+    // modification time) shows its new pixels when clicked again.
+    void expectRowPreviewsFollowTheirPictures(formkit::StringGrid &grid, int column,
+                                              const char *preview)
+    {
+        grid.setCell(column, 1, picture(QStringLiteral("a/foto.png"), 60, 40, Qt::red));
+        grid.setCell(column, 2, picture(QStringLiteral("b/foto.png"), 60, 40, Qt::green));
+        m_editor->show();
+        const auto shown = [&](int row) {
+            ClickCell(grid, row, 0);
+            const QImage image = part<formkit::ImageView>(preview)->image();
+            return image.pixelColor(image.width() / 2, image.height() / 2);
+        };
+        EXPECT_EQ(shown(1), QColor(Qt::red));
+        EXPECT_EQ(shown(2), QColor(Qt::green));
+        ASSERT_TRUE(RewritePictureInPlace(grid.cell(column, 1), Qt::blue));
+        EXPECT_EQ(shown(1), QColor(Qt::blue));
+        EXPECT_EQ(shown(2), QColor(Qt::green));
+    }
+
+    // A picture put into the activity by put (a path, as the editor's own control takes it)
+    // and published by publish (which returns the published files that show it, whole or in
+    // part, with the point of each to look at) is published as its file holds it now: put
+    // from a/foto.png, then rewritten in place where the editor names it (same size, byte
+    // count and modification time, as an image tool saves it), then replaced by b/foto.png.
+    void expectPublishedPictureFollowsItsFile(
+        const std::function<void(const QString &path)> &put, const std::function<QString()> &named,
+        const std::function<std::vector<std::pair<QString, QPoint>>()> &publish)
+    {
+        const auto expectShown = [&](QColor colour) {
+            for (const auto &[file, at] : publish()) {
+                const QColor shown = QImage(file).pixelColor(at);
+                EXPECT_LT(std::abs(shown.red() - colour.red()) +
+                              std::abs(shown.green() - colour.green()) +
+                              std::abs(shown.blue() - colour.blue()),
+                          12)
+                    << qPrintable(file) << " shows " << qPrintable(shown.name());
+            }
+        };
+        put(picture(QStringLiteral("a/foto.png"), 300, 210, Qt::red));
+        expectShown(Qt::red);
+        ASSERT_TRUE(RewritePictureInPlace(named(), Qt::blue));
+        expectShown(Qt::blue);
+        put(picture(QStringLiteral("b/foto.png"), 300, 210, Qt::green));
+        expectShown(Qt::green);
     }
 
     // A project file as an older version wrote it, with only the values given ("name#value@"

@@ -2,10 +2,15 @@
 
 #include "shell/folders.h"
 
+#include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -77,6 +82,31 @@ QString MakeMedia(const QString &path, const MediaShape &shape)
     if (!shell::CopyFile(source, path))
         return QStringLiteral("cannot copy test media to ") + path;
     return {};
+}
+
+bool RewritePictureInPlace(const QString &path, QColor colour)
+{
+    const QSize size = QImageReader(path).size();
+    QFile file(path);
+    if (!size.isValid() || !file.open(QIODevice::ReadWrite))
+        return false;
+    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    // Stored deflate blocks: the byte count depends on the size alone.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        writer.setQuality(100);
+        if (!writer.write(picture))
+            return false;
+    }
+    if (!file.resize(0) || file.write(bytes) != bytes.size())
+        return false;
+    file.flush();
+    return file.setFileTime(modified, QFileDevice::FileModificationTime);
 }
 
 } // namespace testsupport

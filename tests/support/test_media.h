@@ -1,7 +1,9 @@
 #pragma once
 
-// Short real sounds and videos for tests, made by ffmpeg from its test sources.
+// Short real sounds and videos for tests, made by ffmpeg from its test sources, and a
+// picture rewritten in place as an image tool saves it.
 
+#include <QColor>
 #include <QString>
 
 namespace testsupport {
@@ -20,5 +22,10 @@ struct MediaShape
 // since encoding is most of what a media test waits for. On failure returns ffmpeg's complaint
 // (empty on success).
 QString MakeMedia(const QString &path, const MediaShape &shape = {});
+
+// Writes a picture of colour over the PNG at path, as an image tool saves an edited picture:
+// the same path, width, height and byte count (written uncompressed), and the modification
+// time set back to the old one, so that only the bytes tell the two apart. False on failure.
+bool RewritePictureInPlace(const QString &path, QColor colour);
 
 } // namespace testsupport

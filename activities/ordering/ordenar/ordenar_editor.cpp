@@ -75,20 +75,13 @@ void MakeThumbnails(const formkit::Form &form)
     const formkit::StringGrid *phrases = grid(form);
     if (!phrases)
         return;
-    const QString work = shell::ProgramFolder + QStringLiteral("Temp/");
-    for (int row = 1; row < phrases->rowCount(); ++row) {
-        const QString picture = phrases->cell(ColPicture, row);
-        if (picture.isEmpty())
-            continue;
-        const QString name = shell::ScaleImageToTemp(picture, 150, 150);
-        const QString thumb = work + QStringLiteral("thumb_") + name;
-        QFile::remove(thumb);
-        // The scaled copy is the picture itself when it already lies in Temp.
-        if (work + name == QDir::cleanPath(picture))
-            QFile::copy(work + name, thumb);
-        else
-            QFile::rename(work + name, thumb);
-    }
+    for (int row = 1; row < phrases->rowCount(); ++row)
+        RowThumbnail(phrases->cell(ColPicture, row));
+}
+
+QString RowThumbnail(const QString &picture)
+{
+    return shell::WorkingPictureCopy(picture, 150, 150);
 }
 
 } // namespace ordenar
@@ -339,9 +332,7 @@ void TAOrdenaW::PanelFrasesClick()
     QImage thumbnail;
     try {
         info = shell::ImageInfo(picture);
-        const QString thumb =
-            shell::ProgramFolder + QStringLiteral("Temp/thumb_") + shell::FileNamePart(picture);
-        thumbnail = shell::LoadPicture(QFile::exists(thumb) ? thumb : picture);
+        thumbnail = shell::LoadPicture(ordenar::RowThumbnail(picture));
     } catch (const formkit::Error &) {
         preview->hide();
         return;

@@ -50,9 +50,11 @@ void AppendProjectMedia(const formkit::Form &form, QStringList &sourcePaths,
 // Saves the activity as a project file ("S" for save as).
 void SaveProjectMedia(formkit::Form &form, const QString &saveAs);
 
-// Builds the small previews of the rows' pictures in the working folder:
-// "thumb_" + the picture's file name, at most 150 x 150.
+// Builds the small previews of the rows' pictures in the working folder, at
+// most 150 x 150 (RowThumbnail of each).
 void MakeThumbnails(const formkit::Form &form);
+// The small preview of a row's picture, made again when the picture changed.
+QString RowThumbnail(const QString &picture);
 
 // What this editor has of the shared editor controls.
 const ActivityEditorOptions &ControlOptions();

@@ -29,20 +29,6 @@ namespace activities {
 
 using formkit::Kind;
 
-namespace puzle {
-
-QString WorkingCopyPath(const QString &picture)
-{
-    return shell::WorkFolder() + QStringLiteral("/puzzleWork_") + shell::FileNamePart(picture);
-}
-
-QString PreviewCopyPath(const QString &picture)
-{
-    return shell::WorkFolder() + QStringLiteral("/puzzlePreview_") + shell::FileNamePart(picture);
-}
-
-} // namespace puzle
-
 namespace {
 
 using enum shell::ControlFlag;
@@ -236,36 +222,40 @@ void TAPuzleW::PanelPaso1Click()
     DrawPuzzleGrid();
 }
 
-void TAPuzleW::makeWorkingCopy()
-{
-    const QString picture = pagekit::FieldText(*this, QStringLiteral("LGrafico"));
-    const QString working = puzle::WorkingCopyPath(picture);
-    shell::FitPicturesInto({{picture, working, find<QSpinBox>(QStringLiteral("anchoIma1"))->value(),
-                             find<QSpinBox>(QStringLiteral("altoIma1"))->value()}});
-    shell::ControlNamed<formkit::ImageView>(*this, "ImaComodin")
-        ->setImage(shell::LoadPicture(working));
-}
 
 void TAPuzleW::MakeWorkingCopies()
 {
     const QString picture = pagekit::FieldText(*this, QStringLiteral("LGrafico"));
     if (picture.isEmpty())
         return;
-    makeWorkingCopy();
-    const QString preview = puzle::PreviewCopyPath(picture);
-    shell::FitPicturesInto({{picture, preview, puzle::PreviewSize, puzle::PreviewSize}});
-    m_previewPath = preview;
+    RefreshWorkingPicture();
+    m_previewPath = shell::WorkingPictureCopy(picture, puzle::PreviewSize, puzle::PreviewSize);
 }
 
 void TAPuzleW::anchoIma1Change()
 {
     if (!pagekit::FieldText(*this, QStringLiteral("LGrafico")).isEmpty())
-        makeWorkingCopy();
+        RefreshWorkingPicture();
 }
 
 QImage TAPuzleW::WorkingPicture() const
 {
     return shell::ControlNamed<formkit::ImageView>(*this, "ImaComodin")->image();
+}
+
+void TAPuzleW::RefreshWorkingPicture()
+{
+    const QString picture = pagekit::FieldText(*this, QStringLiteral("LGrafico"));
+    if (picture.isEmpty())
+        return;
+    const QString copy = shell::WorkingPictureCopy(
+        picture, find<QSpinBox>(QStringLiteral("anchoIma1"))->value(),
+        find<QSpinBox>(QStringLiteral("altoIma1"))->value());
+    auto *working = shell::ControlNamed<formkit::ImageView>(*this, "ImaComodin");
+    if (copy != m_workingPath || working->image().isNull()) {
+        working->setImage(shell::LoadPicture(copy));
+        m_workingPath = copy;
+    }
 }
 
 void TAPuzleW::SelectPuzzleKind(const QString &kind)
@@ -288,8 +278,10 @@ void TAPuzleW::showKind()
 
 void TAPuzleW::DrawPuzzleGrid()
 {
-    if (pagekit::FieldText(*this, QStringLiteral("LGrafico")).isEmpty() || m_previewPath.isEmpty())
+    const QString chosen = pagekit::FieldText(*this, QStringLiteral("LGrafico"));
+    if (chosen.isEmpty() || m_previewPath.isEmpty())
         return;
+    m_previewPath = shell::WorkingPictureCopy(chosen, puzle::PreviewSize, puzle::PreviewSize);
     QImage picture = shell::LoadPicture(m_previewPath).convertToFormat(QImage::Format_RGB32);
     auto *columns = shell::ControlNamed<QSpinBox>(*this, "columnas");
     auto *rows = shell::ControlNamed<QSpinBox>(*this, "filas");

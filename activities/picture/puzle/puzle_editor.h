@@ -25,12 +25,6 @@ inline constexpr int PreviewSize = 240;
 // What this editor has of the shared editor controls.
 const ActivityEditorOptions &ControlOptions();
 
-// The working folder's copies of picture (a path): the activity-size copy and
-// the preview. Their names start apart from every picture's and piece's name,
-// so that no copy overwrites another file of the working folder.
-QString WorkingCopyPath(const QString &picture);
-QString PreviewCopyPath(const QString &picture);
-
 // The media a puzzle project archives, in archive order: the picture, the
 // statement, the message and statement sounds.
 void AppendProjectMedia(const formkit::Form &form, QStringList &sourcePaths,
@@ -65,16 +59,21 @@ public:
     QString PreviewPicturePath() const { return m_previewPath; }
     // The working copy as the pieces are cut from it.
     QImage WorkingPicture() const;
+    // Takes the working copy again when the picture's file no longer holds
+    // what it was made from, or the activity size changed; a publication
+    // starts with it. Its file, a copy of the picture's own bytes when it fits.
+    void RefreshWorkingPicture();
+    QString WorkingPicturePath() const { return m_workingPath; }
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void buildContent();
-    void makeWorkingCopy();
     void showKind();
     void paintPlaceholder();
     QString m_previewPath;
+    QString m_workingPath;
 };
 
 } // namespace activities

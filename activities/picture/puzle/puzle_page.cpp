@@ -123,13 +123,9 @@ void copyPuzzleMedia(const formkit::Form &form, const QString &mediaFolder)
     }
     if (wholePicture(form)) {
         // The working copy as the picture's own bytes: a PNG stays a PNG.
-        const QString source = FieldText(form, QStringLiteral("LGrafico"));
-        const QString working = WorkingCopyPath(source);
-        // The editor keeps it at the activity size; made here only when missing.
-        if (!QFileInfo::exists(working))
-            shell::FitPicturesInto({{source, working, pagekit::SpinValue(form, "anchoIma1"),
-                                     pagekit::SpinValue(form, "altoIma1")}});
-        copyOrFail(working, mediaFolder + QStringLiteral("original.jpg"));
+        auto *editor = qobject_cast<const TAPuzleW *>(&form);
+        copyOrFail(editor ? editor->WorkingPicturePath() : QString(),
+                   mediaFolder + QStringLiteral("original.jpg"));
     }
     if (sliding(form)) {
         QImage white(piece, QImage::Format_RGB32);
@@ -206,8 +202,8 @@ std::optional<Refusal> refusal(TAPuzleW *editor, formkit::Form &form)
 {
     if (FieldText(form, QStringLiteral("LGrafico")).isEmpty())
         return Refusal{shell::UiText(QStringLiteral("SenContido")), QStringLiteral("PanelPaso1")};
-    if (editor && editor->WorkingPicture().isNull())
-        editor->MakeWorkingCopies();
+    if (editor)
+        editor->RefreshWorkingPicture();
     const QSize piece = pieceSize(form);
     if (piece.width() < 1 || piece.height() < 1)
         return Refusal{shell::UiText(QStringLiteral("PuzlePezasMiudas")),

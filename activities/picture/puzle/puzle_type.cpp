@@ -17,10 +17,9 @@ using namespace project::steps;
 // The editor draws its grid over a 240 x 240 copy of the picture.
 void setPuzzlePreview(Context &context)
 {
-    const QString name =
-        shell::ScaleImageToTemp(TextOf(context.editor, QStringLiteral("LGrafico")), 240, 240);
     CallRefresh(context, QStringLiteral("PreviewPicturePath"),
-                shell::ProgramFolder + QStringLiteral("Temp/") + name);
+                shell::WorkingPictureCopy(TextOf(context.editor, QStringLiteral("LGrafico")),
+                                          puzle::PreviewSize, puzle::PreviewSize));
 }
 
 std::vector<Step> openingSteps()
@@ -62,9 +61,8 @@ shell::TypeDescriptor describe()
 }
 
 // What project opening calls once the form is restored. The opening steps
-// hand over a preview they made under the picture's own name; the editor
-// makes both its copies again under names of their own, so that no later
-// copy or piece file of the working folder can replace them.
+// hand over the preview; the editor takes both its copies again, by what the
+// picture holds.
 const bool registered = [] {
     project::RegisterRefreshWithValue(QStringLiteral("APuzleW"),
                                       QStringLiteral("PreviewPicturePath"),

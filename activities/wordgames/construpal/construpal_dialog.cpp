@@ -47,9 +47,9 @@ void TPonConstruPalW::beforeStore()
 {
     // Every letter in capitals, as the page compares the tiles' letters with it.
     m_word->setText(formkit::UpperCase(m_word->text()).trimmed());
-    // An unreadable picture stops here, before the row is written.
-    if (!m_picture->text().isEmpty())
-        shell::ScaleImageToTemp(m_picture->text(), 150, 100);
+    // An unreadable picture stops here, before the row is written; the preview
+    // the editor shows for the row is made on the way.
+    shell::WorkingPictureCopy(m_picture->text(), 150, 100);
 }
 
 void TPonConstruPalW::storeAlt(int row, Step)

@@ -330,15 +330,11 @@ void TAConstruPalW::PanelPalabrasSelectCell()
         preview->hide();
         return;
     }
-    // The preview copy in the working folder, else the picture itself.
-    QString copy = shell::ProgramFolder + QStringLiteral("Temp/") + shell::FileNamePart(path);
-    if (!QFileInfo::exists(copy))
-        copy = path;
-    if (!QFileInfo::exists(copy)) {
+    if (!QFileInfo::exists(path)) {
         preview->hide();
         return;
     }
-    const QImage picture = shell::LoadPicture(copy);
+    const QImage picture = shell::LoadPicture(shell::WorkingPictureCopy(path, 150, 100));
     preview->setFixedSize(150, std::min(100, picture.height() * 150 / std::max(1, picture.width())));
     preview->setImage(picture);
     preview->show();

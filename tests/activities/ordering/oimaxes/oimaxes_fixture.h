@@ -56,18 +56,7 @@ protected:
     // says how it ends: true accepts, false cancels.
     void runDialog(int row, const std::function<bool(activities::TPonImaxesW &)> &act)
     {
-        testsupport::scriptedDialogs().answerModal([&](QDialog &window) {
-            auto *dialog = window.findChild<activities::TPonImaxesW *>();
-            EXPECT_TRUE(dialog);
-            if (!dialog || !act(*dialog)) {
-                if (dialog)
-                    dialog->PalabraCancelarClick();
-                return int(QDialog::Rejected);
-            }
-            dialog->PalabraAceptarClick();
-            return int(QDialog::Accepted);
-        });
-        testsupport::DoubleClickCell(grid(), row, activities::oimaxes::ColPicture);
+        testsupport::RunItemDialog(grid(), row, activities::oimaxes::ColPicture, act);
     }
 };
 

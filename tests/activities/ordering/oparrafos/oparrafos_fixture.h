@@ -46,17 +46,7 @@ protected:
     // it returns false, when the dialog is cancelled.
     void runDialog(int text, const std::function<bool(activities::TTextosParraW &)> &act)
     {
-        testsupport::scriptedDialogs().answerModal([&](QDialog &window) {
-            auto *dialog = window.findChild<activities::TTextosParraW *>();
-            EXPECT_TRUE(dialog);
-            if (!dialog || !act(*dialog)) {
-                if (dialog)
-                    dialog->PalabraCancelarClick();
-                return int(QDialog::Rejected);
-            }
-            dialog->PalabraAceptarClick();
-            return dialog->closeResult().value_or(int(QDialog::Rejected));
-        });
+        testsupport::AnswerItemDialog(act);
         // The author clicks into the text, as on the form.
         pressAt(editor().texto(text)->viewport(), QPoint(5, 5));
     }

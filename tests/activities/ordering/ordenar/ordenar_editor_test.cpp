@@ -23,24 +23,6 @@ namespace {
 
 class OrdenarEditorTest : public ordenartest::OrdenarFixture
 {
-protected:
-    // Runs the phrase dialog from a double click on row; act fills it, and
-    // the dialog is accepted unless act returns false.
-    void runDialog(int row, const std::function<bool(activities::TPonOrdenaFrasesW &)> &act)
-    {
-        scriptedDialogs().answerModal([&](QDialog &window) {
-            auto *dialog = window.findChild<activities::TPonOrdenaFrasesW *>();
-            EXPECT_TRUE(dialog);
-            if (!dialog || !act(*dialog)) {
-                if (dialog)
-                    dialog->PalabraCancelarClick();
-                return int(QDialog::Rejected);
-            }
-            dialog->PalabraAceptarClick();
-            return int(QDialog::Accepted);
-        });
-        testsupport::DoubleClickCell(grid(), row, 0);
-    }
 };
 
 TEST_F(OrdenarEditorTest, ANewEditorHasFiveEmptyRowsAndNothingToPreview)
@@ -195,9 +177,11 @@ TEST_F(OrdenarEditorTest, DialogPicksFillRowsFromTheirStart)
     EXPECT_EQ(testsupport::readAll(second), "second");
     // Every picture has its small preview in the working folder.
     for (int row : {4, 5}) {
-        const QImage thumb(m_program.path() + "Temp/thumb_" +
-                           QFileInfo(grid().cell(1, row)).fileName());
-        EXPECT_FALSE(thumb.isNull()) << row;
+        const QStringList thumbs =
+            QDir(m_program.path() + "Temp/fitted")
+                .entryList({"*_150x150_" + QFileInfo(grid().cell(1, row)).fileName()});
+        ASSERT_EQ(thumbs.size(), 1) << row;
+        EXPECT_FALSE(QImage(m_program.path() + "Temp/fitted/" + thumbs[0]).isNull()) << row;
     }
     // A sound on a row decides the play button's group.
     EXPECT_FALSE(part<QWidget>("GroupBox4")->isHidden());
@@ -230,6 +214,12 @@ TEST_F(OrdenarEditorTest, DialogAcceptWritesTheRowsAsTyped)
     });
     EXPECT_EQ(grid().cell(0, 1), "Ñandú  ça <b>va</b> 😀");
     EXPECT_EQ(shell::ProjectSaved, 1);
+}
+
+// Each row's preview shows its picture as the file holds it now, whatever its name.
+TEST_F(OrdenarEditorTest, EachRowPreviewShowsItsPictureAsItIsNow)
+{
+    expectRowPreviewsFollowTheirPictures(grid(), activities::ordenar::ColPicture, "ImaMostra");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // A test installation with an order-the-words editor, a stand-in for the main
 // window's part in saving and opening, and small media files.
 
+#include "activities/ordering/ordenar/ordenar_dialog.h"
 #include "activities/ordering/ordenar/ordenar_editor.h"
 #include "formkit/widgets.h"
 #include "project/project_host.h"
@@ -23,6 +24,7 @@
 #include <QProcess>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace ordenartest {
@@ -48,6 +50,12 @@ protected:
         const QString cells[] = {p.text, p.picture, p.mp3, p.ogg, p.question, p.alt, p.info};
         for (int column = 0; column < activities::ordenar::GridColumns; ++column)
             grid().setCell(column, row, cells[column]);
+    }
+    // Runs the phrase dialog from a double click on row; act fills it, and
+    // the dialog is accepted unless act returns false.
+    void runDialog(int row, const std::function<bool(activities::TPonOrdenaFrasesW &)> &act)
+    {
+        testsupport::RunItemDialog(grid(), row, 0, act);
     }
     QStringList rowCells(int row)
     {

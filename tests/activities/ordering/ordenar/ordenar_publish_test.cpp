@@ -3,6 +3,7 @@
 // publication that gives the same files.
 #include "activities/ordering/ordenar/ordenar_page.h"
 #include "ordenar_fixture.h"
+#include "pagekit/page_frame.h"
 #include "pagekit/page_text.h"
 #include "shell/escaping.h"
 #include "support/archive_listing.h"
@@ -191,6 +192,26 @@ TEST_F(OrdenarPublishTest, PagesByteForByte)
     testsupport::ExpectGolden("plexonOrdena_full.css", ordenar::PageCssLines(context("moodle")));
     testsupport::ExpectGolden("plexonOrdenaCFG_full.js",
                               ordenar::SettingsScriptLines(context("moodle")));
+}
+
+// A phrase's picture shows as its file holds it now.
+TEST_F(OrdenarPublishTest, APictureRewrittenOrReplacedUnderItsNameIsPublishedAsItIsNow)
+{
+    setPhrase(1, {"the sun shines"});
+    expectPublishedPictureFollowsItsFile(
+        [&](const QString &path) {
+            runDialog(1, [&](activities::TPonOrdenaFrasesW &dialog) {
+                scriptedDialogs().answerFiles({path}, "AbreJPGpngMulti");
+                dialog.pickPictures(1);
+                return true;
+            });
+        },
+        [&] { return grid().cell(ordenar::ColPicture, 1); },
+        [&]() -> std::vector<std::pair<QString, QPoint>> {
+            return {{publish("again") + "again_resources/media/" +
+                         pagekit::MediaName(grid().cell(ordenar::ColPicture, 1)),
+                     {150, 100}}};
+        });
 }
 
 } // namespace

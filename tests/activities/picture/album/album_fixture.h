@@ -66,18 +66,7 @@ protected:
     // says how it ends: true accepts, false cancels.
     void runDialog(int row, const std::function<bool(activities::TponAAlbumW &)> &act)
     {
-        testsupport::scriptedDialogs().answerModal([&](QDialog &window) {
-            auto *dialog = window.findChild<activities::TponAAlbumW *>();
-            EXPECT_TRUE(dialog);
-            if (!dialog || !act(*dialog)) {
-                if (dialog)
-                    dialog->PalabraCancelarClick();
-                return int(QDialog::Rejected);
-            }
-            dialog->PalabraAceptarClick();
-            return int(QDialog::Accepted);
-        });
-        testsupport::DoubleClickCell(items(), row, album::ColName);
+        testsupport::RunItemDialog(items(), row, album::ColName, act);
     }
     static void type(activities::TponAAlbumW &dialog, const char *field, const QString &value)
     {

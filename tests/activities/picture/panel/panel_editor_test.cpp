@@ -54,17 +54,7 @@ protected:
     // The next point dialog: act fills it; accepted unless act returns false.
     void answerDialog(const std::function<bool(activities::TponPalabraW &)> &act)
     {
-        scriptedDialogs().answerModal([act](QDialog &window) {
-            auto *dialog = window.findChild<activities::TponPalabraW *>();
-            EXPECT_TRUE(dialog);
-            if (!dialog || !act(*dialog)) {
-                if (dialog)
-                    dialog->PalabraCancelarClick();
-                return int(QDialog::Rejected);
-            }
-            dialog->PalabraAceptarClick();
-            return window.result();
-        });
+        testsupport::AnswerItemDialog(act);
     }
     static void fill(activities::TponPalabraW &dialog, const QString &answer,
                      const QStringList &alternatives = {})

@@ -324,4 +324,17 @@ TEST_F(PuzlePublishTest, PagesByteForByte)
                               puzle::SettingsScriptLines(context("moodle")));
 }
 
+// The whole picture and the pieces show the picture as its file holds it now.
+TEST_F(PuzlePublishTest, APictureRewrittenOrReplacedUnderItsNameIsPublishedAsItIsNow)
+{
+    part<QCheckBox>("dobleClic")->setChecked(true);
+    expectPublishedPictureFollowsItsFile(
+        [&](const QString &path) { choose(path); }, [&] { return text("LGrafico"); },
+        [&]() -> std::vector<std::pair<QString, QPoint>> {
+            EXPECT_EQ(publish("again"), QStringList{});
+            return {{media("again", "original.jpg"), {150, 100}},
+                    {media("again", puzle::PieceMediaName(2, 2)), {20, 20}}};
+        });
+}
+
 } // namespace

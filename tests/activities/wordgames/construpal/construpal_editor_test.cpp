@@ -181,4 +181,10 @@ TEST_F(ConstruPalEditorTest, DeletingAWordMovesTheRowsBelowUp)
     EXPECT_EQ(shell::ProjectSaved, 0);
 }
 
+// Each word's preview shows its picture as the file holds it now, whatever its name.
+TEST_F(ConstruPalEditorTest, EachWordPreviewShowsItsPictureAsItIsNow)
+{
+    expectRowPreviewsFollowTheirPictures(words(), activities::construpal::ColPicture, "ImaMostra");
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 using construpaltest::Word;
@@ -123,6 +124,31 @@ TEST_F(ConstruPalPublishTest, PicturesGoInTwoSizesAndTheSoundButtonOnlyWithSound
     media = publish("button");
     EXPECT_EQ(QImage(media + "play.png").size(), QSize(20, 20));
     EXPECT_FALSE(QFile::exists(media + "sound.png"));
+}
+
+// Both sizes of a word's picture show it as its file holds it now.
+TEST_F(ConstruPalPublishTest, APictureRewrittenOrReplacedUnderItsNameIsPublishedAsItIsNow)
+{
+    setValue("anchoIma", 100);
+    setValue("altoIma", 100);
+    expectPublishedPictureFollowsItsFile(
+        [&](const QString &path) {
+            openDialog(1, [&](activities::TPonConstruPalW &d) {
+                field(d, "Edit1")->setText("SOL");
+                scriptedDialogs().answerFiles({path}, "AbreJPGpngMulti");
+                d.Alter1EscolleClick();
+                d.PalabraAceptarClick();
+            });
+        },
+        [&] { return wordAt(1).picture; },
+        [&]() -> std::vector<std::pair<QString, QPoint>> {
+            // Publishing again over the first publication.
+            if (QFileInfo::exists(m_outside.path() + "/out/again"))
+                scriptedDialogs().answerYes();
+            const QString media = publish("again");
+            const QString name = QFileInfo(wordAt(1).picture).fileName();
+            return {{media + name, {50, 30}}, {media + "b_" + name, {150, 100}}};
+        });
 }
 
 } // namespace
