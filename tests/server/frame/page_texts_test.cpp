@@ -19,55 +19,6 @@ const std::set<std::pair<QString, QString>> &stillFixed()
 {
     static const std::set<std::pair<QString, QString>> fields = [] {
         const char *const table[][2] = {
-            {"XARQUIVOS", "Edit13"},
-            {"XARQUIVOS", "Edit17"},
-            {"XARQUIVOS", "Edit10"},
-            {"XARQUIVOS", "Edit11"},
-            {"XARQUIVOS", "Edit12"},
-            {"XARQUIVOS", "newName"},
-            {"XARQUIVOS", "newNameM"},
-            {"XARQUIVOS", "Edit4"},
-            {"XARQUIVOS", "Edit19"},
-            {"XARQUIVOS", "Edit29"},
-            {"XARQUIVOS", "Edit31"},
-            {"XARQUIVOS", "Edit32"},
-            {"XARQUIVOS", "Edit20"},
-            {"XARQUIVOS", "Edit24"},
-            {"USUARIOS", "Edit8"},
-            {"USUARIOS", "userTitle"},
-            {"USUARIOS", "PasswordTitle"},
-            {"POSTER", "Edit14"},
-            {"POSTER", "Edit2"},
-            {"POSTER", "Edit3"},
-            {"POSTER", "Edit4"},
-            {"POSTER", "Edit5"},
-            {"POSTER", "Edit6"},
-            {"POSTER", "Edit7"},
-            {"POSTER", "Edit1"},
-            {"POSTER", "Edit8"},
-            {"POSTER", "Edit17"},
-            {"POSTER", "Edit22"},
-            {"POSTER", "sombra"},
-            {"POSTER", "transparencia"},
-            {"POSTER", "borde"},
-            {"POSTER", "transparente"},
-            {"POSTER", "original"},
-            {"POSTER", "thumb"},
-            {"POSTER", "multimedia"},
-            {"POSTER", "embedCode"},
-            {"TIMELINE", "textoProfe"},
-            {"TIMELINE", "editTraballos"},
-            {"TIMELINE", "editData"},
-            {"TIMELINE", "editDescri"},
-            {"TIMELINE", "Edit10"},
-            {"TIMELINE", "Edit29"},
-            {"TIMELINE", "Edit1"},
-            {"FORMULARIO", "e_editar"},
-            {"MESSENGER", "avatar1"},
-            {"PAQUETE", "MensaUserGoTo"},
-            {"PAQUETE", "txtVolverVer"},
-            {"EWMENU", "textoTitulo"},
-            {"EWMENU", "MensaUserGoTo"},
             {"DESKTOP", "txtCoordinador"},
             {"DESKTOP", "sesionTitulo"},
             {"DESKTOP", "sesionPregunta"},
@@ -232,6 +183,60 @@ TEST_F(PageTextsTest, ASiteMadeInRomanianOrRussianShowsItsPupilsTextsInThatLangu
             EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << c.letter << ' ' << text;
         for (const char *text : c.english)
             EXPECT_FALSE(page.contains(QString::fromUtf8(text))) << c.letter << ' ' << text;
+    }
+}
+
+// A project keeps the texts it was saved with: reopened from another language (opening takes
+// the project's language) and then shown in other languages, a text that was still the start
+// text of the language it was made in stays in that language, as does a text the author typed.
+TEST_F(PageTextsTest, AReopenedProjectKeepsItsTextsInTheLanguageItWasSavedWith)
+{
+    const struct
+    {
+        const char *code;
+        const char *started; // left as it started
+        const char *typed;   // typed by the author
+    } cases[] = {
+        {"XARQUIVOS", "Edit13", "newName"},
+        {"USUARIOS", "Edit8", "userTitle"},
+        {"POSTER", "Edit2", "Edit14"},
+        {"TIMELINE", "textoProfe", "Edit1"},
+        {"FORMULARIO", "e_editar", "e_pantalla"},
+        {"MESSENGER", "avatar3", "avatar1"},
+        {"PAQUETE", "txtVolverVer", "MensaUserGoTo"},
+        {"EWMENU", "textoTitulo", "MensaUserGoTo"},
+    };
+    const QString typed = QStringLiteral("Scris de profesoară");
+    for (const auto &c : cases) {
+        shell::ChooseLanguage(QStringLiteral("U"));
+        newActivity(c.code);
+        const QString started = field(c.started)->text();
+        ASSERT_FALSE(started.isEmpty()) << c.code;
+        field(c.typed)->setText(typed);
+        const QString path = outside(QStringLiteral("%1.plx").arg(QLatin1String(c.code)));
+        {
+            // Saved as: every case asks for its own file.
+            testsupport::DialogScript script;
+            script->answerFile(path, QStringLiteral("Gravar"));
+            shell::OperationsOf(*shell::FindActivityType(QString::fromLatin1(c.code)))
+                .saveProjectMedia(*m_editor, path);
+        }
+        ASSERT_TRUE(QFileInfo::exists(path)) << c.code;
+        closeEditor();
+        shell::ChooseLanguage(QStringLiteral("L"));
+        {
+            testsupport::DialogScript script;
+            project::OpenProject(path);
+        }
+        ASSERT_TRUE(m_editor) << c.code;
+        for (const char *letter : {"L", "I"}) {
+            shell::ChooseLanguage(QString::fromLatin1(letter));
+            // Else the case could not tell a kept text from one started again.
+            ASSERT_NE(shell::UiText(server::PageTextKey(field(c.started))), started) << c.code;
+            EXPECT_EQ(field(c.started)->text(), started) << c.code << ' ' << letter;
+            EXPECT_EQ(field(c.typed)->text(), typed) << c.code << ' ' << letter;
+        }
+        closeEditor();
     }
 }
 
