@@ -4,6 +4,7 @@
 #include "../comentarios/server_page_fixture.h"
 #include "server/frame/editor_rows.h"
 
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <map>
@@ -140,6 +141,7 @@ TEST_F(PageTextsTest, EveryTextAServerPageStartsWithComesFromTheLanguageFiles)
 
 TEST_F(PageTextsTest, ASiteMadeInRomanianOrRussianShowsItsPupilsTextsInThatLanguage)
 {
+    // english: the texts of another language (or a fixed text of one) the site must not show.
     const struct
     {
         const char *letter;
@@ -147,6 +149,7 @@ TEST_F(PageTextsTest, ASiteMadeInRomanianOrRussianShowsItsPupilsTextsInThatLangu
         const char *script;
         std::vector<const char *> shown;
         std::vector<const char *> english;
+        std::vector<const char *> ticked = {}; // boxes ticked before publishing
     } cases[] = {
         {"U",
          "TIMELINE",
@@ -164,12 +167,61 @@ TEST_F(PageTextsTest, ASiteMadeInRomanianOrRussianShowsItsPupilsTextsInThatLangu
          "js/plexonComentarios.js",
          {"Сменить аватар?", "Нужно загрузить файл.", "Пишите здесь"},
          {"Change avatar?", "You must upload", "Write here", "Full screen"}},
+        // The timeline's, the file exchange's and the poster's own scripts and server pages, and
+        // the texts their editors start with.
+        {"U",
+         "TIMELINE",
+         "php/introDatos.php",
+         {"Lucrările elevilor", "Lucrări adăugate", "Trebuie să introduceți un an.",
+          "Trebuie să introduceți cel puțin un titlu.", "\"Număr!\"", "Fotografie nevalidă",
+          "fișierul nu a putut fi creat", "Există o eroare în dosarul imaginilor!",
+          "</span>Adaugă</a>", "</span>Reîncarcă</a>", "\"Nr.\""},
+         {"Students' work", "Jobs added", "You must type a year", "Number!", "Como mínimo",
+          "Foto no válida", "non se pudo", "image directory", "Engadir", "Recargar", "\"Nº\""}},
+        {"U",
+         "XARQUIVOS",
+         "js/plexonFileManager.js",
+         {"Fișierul este prea mare", "Tip de fișier nepermis",
+          "Dimensiunea dosarului a fost depășită", "Trebuie să scrieți un nume",
+          "Plasați aici fișierele de încărcat", "Numărul maxim de fișiere", "Salvați fișierele",
+          "alt=\"Dosar deschis\" longdesc=\"Imaginea unui dosar deschis\"", "\"Dosar deschis\"",
+          "\"Imaginea unui dosar deschis\"", "\"Se încarcă...\"", "\"Începe\"", "\"Oprire\"",
+          "Fișierul: xxx nu există", "Fișierul: xxx nu poate fi descărcat", "<!--3Elevi-->"},
+         {"File too large", "File type not allowed", "Folder size exceeded",
+          "You must write a name", "Drop files to upload", "Maximum number of files", "Save files",
+          "Carpeta aberta", "arpeta abierta", ">Start ", ">Stop ", "El archivo", "No Puede",
+          "No existe", "Students"},
+         {"HaiGravadora"}},
+        {"U",
+         "POSTER",
+         "js/plexonPoster.js",
+         {"Nu aveți acces la acest poster", "Adăugați text", "Adăugați o imagine",
+          "Operațiune nepermisă", "editează acest obiect", "Tip de fișier nepermis", "Transparență",
+          "bold:\"A\"", "italic:\"C\"", "\"left\":\"La stânga\"",
+          "\"no-repeat\":\"Fără repetare\""},
+         {"You do not have access", "Add text", "Add image", "Transaction not allowed",
+          "is editing this object", "File type not allowed", "Transparency", "<b>N: </b>",
+          "title=\"Hide\""}},
+        {"L",
+         "POSTER",
+         "js/plexonPoster.js",
+         {"Non hai accesso a questo poster", "Aggiungi un testo", "Operazione non consentita",
+          "sta modificando questo oggetto", "Tipo di file non consentito", "Trasparenza",
+          "Audio - video", "bold:\"G\"", "italic:\"C\"", "\"justify\":\"Giustificato\""},
+         {"You do not have access", "Add text", "Transaction not allowed", "is editing this object",
+          "File type not allowed", "Transparency", "<b>N: </b>", "title=\"Hide\""}},
     };
     int made = 0;
     for (const auto &c : cases) {
         shell::ChooseLanguage(QString::fromLatin1(c.letter));
         newActivity(c.code);
-        useUsersFolder();
+        // A users site with one pupil: a poster gives each of its users a board.
+        testsupport::writeFile(useUsersFolder() + QStringLiteral("/aula.php"),
+                               "<?php\n$slogin_user[0]=\"ana\";\n$slogin_name[0]=\"Ana\";\n"
+                               "$slogin_curs[0]=\"1A\";\n$slogin_grup[0]=\"A\";\n"
+                               "$slogin_profe[0]=\"p\";\n?>\n");
+        for (const char *box : c.ticked)
+            field<QCheckBox>(box)->setChecked(true);
         const QString site = publish(c.code, QStringLiteral("sitio%1").arg(++made));
         shell::ChooseLanguage(QStringLiteral("G"));
         QString page;
@@ -180,10 +232,49 @@ TEST_F(PageTextsTest, ASiteMadeInRomanianOrRussianShowsItsPupilsTextsInThatLangu
             page += readText(files.next());
         ASSERT_FALSE(page.isEmpty()) << c.code;
         for (const char *text : c.shown)
-            EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << c.letter << ' ' << text;
+            EXPECT_TRUE(page.contains(QString::fromUtf8(text)))
+                << c.letter << ' ' << c.code << ' ' << text;
         for (const char *text : c.english)
-            EXPECT_FALSE(page.contains(QString::fromUtf8(text))) << c.letter << ' ' << text;
+            EXPECT_FALSE(page.contains(QString::fromUtf8(text)))
+                << c.letter << ' ' << c.code << ' ' << text;
     }
+}
+
+// The words a site's own scripts and server pages show its pupils come from the publication
+// (filled in from the interface language or the editor's fields), never written into the files:
+// no literal alt, title, placeholder, long description or label with words, no alert or
+// question of a fixed text, no fixed words between tags, no fixed sentence a server page answers.
+TEST_F(PageTextsTest, TheSitesOwnScriptsAndServerPagesCarryNoWordsOfOneLanguage)
+{
+    const QRegularExpression fixed[] = {
+        QRegularExpression(QStringLiteral(
+            R"re(\b(alt|title|placeholder|longdesc|aria-label)=\\?["'](?![^"']*://)[^"'{<\\+]*[A-Za-z]{2,}[^"'\\+]*\\?["'])re")),
+        QRegularExpression(QStringLiteral(R"re(\b(alert|confirm)\(\s*['"])re")),
+        QRegularExpression(QStringLiteral(R"re(>[^<>{}'"+()=;]*[A-Za-z]{3,}[^<>{}'"+()=;]*</)re")),
+        QRegularExpression(
+            QStringLiteral(R"re(\b(plx_text|echo)\s*\(?\s*['"][^'"]*[A-Za-z]{2,} [^'"]*['"])re")),
+    };
+    QStringList found;
+    int files = 0;
+    for (const char *folder :
+         {":/server/poster", ":/server/poster/board", ":/server/timeline", ":/server/xarquivos"}) {
+        QDirIterator assets(
+            QString::fromLatin1(folder),
+            {QStringLiteral("*.js"), QStringLiteral("*.php"), QStringLiteral("*.html")},
+            QDir::Files);
+        while (assets.hasNext()) {
+            const QString path = assets.next();
+            ++files;
+            const QStringList lines = readText(path).split(QLatin1Char('\n'));
+            for (qsizetype n = 0; n < lines.size(); ++n)
+                for (const QRegularExpression &pattern : fixed)
+                    if (const auto match = pattern.match(lines[n]); match.hasMatch())
+                        found << path + QLatin1Char(':') + QString::number(n + 1) +
+                                     QStringLiteral(": ") + match.captured(0);
+        }
+    }
+    EXPECT_GT(files, 20);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
 // A project keeps the texts it was saved with: reopened from another language (opening takes
