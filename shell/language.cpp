@@ -122,8 +122,7 @@ void showValueWords(QComboBox &combo)
         const QString value = combo.itemData(i).toString();
         if (value.isEmpty())
             continue;
-        const QString word = UiText(valueWordKey(value));
-        combo.setItemText(i, word.isEmpty() ? value : word);
+        combo.setItemText(i, ValueWord(value));
     }
 }
 
@@ -398,6 +397,12 @@ bool HasValueWord(const QString &value)
         QStringLiteral("normal"),    QStringLiteral("bold"),      QStringLiteral("bolder"),
         QStringLiteral("lighter")};
     return values.contains(value);
+}
+
+QString ValueWord(const QString &value)
+{
+    const QString word = UiText(valueWordKey(value));
+    return word.isEmpty() ? value : word;
 }
 
 void ShowValueWords(QComboBox *combo)

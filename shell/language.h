@@ -95,6 +95,9 @@ void ShowValueWords(QComboBox *combo);
 void OfferValues(QComboBox *combo, const QStringList &values);
 // Whether value is a stylesheet value that has a word of its own.
 bool HasValueWord(const QString &value);
+// The word for a stylesheet value in the interface language, as the lists of the editors show
+// it (a published page's lists too); the value itself while no word is loaded for it.
+QString ValueWord(const QString &value);
 // A caption composed of texts ("Right + Wrong >", a piece of a text) of a
 // label, button, group box or tab: compose gives it now and again on every
 // change of language.

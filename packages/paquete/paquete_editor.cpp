@@ -4,6 +4,7 @@
 #include "formkit/services.h"
 #include "formkit/widgets.h"
 #include "paquete_dialogs.h"
+#include "server/frame/editor_rows.h"
 #include "server/frame/server_frame.h"
 #include "shell/activity_types.h"
 #include "shell/colors.h"
@@ -322,6 +323,11 @@ TAPaqueteW::~TAPaqueteW() = default;
 void TAPaqueteW::buildContent()
 {
     shell::BuildControls(*this, contentRows);
+    // What the pupils read of the package starts in the teacher's language.
+    server::StartInInterfaceLanguage(shell::ControlNamed<QLineEdit>(*this, "MensaUserGoTo"),
+                                     QStringLiteral("PaqIrActividade"));
+    server::StartInInterfaceLanguage(shell::ControlNamed<QLineEdit>(*this, "txtVolverVer"),
+                                     QStringLiteral("PaqVerDeNovo"));
     m_activities = shell::ControlNamed<formkit::StringGrid>(*this, "TablaArquivos");
     m_mainView = shell::ControlNamed<formkit::StringGrid>(*this, "TablaMenuPri");
     m_sideView = shell::ControlNamed<formkit::StringGrid>(*this, "TablaMenuLat");

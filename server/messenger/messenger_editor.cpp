@@ -192,8 +192,9 @@ void buildTools(formkit::Form &form, const PageColumns &columns)
 
     EditorRows avatar(form, columns.left, QStringLiteral("GrupoPaxina3"), QStringLiteral("Avatar"),
                       QStringLiteral("MessFormAvatar"));
-    avatar.edit(avatar.line(QStringLiteral("MessLenda"), QStringLiteral("Título")),
-                QStringLiteral("avatar1"), QStringLiteral("Avatar"));
+    avatar.pageText(avatar.line(QStringLiteral("MessLenda"), QStringLiteral("Título")),
+                    QStringLiteral("avatar1"), QStringLiteral("ServAvatar"),
+                    QStringLiteral("Avatar"));
     avatar.edit(avatar.line(QStringLiteral("ServEtArquivo"), QStringLiteral("Etiqueta")),
                 QStringLiteral("avatar2"));
     avatar.pageText(

@@ -40,6 +40,18 @@ QString textsObject(const formkit::Form &form)
         refusals << QString::fromLatin1(reason) + QLatin1Char(':') +
                         pagekit::Quoted(shell::UiText(QString::fromLatin1(key)));
     entries << QStringLiteral("refused:{") + refusals.join(QLatin1Char(',')) + QLatin1Char('}');
+    // The letters of the bold and italic boxes, and the words of the stylesheet values the
+    // dialogs' lists offer (each list keeps the values themselves), escaped.
+    for (const auto &[name, key] :
+         {std::pair{"bold", "PoLetraNegrilla"}, std::pair{"italic", "PoLetraCursiva"}})
+        entries << QString::fromLatin1(name) + QLatin1Char(':') +
+                       pagekit::Quoted(shell::UiText(QString::fromLatin1(key)).toHtmlEscaped());
+    QStringList words;
+    for (const char *value : {"left", "right", "center", "justify", "bottom", "top", "inherit",
+                              "repeat", "no-repeat", "repeat-x", "repeat-y"})
+        words << pagekit::Quoted(QString::fromLatin1(value)) + QLatin1Char(':') +
+                     pagekit::Quoted(shell::ValueWord(QString::fromLatin1(value)).toHtmlEscaped());
+    entries << QStringLiteral("words:{") + words.join(QLatin1Char(',')) + QLatin1Char('}');
     return QLatin1Char('{') + entries.join(QLatin1Char(',')) + QLatin1Char('}');
 }
 

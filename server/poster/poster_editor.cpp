@@ -334,9 +334,10 @@ void buildAudience(formkit::Form &form, QWidget *tab)
     shell::SetTextKey(refused, QStringLiteral("PoAcceso"));
     layout->addWidget(refused);
     auto *refusedLine = new QHBoxLayout(refused);
-    refusedLine->addWidget(form.add<QLineEdit>(QStringLiteral("Edit14"), Kind::Edit, refused,
-                                               QStringLiteral("You do not have access to this poster")),
-                           1);
+    auto *noAccess = form.add<QLineEdit>(QStringLiteral("Edit14"), Kind::Edit, refused,
+                                         QStringLiteral("You do not have access to this poster"));
+    StartInInterfaceLanguage(noAccess, QStringLiteral("PoSenAcceso"));
+    refusedLine->addWidget(noAccess, 1);
     auto *understood =
         form.add<QLineEdit>(QStringLiteral("Edit15"), Kind::Edit, refused, QStringLiteral("Ok"));
     StartInInterfaceLanguage(understood, QStringLiteral("eAceptar"));
@@ -365,12 +366,12 @@ void buildTools(formkit::Form &form, QBoxLayout *column)
         const char *edit, *value, *valueKey;
     } rows[] = {
         {"haiBack", "Fondo", "Fondo", true, "backEdit", "Background", "Fondo"},
-        {"haiText", "Texto", "Texto", true, "Edit2", "Add text", nullptr},
-        {"haiImaxe", "Imaxes", "Imaxes", true, "Edit3", "Add image", nullptr},
-        {"haiSon", "SSonV", "Son", false, "Edit4", "Add audio", nullptr},
-        {"haiVideo", "Video", "Video", false, "Edit5", "Add video", nullptr},
-        {"haiEmbed", "Codigo", "Embed", false, "Edit6", "Embed", nullptr},
-        {"haiPaint", "PoPintar", "Paint", true, "Edit7", "Paint", nullptr},
+        {"haiText", "Texto", "Texto", true, "Edit2", "Add text", "PoEngadirTexto"},
+        {"haiImaxe", "Imaxes", "Imaxes", true, "Edit3", "Add image", "PoEngadirImaxe"},
+        {"haiSon", "SSonV", "Son", false, "Edit4", "Add audio", "PoEngadirSon"},
+        {"haiVideo", "Video", "Video", false, "Edit5", "Add video", "PoEngadirVideo"},
+        {"haiEmbed", "Codigo", "Embed", false, "Edit6", "Embed", "PoIncrustar"},
+        {"haiPaint", "PoPintar", "Paint", true, "Edit7", "Paint", "PoPintarBoton"},
         {"haiProp", "PanelProp", "Propiedades", true, "etPropiedades", "Properties", "PanelProp"},
     };
     for (const auto &row : rows) {
@@ -443,14 +444,16 @@ void buildDialogs(formkit::Form &form, QBoxLayout *column)
     EditorRows texts(form, column, QStringLiteral("GrupoDialogos"), QStringLiteral("Diálogos"),
                      QStringLiteral("XaDialogos"));
     textLine(texts, "PoAvisoBloqueo", "Bloqueo",
-             {{"Edit1", "Transaction not allowed"}, {"Edit8", "is editing this object"}});
-    textLine(texts, "XaAvisosSubida", "Avisos", {{"Edit17", "File type not allowed"}});
+             {{"Edit1", "Transaction not allowed", "PoNonPermitido"},
+              {"Edit8", "is editing this object", "PoEstaEditando"}});
+    textLine(texts, "XaAvisosSubida", "Avisos",
+             {{"Edit17", "File type not allowed", "ServTipoNonPermitido"}});
     textLine(texts, "Fondo", "Fondo",
              {{"backWin", "Background", "Fondo"},
               {"backIma", "Image", "SImaV"},
               {"backCor", "Colour", "TexCor"},
               {"backPos", "Position", "posicion"},
-              {"Edit22", "Repeat"}});
+              {"Edit22", "Repeat", "HaiRepeat"}});
     textLine(texts, "TlBotons", "Botóns",
              {{"backCancel", "Cancel", "PalabraCancelar"}, {"backOk", "OK", "PalabraAceptar"}});
     textLine(texts, "Texto", "Texto",
@@ -460,16 +463,23 @@ void buildDialogs(formkit::Form &form, QBoxLayout *column)
     textLine(texts, "Texto", "Texto",
              {{"Fonte", "Font", "Fonte"}, {"textXiro", "Rotation"}, {"posicion", "Alignment", "posicion"}});
     textLine(texts, "Texto", "Texto",
-             {{"sombra", "shadow"}, {"transparencia", "Transparency"}, {"borde", "border"}});
-    textLine(texts, "Texto", "Texto", {{"transparente", "Transparent"}, {"ligazon", "Link", "Ligazon"}});
+             {{"sombra", "shadow", "haiSombra"},
+              {"transparencia", "Transparency", "PoTransparencia"},
+              {"borde", "border", "haiBorde"}});
+    textLine(texts, "Texto", "Texto",
+             {{"transparente", "Transparent", "PoTransparente"}, {"ligazon", "Link", "Ligazon"}});
     textLine(texts, "Imaxes", "Imaxes",
-             {{"PanelPropI", "Properties", "PanelProp"}, {"SImaV", "Image", "SImaV"}, {"original", "original"}});
+             {{"PanelPropI", "Properties", "PanelProp"},
+              {"SImaV", "Image", "SImaV"},
+              {"original", "original", "PoOrixinal"}});
     textLine(texts, "Imaxes", "Imaxes",
-             {{"thumb", "thumb"}, {"Comentario", "Comment", "Comentario"}, {"alt", "Alternative text"}});
+             {{"thumb", "thumb", "DeskMiniatura"},
+              {"Comentario", "Comment", "Comentario"},
+              {"alt", "Alternative text"}});
     textLine(texts, "Video", "Video",
-             {{"multimedia", "Audio - video"}, {"multimediaFile", "Video/Audio"}});
+             {{"multimedia", "Audio - video", "PoAudioVideo"}, {"multimediaFile", "Video/Audio"}});
     textLine(texts, "Codigo", "Código",
-             {{"embedCode", "Embed code"}, {"Codigo", "Code", "Codigo"}});
+             {{"embedCode", "Embed code", "Codigo"}, {"Codigo", "Code", "Codigo"}});
     textLine(texts, "Borrar", "Borrar",
              {{"titDeleteObj", "Delete", "Borrar"},
               {"MBorraT", "Delete?", "MBorraT"},

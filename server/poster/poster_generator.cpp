@@ -248,7 +248,9 @@ QStringList ShowPageLines(const formkit::Form &form, int posterType)
     if (posterType != 0) {
         lines << QStringLiteral("<div>");
         if (fields::checked(form, "checkBoxOcultaThumb") && fields::checked(form, "haiMiniaturas"))
-            lines << QStringLiteral("<button id=\"bShowSC\" class=\"butfont_p\" title=\"Hide\">B</button>");
+            lines << QStringLiteral(
+                         "<button id=\"bShowSC\" class=\"butfont_p\" title=\"%1\">B</button>")
+                         .arg(shell::UiText(QStringLiteral("PoAgochar")).toHtmlEscaped());
         if (fields::checked(form, "haiMiniaturas") && fields::checked(form, "checkBoxEsqueDere")) {
             lines << QStringLiteral("<button id=\"bMoveSC_R\" class=\"butfont_p\" title=\"") +
                          title(form, "editDere") + QStringLiteral("\">C</button>");

@@ -404,7 +404,7 @@ void buildEntryPage(formkit::Form &form, QWidget *tab)
              {{"editarText", "Edit", "IconaEditar"},
               {"recargarText", "Reload", "MuroRecargar"},
               {"profeText", "Pupils", "PanelAlumnos"}});
-    textLine(texts, "TlTaboa", {{"textoProfe", "Students' work", nullptr}});
+    textLine(texts, "TlTaboa", {{"textoProfe", "Students' work", "TlTraballosAlumnado"}});
     textLine(
         texts, "TlDialogoGardar",
         {{"aceptarText", "Save", "Gardar"}, {"aceptarPregunta", "Save word?", "TlPreguntaGardar"}});
@@ -417,15 +417,16 @@ void buildEntryPage(formkit::Form &form, QWidget *tab)
               {"PecharText", "Close", "BConfigPechar"}});
     textLine(texts, "TlEncabezados",
              {{"editDatos", "Enter the data", "EscribaDatos"},
-              {"editTraballos", "Jobs added", nullptr},
-              {"editData", "Data", nullptr}});
+              {"editTraballos", "Jobs added", "TlTraballosEngadidos"},
+              {"editData", "Data", "LabelDatos"}});
     textLine(texts, "TlDatas",
              {{"editInicio", "Start", "Inicio"}, {"editBorderColor", "End", "Fin"}});
     textLine(texts, "TlTituloEvento",
              {{"editTitulo", "Text", "PanelPuntos"},
               {"editTituloRequired", "Write the sentence.", "MFrase"},
               {"textAlert", "Write the sentence.", "MFrase"}});
-    textLine(texts, "Ligazon", {{"editDescri", "URL", nullptr}, {"editDescriRequired", "", nullptr}});
+    textLine(texts, "Ligazon",
+             {{"editDescri", "URL", "TlURL"}, {"editDescriRequired", "", nullptr}});
     textLine(texts, "Comentario",
              {{"editComenta", "comment", nullptr},
               {"editComentaRequired", "Write the sentence.", "MFrase"}});
@@ -434,9 +435,9 @@ void buildEntryPage(formkit::Form &form, QWidget *tab)
               {"Edit11", "Month", "TlMes"},
               {"Edit30", "Day", "TlDia"},
               {"Edit9", "Hour", "TlHora"},
-              {"Edit10", "Min.", nullptr},
-              {"Edit29", "Sec.", nullptr}});
-    textLine(texts, "TlAvisoAno", {{"Edit1", "You must type a year.", nullptr}});
+              {"Edit10", "Min.", "TlMinAbrev"},
+              {"Edit29", "Sec.", "TlSegAbrev"}});
+    textLine(texts, "TlAvisoAno", {{"Edit1", "You must type a year.", "TlEscribeAno"}});
     textLine(texts, "Ancho", {{"Edit3", "Width", "Ancho"}});
     if (auto *comment = form.find<QLineEdit>(QStringLiteral("editComenta"))) {
         const QString text = shell::RemoveAmpersands(shell::UiText(QStringLiteral("Comentario")));

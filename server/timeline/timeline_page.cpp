@@ -270,7 +270,8 @@ void WriteIndexPage(const formkit::Form &form, const QString &site)
                          "\"_lib.php\";\ninclude_once __DIR__ . \"/php/plexonAjaxJson.php\";\n")
               .arg(checked(form, "LPublic") ? 1 : 0)},
          {QStringLiteral("HTML_LANG"), pagekit::HtmlLangLine()},
-         {QStringLiteral("TITLE"), pagekit::XmlText(pagekit::PageTitle(form, QStringLiteral("Tit_paxinas")).trimmed())},
+         {QStringLiteral("TITLE"),
+          pagekit::XmlText(pagekit::PageTitle(form, QStringLiteral("Tit_paxinas")).trimmed())},
          {QStringLiteral("THEME"), pagekit::XmlText(text(form, "ListaTemas"))},
          {QStringLiteral("Tit"), pagekit::XmlText(text(form, "Tit").trimmed())},
          {QStringLiteral("STATEMENT"), pagekit::StatementHtml(form)},
@@ -284,6 +285,10 @@ void WriteIndexPage(const formkit::Form &form, const QString &site)
          {QStringLiteral("BOX_STYLE"), box},
          {QStringLiteral("editarText"), html(form, "editarText")},
          {QStringLiteral("recargarText"), html(form, "recargarText")},
+         {QStringLiteral("ADD_WORD"),
+          pagekit::XmlText(shell::UiText(QStringLiteral("DeskEngadir")))},
+         {QStringLiteral("RELOAD_WORD"),
+          pagekit::XmlText(shell::UiText(QStringLiteral("MuroRecargar")))},
          {QStringLiteral("FULL_BUTTON"),
           full ? QStringLiteral("<a id=\"ButFull\" class=\"fg-button ui-state-default "
                                 "fg-button-icon-solo ui-corner-all\" title=\"") +
@@ -307,7 +312,8 @@ void WriteTeacherScript(const formkit::Form &form, const QString &site)
 {
     QHash<QString, QString> values{{QStringLiteral("COMMENT_LINES"), commentLines()},
                                    {QStringLiteral("textoProfe"), quoted(form, "textoProfe")}};
-    for (const char *key : {"PanelAlumnos", "NomeUsu", "Cursos", "Grupos", "PanelPuntos", "Texto"})
+    for (const char *key :
+         {"Numero", "PanelAlumnos", "NomeUsu", "Cursos", "Grupos", "PanelPuntos", "Texto"})
         values.insert(QString::fromLatin1(key),
                       pagekit::Quoted(shell::UiText(QString::fromLatin1(key))));
     writeTemplate(QStringLiteral(":/server/timeline/plexonTimeLineProfe.js"),
@@ -323,7 +329,13 @@ void WriteServerScript(const formkit::Form &form, const QString &site)
                    {QStringLiteral("COMMENT_CHARS"), QString::number(CommentChars)},
                    {QStringLiteral("MAX_EVENTS"), num(form, "MaxPalabras")},
                    {QStringLiteral("DAMAGED"),
-                    PhpSingleQuoted(shell::UiText(QStringLiteral("MDatosDanados")))}});
+                    PhpSingleQuoted(shell::UiText(QStringLiteral("MDatosDanados")))},
+                   {QStringLiteral("NO_FOLDER"),
+                    PhpSingleQuoted(shell::UiText(QStringLiteral("TlErroCartafol")))},
+                   {QStringLiteral("BAD_PHOTO"),
+                    PhpSingleQuoted(shell::UiText(QStringLiteral("TlFotoNonValida")))},
+                   {QStringLiteral("NOT_CREATED"),
+                    PhpSingleQuoted(shell::UiText(QStringLiteral("TlNonCreado")))}});
 }
 
 void WriteEntryPage(const formkit::Form &form, const QString &site)
@@ -379,7 +391,11 @@ void WriteEntryScript(const formkit::Form &form, const QString &site)
                    {QStringLiteral("SiText"), quoted(form, "SiText")},
                    {QStringLiteral("NonText"), quoted(form, "NonText")},
                    {QStringLiteral("textAlert"), quoted(form, "textAlert")},
-                   {QStringLiteral("Edit1"), quoted(form, "Edit1")}});
+                   {QStringLiteral("Edit1"), quoted(form, "Edit1")},
+                   {QStringLiteral("NUMBER_TEXT"),
+                    pagekit::Quoted(shell::UiText(QStringLiteral("TlNumero")))},
+                   {QStringLiteral("TITLE_TEXT"),
+                    pagekit::Quoted(shell::UiText(QStringLiteral("TlPonTitulo")))}});
 }
 
 void WriteStylesheet(const formkit::Form &form, const QString &site)

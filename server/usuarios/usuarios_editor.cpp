@@ -1159,17 +1159,25 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
     alignment->setItemIndex(3);
     alignment->setColumns(2);
     texts.line()->addWidget(alignment);
-    const std::tuple<const char *, const char *, const char *, const char *> loginTexts[] = {
-        {"Edit5", "Data", "UsuTextoFormulario", "Texto do formulario"},
-        {"Edit6", "", "UsuMarcaUsuario", "Texto no campo do usuario"},
-        {"Edit7", "", "UsuMarcaContrasinal", "Texto no campo do contrasinal"},
-        {"Edit8", "Enter", "UsuTextoBoton", "Texto do botón de entrar"},
-        {"Edit9", "", "UsuTextoErro", "Mensaxe de erro"},
-        {"userTitle", "User", "UsuIconaUsuario", "Axuda da icona do usuario"},
-        {"PasswordTitle", "Pass", "UsuIconaContrasinal", "Axuda da icona do contrasinal"}};
-    for (const auto &[name, value, key, design] : loginTexts)
-        texts.edit(texts.line(QString::fromLatin1(key), QString::fromUtf8(design)),
-                   QString::fromLatin1(name), QString::fromLatin1(value));
+    // Each login text: its field, its design text, its caption (and design caption) and the
+    // interface text it starts with (none for a text that starts empty or fixed).
+    const std::tuple<const char *, const char *, const char *, const char *, const char *>
+        loginTexts[] = {
+            {"Edit5", "Data", "UsuTextoFormulario", "Texto do formulario", nullptr},
+            {"Edit6", "", "UsuMarcaUsuario", "Texto no campo do usuario", nullptr},
+            {"Edit7", "", "UsuMarcaContrasinal", "Texto no campo do contrasinal", nullptr},
+            {"Edit8", "Enter", "UsuTextoBoton", "Texto do botón de entrar", "UsuEntrar"},
+            {"Edit9", "", "UsuTextoErro", "Mensaxe de erro", nullptr},
+            {"userTitle", "User", "UsuIconaUsuario", "Axuda da icona do usuario", "Usuario"},
+            {"PasswordTitle", "Pass", "UsuIconaContrasinal", "Axuda da icona do contrasinal",
+             "Contrasinal"}};
+    for (const auto &[name, value, key, design, startKey] : loginTexts) {
+        QLineEdit *edit =
+            texts.edit(texts.line(QString::fromLatin1(key), QString::fromUtf8(design)),
+                       QString::fromLatin1(name), QString::fromLatin1(value));
+        if (startKey)
+            StartInInterfaceLanguage(edit, QString::fromLatin1(startKey));
+    }
 
     auto *statement = addGroup(form, "GroupEnunciado", content, QStringLiteral("Enunciado"));
     columns.left->addWidget(statement);

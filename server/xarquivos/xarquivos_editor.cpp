@@ -226,7 +226,8 @@ void buildFiles(formkit::Form &form, QBoxLayout *column)
     files.number(size, QStringLiteral("UpDown5"), 1, 2000, 20, QStringLiteral("XaTamaMaximo"));
     size->addStretch(1);
     textLine(files, "XaAvisosSubida",
-             {{"Edit13", "File too large"}, {"Edit17", "File type not allowed"}});
+             {{"Edit13", "File too large", "XaArquivoGrande"},
+              {"Edit17", "File type not allowed", "ServTipoNonPermitido"}});
 }
 
 void buildFolders(formkit::Form &form, QBoxLayout *column)
@@ -234,14 +235,17 @@ void buildFolders(formkit::Form &form, QBoxLayout *column)
     EditorRows folders(form, column, QStringLiteral("GroupBox15"), QStringLiteral("Carpetas"),
                        QStringLiteral("XaCarpetas"));
     textLine(folders, "XaPestanas",
-             {{"Edit9", "Shared", "Compartida"}, {"Edit10", "Personal"}, {"Edit11", "Students"}}, 15);
+             {{"Edit9", "Shared", "Compartida"},
+              {"Edit10", "Personal", "XaPersoal"},
+              {"Edit11", "Students", "XaAlumnado"}},
+             15);
     auto *quotas = folders.line(QStringLiteral("XaCotas"), QString());
     for (const auto &[name, value] :
          {std::pair{"UpDown1", 500}, std::pair{"UpDown2", 300}, std::pair{"UpDown4", 300}})
         folders.number(quotas, latin(name), 1, 9000, value, QStringLiteral("XaCotas"))
             ->setSingleStep(5);
     quotas->addStretch(1);
-    textLine(folders, "XaAvisoCota", {{"Edit12", "Folder size exceeded"}});
+    textLine(folders, "XaAvisoCota", {{"Edit12", "Folder size exceeded", "XaCotaSuperada"}});
     folders.font(folders.line(QStringLiteral("Fonte"), QStringLiteral("Fonte")),
                  QStringLiteral("PesFont"), QStringLiteral("SpeedButton23"));
     auto *look = folders.line(QStringLiteral("XaCoresPestanas"), QString());
@@ -305,7 +309,9 @@ void buildLabels(formkit::Form &form, QWidget *tab)
     buttonLine(buttons, "rotar", "rotar", "editInfo2", QStringLiteral("Rotate"));
     buttonLine(buttons, "ChecRename", "ChecRename", "editRename", QStringLiteral("Change name"));
     textLine(buttons, "XaDialogoNome",
-             {{"newName", "New name"}, {"newNameM", "You must write a name"}}, 100);
+             {{"newName", "New name", "XaNomeNovo"},
+              {"newNameM", "You must write a name", "XaEscribeNome"}},
+             100);
     textLine(buttons, "XaTitulosBotons",
              {{"recargarText", "Reload", "MuroRecargar"},
               {"borrarText", "Delete", "MBorraT"},
@@ -321,13 +327,17 @@ void buildLabels(formkit::Form &form, QWidget *tab)
     EditorRows upload(form, columns.left, QStringLiteral("GroupBox12"), QStringLiteral("Subida"),
                       QStringLiteral("XaSubida"));
     textLine(upload, "XaTextosSubida",
-             {{"Edit4", "Upload"}, {"Edit19", "Upload"}, {"Edit29", "Save files"}});
-    textLine(upload, "XaZonaSoltar", {{"Edit31", "Drop files to upload"}});
+             {{"Edit4", "Upload", "XaSubir"},
+              {"Edit19", "Upload", "XaSubir"},
+              {"Edit29", "Save files", "XaGardarArquivos"}});
+    textLine(upload, "XaZonaSoltar", {{"Edit31", "Drop files to upload", "XaSoltarArquivos"}});
     textLine(upload, "XaCamposSubida",
              {{"Archivo", "File", "Archivo"}, {"Edit34", "Comment", "Comentario"}});
     auto *count = upload.line(QStringLiteral("XaMaxArquivos"), QString());
     upload.number(count, QStringLiteral("nMaxFiles"), 1, 10, 4, QStringLiteral("XaMaxArquivos"));
-    textField(upload, count, "Edit32", QStringLiteral("Maximum number of files"), "XaMaxArquivos");
+    StartInInterfaceLanguage(textField(upload, count, "Edit32",
+                                       QStringLiteral("Maximum number of files"), "XaMaxArquivos"),
+                             QStringLiteral("XaMaximoArquivos"));
     upload.colour(count, QStringLiteral("upBut"), shell::RgbToColor(0xff, 0x80, 0x00),
                   QStringLiteral("Cor"));
 
@@ -335,7 +345,9 @@ void buildLabels(formkit::Form &form, QWidget *tab)
                        QStringLiteral("XaDialogos"));
     textLine(dialogs, "TlDialogoBorrar",
              {{"borrarText1", "Delete", "MBorraT"}, {"borrarPregunta", "Delete word?", "MBorraT"}});
-    textLine(dialogs, "XaBotonsCarpeta", {{"Edit20", "New folder"}, {"Edit24", "Delete folder"}});
+    textLine(dialogs, "XaBotonsCarpeta",
+             {{"Edit20", "New folder", "PaxNovoCartafol"},
+              {"Edit24", "Delete folder", "PaxBorrarCartafol"}});
     textLine(dialogs, "XaNovaCarpeta",
              {{"Edit22", "New folder", "PaxNovoCartafol"},
               {"Edit25", "Enter the folder name", "PaxNomeCartafol"},

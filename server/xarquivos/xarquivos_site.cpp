@@ -221,14 +221,17 @@ QStringList IndexPageLines(const formkit::Form &form)
                  html(form, "Edit9") +
                  QStringLiteral("</a></li><li><a href=\"#\" id=\"atab2\" class=\"atab\">") +
                  html(form, "Edit10") + QStringLiteral("</a></li></ul><div id=\"contentTabs\">"));
-    const auto tab = [&](const char *id, const char *description, const char *label,
-                         const char *tree, const char *treeId, const char *state,
-                         const std::array<const char *, 4> &buttons, const QString &uploadTitle) {
+    // Every tab's folder icon (the pupils' one too, which the script adds) is described alike.
+    const QString folderIcon =
+        QStringLiteral(
+            "<div class=\"folderIcon\"><img src=\"css/images/folder_open.png\" width=\"16\" "
+            "height=\"16\" alt=\"%1\" longdesc=\"%2\"></div>")
+            .arg(ui("XaCarpetaAberta").toHtmlEscaped(), ui("XaImaxeCarpetaAberta").toHtmlEscaped());
+    const auto tab = [&](const char *id, const char *label, const char *tree, const char *treeId,
+                         const char *state, const std::array<const char *, 4> &buttons,
+                         const QString &uploadTitle) {
         lines.append(QStringLiteral("<div id=\"") + QString::fromLatin1(id) +
-                     QStringLiteral("\" class=\"ctab\"><div class=\"folderIcon\"><img "
-                                    "src=\"css/images/folder_open.png\" width=\"16\" height=\"16\" "
-                                    "alt=\"Carpeta aberta\" longdesc=\"") +
-                     QString::fromLatin1(description) + QStringLiteral("\"></div>"));
+                     QStringLiteral("\" class=\"ctab\">") + folderIcon);
         lines.append(QStringLiteral("<p id=\"") + QString::fromLatin1(label) +
                      QStringLiteral("\" class=\"cfolderName\">/</p><div id=\"") +
                      QString::fromLatin1(tree) + QStringLiteral("\"><div id=\"") +
@@ -243,11 +246,9 @@ QStringList IndexPageLines(const formkit::Form &form)
                      (QLatin1String(id) == QLatin1String("tab1") ? QStringLiteral("</div></div>")
                                                                  : QString()));
     };
-    tab("tab1", "Imagen de carpeta abierta", "folderName", "arbol0", "carpeta_compartida",
-        "estado_compartida", {"bNewFolderS", "bDelFolderS", "bUpLoadS", "bRefreshS"},
-        html(form, "Edit4"));
-    tab("tab2", "Imaxen de carpeta aberta", "folderNameUser", "arbol1", "carpeta_personal",
-        "estado_personal",
+    tab("tab1", "folderName", "arbol0", "carpeta_compartida", "estado_compartida",
+        {"bNewFolderS", "bDelFolderS", "bUpLoadS", "bRefreshS"}, html(form, "Edit4"));
+    tab("tab2", "folderNameUser", "arbol1", "carpeta_personal", "estado_personal",
         {"bNewFolderPersonal", "bDelFolderPersonal", "bUpLoadPersonal", "bRefreshPersonal"},
         QString());
     if (checked(form, "HaiGravadora"))
@@ -525,6 +526,11 @@ QStringList PageScriptLines(const formkit::Form &form, const QString &pageName,
         {QStringLiteral("Comentario"), pagekit::Quoted(ui("Comentario"))},
         {QStringLiteral("Gravado"), pagekit::Quoted(ui("Gravado"))},
         {QStringLiteral("PalabraCancelar"), pagekit::Quoted(ui("PalabraCancelar"))},
+        {QStringLiteral("XaCarpetaAberta"), pagekit::Quoted(ui("XaCarpetaAberta"))},
+        {QStringLiteral("XaImaxeCarpetaAberta"), pagekit::Quoted(ui("XaImaxeCarpetaAberta"))},
+        {QStringLiteral("XaCargando"), pagekit::Quoted(ui("XaCargando"))},
+        {QStringLiteral("Comenzar"), pagekit::Quoted(ui("Comenzar"))},
+        {QStringLiteral("GravarDeter"), pagekit::Quoted(ui("GravarDeter"))},
         {QStringLiteral("RECORDER_SCRIPT"),
          checked(form, "HaiGravadora")
              ? pagekit::CaptureMixScript() +
@@ -605,13 +611,16 @@ void WriteServerScripts(const formkit::Form &form, const QString &site, const QS
     pagekit::WriteLines(php + QStringLiteral("jqueryFileTree.php"),
                         HandlerLines(QStringLiteral("jqueryFileTree.php"), users));
     pagekit::WriteLines(php + QStringLiteral("cfg.php"), SettingsLines(form, work, previous));
-    writeTemplate(QStringLiteral(":/server/xarquivos/plexonFileManagerFunctions.php"),
-                  php + QStringLiteral("plexonFileManagerFunctions.php"),
-                  {{QStringLiteral("COMMENT_LINES"), commentLines()},
-                   {QStringLiteral("ALLOWED"), quoted.join(QStringLiteral(", "))},
-                   {QStringLiteral("MAX_FILE_BYTES"),
-                    QString::number(static_cast<qint64>(pagekit::SpinValue(form, "UpDown5")) * 1048576)},
-                   {QStringLiteral("MAX_FILES"), num(form, "nMaxFiles")}});
+    writeTemplate(
+        QStringLiteral(":/server/xarquivos/plexonFileManagerFunctions.php"),
+        php + QStringLiteral("plexonFileManagerFunctions.php"),
+        {{QStringLiteral("COMMENT_LINES"), commentLines()},
+         {QStringLiteral("ALLOWED"), quoted.join(QStringLiteral(", "))},
+         {QStringLiteral("MAX_FILE_BYTES"),
+          QString::number(static_cast<qint64>(pagekit::SpinValue(form, "UpDown5")) * 1048576)},
+         {QStringLiteral("MAX_FILES"), num(form, "nMaxFiles")},
+         {QStringLiteral("MISSING_TEXT"), PhpSingleQuoted(ui("XaNonExiste"))},
+         {QStringLiteral("REFUSED_TEXT"), PhpSingleQuoted(ui("XaNonDescargable"))}});
     pagekit::WriteLines(php + QStringLiteral("plexonFileManager.php"),
                         HandlerLines(QStringLiteral("plexonFileManager.php"), users));
     if (checked(form, "HaiGravadora"))

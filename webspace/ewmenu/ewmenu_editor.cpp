@@ -3,6 +3,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "server/frame/editor_rows.h"
 #include "server/frame/server_frame.h"
 #include "shell/activity_types.h"
 #include "shell/author_changes.h"
@@ -14,11 +15,11 @@
 #include "shell/folder_page.h"
 #include "shell/folders.h"
 #include "shell/font_picker.h"
+#include "shell/globals.h"
 #include "shell/item_form.h"
 #include "shell/language.h"
 #include "shell/main_window.h"
 #include "shell/media.h"
-#include "shell/globals.h"
 #include "shell/paths.h"
 #include "shell/web_addresses.h"
 
@@ -509,6 +510,11 @@ TEWmenuW::~TEWmenuW() = default;
 void TEWmenuW::buildContent()
 {
     shell::BuildControls(*this, contentRows);
+    // The report's title and the start question the pupils read start in the teacher's language.
+    server::StartInInterfaceLanguage(shell::ControlNamed<QLineEdit>(*this, "textoTitulo"),
+                                     QStringLiteral("EWInforme"));
+    server::StartInInterfaceLanguage(shell::ControlNamed<QLineEdit>(*this, "MensaUserGoTo"),
+                                     QStringLiteral("PaqIrActividade"));
     m_index = shell::ControlNamed<formkit::StringGrid>(*this, "IndiceTree");
     m_data = shell::ControlNamed<formkit::StringGrid>(*this, "datos");
     m_graphic = shell::ControlNamed<formkit::StringGrid>(*this, "DatosMenuG");

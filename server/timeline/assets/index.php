@@ -27,8 +27,8 @@ error_reporting(E_ALL & ~E_NOTICE);
 {{STRIP}}{{FULL_OPEN}}<div id="main">
 <div id="tl" style="{{BOX_STYLE}}"></div>
 <div class="fg-toolbar ui-widget-header ui-corner-all ui-helper-clearfix"><div class="fg-buttonset ui-helper-clearfix">
-<a href="php/introDatos.php?ele=0" id="b_engade" class="fg-button ui-state-default fg-button-icon-solo ui-corner-all" title="{{editarText}}"><span class="ui-icon ui-icon-pencil"></span>Engadir</a>
-<a href="index.php" id="b_recarga" class="fg-button ui-state-default fg-button-icon-solo ui-corner-all" title="{{recargarText}}"><span class="ui-icon ui-icon-refresh"></span>Recargar</a>
+<a href="php/introDatos.php?ele=0" id="b_engade" class="fg-button ui-state-default fg-button-icon-solo ui-corner-all" title="{{editarText}}"><span class="ui-icon ui-icon-pencil"></span>{{ADD_WORD}}</a>
+<a href="index.php" id="b_recarga" class="fg-button ui-state-default fg-button-icon-solo ui-corner-all" title="{{recargarText}}"><span class="ui-icon ui-icon-refresh"></span>{{RELOAD_WORD}}</a>
 {{FULL_BUTTON}}</div></div>
 </div>
 {{FULL_CLOSE}}</body>

@@ -23,6 +23,10 @@ define('PLX_DATA_FILE_BYTES', 4000000);
 define('PLX_MAX_EVENTS', {{MAX_EVENTS}});
 // The answer to a change while the data file is damaged: it is kept, and nothing changes.
 define('PLX_DAMAGED_TEXT', '{{DAMAGED}}');
+// The answers of a save that stores nothing, in the site's language.
+define('PLX_NO_FOLDER_TEXT', '{{NO_FOLDER}}');
+define('PLX_BAD_PHOTO_TEXT', '{{BAD_PHOTO}}');
+define('PLX_NOT_CREATED_TEXT', '{{NOT_CREATED}}');
 
 $datos_directory = __DIR__ . '/../plexonWorkFiles/' . xmlName . '/';
 $orig_directory = $datos_directory . 'img/original/';
@@ -31,7 +35,7 @@ $xml_file = $datos_directory . xmlName . '.xml';
 
 $dir_handle = @opendir($datos_directory);
 if ($dir_handle === false) {
-    echo 'There is an error with your image directory!';
+    echo PLX_NO_FOLDER_TEXT;
     exit;
 }
 
@@ -306,7 +310,7 @@ if ($action === 'all') {
 } elseif ($queryAction === 'saveItem') {
     $indi = isset($_GET['indi']) && is_string($_GET['indi']) ? plx_whole($_GET['indi'], 0) : null;
     if ($indi === null || !plx_valid_login($me)) {
-        plx_text('Foto no válida');
+        plx_text(PLX_BAD_PHOTO_TEXT);
         exit;
     }
     $title = plx_field('titulo', PLX_TITLE_CHARS);
@@ -315,7 +319,7 @@ if ($action === 'all') {
     $year = plx_part('anoI', '/^-?[0-9]{1,6}$/');
     if ($title === null || $title === '' || $link === null || $comment === null || $year === '') {
         http_response_code(400);
-        plx_text('non se pudo crear o arquivo');
+        plx_text(PLX_NOT_CREATED_TEXT);
         exit;
     }
     // A link is only ever a web address: another scheme would run in the reader's page.
@@ -338,7 +342,7 @@ if ($action === 'all') {
         // author's limit, as the entry page counts), or once the user holds her share of them.
         if (!plx_fair_share(plx_listed_users(), plx_held(), $me, 1, PLX_MAX_EVENTS - 3)) {
             plx_unlock($lock);
-            plx_text('non se pudo crear o arquivo');
+            plx_text(PLX_NOT_CREATED_TEXT);
             exit;
         }
         $n = 0;
@@ -364,7 +368,7 @@ if ($action === 'all') {
         if (!$picture) {
             @unlink($upload['tmp']);
             plx_unlock($lock);
-            plx_text('Foto no válida');
+            plx_text(PLX_BAD_PHOTO_TEXT);
             exit;
         }
         $extension = $kind === IMAGETYPE_JPEG ? '.jpg' : ($kind === IMAGETYPE_GIF ? '.gif' : '.png');
@@ -375,7 +379,7 @@ if ($action === 'all') {
         @unlink($upload['tmp']);
     } elseif ($upload['error'] !== 'none') {
         plx_unlock($lock);
-        plx_text('Foto no válida');
+        plx_text(PLX_BAD_PHOTO_TEXT);
         exit;
     }
 
@@ -412,7 +416,7 @@ if ($action === 'all') {
     if (!$fits || $xml === false || strlen($xml) > PLX_DATA_FILE_BYTES
         || @file_put_contents($datos_directory . $id . '.txt', $text, LOCK_EX) === false) {
         plx_unlock($lock);
-        plx_text('non se pudo crear o arquivo');
+        plx_text(PLX_NOT_CREATED_TEXT);
         exit;
     }
     plx_save_xml($doc, $xml_file);

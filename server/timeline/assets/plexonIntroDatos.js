@@ -47,7 +47,7 @@ $(function () {
                     $(this).dialog('close');
                     form.anoI.focus();
                 } else if (isNaN(parseInt(form.anoI.value, 10))) {
-                    alert('Number!');
+                    alert({{NUMBER_TEXT}});
                     $(this).dialog('close');
                     form.anoI.focus();
                 } else {
@@ -62,7 +62,7 @@ $(function () {
         buttons: [
             { text: {{SiText}}, click: function () {
                 if ($.trim(form.titulo.value) === '') {
-                    alert('Como mínimo, debes de introducir un título.');
+                    alert({{TITLE_TEXT}});
                     $(this).dialog('close');
                     form.titulo.focus();
                     return;

@@ -34,7 +34,7 @@ $(function () {
             datatype: 'local', data: mydata, height: 250, rowNum: 20, rowList: [10, 20, 30],
             pager: '#plist47', sortname: 'nome', viewrecords: true, loadonce: true,
             caption: {{textoProfe}}, editurl: '', autoencode: true,
-            colNames: ['Nº', {{PanelAlumnos}}, {{NomeUsu}}, {{Cursos}}, {{Grupos}}, {{PanelPuntos}}, {{Texto}}, 'id'],
+            colNames: [{{Numero}}, {{PanelAlumnos}}, {{NomeUsu}}, {{Cursos}}, {{Grupos}}, {{PanelPuntos}}, {{Texto}}, 'id'],
             colModel: [
                 { name: 'id', index: 'id', width: 30, sorttype: 'int' },
                 { name: 'nome', index: 'nome', width: 200 },

@@ -21,7 +21,9 @@ var xaTexts = {
     Gravando: {{Gravando}}, GardarComo: {{GardarComo}}, Comentario: {{Comentario}}, Gravado: {{Gravado}},
     XaSenDereito: {{XaSenDereito}}, XaNonFeito: {{XaNonFeito}}, XaSubidaNonPermitida: {{XaSubidaNonPermitida}},
     XaNonGardados: {{XaNonGardados}}, XaNomeNonValido: {{XaNomeNonValido}}, XaNomeOcupado: {{XaNomeOcupado}},
-    XaCotaEntradas: {{XaCotaEntradas}}, XaTrocaChea: {{XaTrocaChea}}
+    XaCotaEntradas: {{XaCotaEntradas}}, XaTrocaChea: {{XaTrocaChea}},
+    XaCarpetaAberta: {{XaCarpetaAberta}}, XaImaxeCarpetaAberta: {{XaImaxeCarpetaAberta}},
+    XaCargando: {{XaCargando}}, Comenzar: {{Comenzar}}, GravarDeter: {{GravarDeter}}
 };
 var xaAllowed = {{ALLOWED}};
 var xaMaxBytes = {{MAX_BYTES}}, xaMaxFiles = {{MAX_FILES}};
@@ -121,7 +123,8 @@ $(document).ready(function() {
 });
 
 function treeOptions(root) {
-    return { root: root, script: 'php/jqueryFileTree.php', expandSpeed: 750, collapseSpeed: 750, multiFolder: false };
+    return { root: root, script: 'php/jqueryFileTree.php', expandSpeed: 750, collapseSpeed: 750, multiFolder: false,
+             loadMessage: $('<p>').text(xaTexts.XaCargando).html() };
 }
 
 function clearViewer() {
@@ -230,9 +233,10 @@ function getStateFolder(ft) {
 
 function addAlus() {
     $('#tabs').append($('<li>').append(xaText('a', xaTexts.Edit11, { href: '#', id: 'atab3', 'class': 'atab' })));
-    $('#contentTabs').append('<div id="tab3" class="ctab"><div class="folderIcon"><img src="css/images/folder_open.png" width="16" height="16" alt="Carpeta aberta" longdesc="Imaxen de carpeta aberta"></div>' +
+    $('#contentTabs').append('<div id="tab3" class="ctab"><div class="folderIcon"><img src="css/images/folder_open.png" width="16" height="16"></div>' +
         '<p id="folderNameAlu" class="cfolderName">/</p><div id="arbol2"><div id="carpeta_alumnado" class="directorio"></div><p id="name_alu" class="barraEstado"></p></div>' +
         '<div class="butBarFM"></div></div>');
+    $('#tab3 .folderIcon img').attr({ alt: xaTexts.XaCarpetaAberta, longdesc: xaTexts.XaImaxeCarpetaAberta });
     var bar = $('#tab3 .butBarFM');
     bar.append(xaText('p', 'm', { id: 'bNewFolderAlumnado', 'class': 'butfont butLe but', title: xaTexts.Edit20 }));
     bar.append(xaText('p', 'n', { id: 'bDelFolderAlumnado', 'class': 'butfont butLe but', title: xaTexts.Edit24 }));

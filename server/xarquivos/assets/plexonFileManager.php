@@ -56,9 +56,9 @@ function xa_download($site, $attachment)
     }
     if (!$attachment) http_response_code(404);
     if ($allowed && $real === null && xa_inside(xa_real(dirname($path) . '/'), xa_roots(), false) !== null)
-        plx_text('El archivo: ' . $shown . ' No existe');
+        plx_text(str_replace('xxx', $shown, XA_MISSING_TEXT));
     else
-        plx_text('El archivo: ' . $shown . ' No Puede ser descargado');
+        plx_text(str_replace('xxx', $shown, XA_REFUSED_TEXT));
 }
 
 // The folder of kind $kind plus $relative (with $new a folder still to make), accepted inside

@@ -19,6 +19,9 @@ define('XA_TYPED', ['jpg', 'jpeg', 'png', 'gif', 'bmp', 'mp3', 'ogg', 'oga', 'og
                     'gz', 'tar']);
 define('XA_MAX_FILE_BYTES', {{MAX_FILE_BYTES}});
 define('XA_MAX_FILES', {{MAX_FILES}});
+// The answers of a download that sends nothing, in the site's language; xxx stands for the file.
+define('XA_MISSING_TEXT', '{{MISSING_TEXT}}');
+define('XA_REFUSED_TEXT', '{{REFUSED_TEXT}}');
 // What a request may carry: a name, a path, a comment.
 define('XA_NAME_BYTES', 200);
 define('XA_PATH_BYTES', 1000);

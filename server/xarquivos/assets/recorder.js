@@ -25,8 +25,8 @@ function showRecorder() {
     choice.append(xaText('button', xaTexts.txtConect, { id: 'gUMbtn', 'class': 'btn btn-default' }));
     body.append(choice);
     body.append('<video id="videoShow" autoplay muted></video>');
-    body.append($('<div id="btns">').append('<button id="start" class="btn btn-default">Start \ud83d\udd34</button>')
-        .append('<button id="stop" class="btn btn-default">Stop \u2b1b</button>'));
+    body.append($('<div id="btns">').append(xaText('button', xaTexts.Comenzar + ' \ud83d\udd34', { id: 'start', 'class': 'btn btn-default' }))
+        .append(xaText('button', xaTexts.GravarDeter + ' \u2b1b', { id: 'stop', 'class': 'btn btn-default' })));
     body.append('<ul id="ul" class="list-unstyled"></ul>');
     body.append($('<input type="checkbox" id="audioToggle">')).append(xaText('label', xaTexts.txtEscoller1, { 'for': 'audioToggle', id: 'l_audioToggle' }));
     body.append($('<input type="checkbox" id="micAudioToggle">')).append(xaText('label', xaTexts.txtEscoller2, { 'for': 'micAudioToggle', id: 'l_micAudioToggle' }));

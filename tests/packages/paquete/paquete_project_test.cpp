@@ -93,7 +93,10 @@ TEST_F(PaqueteProjectTest, ANewPackageStartsWithItsDefaults)
     EXPECT_TRUE(editor.find<QRadioButton>("RadioButton2")->isChecked());
     EXPECT_EQ(editor.find<QSpinBox>("UpDown3")->value(), 1010);
     EXPECT_EQ(editor.find<QSpinBox>("UpDown4")->value(), 700);
-    EXPECT_EQ(editor.find<QLineEdit>("txtVolverVer")->text(), "Watch it again");
+    // The pupils' texts start in the interface language (Galician here).
+    EXPECT_EQ(editor.find<QLineEdit>("txtVolverVer")->text(), "Velo de novo");
+    EXPECT_EQ(editor.find<QLineEdit>("MensaUserGoTo")->text(),
+              "Quere comezar por esta actividade:");
     EXPECT_EQ(editor.AppliedThemeIndex(), 0);
     EXPECT_EQ(editor.find<formkit::ColorButton>("ColorPaxina")->buttonColor(), 238 + 243 * 256 + 247 * 65536);
     // A package publishes for SCORM and Moodle platforms too.

@@ -4,6 +4,7 @@
 #include "../comentarios/server_page_fixture.h"
 #include "server/frame/editor_rows.h"
 
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <map>
@@ -12,70 +13,6 @@
 namespace {
 
 using servertest::readText;
-
-// The fields whose page default is still one fixed text in every language, by type and name.
-// A field routed through the language files must leave this list.
-const std::set<std::pair<QString, QString>> &stillFixed()
-{
-    static const std::set<std::pair<QString, QString>> fields = [] {
-        const char *const table[][2] = {
-            {"XARQUIVOS", "Edit13"},
-            {"XARQUIVOS", "Edit17"},
-            {"XARQUIVOS", "Edit10"},
-            {"XARQUIVOS", "Edit11"},
-            {"XARQUIVOS", "Edit12"},
-            {"XARQUIVOS", "newName"},
-            {"XARQUIVOS", "newNameM"},
-            {"XARQUIVOS", "Edit4"},
-            {"XARQUIVOS", "Edit19"},
-            {"XARQUIVOS", "Edit29"},
-            {"XARQUIVOS", "Edit31"},
-            {"XARQUIVOS", "Edit32"},
-            {"XARQUIVOS", "Edit20"},
-            {"XARQUIVOS", "Edit24"},
-            {"USUARIOS", "Edit8"},
-            {"USUARIOS", "userTitle"},
-            {"USUARIOS", "PasswordTitle"},
-            {"POSTER", "Edit14"},
-            {"POSTER", "Edit2"},
-            {"POSTER", "Edit3"},
-            {"POSTER", "Edit4"},
-            {"POSTER", "Edit5"},
-            {"POSTER", "Edit6"},
-            {"POSTER", "Edit7"},
-            {"POSTER", "Edit1"},
-            {"POSTER", "Edit8"},
-            {"POSTER", "Edit17"},
-            {"POSTER", "Edit22"},
-            {"POSTER", "sombra"},
-            {"POSTER", "transparencia"},
-            {"POSTER", "borde"},
-            {"POSTER", "transparente"},
-            {"POSTER", "original"},
-            {"POSTER", "thumb"},
-            {"POSTER", "multimedia"},
-            {"POSTER", "embedCode"},
-            {"TIMELINE", "textoProfe"},
-            {"TIMELINE", "editTraballos"},
-            {"TIMELINE", "editData"},
-            {"TIMELINE", "editDescri"},
-            {"TIMELINE", "Edit10"},
-            {"TIMELINE", "Edit29"},
-            {"TIMELINE", "Edit1"},
-            {"FORMULARIO", "e_editar"},
-            {"MESSENGER", "avatar1"},
-            {"PAQUETE", "MensaUserGoTo"},
-            {"PAQUETE", "txtVolverVer"},
-            {"EWMENU", "textoTitulo"},
-            {"EWMENU", "MensaUserGoTo"},
-        };
-        std::set<std::pair<QString, QString>> all;
-        for (const auto &[code, name] : table)
-            all.emplace(QString::fromLatin1(code), QString::fromLatin1(name));
-        return all;
-    }();
-    return fields;
-}
 
 class PageTextsTest : public servertest::ServerPageFixture
 {
@@ -104,7 +41,7 @@ TEST_F(PageTextsTest, EveryTextAServerPageStartsWithComesFromTheLanguageFiles)
 {
     // Words alike in English and Romanian that no key gave: a literal of the editor's.
     const QRegularExpression words(QStringLiteral("[A-Za-z]{2,}"));
-    QStringList literals, listedButKeyed;
+    QStringList literals;
     int types = 0;
     for (const shell::TypeDescriptor &type : shell::ActivityTypes()) {
         if (type.family != shell::TypeFamily::Server && type.family != shell::TypeFamily::Site)
@@ -116,26 +53,22 @@ TEST_F(PageTextsTest, EveryTextAServerPageStartsWithComesFromTheLanguageFiles)
         shell::ChooseLanguage(QStringLiteral("U"));
         const std::map<QString, Start> romanian = starts(code);
         for (const auto &[name, start] : english) {
-            const bool listed = stillFixed().count({code, name}) > 0;
             const auto there = romanian.find(name);
             const bool fixed = start.key.isEmpty() && there != romanian.end() &&
                                there->second.text == start.text &&
                                words.match(start.text).hasMatch() &&
                                !start.text.startsWith(QLatin1Char('$'));
-            if (fixed && !listed)
+            if (fixed)
                 literals << code + QLatin1Char(' ') + name + QStringLiteral(": ") + start.text;
-            if (listed && !fixed)
-                listedButKeyed << code + QLatin1Char(' ') + name;
         }
     }
     EXPECT_EQ(types, 14);
     EXPECT_TRUE(literals.isEmpty()) << literals.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(listedButKeyed.isEmpty()) << "take them off the list of fixed texts:\n"
-                                          << listedButKeyed.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(PageTextsTest, ASiteMadeInRomanianOrRussianShowsItsPupilsTextsInThatLanguage)
 {
+    // english: the texts of another language (or a fixed text of one) the site must not show.
     const struct
     {
         const char *letter;
@@ -143,6 +76,7 @@ TEST_F(PageTextsTest, ASiteMadeInRomanianOrRussianShowsItsPupilsTextsInThatLangu
         const char *script;
         std::vector<const char *> shown;
         std::vector<const char *> english;
+        std::vector<const char *> ticked = {}; // boxes ticked before publishing
     } cases[] = {
         {"U",
          "TIMELINE",
@@ -160,12 +94,61 @@ TEST_F(PageTextsTest, ASiteMadeInRomanianOrRussianShowsItsPupilsTextsInThatLangu
          "js/plexonComentarios.js",
          {"Сменить аватар?", "Нужно загрузить файл.", "Пишите здесь"},
          {"Change avatar?", "You must upload", "Write here", "Full screen"}},
+        // The timeline's, the file exchange's and the poster's own scripts and server pages, and
+        // the texts their editors start with.
+        {"U",
+         "TIMELINE",
+         "php/introDatos.php",
+         {"Lucrările elevilor", "Lucrări adăugate", "Trebuie să introduceți un an.",
+          "Trebuie să introduceți cel puțin un titlu.", "\"Număr!\"", "Fotografie nevalidă",
+          "fișierul nu a putut fi creat", "Există o eroare în dosarul imaginilor!",
+          "</span>Adaugă</a>", "</span>Reîncarcă</a>", "\"Nr.\""},
+         {"Students' work", "Jobs added", "You must type a year", "Number!", "Como mínimo",
+          "Foto no válida", "non se pudo", "image directory", "Engadir", "Recargar", "\"Nº\""}},
+        {"U",
+         "XARQUIVOS",
+         "js/plexonFileManager.js",
+         {"Fișierul este prea mare", "Tip de fișier nepermis",
+          "Dimensiunea dosarului a fost depășită", "Trebuie să scrieți un nume",
+          "Plasați aici fișierele de încărcat", "Numărul maxim de fișiere", "Salvați fișierele",
+          "alt=\"Dosar deschis\" longdesc=\"Imaginea unui dosar deschis\"", "\"Dosar deschis\"",
+          "\"Imaginea unui dosar deschis\"", "\"Se încarcă...\"", "\"Începe\"", "\"Oprire\"",
+          "Fișierul: xxx nu există", "Fișierul: xxx nu poate fi descărcat", "<!--3Elevi-->"},
+         {"File too large", "File type not allowed", "Folder size exceeded",
+          "You must write a name", "Drop files to upload", "Maximum number of files", "Save files",
+          "Carpeta aberta", "arpeta abierta", ">Start ", ">Stop ", "El archivo", "No Puede",
+          "No existe", "Students"},
+         {"HaiGravadora"}},
+        {"U",
+         "POSTER",
+         "js/plexonPoster.js",
+         {"Nu aveți acces la acest poster", "Adăugați text", "Adăugați o imagine",
+          "Operațiune nepermisă", "editează acest obiect", "Tip de fișier nepermis", "Transparență",
+          "bold:\"A\"", "italic:\"C\"", "\"left\":\"La stânga\"",
+          "\"no-repeat\":\"Fără repetare\""},
+         {"You do not have access", "Add text", "Add image", "Transaction not allowed",
+          "is editing this object", "File type not allowed", "Transparency", "<b>N: </b>",
+          "title=\"Hide\""}},
+        {"L",
+         "POSTER",
+         "js/plexonPoster.js",
+         {"Non hai accesso a questo poster", "Aggiungi un testo", "Operazione non consentita",
+          "sta modificando questo oggetto", "Tipo di file non consentito", "Trasparenza",
+          "Audio - video", "bold:\"G\"", "italic:\"C\"", "\"justify\":\"Giustificato\""},
+         {"You do not have access", "Add text", "Transaction not allowed", "is editing this object",
+          "File type not allowed", "Transparency", "<b>N: </b>", "title=\"Hide\""}},
     };
     int made = 0;
     for (const auto &c : cases) {
         shell::ChooseLanguage(QString::fromLatin1(c.letter));
         newActivity(c.code);
-        useUsersFolder();
+        // A users site with one pupil: a poster gives each of its users a board.
+        testsupport::writeFile(useUsersFolder() + QStringLiteral("/aula.php"),
+                               "<?php\n$slogin_user[0]=\"ana\";\n$slogin_name[0]=\"Ana\";\n"
+                               "$slogin_curs[0]=\"1A\";\n$slogin_grup[0]=\"A\";\n"
+                               "$slogin_profe[0]=\"p\";\n?>\n");
+        for (const char *box : c.ticked)
+            field<QCheckBox>(box)->setChecked(true);
         const QString site = publish(c.code, QStringLiteral("sitio%1").arg(++made));
         shell::ChooseLanguage(QStringLiteral("G"));
         QString page;
@@ -176,9 +159,102 @@ TEST_F(PageTextsTest, ASiteMadeInRomanianOrRussianShowsItsPupilsTextsInThatLangu
             page += readText(files.next());
         ASSERT_FALSE(page.isEmpty()) << c.code;
         for (const char *text : c.shown)
-            EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << c.letter << ' ' << text;
+            EXPECT_TRUE(page.contains(QString::fromUtf8(text)))
+                << c.letter << ' ' << c.code << ' ' << text;
         for (const char *text : c.english)
-            EXPECT_FALSE(page.contains(QString::fromUtf8(text))) << c.letter << ' ' << text;
+            EXPECT_FALSE(page.contains(QString::fromUtf8(text)))
+                << c.letter << ' ' << c.code << ' ' << text;
+    }
+}
+
+// The words a site's own scripts and server pages show its pupils come from the publication
+// (filled in from the interface language or the editor's fields), never written into the files:
+// no literal alt, title, placeholder, long description or label with words, no alert or
+// question of a fixed text, no fixed words between tags, no fixed sentence a server page answers.
+TEST_F(PageTextsTest, TheSitesOwnScriptsAndServerPagesCarryNoWordsOfOneLanguage)
+{
+    const QRegularExpression fixed[] = {
+        QRegularExpression(QStringLiteral(
+            R"re(\b(alt|title|placeholder|longdesc|aria-label)=\\?["'](?![^"']*://)[^"'{<\\+]*[A-Za-z]{2,}[^"'\\+]*\\?["'])re")),
+        QRegularExpression(QStringLiteral(R"re(\b(alert|confirm)\(\s*['"])re")),
+        QRegularExpression(QStringLiteral(R"re(>[^<>{}'"+()=;]*[A-Za-z]{3,}[^<>{}'"+()=;]*</)re")),
+        QRegularExpression(
+            QStringLiteral(R"re(\b(plx_text|echo)\s*\(?\s*['"][^'"]*[A-Za-z]{2,} [^'"]*['"])re")),
+    };
+    QStringList found;
+    int files = 0;
+    for (const char *folder :
+         {":/server/poster", ":/server/poster/board", ":/server/timeline", ":/server/xarquivos"}) {
+        QDirIterator assets(
+            QString::fromLatin1(folder),
+            {QStringLiteral("*.js"), QStringLiteral("*.php"), QStringLiteral("*.html")},
+            QDir::Files);
+        while (assets.hasNext()) {
+            const QString path = assets.next();
+            ++files;
+            const QStringList lines = readText(path).split(QLatin1Char('\n'));
+            for (qsizetype n = 0; n < lines.size(); ++n)
+                for (const QRegularExpression &pattern : fixed)
+                    if (const auto match = pattern.match(lines[n]); match.hasMatch())
+                        found << path + QLatin1Char(':') + QString::number(n + 1) +
+                                     QStringLiteral(": ") + match.captured(0);
+        }
+    }
+    EXPECT_GT(files, 20);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// A project keeps the texts it was saved with: reopened from another language (opening takes
+// the project's language) and then shown in other languages, a text that was still the start
+// text of the language it was made in stays in that language, as does a text the author typed.
+TEST_F(PageTextsTest, AReopenedProjectKeepsItsTextsInTheLanguageItWasSavedWith)
+{
+    const struct
+    {
+        const char *code;
+        const char *started; // left as it started
+        const char *typed;   // typed by the author
+    } cases[] = {
+        {"XARQUIVOS", "Edit13", "newName"},
+        {"USUARIOS", "Edit8", "userTitle"},
+        {"POSTER", "Edit2", "Edit14"},
+        {"TIMELINE", "textoProfe", "Edit1"},
+        {"FORMULARIO", "e_editar", "e_pantalla"},
+        {"MESSENGER", "avatar3", "avatar1"},
+        {"PAQUETE", "txtVolverVer", "MensaUserGoTo"},
+        {"EWMENU", "textoTitulo", "MensaUserGoTo"},
+    };
+    const QString typed = QStringLiteral("Scris de profesoară");
+    for (const auto &c : cases) {
+        shell::ChooseLanguage(QStringLiteral("U"));
+        newActivity(c.code);
+        const QString started = field(c.started)->text();
+        ASSERT_FALSE(started.isEmpty()) << c.code;
+        field(c.typed)->setText(typed);
+        const QString path = outside(QStringLiteral("%1.plx").arg(QLatin1String(c.code)));
+        {
+            // Saved as: every case asks for its own file.
+            testsupport::DialogScript script;
+            script->answerFile(path, QStringLiteral("Gravar"));
+            shell::OperationsOf(*shell::FindActivityType(QString::fromLatin1(c.code)))
+                .saveProjectMedia(*m_editor, path);
+        }
+        ASSERT_TRUE(QFileInfo::exists(path)) << c.code;
+        closeEditor();
+        shell::ChooseLanguage(QStringLiteral("L"));
+        {
+            testsupport::DialogScript script;
+            project::OpenProject(path);
+        }
+        ASSERT_TRUE(m_editor) << c.code;
+        for (const char *letter : {"L", "I"}) {
+            shell::ChooseLanguage(QString::fromLatin1(letter));
+            // Else the case could not tell a kept text from one started again.
+            ASSERT_NE(shell::UiText(server::PageTextKey(field(c.started))), started) << c.code;
+            EXPECT_EQ(field(c.started)->text(), started) << c.code << ' ' << letter;
+            EXPECT_EQ(field(c.typed)->text(), typed) << c.code << ' ' << letter;
+        }
+        closeEditor();
     }
 }
 

@@ -260,8 +260,9 @@ TEST_F(XArquivosTest, ThePublishedSiteHoldsItsFilesAndTheLinesOtherProgramsRead)
     EXPECT_EQ(index.value(1), QStringLiteral("//XestorArquivos"));
     EXPECT_EQ(index.value(8), QStringLiteral("<title>Troca &lt;de&gt; arquivos</title>"));
     EXPECT_EQ(index.value(15), QStringLiteral("<!--1Compartida15ch-->"));
-    EXPECT_EQ(index.value(16), QStringLiteral("<!--2Personal-->"));
-    EXPECT_EQ(index.value(17), QStringLiteral("<!--3Students-->"));
+    // The tab titles a new site starts with are the interface language's (Galician here).
+    EXPECT_EQ(index.value(16), QStringLiteral("<!--2Persoal-->"));
+    EXPECT_EQ(index.value(17), QStringLiteral("<!--3Alumnado-->"));
     EXPECT_TRUE(index.value(18).startsWith(QStringLiteral("<div id=\"header\">")));
     const QString script = readText(published + QStringLiteral("js/plexonFileManager.js"));
     EXPECT_TRUE(script.contains(QStringLiteral("\n//showAlumnado:Ano_1\n")));

@@ -123,11 +123,11 @@ test('other users, foreign pages, links and oversized or hostile input change no
     for (const [name, content] of Object.entries(hostile)) {
         fs.writeFileSync(path.join(scratch, name), content);
         const answer = await saveItem(ana, { titulo: name }, { picture: path.join(scratch, name), indi: 1 });
-        assert.equal(answer.text, 'Foto no válida', name);
+        assert.equal(answer.text, 'Invalid photo', name);
     }
     unchanged();
     assert.equal((await saveItem(ana, { titulo: 'Enorme' }, { indi: 1, picture: await picture(8000, 5000) })).text,
-                 'Foto no válida');
+                 'Invalid photo');
     unchanged();
     for (const [field, value] of [['titulo', 'x'.repeat(51)], ['comenta', 'y'.repeat(2001)], ['anoI', ''],
                                   ['anoI', 'mil']])
@@ -152,7 +152,7 @@ test('other users, foreign pages, links and oversized or hostile input change no
 
 // The two timelines' users site lists 36 users (three teachers and 33 pupils): each keeps an even
 // share of the events the timeline takes (its limit less three, as the entry page counts).
-const refused = 'non se pudo crear o arquivo';
+const refused = 'the file could not be created';
 const saveButton = async (client, name, ele = 0) =>
     (await client.request(`${site(name)}/php/introDatos.php?ele=${ele}`)).text.includes('id="b_garda"');
 

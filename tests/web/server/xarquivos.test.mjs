@@ -130,9 +130,9 @@ test('a pupil uploads, comments, views, renames, moves, copies, rotates, downloa
     assert.equal(down.text, 'ID3 musica');
     assert.match(down.headers.get('content-disposition'), /attachment; filename="Cancion.mp3"/);
     assert.equal((await ana.request(`${site}/php/plexonFileManager.php?action=download&&Arquivo=${work.site}_Alumnado/${work.own('Ana')}/non.mp3`)).text,
-                 `El archivo: ../${work.site}_Alumnado/${work.own('Ana')}/non.mp3 No existe`);
+                 `The file: ../${work.site}_Alumnado/${work.own('Ana')}/non.mp3 does not exist`);
     assert.equal((await ana.request(`${site}/php/plexonFileManager.php?action=download&&Arquivo=php/cfg.php`)).text,
-                 'El archivo: ../php/cfg.php No Puede ser descargado');
+                 'The file: ../php/cfg.php cannot be downloaded');
 
     // Delete: file and entry gone, the deletion logged.
     await ask(ana, { action: 'deleteFile', fName: `${work.site}_Alumnado/${work.own('Ana')}/Cancion.mp3` });
@@ -198,7 +198,7 @@ test('a teacher works in a pupil\'s folder; pupils never reach another\'s', { sk
     for (const [fType, fol] of [['2', `${work.own('Ana')}/`], ['1', `../${work.own('Ana')}/`]])
         assert.deepEqual((await upload(berto, [['x.txt', 'x']], { fType, fol })).json(), { refused: { 'x.txt': 'folder' } }, fol);
     assert.equal((await berto.request(`${site}/php/plexonFileManager.php?action=download&&Arquivo=${anaFile}`)).text,
-                 `El archivo: ../${anaFile} No Puede ser descargado`);
+                 `The file: ../${anaFile} cannot be downloaded`);
     assert.deepEqual(work.files(), before);
     assert.equal(work.indexText(), index);
     // The teacher deletes Ana's sub-folder and the index forgets what it held.

@@ -32,10 +32,13 @@ var posterFonts = ["Arial, Helvetica, sans-serif", "'Arial Black', Gadget, sans-
     "'Palatino Linotype', 'Book Antiqua', Palatino, serif", "Tahoma, Geneva, sans-serif",
     "'Times New Roman', Times, serif", "'Trebuchet MS', Helvetica, sans-serif", "Verdana, Geneva, sans-serif"];
 
+// The options of a list: each value shown in its word when it has one (a stylesheet value), else as
+// it stands (a font).
 function posterOptions(values, chosen) {
     return values.map(function (v) {
         var quoted = v.replace(/'/g, "&apos;");
-        return '<option value="' + quoted + '"' + (v == chosen ? " selected" : "") + ">" + quoted + "</option>";
+        var shown = Object.prototype.hasOwnProperty.call(posterTexts.words, v) ? posterTexts.words[v] : quoted;
+        return '<option value="' + quoted + '"' + (v == chosen ? " selected" : "") + ">" + shown + "</option>";
     }).join("");
 }
 function posterLabel(text, field) { return '<label for="' + field + '">' + text + "</label> "; }
@@ -48,7 +51,8 @@ var textPanel = '<div class="p_panel"><form id="editarTexto" onsubmit="return fa
     posterLabel(posterTexts.Fonte, "fontName") + '<select id="fontName" name="fontName">' +
     posterOptions(posterFonts, "Verdana, Geneva, sans-serif") + "</select> " +
     posterLabel(posterTexts.Tamano, "tamano") + '<input type="number" id="tamano" name="tamano" value="18" style="width:50px"><br>' +
-    '<b>N: </b><input type="checkbox" id="negrilla" name="negrilla"> <i>I: </i><input type="checkbox" id="italica" name="italica"> ' +
+    '<b>' + posterTexts.bold + ': </b><input type="checkbox" id="negrilla" name="negrilla"> <i>' + posterTexts.italic +
+    ': </i><input type="checkbox" id="italica" name="italica"> ' +
     '<input type="color" id="colorLetra" name="colorLetra" value="#000000"> ' +
     posterLabel(posterTexts.textXiro, "xiro") + '<input type="number" id="xiro" name="xiro" step="5" min="-360" max="360" value="0" style="width:55px"><br>' +
     posterLabel(posterTexts.posicion, "fontAli") + '<select id="fontAli" name="fontAli">' +
