@@ -207,20 +207,7 @@ protected:
         }
         ASSERT_TRUE(QFileInfo(into + QStringLiteral("/espazo/resources/repaso/repaso.php")).isFile());
 
-        desktop::TDesktopW desk;
-        desk.FormShow();
-        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(aula);
-        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(into);
-        desk.find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("escritorio"));
-        for (const char *box : {"haiFerramentas", "HaiReloxo", "HaiCalc", "haiLibreria", "haiLink", "haiMensaxes",
-                                "haiCarpetas"})
-            desk.find<QCheckBox>(QLatin1String(box))->setChecked(false);
-        desk.find<QCheckBox>(QStringLiteral("haiAxenda"))->setChecked(true);
-        {
-            testsupport::DialogScript script;
-            desktop::GeneratePages(desk, shell::PublishMode::Folder);
-            EXPECT_EQ(script->texts(Ask::Error), QStringList());
-        }
+        publishDesktop(aula, into, {});
         ASSERT_TRUE(QFileInfo(into + QStringLiteral("/escritorio/index.php")).isFile());
 
         const shell::TypeDescriptor *sticky = shell::FindActivityType(QStringLiteral("STICKY"));
@@ -272,6 +259,27 @@ protected:
                     });
     }
 
+    // The class desktop with its notes published behind aula as into/escritorio, the questions
+    // answered in turn; the questions asked.
+    QStringList publishDesktop(const QString &aula, const QString &into, std::initializer_list<bool> answers)
+    {
+        desktop::TDesktopW desk;
+        desk.FormShow();
+        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(aula);
+        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(into);
+        desk.find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("escritorio"));
+        for (const char *box : {"haiFerramentas", "HaiReloxo", "HaiCalc", "haiLibreria", "haiLink", "haiMensaxes",
+                                "haiCarpetas"})
+            desk.find<QCheckBox>(QLatin1String(box))->setChecked(false);
+        desk.find<QCheckBox>(QStringLiteral("haiAxenda"))->setChecked(true);
+        testsupport::DialogScript script;
+        for (const bool answer : answers)
+            script->answerConfirm(answer);
+        desktop::GeneratePages(desk, shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(Ask::Error), QStringList());
+        return script->texts(Ask::Confirm);
+    }
+
     // The teacher opens her project aula.plx in into.
     void openClassProject(const QString &into)
     {
@@ -303,15 +311,18 @@ protected:
         return update ? publishUsers(into, {true, true, true}) : publishUsers(into, {true, false});
     }
     // The teacher opens her project, makes the change of publishUsersAgain (again, when that
-    // was published: her project was not saved), gives carla's login to Carlos and publishes the
-    // users site over into, updating the copies (and, when asked, deleting what carla stored).
-    QStringList giveCarlasLoginAgain(const QString &into, bool deletes)
+    // was published: her project was not saved), gives carla's login to Carlos, publishes the
+    // users site over into, updating the copies and deleting what carla stored, and saves her
+    // project.
+    QStringList giveCarlasLoginAgain(const QString &into)
     {
         openClassProject(into);
         removePupil(QStringLiteral("carla"));
         addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
         addPupil(QStringLiteral("Carlos Pino"), QStringLiteral("carla"), QStringLiteral("c4rlos"));
-        return deletes ? publishUsers(into, {true, true, true}) : publishUsers(into, {true, true});
+        const QStringList asked = publishUsers(into, {true, true, true});
+        choose("Gardar");
+        return asked;
     }
     // A second users project, another coordinator's for course 6B (the coordinator xefa, the
     // teacher rosa and the pupil nico), published with the class's page name into into.
@@ -389,13 +400,23 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
     const bool yes = qEnvironmentVariable("PLEXON_REPUBLISH_ANSWER") == QLatin1String("yes");
     QStringList asked;
     qsizetype expected = 2;
-    if (step == QLatin1String("relist")) {
-        asked = giveCarlasLoginAgain(into, false);
-    } else if (step == QLatin1String("relistUnpublished")) {
-        // Carla removed and her login given again with no publication between: she is dropped
-        // all the same, and the question before her data goes is asked.
-        asked = giveCarlasLoginAgain(into, true);
+    if (step == QLatin1String("relist") || step == QLatin1String("relistUnpublished")) {
+        // Carla removed and her login given again, with a publication between or none: she is
+        // dropped all the same, and the question before her data goes is asked. With her removal
+        // taken by the other copies, the class desktop, which has not imported it, is the one site
+        // that still lets her in and forgets her.
+        asked = giveCarlasLoginAgain(into);
         expected = 3;
+        EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), QStringLiteral("carla")));
+    } else if (step == QLatin1String("desktop")) {
+        // The class desktop published again over itself, before it has imported the users site's update.
+        asked = publishDesktop(into + QStringLiteral("/aula"), into, {true});
+        expected = 1;
+    } else if (step == QLatin1String("unchanged")) {
+        // Her project as she saved it, published again: nobody is dropped.
+        openClassProject(into);
+        asked = publishUsers(into, {true, true});
+        EXPECT_EQ(asked.value(1), text("UsuCopiasActualizar", sitesOf(into)) + QLatin1Char(' ') + text("UsuCopiasEscritorio"));
     } else if (step == QLatin1String("another")) {
         // Yes to replacing the class's users site, no before the copies' update deletes anything.
         asked = yes ? publishAnotherClass(into, {true, true, true, false}) : publishAnotherClass(into, {false});

@@ -2,7 +2,8 @@
 // class desktop, and added dora (usuarios_copies_pages_test): on yes, every site the program
 // published with a copy of it (a file exchange, a package published as a PHP page, the package a
 // web space tracks, a class desktop, a wall, a comments page, a messenger, a recorder, a chat, a timeline, a form) refuses carla and lets dora in; on no, each stays as it was.
-// Carla's login given to a new pupil then finds nothing of hers; a second users project of the
+// Carla's login given to a new pupil then finds nothing of hers, on the class desktop too, where
+// what he stores stays through the next imports; a second users project of the
 // same name replaces the users site but none of the class's sites; the users site published to a
 // new folder takes the class's sites along on yes.
 import { test } from 'node:test';
@@ -26,6 +27,19 @@ async function onDesktop(php, user, password) {
     client.home = (await client.request(`${desktop}/index.php`)).text;
     return client;
 }
+
+// The desktop's notes as its page sends them (with the page's token); the answer parsed.
+const deskNotes = async (client, form) => JSON.parse((await client.request(`${desktop}/php/plexonNotesXML.php`, {
+    form, headers: { 'X-Plexon-Token': pageToken(client.home) } })).text);
+const noteDays = { color: '#ffff80', coment: '', start: '10/2/2027', end: '12/02/2027' };
+const notesListed = (client) => deskNotes(client, { action: 'listNote', actdate: '11/02/2027' });
+const ownPassword = async (client, current, val) => JSON.parse((await client.request(`${desktop}/php/plexonXML.php`, {
+    form: { action: 'editField', field: 'uPass', typeUs: '0', val, current },
+    headers: { 'X-Plexon-Token': pageToken(client.home) } })).text);
+// The users exports waiting in the desktop's data folder for its next request.
+const deskExports = (root) => fs.readdirSync(path.join(root, 'escritorio'))
+    .filter((name) => /^db_[0-9a-f]{32}$/.test(name))
+    .flatMap((data) => fs.readdirSync(path.join(root, 'escritorio', data)).filter((name) => name.endsWith('.xml')));
 
 // Where the user logs in with the password, by site.
 async function logsIn(php, user, password) {
@@ -207,6 +221,18 @@ for (const between of [true, false]) test(`carla's login given to a new pupil fi
     const index = () => filesBelow(work).filter((file) => file.endsWith('.xml'))
         .map((file) => fs.readFileSync(path.join(work, file), 'utf8')).join('');
     assert.match(index(), /<usr>carla<\/usr>/);
+    // On the class desktop: a note of hers, one luis sent her, one he sent Ana, Ana's own, and a
+    // desktop password she chose.
+    const carlasDesk = await onDesktop(php, 'carla', 'c4rla');
+    const luisDesk = await onDesktop(php, 'luis', 'lu1s');
+    for (const [client, text, type, to] of [[carlasDesk, 'Nota de Carla', '0', ''], [luisDesk, 'Para Carla', '2', 'carla,'],
+                                            [luisDesk, 'Para Ana', '2', 'Ana,'], [await onDesktop(php, 'Ana', 'an4pass'), 'Nota de Ana', '0', '']])
+        assert.match(String((await deskNotes(client, { action: 'saveNote', text, type, to, ...noteDays })).id), /^P\d+$/);
+    assert.deepEqual((await notesListed(carlasDesk)).text, ['Nota de Carla', 'Para Carla']);
+    assert.deepEqual(await ownPassword(carlasDesk, 'c4rla', 'C4rlaNova'), { ok: true });
+    const anasNotes = await notesListed(await onDesktop(php, 'Ana', 'an4pass'));
+    const luisNotes = await notesListed(luisDesk);
+    assert.deepEqual(luisNotes.sendTo, ['carla, ', 'Ana, ']);
 
     if (between) publishAgain(path.resolve(root), 'yes');
     publishAgain(path.resolve(root), 'yes', between ? 'relist' : 'relistUnpublished');
@@ -250,6 +276,49 @@ for (const between of [true, false]) test(`carla's login given to a new pupil fi
     const hisWall = await onWall(php, 'carla', 'c4rlos');
     assert.equal(hisWall.token.length, 64);
     assert.deepEqual(wallFiles(), [], 'her notes on the wall');
+    // The class desktop lets him in with his password, hers no more, and shows him nothing of
+    // hers; Ana sees what she saw, and luis his notes, the one to carla sent to no one now.
+    for (const password of ['c4rla', 'C4rlaNova'])
+        assert.equal((await onDesktop(php, 'carla', password)).home.includes('bottomBar'), false, password);
+    const carlosDesk = await onDesktop(php, 'carla', 'c4rlos');
+    assert.ok(carlosDesk.home.includes('bottomBar'));
+    assert.deepEqual((await notesListed(carlosDesk)).text, []);
+    assert.deepEqual(await notesListed(await onDesktop(php, 'Ana', 'an4pass')), anasNotes);
+    assert.deepEqual(await notesListed(await onDesktop(php, 'luis', 'lu1s')), { ...luisNotes, sendTo: ['', 'Ana, '] });
+    // What he stores there from now on stays when the users site is published again unchanged.
+    assert.match(String((await deskNotes(carlosDesk, { action: 'saveNote', text: 'Nota de Carlos', type: '0', to: '', ...noteDays })).id), /^P\d+$/);
+    assert.deepEqual(await ownPassword(carlosDesk, 'c4rlos', 'C4rlosNovo'), { ok: true });
+    publishAgain(path.resolve(root), 'yes', 'unchanged');
+    const carlosAgain = await onDesktop(php, 'carla', 'C4rlosNovo');
+    assert.ok(carlosAgain.home.includes('bottomBar'));
+    assert.deepEqual(deskExports(root), [], 'the export is imported');
+    assert.deepEqual((await notesListed(carlosAgain)).text, ['Nota de Carlos']);
+    assert.deepEqual(await notesListed(await onDesktop(php, 'Ana', 'an4pass')), anasNotes);
+    assert.deepEqual(php.problems(), []);
+});
+
+test("an export the desktop takes before carla's login is listed for someone else keeps her; the desktop's own next one forgets her",
+     { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies');
+    const carla = await onDesktop(php, 'carla', 'c4rla');
+    assert.match(String((await deskNotes(carla, { action: 'saveNote', text: 'Nota de Carla', type: '0', to: '', ...noteDays })).id), /^P\d+$/);
+    assert.deepEqual(await ownPassword(carla, 'c4rla', 'C4rlaNova'), { ok: true });
+    publishAgain(path.resolve(root), 'yes', 'relistUnpublished');
+    // The export as it stood just before the update listed her login: it names an earlier number.
+    const [data] = fs.readdirSync(path.join(root, 'escritorio')).filter((name) => /^db_[0-9a-f]{32}$/.test(name));
+    const exported = path.join(root, 'escritorio', data, 'aula.xml');
+    const written = fs.readFileSync(exported, 'utf8');
+    const number = Number(written.match(/<users forget="(\d+)">/)[1]);
+    assert.match(fs.readFileSync(path.join(root, 'escritorio', data, 'aula_forget.php'), 'utf8'), new RegExp(`\n${number}\tcarla\n`));
+    fs.writeFileSync(exported, written.replace(`forget="${number}"`, `forget="${number - 1}"`));
+    const before = await onDesktop(php, 'carla', 'C4rlaNova');
+    assert.deepEqual((await notesListed(before)).text, ['Nota de Carla']);
+    // The export that follows the update's list forgets her: here the one of the desktop published
+    // again from its editor.
+    publishAgain(path.resolve(root), 'yes', 'desktop');
+    assert.match(fs.readFileSync(exported, 'utf8'), new RegExp(`<users forget="${number}">`));
+    assert.equal((await onDesktop(php, 'carla', 'C4rlaNova')).home.includes('bottomBar'), false);
+    assert.deepEqual((await notesListed(await onDesktop(php, 'carla', 'c4rlos'))).text, []);
     assert.deepEqual(php.problems(), []);
 });
 
