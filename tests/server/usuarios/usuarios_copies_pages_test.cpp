@@ -8,7 +8,6 @@
 //   server/usuarios_copies/paquete     a package published as a PHP page
 //   server/usuarios_copies/espazo      a web space behind aula that tracks the package "repaso"
 //                                      (resources/repaso/repaso.php)
-//   server/usuarios_copies/escritorio  a class desktop with its notes
 //   server/usuarios_copies/mural       a wall of sticky notes
 //   server/usuarios_copies/debate      a comments page that visitors read
 //   server/usuarios_copies/mensaxes    a messenger
@@ -16,6 +15,8 @@
 //   server/usuarios_copies/charla      a chat
 //   server/usuarios_copies/timeline/historia  a timeline that visitors read
 //   server/usuarios_copies/enquisa     a form
+//   server/usuarios_copies/escritorio  a class desktop with its notes, the file exchange and the
+//                                      messenger
 // and publishes aula again over a served copy, as its teacher would: carla removed, dora/d0rapass
 // added, the question about the copies answered as PLEXON_REPUBLISH_ANSWER says ("yes" or "no").
 
@@ -207,8 +208,6 @@ protected:
         }
         ASSERT_TRUE(QFileInfo(into + QStringLiteral("/espazo/resources/repaso/repaso.php")).isFile());
 
-        publishDesktop(aula, into, {});
-        ASSERT_TRUE(QFileInfo(into + QStringLiteral("/escritorio/index.php")).isFile());
 
         const shell::TypeDescriptor *sticky = shell::FindActivityType(QStringLiteral("STICKY"));
         ASSERT_TRUE(sticky);
@@ -257,10 +256,12 @@ protected:
                         server::formulario::GridOf(form, server::formulario::ControlKind::Input)
                             ->setCell(server::formulario::col::htmlId, 1, QStringLiteral("nome"));
                     });
+        publishDesktop(aula, into, {});
+        ASSERT_TRUE(QFileInfo(into + QStringLiteral("/escritorio/index.php")).isFile());
     }
 
-    // The class desktop with its notes published behind aula as into/escritorio, the questions
-    // answered in turn; the questions asked.
+    // The class desktop with its notes, the class's file exchange and messenger published behind
+    // aula as into/escritorio, the questions answered in turn; the questions asked.
     QStringList publishDesktop(const QString &aula, const QString &into, std::initializer_list<bool> answers)
     {
         desktop::TDesktopW desk;
@@ -268,10 +269,14 @@ protected:
         desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(aula);
         desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(into);
         desk.find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("escritorio"));
-        for (const char *box : {"haiFerramentas", "HaiReloxo", "HaiCalc", "haiLibreria", "haiLink", "haiMensaxes",
-                                "haiCarpetas"})
+        for (const char *box : {"haiFerramentas", "HaiReloxo", "HaiCalc", "haiLibreria", "haiLink"})
             desk.find<QCheckBox>(QLatin1String(box))->setChecked(false);
         desk.find<QCheckBox>(QStringLiteral("haiAxenda"))->setChecked(true);
+        desk.find<QCheckBox>(QStringLiteral("haiCarpetas"))->setChecked(true);
+        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioXestor"))->setText(into + QStringLiteral("/troca"));
+        desk.find<QCheckBox>(QStringLiteral("haiMensaxes"))->setChecked(true);
+        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioMessenger"))->setText(into + QStringLiteral("/mensaxes"));
+        desk.find<QLineEdit>(QStringLiteral("mensaxesLabel"))->setText(QStringLiteral("Mensaxes"));
         testsupport::DialogScript script;
         for (const bool answer : answers)
             script->answerConfirm(answer);
@@ -352,7 +357,7 @@ protected:
     static QString sitesOf(const QString &into)
     {
         QStringList sites;
-        for (const char *site : {"troca", "paquete", "espazo", "escritorio", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa"})
+        for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa", "escritorio"})
             sites << QDir::toNativeSeparators(into + QLatin1Char('/') + QLatin1String(site));
         return sites.join(QStringLiteral(", "));
     }

@@ -36,6 +36,24 @@ const notesListed = (client) => deskNotes(client, { action: 'listNote', actdate:
 const ownPassword = async (client, current, val) => JSON.parse((await client.request(`${desktop}/php/plexonXML.php`, {
     form: { action: 'editField', field: 'uPass', typeUs: '0', val, current },
     headers: { 'X-Plexon-Token': pageToken(client.home) } })).text);
+// A request to a script of the desktop or of a page it carries (its file exchange "troca", its
+// messenger "mensaxes"), as the desktop's page sends it; the answer parsed.
+async function onDeskPage(client, script, form, file) {
+    const body = new FormData();
+    for (const [k, v] of Object.entries(form)) body.append(k, v);
+    if (file) body.append('myfile[]', new Blob([file.text]), file.name);
+    const answer = await fetch(`${client.origin}${desktop}/${script}`, {
+        method: 'POST', body, headers: { Cookie: client.cookieHeader(), 'X-Plexon-Token': pageToken(client.home) } });
+    const text = await answer.text();
+    assert.equal(answer.status, 200, `${script}: ${text}`);
+    return text === '' ? null : JSON.parse(text);
+}
+const deskMessenger = (client, form) => onDeskPage(client, 'mensaxes/php/plexonMessenger.php', form);
+// Every file below the desktop's copy of a page's work folder, with its bytes.
+const deskStore = (root, page) => {
+    const folder = path.join(root, 'escritorio', page, 'plexonWorkFiles');
+    return Object.fromEntries(filesBelow(folder).sort().map((file) => [file, fs.readFileSync(path.join(folder, file), 'latin1')]));
+};
 // The users exports waiting in the desktop's data folder for its next request.
 const deskExports = (root) => fs.readdirSync(path.join(root, 'escritorio'))
     .filter((name) => /^db_[0-9a-f]{32}$/.test(name))
@@ -230,9 +248,26 @@ for (const between of [true, false]) test(`carla's login given to a new pupil fi
         assert.match(String((await deskNotes(client, { action: 'saveNote', text, type, to, ...noteDays })).id), /^P\d+$/);
     assert.deepEqual((await notesListed(carlasDesk)).text, ['Nota de Carla', 'Para Carla']);
     assert.deepEqual(await ownPassword(carlasDesk, 'c4rla', 'C4rlaNova'), { ok: true });
-    const anasNotes = await notesListed(await onDesktop(php, 'Ana', 'an4pass'));
+    const anasDesk = await onDesktop(php, 'Ana', 'an4pass');
+    const anasNotes = await notesListed(anasDesk);
     const luisNotes = await notesListed(luisDesk);
     assert.deepEqual(luisNotes.sendTo, ['carla, ', 'Ana, ']);
+    // ... a file in her folder of its file exchange and one in Ana's, and messages both ways.
+    for (const [client, name] of [[carlasDesk, 'deberes-carla.txt'], [anasDesk, 'deberes-ana.txt']]) {
+        assert.ok(await onDeskPage(client, 'troca/php/plexonFileManager.php', { action: 'getIdUser' }));
+        await onDeskPage(client, 'troca/php/upload.php?fType=1&fol=', {}, { name, text: `de ${name}` });
+    }
+    await deskMessenger(luisDesk, { action: 'saveCFG', is_o: 'Y', txt1: '', txt2: '', txt3: '', delmes: 'N', bdeldate: '' });
+    for (const [client, text, to] of [[anasDesk, 'ola, carla', 'carla'], [carlasDesk, 'ola, Ana', 'Ana'], [anasDesk, 'ola, luis', 'luis']])
+        assert.deepEqual(await deskMessenger(client, { action: 'savePost', text, type: 'P', to }), { id: 'Y' });
+    const deskFiles = () => Object.keys(deskStore(root, 'troca')).filter((file) => /deberes/.test(file));
+    assert.equal(deskFiles().length, 2);
+    const deskPosts = () => Object.entries(deskStore(root, 'mensaxes')).filter(([file]) => /mensaxes\.xml$/.test(file))
+        .map(([, text]) => text).join('').match(/<item>(?:(?!<\/item>)[^])*<\/item>/g) || [];
+    assert.equal(deskPosts().length, 3);
+    // (Her personal folder, by its name.)
+    const anasOwn = (store) => Object.fromEntries(Object.entries(store).filter(([file]) => /_Alumnado\/Ana_/.test(file)));
+    const anasFiles = anasOwn(deskStore(root, 'troca'));
 
     if (between) publishAgain(path.resolve(root), 'yes');
     publishAgain(path.resolve(root), 'yes', between ? 'relist' : 'relistUnpublished');
@@ -285,14 +320,26 @@ for (const between of [true, false]) test(`carla's login given to a new pupil fi
     assert.deepEqual((await notesListed(carlosDesk)).text, []);
     assert.deepEqual(await notesListed(await onDesktop(php, 'Ana', 'an4pass')), anasNotes);
     assert.deepEqual(await notesListed(await onDesktop(php, 'luis', 'lu1s')), { ...luisNotes, sendTo: ['', 'Ana, '] });
+    // In the desktop's file exchange his folder is empty and Ana's file is as it was; in its
+    // messenger nothing to or from carla is left, Ana's message to luis is.
+    assert.ok(await onDeskPage(carlosDesk, 'troca/php/plexonFileManager.php', { action: 'getIdUser' }));
+    assert.deepEqual(deskFiles(), [Object.keys(anasFiles).find((file) => /deberes-ana/.test(file))]);
+    assert.deepEqual(anasOwn(deskStore(root, 'troca')), anasFiles);
+    assert.deepEqual(deskPosts().map((post) => post.match(/ola, \w+/)?.[0]), ['ola, luis']);
+    assert.deepEqual(((await deskMessenger(carlosDesk, { action: 'getPosts', to: 'Ana' })).listtext || []).filter((t) => t !== ''), []);
     // What he stores there from now on stays when the users site is published again unchanged.
     assert.match(String((await deskNotes(carlosDesk, { action: 'saveNote', text: 'Nota de Carlos', type: '0', to: '', ...noteDays })).id), /^P\d+$/);
+    await onDeskPage(carlosDesk, 'troca/php/upload.php?fType=1&fol=', {}, { name: 'deberes-carlos.txt', text: 'de Carlos' });
+    const hisFiles = deskFiles();
+    assert.equal(hisFiles.length, 2);
     assert.deepEqual(await ownPassword(carlosDesk, 'c4rlos', 'C4rlosNovo'), { ok: true });
     publishAgain(path.resolve(root), 'yes', 'unchanged');
     const carlosAgain = await onDesktop(php, 'carla', 'C4rlosNovo');
     assert.ok(carlosAgain.home.includes('bottomBar'));
     assert.deepEqual(deskExports(root), [], 'the export is imported');
     assert.deepEqual((await notesListed(carlosAgain)).text, ['Nota de Carlos']);
+    assert.ok(await onDeskPage(carlosAgain, 'troca/php/plexonFileManager.php', { action: 'getIdUser' }));
+    assert.deepEqual(deskFiles(), hisFiles);
     assert.deepEqual(await notesListed(await onDesktop(php, 'Ana', 'an4pass')), anasNotes);
     assert.deepEqual(php.problems(), []);
 });
