@@ -319,7 +319,8 @@ namespace {
 void writeUsersExport(const QList<server::UserEntry> &entries, const QString &path)
 {
     const QFileInfo file(path);
-    const qint64 forget = server::LastForgottenNumber(server::ForgetListFile(file.path(), file.completeBaseName()));
+    const qint64 forget =
+        server::LastForgottenNumber(server::ForgetListFile(file.path(), file.completeBaseName()));
     QStringList xml = {QStringLiteral("<?xml version=\"1.0\"?>"),
                        QStringLiteral("<users forget=\"%1\">").arg(forget)};
     const auto element = [](const char *name, const QString &value) {

@@ -53,7 +53,8 @@ void WriteUsersImport(const formkit::Form &form, const QString &root, const QStr
 // the site removed, listed now for someone else) added to the numbered list of users whose data
 // that import deletes first.
 bool IsDesktopUsersCopy(const QString &copy);
-void UpdateUsersCopy(const QString &copy, const QString &usersFolder, const QStringList &givenAgain);
+void UpdateUsersCopy(const QString &copy, const QString &usersFolder,
+                     const QStringList &givenAgain);
 // css/plexonDesktop.css from the look settings.
 void WriteStylesheet(const formkit::Form &form, const QString &root);
 void AdaptLogin(const formkit::Form &form, const QString &root);

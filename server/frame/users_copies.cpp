@@ -175,9 +175,10 @@ const QString ForgetHead = QStringLiteral("<?php exit; ?>");
 QStringList forgetLines(const QString &path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly)
-               ? QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1)
-               : QStringList();
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
+                                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                                .mid(1)
+                                          : QStringList();
 }
 
 qint64 lastNumber(const QStringList &lines)
@@ -216,7 +217,8 @@ void ListForgottenUsers(const QString &path, const QStringList &logins)
     if (logins.isEmpty())
         return;
     const QStringList earlier = forgetLines(path);
-    const QString number = QString::number(std::max(QDateTime::currentMSecsSinceEpoch(), lastNumber(earlier) + 1));
+    const QString number =
+        QString::number(std::max(QDateTime::currentMSecsSinceEpoch(), lastNumber(earlier) + 1));
     QStringList lines = QStringList{ForgetHead} + earlier;
     for (const QString &login : logins)
         lines << number + QLatin1Char('\t') + login;
@@ -353,7 +355,7 @@ QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &use
         try {
             const QStringList dropped = droppedFrom(copy.folder, usersFolder, listed, relisted);
             if (const UsersCopyKind *kind = kindOf(copy.folder)) {
-                // It drops those no longer listed itself; it is told of those listed for a new holder.
+                // It drops those no longer listed itself; it is told of the logins given again.
                 kind->update(copy.folder, usersFolder, givenAgain(dropped, listed));
             } else {
                 ListForgottenUsers(ForgetListFile(copy.folder, siteName(usersFolder)), dropped);

@@ -93,7 +93,9 @@ struct UsersCopyKind
     std::function<bool(const QString &copy)> owns;
     // givenAgain: the logins it lets in that the users site deleted and lists again, now for
     // someone else; the copy forgets what they stored before the new holders log in.
-    std::function<void(const QString &copy, const QString &usersFolder, const QStringList &givenAgain)> update;
+    std::function<void(const QString &copy, const QString &usersFolder,
+                       const QStringList &givenAgain)>
+        update;
     QString questionKey;
     // The logins a copy of its kind lets in now; none when it cannot tell.
     std::function<QStringList(const QString &copy)> logins;

@@ -208,7 +208,6 @@ protected:
         }
         ASSERT_TRUE(QFileInfo(into + QStringLiteral("/espazo/resources/repaso/repaso.php")).isFile());
 
-
         const shell::TypeDescriptor *sticky = shell::FindActivityType(QStringLiteral("STICKY"));
         ASSERT_TRUE(sticky);
         std::unique_ptr<formkit::Form> wall(shell::OperationsOf(*sticky).createEditor());
@@ -262,7 +261,8 @@ protected:
 
     // The class desktop with its notes, the class's file exchange and messenger published behind
     // aula as into/escritorio, the questions answered in turn; the questions asked.
-    QStringList publishDesktop(const QString &aula, const QString &into, std::initializer_list<bool> answers)
+    QStringList publishDesktop(const QString &aula, const QString &into,
+                               std::initializer_list<bool> answers)
     {
         desktop::TDesktopW desk;
         desk.FormShow();
@@ -273,9 +273,11 @@ protected:
             desk.find<QCheckBox>(QLatin1String(box))->setChecked(false);
         desk.find<QCheckBox>(QStringLiteral("haiAxenda"))->setChecked(true);
         desk.find<QCheckBox>(QStringLiteral("haiCarpetas"))->setChecked(true);
-        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioXestor"))->setText(into + QStringLiteral("/troca"));
+        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioXestor"))
+            ->setText(into + QStringLiteral("/troca"));
         desk.find<QCheckBox>(QStringLiteral("haiMensaxes"))->setChecked(true);
-        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioMessenger"))->setText(into + QStringLiteral("/mensaxes"));
+        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioMessenger"))
+            ->setText(into + QStringLiteral("/mensaxes"));
         desk.find<QLineEdit>(QStringLiteral("mensaxesLabel"))->setText(QStringLiteral("Mensaxes"));
         testsupport::DialogScript script;
         for (const bool answer : answers)
@@ -357,7 +359,9 @@ protected:
     static QString sitesOf(const QString &into)
     {
         QStringList sites;
-        for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa", "escritorio"})
+        for (const char *site :
+             {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces",
+              "charla", "timeline/historia", "enquisa", "escritorio"})
             sites << QDir::toNativeSeparators(into + QLatin1Char('/') + QLatin1String(site));
         return sites.join(QStringLiteral(", "));
     }
@@ -412,16 +416,18 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         // that still lets her in and forgets her.
         asked = giveCarlasLoginAgain(into);
         expected = 3;
-        EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), QStringLiteral("carla")));
+        EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)),
+                                                 QStringLiteral("carla")));
     } else if (step == QLatin1String("desktop")) {
-        // The class desktop published again over itself, before it has imported the users site's update.
+        // The class desktop published again over itself, before it has taken the update.
         asked = publishDesktop(into + QStringLiteral("/aula"), into, {true});
         expected = 1;
     } else if (step == QLatin1String("unchanged")) {
         // Her project as she saved it, published again: nobody is dropped.
         openClassProject(into);
         asked = publishUsers(into, {true, true});
-        EXPECT_EQ(asked.value(1), text("UsuCopiasActualizar", sitesOf(into)) + QLatin1Char(' ') + text("UsuCopiasEscritorio"));
+        EXPECT_EQ(asked.value(1), text("UsuCopiasActualizar", sitesOf(into)) + QLatin1Char(' ') +
+                                      text("UsuCopiasEscritorio"));
     } else if (step == QLatin1String("another")) {
         // Yes to replacing the class's users site, no before the copies' update deletes anything.
         asked = yes ? publishAnotherClass(into, {true, true, true, false}) : publishAnotherClass(into, {false});
