@@ -313,10 +313,16 @@ void WriteIndexPage(const formkit::Form &form, const QString &root)
 namespace {
 
 // The users export the site's next request merges into its database (it holds every password
-// hash until then, so it lies in the private data folder).
+// hash until then, so it lies in the private data folder). It names the last number of the list
+// of logins given again beside it (u_forget.php for u.xml): the import forgets those up to it, so
+// that an export written before a number never takes it.
 void writeUsersExport(const QList<server::UserEntry> &entries, const QString &path)
 {
-    QStringList xml = {QStringLiteral("<?xml version=\"1.0\"?>"), QStringLiteral("<users>")};
+    const QFileInfo file(path);
+    const qint64 forget =
+        server::LastForgottenNumber(server::ForgetListFile(file.path(), file.completeBaseName()));
+    QStringList xml = {QStringLiteral("<?xml version=\"1.0\"?>"),
+                       QStringLiteral("<users forget=\"%1\">").arg(forget)};
     const auto element = [](const char *name, const QString &value) {
         return QStringLiteral("<%1>%2</%1>").arg(latin(name), pagekit::XmlText(value.left(500)));
     };
@@ -368,13 +374,16 @@ bool IsDesktopUsersCopy(const QString &copy)
            !publishedDataFolder(root).isEmpty();
 }
 
-void UpdateUsersCopy(const QString &copy, const QString &usersFolder)
+void UpdateUsersCopy(const QString &copy, const QString &usersFolder, const QStringList &givenAgain)
 {
     const QString root = QFileInfo(QDir::cleanPath(copy)).path() + QLatin1Char('/');
     const QString dataFolder = publishedDataFolder(root);
     const QString u = shell::FileNamePart(QDir::cleanPath(copy));
     if (dataFolder.isEmpty() || !QFileInfo(root + dataFolder).isDir())
         throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + root);
+    // In the private data folder, which a publication of the desktop keeps: the list waits there
+    // for the import, however many updates or publications come first.
+    server::ListForgottenUsers(server::ForgetListFile(root + dataFolder, u), givenAgain);
     writeUsersExport(server::ReadUserList(server::UserListFile(usersFolder)),
                      root + dataFolder + QLatin1Char('/') + u + QStringLiteral(".xml"));
 }

@@ -49,9 +49,12 @@ void WriteIndexPage(const formkit::Form &form, const QString &root);
 void WriteUsersImport(const formkit::Form &form, const QString &root, const QString &dataFolder);
 // A copy of a users site that a published desktop turned into its login (its user list replaced
 // by the import), and its update from the users site at usersFolder: a new users export, which the
-// desktop's next request merges into its database.
+// desktop's next request merges into its database, and the logins of givenAgain (held by users
+// the site removed, listed now for someone else) added to the numbered list of users whose data
+// that import deletes first.
 bool IsDesktopUsersCopy(const QString &copy);
-void UpdateUsersCopy(const QString &copy, const QString &usersFolder);
+void UpdateUsersCopy(const QString &copy, const QString &usersFolder,
+                     const QStringList &givenAgain);
 // css/plexonDesktop.css from the look settings.
 void WriteStylesheet(const formkit::Form &form, const QString &root);
 void AdaptLogin(const formkit::Form &form, const QString &root);

@@ -117,15 +117,23 @@ function desk_import()
     $db = desk_db();
     $db->exec('CREATE TABLE IF NOT EXISTS listed (username TEXT PRIMARY KEY, mark TEXT)');
     $db->exec('CREATE TABLE IF NOT EXISTS added (username TEXT PRIMARY KEY)');
+    $db->exec('CREATE TABLE IF NOT EXISTS forgotten (number INTEGER)');
     desk_forgetting($db, function ($db) use ($export) {
         $doc = new DOMDocument();
         // A request that waited for another finds the list used up.
         if (is_file($export) && @$doc->load($export, LIBXML_NONET) && $doc->documentElement !== null
             && $doc->documentElement->nodeName === 'users') {
             // The users the editor dropped since (the teacher said yes to losing what they stored)
-            // go first, listed again or not: a login listed again starts empty.
-            $forgotten = desk_forget_pending();
+            // go first, listed again or not, and so do those whose login the users site gave to
+            // someone else: a login listed again starts empty.
+            $again = desk_given_again($db, (int) $doc->documentElement->getAttribute('forget'));
+            $forgotten = array_values(array_unique(array_merge(desk_forget_pending(), $again['users'])));
             desk_forget_rows($db, $forgotten);
+            // Each number once: a later import keeps what the new holder stored since.
+            if ($again['last'] !== null) {
+                $db->exec('DELETE FROM forgotten');
+                $db->prepare('INSERT INTO forgotten (number) VALUES (?)')->execute([$again['last']]);
+            }
             $add = $db->prepare('INSERT INTO users (username,password,fullsusername,cur,gru,usertype) VALUES (?,?,?,?,?,?)');
             $held = $db->prepare('SELECT password FROM users WHERE username = ?');
             $set = $db->prepare('UPDATE users SET password = ?, fullsusername = ?, cur = ?, gru = ?, usertype = ? WHERE username = ?');
@@ -251,6 +259,26 @@ function desk_forget_pending()
 {
     $lines = @file(desk_forget_list(), FILE_IGNORE_NEW_LINES | FILE_SKIP_EMPTY_LINES);
     return is_array($lines) ? array_values(array_filter(array_slice($lines, 1), 'strlen')) : [];
+}
+
+// The users (stored names) of the numbered list the users site's copies' update keeps beside the
+// export (uName_forget.php: logins it deleted and lists again, for someone else) that the database
+// has not forgotten yet, up to the number $upto the export names: a list written after the export
+// waits for the export that follows it. 'last' is the last number among them, null for none.
+function desk_given_again($db, $upto)
+{
+    $done = (int) $db->query('SELECT MAX(number) FROM forgotten')->fetchColumn();
+    $lines = @file(desk_root() . '/' . dbFolder . '/' . uName . '_forget.php', FILE_IGNORE_NEW_LINES | FILE_SKIP_EMPTY_LINES);
+    $again = ['users' => [], 'last' => null];
+    foreach (is_array($lines) ? array_slice($lines, 1) : [] as $line) {
+        $parts = explode("\t", $line, 2);
+        $number = (int) $parts[0];
+        if (count($parts) !== 2 || $number <= $done || $number > $upto || !desk_valid_login($parts[1])) continue;
+        $user = desk_key($parts[1]);
+        if (!in_array($user, $again['users'], true)) $again['users'][] = $user;
+        $again['last'] = max((int) $again['last'], $number);
+    }
+    return $again;
 }
 
 // Users (their stored names) out of every table of the desktop: their accounts, their classes as

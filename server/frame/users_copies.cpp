@@ -159,30 +159,34 @@ QStringList droppedFrom(const QString &copy, const QString &usersFolder, const Q
     return dropped;
 }
 
+// The dropped logins that the users site lists again, now for someone else.
+QStringList givenAgain(const QStringList &dropped, const QSet<QString> &listed)
+{
+    QStringList again;
+    for (const QString &login : dropped)
+        if (listed.contains(login))
+            again << login;
+    return again;
+}
+
 const QString ForgetHead = QStringLiteral("<?php exit; ?>");
 
-// The users a copy no longer lets in, added to its list of users to forget: every store of its
-// site deletes what they stored there at its next request (slogin_forget_since in the login
-// library). An update's number is its time, after every earlier one's: a store remembers the
-// last it forgot, and a copy published afresh over a kept store starts a new list after it.
-void listForgotten(const QString &copy, const QString &usersFolder, const QStringList &dropped)
+// The lines of a numbered list of users to forget (its head left out).
+QStringList forgetLines(const QString &path)
 {
-    if (dropped.isEmpty())
-        return;
-    const QString path = copy + QLatin1Char('/') + siteName(usersFolder) + QStringLiteral("_forget.php");
-    QStringList lines{ForgetHead};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
+                                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                                .mid(1)
+                                          : QStringList();
+}
+
+qint64 lastNumber(const QStringList &lines)
+{
     qint64 last = 0;
-    QFile earlier(path);
-    if (earlier.open(QIODevice::ReadOnly))
-        for (const QString &line : QString::fromUtf8(earlier.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1)) {
-            lines << line;
-            last = std::max(last, line.section(QLatin1Char('\t'), 0, 0).toLongLong());
-        }
-    earlier.close();
-    const QString number = QString::number(std::max(QDateTime::currentMSecsSinceEpoch(), last + 1));
-    for (const QString &login : dropped)
-        lines << number + QLatin1Char('\t') + login;
-    writeAtomically(path, lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+    for (const QString &line : lines)
+        last = std::max(last, line.section(QLatin1Char('\t'), 0, 0).toLongLong());
+    return last;
 }
 
 // Whether a store of the site forgets the users its copy drops.
@@ -202,6 +206,29 @@ bool forgetsDropped(const QString &site)
 }
 
 } // namespace
+
+QString ForgetListFile(const QString &folder, const QString &usersName)
+{
+    return QDir::cleanPath(folder) + QLatin1Char('/') + usersName + QStringLiteral("_forget.php");
+}
+
+void ListForgottenUsers(const QString &path, const QStringList &logins)
+{
+    if (logins.isEmpty())
+        return;
+    const QStringList earlier = forgetLines(path);
+    const QString number =
+        QString::number(std::max(QDateTime::currentMSecsSinceEpoch(), lastNumber(earlier) + 1));
+    QStringList lines = QStringList{ForgetHead} + earlier;
+    for (const QString &login : logins)
+        lines << number + QLatin1Char('\t') + login;
+    writeAtomically(path, lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+}
+
+qint64 LastForgottenNumber(const QString &path)
+{
+    return lastNumber(forgetLines(path));
+}
 
 QString UsersCopiesFile(const QString &usersFolder)
 {
@@ -326,10 +353,12 @@ QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &use
     const QSet<QString> listed = listedLogins(usersFolder);
     for (const UsersCopy &copy : copies) {
         try {
+            const QStringList dropped = droppedFrom(copy.folder, usersFolder, listed, relisted);
             if (const UsersCopyKind *kind = kindOf(copy.folder)) {
-                kind->update(copy.folder, usersFolder);
+                // It drops those no longer listed itself; it is told of the logins given again.
+                kind->update(copy.folder, usersFolder, givenAgain(dropped, listed));
             } else {
-                listForgotten(copy.folder, usersFolder, droppedFrom(copy.folder, usersFolder, listed, relisted));
+                ListForgottenUsers(ForgetListFile(copy.folder, siteName(usersFolder)), dropped);
                 replaceUserList(copy.folder, usersFolder);
             }
             carryTimeZone(copy.folder, usersFolder);
@@ -375,8 +404,7 @@ bool offerUpdate(const QList<UsersCopy> &copies, const QString &usersFolder, con
     QHash<QString, bool> forgetting;
     for (const UsersCopy &copy : copies) {
         const UsersCopyKind *kind = kindOf(copy.folder);
-        // (A kind of its own keeps a login listed again as the same user.)
-        const QStringList dropped = droppedFrom(copy.folder, usersFolder, listed, kind ? QStringList() : relisted);
+        const QStringList dropped = droppedFrom(copy.folder, usersFolder, listed, relisted);
         if (!forgetting.contains(copy.site))
             forgetting.insert(copy.site, forgetsDropped(copy.site));
         const bool deletes = kind ? !kind->questionKey.isEmpty() : forgetting.value(copy.site);
@@ -386,11 +414,16 @@ bool offerUpdate(const QList<UsersCopy> &copies, const QString &usersFolder, con
             if (deletes && !deleting.contains(login))
                 deleting << login;
         }
-        QString note = kind && !kind->questionKey.isEmpty() ? shell::UiText(kind->questionKey) : QString();
-        if (!kind && deletes && !dropped.isEmpty())
-            note = shell::UiText(QStringLiteral("UsuCopiasEsquecen"));
-        if (!note.isEmpty() && !notes.contains(note))
-            notes << note;
+        // A kind of its own says what it deletes of the users no longer listed; what it forgets of
+        // a login given again is said as for the other copies.
+        QStringList said;
+        if (deletes && (kind ? !givenAgain(dropped, listed).isEmpty() : !dropped.isEmpty()))
+            said << shell::UiText(QStringLiteral("UsuCopiasEsquecen"));
+        if (kind && !kind->questionKey.isEmpty())
+            said << shell::UiText(kind->questionKey);
+        for (const QString &note : said)
+            if (!notes.contains(note))
+                notes << note;
     }
     if (losing.isEmpty())
         question = whenNoneLoses;

@@ -71,6 +71,18 @@ struct UsersCopy
 // copy any more, leaves the record, and so does a key no copy holds (but the site's own).
 QList<UsersCopy> FoundUsersCopies(const QString &usersFolder);
 
+// The numbered list of users to forget that a copy (or the site that turned its copy into
+// something else) keeps in folder: <usersName>_forget.php, a PHP file that stops at once, then
+// a line "number<TAB>login" each.
+QString ForgetListFile(const QString &folder, const QString &usersName);
+// Adds logins to the list at path, all under one number: the update's time, after every earlier
+// one's. Each store remembers the last number it forgot, so a login is forgotten there once, and a
+// copy published afresh over a kept store starts a new list after it. Nothing happens for no
+// logins; a list that cannot be written throws formkit::Error.
+void ListForgottenUsers(const QString &path, const QStringList &logins);
+// The last number of the list at path; 0 when it holds none.
+qint64 LastForgottenNumber(const QString &path);
+
 // A site that turned its copy into something else (the class desktop keeps its users in a
 // database) tells how to bring it up to date: whether a copy is of its kind, how to update it
 // from the users site at usersFolder (throwing formkit::Error when it cannot be written), and
@@ -79,7 +91,11 @@ QList<UsersCopy> FoundUsersCopies(const QString &usersFolder);
 struct UsersCopyKind
 {
     std::function<bool(const QString &copy)> owns;
-    std::function<void(const QString &copy, const QString &usersFolder)> update;
+    // givenAgain: the logins it lets in that the users site deleted and lists again, now for
+    // someone else; the copy forgets what they stored before the new holders log in.
+    std::function<void(const QString &copy, const QString &usersFolder,
+                       const QStringList &givenAgain)>
+        update;
     QString questionKey;
     // The logins a copy of its kind lets in now; none when it cannot tell.
     std::function<QStringList(const QString &copy)> logins;
@@ -87,7 +103,8 @@ struct UsersCopyKind
 void AddUsersCopyKind(UsersCopyKind kind);
 
 // Brings every copy's users up to date with the users site at usersFolder: a copy's user list is
-// replaced by the site's, a copy of another kind is updated its own way, and the copy's login
+// replaced by the site's (the users it drops listed for its stores to forget), a copy of another
+// kind is updated its own way (told of the logins given again it lets in), and the copy's login
 // library takes the time zone of the site's; nothing else of the sites changes. A login of
 // relisted (deleted since the last publication, listed again) is dropped and added anew. The
 // copies that could not be written, by their folders.

@@ -209,3 +209,27 @@ TEST_F(UsersCopiesTest, AUserDroppedIsNamedAndTheChatAsksAgainBeforeItForgetsHer
 }
 
 } // namespace
+
+namespace {
+
+// A list of users to forget written outside the one routine would miss its numbering, and a store
+// would forget a login given again twice or never: no other source names such a list.
+TEST(UsersForgetLists, AreWrittenOnlyByTheCopiesUpdate)
+{
+    QStringList outside;
+    for (const char *layer : {"formkit", "shell", "project", "pagekit", "activities", "pages",
+                              "server", "packages", "webspace", "desktop", "app"}) {
+        QDirIterator it(testsupport::sourceFolder() + QLatin1String(layer),
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            if (!file.endsWith(QLatin1String("/server/frame/users_copies.cpp")) &&
+                testsupport::readFile(file).contains("\"_forget.php\""))
+                outside << file;
+        }
+    }
+    EXPECT_EQ(outside, QStringList());
+}
+
+} // namespace

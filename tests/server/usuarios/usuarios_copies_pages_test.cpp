@@ -8,7 +8,6 @@
 //   server/usuarios_copies/paquete     a package published as a PHP page
 //   server/usuarios_copies/espazo      a web space behind aula that tracks the package "repaso"
 //                                      (resources/repaso/repaso.php)
-//   server/usuarios_copies/escritorio  a class desktop with its notes
 //   server/usuarios_copies/mural       a wall of sticky notes
 //   server/usuarios_copies/debate      a comments page that visitors read
 //   server/usuarios_copies/mensaxes    a messenger
@@ -17,6 +16,8 @@
 //   server/usuarios_copies/timeline/historia  a timeline that visitors read
 //   server/usuarios_copies/enquisa     a form
 //   server/usuarios_copies/poster/taboleiro  a poster of two group boards, Ana and carla on both
+//   server/usuarios_copies/escritorio  a class desktop with its notes, the file exchange and the
+//                                      messenger
 // and publishes aula again over a served copy, as its teacher would: carla removed, dora/d0rapass
 // added, the question about the copies answered as PLEXON_REPUBLISH_ANSWER says ("yes" or "no").
 
@@ -211,22 +212,6 @@ protected:
         }
         ASSERT_TRUE(QFileInfo(into + QStringLiteral("/espazo/resources/repaso/repaso.php")).isFile());
 
-        desktop::TDesktopW desk;
-        desk.FormShow();
-        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(aula);
-        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(into);
-        desk.find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("escritorio"));
-        for (const char *box : {"haiFerramentas", "HaiReloxo", "HaiCalc", "haiLibreria", "haiLink", "haiMensaxes",
-                                "haiCarpetas"})
-            desk.find<QCheckBox>(QLatin1String(box))->setChecked(false);
-        desk.find<QCheckBox>(QStringLiteral("haiAxenda"))->setChecked(true);
-        {
-            testsupport::DialogScript script;
-            desktop::GeneratePages(desk, shell::PublishMode::Folder);
-            EXPECT_EQ(script->texts(Ask::Error), QStringList());
-        }
-        ASSERT_TRUE(QFileInfo(into + QStringLiteral("/escritorio/index.php")).isFile());
-
         const shell::TypeDescriptor *sticky = shell::FindActivityType(QStringLiteral("STICKY"));
         ASSERT_TRUE(sticky);
         std::unique_ptr<formkit::Form> wall(shell::OperationsOf(*sticky).createEditor());
@@ -281,6 +266,36 @@ protected:
                             {QStringLiteral("#01"), QStringLiteral("Ana - Ana Diaz"), QStringLiteral("carla - Carla Vidal"),
                              QStringLiteral("#02"), QStringLiteral("Ana - Ana Diaz"), QStringLiteral("carla - Carla Vidal")});
                     });
+        publishDesktop(aula, into, {});
+        ASSERT_TRUE(QFileInfo(into + QStringLiteral("/escritorio/index.php")).isFile());
+    }
+
+    // The class desktop with its notes, the class's file exchange and messenger published behind
+    // aula as into/escritorio, the questions answered in turn; the questions asked.
+    QStringList publishDesktop(const QString &aula, const QString &into,
+                               std::initializer_list<bool> answers)
+    {
+        desktop::TDesktopW desk;
+        desk.FormShow();
+        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(aula);
+        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(into);
+        desk.find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("escritorio"));
+        for (const char *box : {"haiFerramentas", "HaiReloxo", "HaiCalc", "haiLibreria", "haiLink"})
+            desk.find<QCheckBox>(QLatin1String(box))->setChecked(false);
+        desk.find<QCheckBox>(QStringLiteral("haiAxenda"))->setChecked(true);
+        desk.find<QCheckBox>(QStringLiteral("haiCarpetas"))->setChecked(true);
+        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioXestor"))
+            ->setText(into + QStringLiteral("/troca"));
+        desk.find<QCheckBox>(QStringLiteral("haiMensaxes"))->setChecked(true);
+        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioMessenger"))
+            ->setText(into + QStringLiteral("/mensaxes"));
+        desk.find<QLineEdit>(QStringLiteral("mensaxesLabel"))->setText(QStringLiteral("Mensaxes"));
+        testsupport::DialogScript script;
+        for (const bool answer : answers)
+            script->answerConfirm(answer);
+        desktop::GeneratePages(desk, shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(Ask::Error), QStringList());
+        return script->texts(Ask::Confirm);
     }
 
     // The teacher opens her project aula.plx in into.
@@ -314,15 +329,18 @@ protected:
         return update ? publishUsers(into, {true, true, true}) : publishUsers(into, {true, false});
     }
     // The teacher opens her project, makes the change of publishUsersAgain (again, when that
-    // was published: her project was not saved), gives carla's login to Carlos and publishes the
-    // users site over into, updating the copies (and, when asked, deleting what carla stored).
-    QStringList giveCarlasLoginAgain(const QString &into, bool deletes)
+    // was published: her project was not saved), gives carla's login to Carlos, publishes the
+    // users site over into, updating the copies and deleting what carla stored, and saves her
+    // project.
+    QStringList giveCarlasLoginAgain(const QString &into)
     {
         openClassProject(into);
         removePupil(QStringLiteral("carla"));
         addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
         addPupil(QStringLiteral("Carlos Pino"), QStringLiteral("carla"), QStringLiteral("c4rlos"));
-        return deletes ? publishUsers(into, {true, true, true}) : publishUsers(into, {true, true});
+        const QStringList asked = publishUsers(into, {true, true, true});
+        choose("Gardar");
+        return asked;
     }
     // A second users project, another coordinator's for course 6B (the coordinator xefa, the
     // teacher rosa and the pupil nico), published with the class's page name into into.
@@ -352,7 +370,9 @@ protected:
     static QString sitesOf(const QString &into)
     {
         QStringList sites;
-        for (const char *site : {"troca", "paquete", "espazo", "escritorio", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa", "poster/taboleiro"})
+        for (const char *site :
+             {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces",
+              "charla", "timeline/historia", "enquisa", "poster/taboleiro", "escritorio"})
             sites << QDir::toNativeSeparators(into + QLatin1Char('/') + QLatin1String(site));
         return sites.join(QStringLiteral(", "));
     }
@@ -400,13 +420,25 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
     const bool yes = qEnvironmentVariable("PLEXON_REPUBLISH_ANSWER") == QLatin1String("yes");
     QStringList asked;
     qsizetype expected = 2;
-    if (step == QLatin1String("relist")) {
-        asked = giveCarlasLoginAgain(into, false);
-    } else if (step == QLatin1String("relistUnpublished")) {
-        // Carla removed and her login given again with no publication between: she is dropped
-        // all the same, and the question before her data goes is asked.
-        asked = giveCarlasLoginAgain(into, true);
+    if (step == QLatin1String("relist") || step == QLatin1String("relistUnpublished")) {
+        // Carla removed and her login given again, with a publication between or none: she is
+        // dropped all the same, and the question before her data goes is asked. With her removal
+        // taken by the other copies, the class desktop, which has not imported it, is the one site
+        // that still lets her in and forgets her.
+        asked = giveCarlasLoginAgain(into);
         expected = 3;
+        EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)),
+                                                 QStringLiteral("carla")));
+    } else if (step == QLatin1String("desktop")) {
+        // The class desktop published again over itself, before it has taken the update.
+        asked = publishDesktop(into + QStringLiteral("/aula"), into, {true});
+        expected = 1;
+    } else if (step == QLatin1String("unchanged")) {
+        // Her project as she saved it, published again: nobody is dropped.
+        openClassProject(into);
+        asked = publishUsers(into, {true, true});
+        EXPECT_EQ(asked.value(1), text("UsuCopiasActualizar", sitesOf(into)) + QLatin1Char(' ') +
+                                      text("UsuCopiasEscritorio"));
     } else if (step == QLatin1String("another")) {
         // Yes to replacing the class's users site, no before the copies' update deletes anything.
         asked = yes ? publishAnotherClass(into, {true, true, true, false}) : publishAnotherClass(into, {false});

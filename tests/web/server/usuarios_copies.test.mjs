@@ -3,7 +3,8 @@
 // published with a copy of it (a file exchange, a package published as a PHP page, the package a
 // web space tracks, a class desktop, a wall, a comments page, a messenger, a recorder, a chat, a timeline, a form, a
 // poster) refuses carla and lets dora in; on no, each stays as it was.
-// Carla's login given to a new pupil then finds nothing of hers; a second users project of the
+// Carla's login given to a new pupil then finds nothing of hers, on the class desktop too, where
+// what he stores stays through the next imports; a second users project of the
 // same name replaces the users site but none of the class's sites; the users site published to a
 // new folder takes the class's sites along on yes.
 import { test } from 'node:test';
@@ -28,6 +29,37 @@ async function onDesktop(php, user, password) {
     client.home = (await client.request(`${desktop}/index.php`)).text;
     return client;
 }
+
+// The desktop's notes as its page sends them (with the page's token); the answer parsed.
+const deskNotes = async (client, form) => JSON.parse((await client.request(`${desktop}/php/plexonNotesXML.php`, {
+    form, headers: { 'X-Plexon-Token': pageToken(client.home) } })).text);
+const noteDays = { color: '#ffff80', coment: '', start: '10/2/2027', end: '12/02/2027' };
+const notesListed = (client) => deskNotes(client, { action: 'listNote', actdate: '11/02/2027' });
+const ownPassword = async (client, current, val) => JSON.parse((await client.request(`${desktop}/php/plexonXML.php`, {
+    form: { action: 'editField', field: 'uPass', typeUs: '0', val, current },
+    headers: { 'X-Plexon-Token': pageToken(client.home) } })).text);
+// A request to a script of the desktop or of a page it carries (its file exchange "troca", its
+// messenger "mensaxes"), as the desktop's page sends it; the answer parsed.
+async function onDeskPage(client, script, form, file) {
+    const body = new FormData();
+    for (const [k, v] of Object.entries(form)) body.append(k, v);
+    if (file) body.append('myfile[]', new Blob([file.text]), file.name);
+    const answer = await fetch(`${client.origin}${desktop}/${script}`, {
+        method: 'POST', body, headers: { Cookie: client.cookieHeader(), 'X-Plexon-Token': pageToken(client.home) } });
+    const text = await answer.text();
+    assert.equal(answer.status, 200, `${script}: ${text}`);
+    return text === '' ? null : JSON.parse(text);
+}
+const deskMessenger = (client, form) => onDeskPage(client, 'mensaxes/php/plexonMessenger.php', form);
+// Every file below the desktop's copy of a page's work folder, with its bytes.
+const deskStore = (root, page) => {
+    const folder = path.join(root, 'escritorio', page, 'plexonWorkFiles');
+    return Object.fromEntries(filesBelow(folder).sort().map((file) => [file, fs.readFileSync(path.join(folder, file), 'latin1')]));
+};
+// The users exports waiting in the desktop's data folder for its next request.
+const deskExports = (root) => fs.readdirSync(path.join(root, 'escritorio'))
+    .filter((name) => /^db_[0-9a-f]{32}$/.test(name))
+    .flatMap((data) => fs.readdirSync(path.join(root, 'escritorio', data)).filter((name) => name.endsWith('.xml')));
 
 // Where the user logs in with the password, by site.
 async function logsIn(php, user, password) {
@@ -210,6 +242,35 @@ for (const between of [true, false]) test(`carla's login given to a new pupil fi
     const index = () => filesBelow(work).filter((file) => file.endsWith('.xml'))
         .map((file) => fs.readFileSync(path.join(work, file), 'utf8')).join('');
     assert.match(index(), /<usr>carla<\/usr>/);
+    // On the class desktop: a note of hers, one luis sent her, one he sent Ana, Ana's own, and a
+    // desktop password she chose.
+    const carlasDesk = await onDesktop(php, 'carla', 'c4rla');
+    const luisDesk = await onDesktop(php, 'luis', 'lu1s');
+    for (const [client, text, type, to] of [[carlasDesk, 'Nota de Carla', '0', ''], [luisDesk, 'Para Carla', '2', 'carla,'],
+                                            [luisDesk, 'Para Ana', '2', 'Ana,'], [await onDesktop(php, 'Ana', 'an4pass'), 'Nota de Ana', '0', '']])
+        assert.match(String((await deskNotes(client, { action: 'saveNote', text, type, to, ...noteDays })).id), /^P\d+$/);
+    assert.deepEqual((await notesListed(carlasDesk)).text, ['Nota de Carla', 'Para Carla']);
+    assert.deepEqual(await ownPassword(carlasDesk, 'c4rla', 'C4rlaNova'), { ok: true });
+    const anasDesk = await onDesktop(php, 'Ana', 'an4pass');
+    const anasNotes = await notesListed(anasDesk);
+    const luisNotes = await notesListed(luisDesk);
+    assert.deepEqual(luisNotes.sendTo, ['carla, ', 'Ana, ']);
+    // ... a file in her folder of its file exchange and one in Ana's, and messages both ways.
+    for (const [client, name] of [[carlasDesk, 'deberes-carla.txt'], [anasDesk, 'deberes-ana.txt']]) {
+        assert.ok(await onDeskPage(client, 'troca/php/plexonFileManager.php', { action: 'getIdUser' }));
+        await onDeskPage(client, 'troca/php/upload.php?fType=1&fol=', {}, { name, text: `de ${name}` });
+    }
+    await deskMessenger(luisDesk, { action: 'saveCFG', is_o: 'Y', txt1: '', txt2: '', txt3: '', delmes: 'N', bdeldate: '' });
+    for (const [client, text, to] of [[anasDesk, 'ola, carla', 'carla'], [carlasDesk, 'ola, Ana', 'Ana'], [anasDesk, 'ola, luis', 'luis']])
+        assert.deepEqual(await deskMessenger(client, { action: 'savePost', text, type: 'P', to }), { id: 'Y' });
+    const deskFiles = () => Object.keys(deskStore(root, 'troca')).filter((file) => /deberes/.test(file));
+    assert.equal(deskFiles().length, 2);
+    const deskPosts = () => Object.entries(deskStore(root, 'mensaxes')).filter(([file]) => /mensaxes\.xml$/.test(file))
+        .map(([, text]) => text).join('').match(/<item>(?:(?!<\/item>)[^])*<\/item>/g) || [];
+    assert.equal(deskPosts().length, 3);
+    // (Her personal folder, by its name.)
+    const anasOwn = (store) => Object.fromEntries(Object.entries(store).filter(([file]) => /_Alumnado\/Ana_/.test(file)));
+    const anasFiles = anasOwn(deskStore(root, 'troca'));
 
     if (between) publishAgain(path.resolve(root), 'yes');
     publishAgain(path.resolve(root), 'yes', between ? 'relist' : 'relistUnpublished');
@@ -256,6 +317,61 @@ for (const between of [true, false]) test(`carla's login given to a new pupil fi
     const hisWall = await onWall(php, 'carla', 'c4rlos');
     assert.equal(hisWall.token.length, 64);
     assert.deepEqual(wallFiles(), [], 'her notes on the wall');
+    // The class desktop lets him in with his password, hers no more, and shows him nothing of
+    // hers; Ana sees what she saw, and luis his notes, the one to carla sent to no one now.
+    for (const password of ['c4rla', 'C4rlaNova'])
+        assert.equal((await onDesktop(php, 'carla', password)).home.includes('bottomBar'), false, password);
+    const carlosDesk = await onDesktop(php, 'carla', 'c4rlos');
+    assert.ok(carlosDesk.home.includes('bottomBar'));
+    assert.deepEqual((await notesListed(carlosDesk)).text, []);
+    assert.deepEqual(await notesListed(await onDesktop(php, 'Ana', 'an4pass')), anasNotes);
+    assert.deepEqual(await notesListed(await onDesktop(php, 'luis', 'lu1s')), { ...luisNotes, sendTo: ['', 'Ana, '] });
+    // In the desktop's file exchange his folder is empty and Ana's file is as it was; in its
+    // messenger nothing to or from carla is left, Ana's message to luis is.
+    assert.ok(await onDeskPage(carlosDesk, 'troca/php/plexonFileManager.php', { action: 'getIdUser' }));
+    assert.deepEqual(deskFiles(), [Object.keys(anasFiles).find((file) => /deberes-ana/.test(file))]);
+    assert.deepEqual(anasOwn(deskStore(root, 'troca')), anasFiles);
+    assert.deepEqual(deskPosts().map((post) => post.match(/ola, \w+/)?.[0]), ['ola, luis']);
+    assert.deepEqual(((await deskMessenger(carlosDesk, { action: 'getPosts', to: 'Ana' })).listtext || []).filter((t) => t !== ''), []);
+    // What he stores there from now on stays when the users site is published again unchanged.
+    assert.match(String((await deskNotes(carlosDesk, { action: 'saveNote', text: 'Nota de Carlos', type: '0', to: '', ...noteDays })).id), /^P\d+$/);
+    await onDeskPage(carlosDesk, 'troca/php/upload.php?fType=1&fol=', {}, { name: 'deberes-carlos.txt', text: 'de Carlos' });
+    const hisFiles = deskFiles();
+    assert.equal(hisFiles.length, 2);
+    assert.deepEqual(await ownPassword(carlosDesk, 'c4rlos', 'C4rlosNovo'), { ok: true });
+    publishAgain(path.resolve(root), 'yes', 'unchanged');
+    const carlosAgain = await onDesktop(php, 'carla', 'C4rlosNovo');
+    assert.ok(carlosAgain.home.includes('bottomBar'));
+    assert.deepEqual(deskExports(root), [], 'the export is imported');
+    assert.deepEqual((await notesListed(carlosAgain)).text, ['Nota de Carlos']);
+    assert.ok(await onDeskPage(carlosAgain, 'troca/php/plexonFileManager.php', { action: 'getIdUser' }));
+    assert.deepEqual(deskFiles(), hisFiles);
+    assert.deepEqual(await notesListed(await onDesktop(php, 'Ana', 'an4pass')), anasNotes);
+    assert.deepEqual(php.problems(), []);
+});
+
+test("an export the desktop takes before carla's login is listed for someone else keeps her; the desktop's own next one forgets her",
+     { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies');
+    const carla = await onDesktop(php, 'carla', 'c4rla');
+    assert.match(String((await deskNotes(carla, { action: 'saveNote', text: 'Nota de Carla', type: '0', to: '', ...noteDays })).id), /^P\d+$/);
+    assert.deepEqual(await ownPassword(carla, 'c4rla', 'C4rlaNova'), { ok: true });
+    publishAgain(path.resolve(root), 'yes', 'relistUnpublished');
+    // The export as it stood just before the update listed her login: it names an earlier number.
+    const [data] = fs.readdirSync(path.join(root, 'escritorio')).filter((name) => /^db_[0-9a-f]{32}$/.test(name));
+    const exported = path.join(root, 'escritorio', data, 'aula.xml');
+    const written = fs.readFileSync(exported, 'utf8');
+    const number = Number(written.match(/<users forget="(\d+)">/)[1]);
+    assert.match(fs.readFileSync(path.join(root, 'escritorio', data, 'aula_forget.php'), 'utf8'), new RegExp(`\n${number}\tcarla\n`));
+    fs.writeFileSync(exported, written.replace(`forget="${number}"`, `forget="${number - 1}"`));
+    const before = await onDesktop(php, 'carla', 'C4rlaNova');
+    assert.deepEqual((await notesListed(before)).text, ['Nota de Carla']);
+    // The export that follows the update's list forgets her: here the one of the desktop published
+    // again from its editor.
+    publishAgain(path.resolve(root), 'yes', 'desktop');
+    assert.match(fs.readFileSync(exported, 'utf8'), new RegExp(`<users forget="${number}">`));
+    assert.equal((await onDesktop(php, 'carla', 'C4rlaNova')).home.includes('bottomBar'), false);
+    assert.deepEqual((await notesListed(await onDesktop(php, 'carla', 'c4rlos'))).text, []);
     assert.deepEqual(php.problems(), []);
 });
 
