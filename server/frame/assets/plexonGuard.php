@@ -15,6 +15,9 @@ if (!headers_sent()) {
     header("X-Frame-Options: SAMEORIGIN");
 }
 
+// A page of the class library loads the desktop's copy of these too: one definition for both.
+if (!function_exists('plx_start_session')) {
+
 function plx_start_session()
 {
     {{SESSION_START}}
@@ -523,5 +526,8 @@ function normaliza($text)
     $text = trim(preg_replace('/[^a-zA-Z0-9_ -]/', '', $text));
     $text = str_replace(' ', '-', $text);
     return str_replace('--', '-', $text);
+}
+
+
 }
 ?>
