@@ -370,26 +370,6 @@ function desk_remove_tree($path)
     }
 }
 
-// A log of a page (a PHP file that stops at once, one record a user's line "==>login" begins)
-// without the users' records.
-function desk_forget_log($file, array $logins)
-{
-    $handle = @fopen($file, 'r+');
-    if ($handle === false) return;
-    flock($handle, LOCK_EX);
-    $text = (string) stream_get_contents($handle);
-    $records = strncmp($text, '<?php exit; ?>', 14) === 0 ? explode("\n==>", $text) : [$text];
-    $kept = [array_shift($records)];
-    foreach ($records as $record) if (!isset($logins[(string) strtok($record, "\n")])) $kept[] = $record;
-    if (count($kept) !== count($records) + 1) {
-        ftruncate($handle, 0);
-        rewind($handle);
-        fwrite($handle, implode("\n==>", $kept));
-    }
-    flock($handle, LOCK_UN);
-    fclose($handle);
-}
-
 // The records of an XML store (the children of its root) that $mine takes, out of it; answers
 // them.
 function desk_forget_records($file, callable $mine)
@@ -450,7 +430,7 @@ function desk_forget_file_manager($tool, array $logins)
     }
     foreach (@scandir($work) ?: [] as $entry)
         if (substr($entry, -4) === '.php' && $entry !== 'index.php' && $entry[0] !== '.' && is_file("$work/$entry"))
-            desk_forget_log("$work/$entry", $logins);
+            plx_forget_log("$work/$entry", $logins);
 }
 
 // The messenger: the posts they sent and those sent to them alone, the attachments they sent

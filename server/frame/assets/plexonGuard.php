@@ -528,6 +528,25 @@ function normaliza($text)
     return str_replace('--', '-', $text);
 }
 
+// A log of a page (a PHP file that stops at once, one record a user's line "==>login" begins)
+// without the records of the users $logins names (as keys).
+function plx_forget_log($file, array $logins)
+{
+    $handle = @fopen($file, 'r+');
+    if ($handle === false) return;
+    flock($handle, LOCK_EX);
+    $text = (string) stream_get_contents($handle);
+    $records = strncmp($text, '<?php exit; ?>', 14) === 0 ? explode("\n==>", $text) : [$text];
+    $kept = [array_shift($records)];
+    foreach ($records as $record) if (!isset($logins[(string) strtok($record, "\n")])) $kept[] = $record;
+    if (count($kept) !== count($records) + 1) {
+        ftruncate($handle, 0);
+        rewind($handle);
+        fwrite($handle, implode("\n==>", $kept));
+    }
+    flock($handle, LOCK_UN);
+    fclose($handle);
+}
 
 }
 ?>
