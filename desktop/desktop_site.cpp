@@ -441,6 +441,8 @@ void AdaptLogin(const formkit::Form &form, const QString &root)
          // Visitors are refused here as by every script of the desktop.
          QStringLiteral("if ($plx_me === null) { http_response_code(403); exit; }"),
          QStringLiteral("$slogin_Username = desk_plain($plx_me['username']);"),
+         // The users the desktop removes are forgotten by each store's own routine.
+         QStringLiteral("function slogin_forget_since($store, callable $forget) { desk_forget_since($store, $forget); }"),
          // The page's token and its logout are the desktop's.
          QStringLiteral("function fslogin_token() { return desk_token(); }"),
          QStringLiteral("function fslogin_end_session() { desk_logout(); }"),
