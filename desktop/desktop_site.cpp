@@ -450,6 +450,11 @@ void AdaptLogin(const formkit::Form &form, const QString &root)
          // Visitors are refused here as by every script of the desktop.
          QStringLiteral("if ($plx_me === null) { http_response_code(403); exit; }"),
          QStringLiteral("$slogin_Username = desk_plain($plx_me['username']);"),
+         // The users the desktop removes are forgotten by each store's own routine.
+         QStringLiteral("function slogin_forget_since($store, callable $forget) { desk_forget_since($store, $forget); }"),
+         // The page's token and its logout are the desktop's.
+         QStringLiteral("function fslogin_token() { return desk_token(); }"),
+         QStringLiteral("function fslogin_end_session() { desk_logout(); }"),
          QStringLiteral("function dameValor($username, $tipo) {"),
          QStringLiteral("    $find = desk_db()->prepare('SELECT * FROM users WHERE username = ?');"),
          QStringLiteral("    $find->execute([desk_key((string) $username)]);"),
@@ -514,7 +519,8 @@ void WriteUsersKeyFile(const formkit::Form &form, const QString &root, const QSt
     pagekit::WriteLines(
         root + QStringLiteral("php/paraUsu.php"),
         {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
-         define("uName", usersName(form)), define("keynum", key),
+         // A page of the library has named the same users site in its own settings already.
+         QStringLiteral("defined(\"uName\") || ") + define("uName", usersName(form)), define("keynum", key),
          // The private data folder: its name is the secret that keeps the database unreachable.
          define("dbFolder", dataFolder),
          QStringLiteral("function encod($string, $key) { $n = strlen($key); $out = ''; for ($i = 0; "

@@ -338,7 +338,8 @@ function desk_subfolders($folder)
 // The stores of the site, each with its kind and the folder its pages lock when they write it:
 // the file manager copied into the desktop (its work folder), the messenger (its data folder),
 // and in every item of the library the results stores of its packages, the data folder of its
-// server pages and the boards of its posters (a web space's own server pages included).
+// server pages and the boards of its posters (a web space's own server pages included), whose
+// locks a removal holds while it lists the users they forget.
 function desk_forget_stores()
 {
     $stores = [];
@@ -356,7 +357,7 @@ function desk_forget_stores()
         foreach (array_merge([$item], desk_subfolders($item)) as $page) {
             $data = is_file("$page/php/cfg.php") ? desk_store_folder($page, desk_defined("$page/php/cfg.php", 'xmlDir')) : null;
             if ($data !== null && strpos($data, '/plexonWorkFiles/') !== false)
-                $stores[] = ['kind' => is_file("$page/php/plexonWall.php") ? 'wall' : 'records', 'page' => $page, 'lock' => $data];
+                $stores[] = ['kind' => 'server', 'lock' => $data];
             // A poster's boards, each its own folder with its objects.
             $boards = is_file("$page/js/plexonPoster.js") ? desk_store_folder($page, desk_defined("$page/php/cfg2.php", 'folderWork')) : null;
             if ($boards !== null)
@@ -396,26 +397,6 @@ function desk_remove_tree($path)
     } else {
         @unlink($path);
     }
-}
-
-// A log of a page (a PHP file that stops at once, one record a user's line "==>login" begins)
-// without the users' records.
-function desk_forget_log($file, array $logins)
-{
-    $handle = @fopen($file, 'r+');
-    if ($handle === false) return;
-    flock($handle, LOCK_EX);
-    $text = (string) stream_get_contents($handle);
-    $records = strncmp($text, '<?php exit; ?>', 14) === 0 ? explode("\n==>", $text) : [$text];
-    $kept = [array_shift($records)];
-    foreach ($records as $record) if (!isset($logins[(string) strtok($record, "\n")])) $kept[] = $record;
-    if (count($kept) !== count($records) + 1) {
-        ftruncate($handle, 0);
-        rewind($handle);
-        fwrite($handle, implode("\n==>", $kept));
-    }
-    flock($handle, LOCK_UN);
-    fclose($handle);
 }
 
 // The records of an XML store (the children of its root) that $mine takes, out of it; answers
@@ -478,7 +459,7 @@ function desk_forget_file_manager($tool, array $logins)
     }
     foreach (@scandir($work) ?: [] as $entry)
         if (substr($entry, -4) === '.php' && $entry !== 'index.php' && $entry[0] !== '.' && is_file("$work/$entry"))
-            desk_forget_log("$work/$entry", $logins);
+            plx_forget_log("$work/$entry", $logins);
 }
 
 // The messenger: the posts they sent and those sent to them alone, the attachments they sent
@@ -497,7 +478,58 @@ function desk_forget_messenger($copy, $data, array $logins)
     foreach (array_keys($logins) as $login) @unlink("$copy/plexonWorkFiles/avatars/avatar_$login.jpg");
 }
 
-// Every file the users (their logins) left in the stores: what each store's pages make theirs.
+// The list of the users the desktop removed, for the stores of its library's items whose pages
+// log in through the desktop: each such store forgets them through its own routine
+// (slogin_forget_since, which their login library routes here) at its next request, before it
+// serves anything.
+function desk_library_forget_list()
+{
+    return desk_root() . '/' . dbFolder . '/library_forget.php';
+}
+
+function desk_forget_since($store, callable $forget)
+{
+    plx_forget_listed(desk_library_forget_list(), $store, $forget);
+}
+
+// The users sites an item of the library carries (its own, a web space's server pages'): their
+// pages that still log in through them forget by their lists.
+function desk_item_users_copies($item)
+{
+    $copies = [];
+    foreach (array_merge([$item], desk_subfolders($item)) as $folder)
+        foreach (desk_subfolders($folder) as $copy) {
+            $name = basename($copy);
+            $library = "$copy/{$name}_lib.php";
+            // A copy the library made the desktop's (its login library a stub) forgets nothing itself.
+            if (is_file($library) && is_file("$copy/{$name}_slogin.php")
+                && strpos((string) @file_get_contents($library), 'slogin_forget_since') !== false)
+                $copies[] = "$copy/{$name}_forget.php";
+        }
+    return $copies;
+}
+
+// Appends the logins to a list of removed users under one new number, after every earlier one:
+// each store forgets those listed after the last number it forgot, so a login listed again later
+// is forgotten again.
+function desk_list_forgotten($list, array $logins)
+{
+    $lines = @file($list, FILE_IGNORE_NEW_LINES | FILE_SKIP_EMPTY_LINES);
+    $lines = is_array($lines) && $lines !== [] ? $lines : ['<?php exit; ?>'];
+    $last = 0;
+    foreach (array_slice($lines, 1) as $line) $last = max($last, (int) strtok($line, "\t"));
+    $number = max((int) floor(microtime(true) * 1000), $last + 1);
+    foreach ($logins as $login) $lines[] = $number . "\t" . $login;
+    $next = $list . '.' . bin2hex(random_bytes(8)) . '.tmp';
+    if (@file_put_contents($next, implode("\n", $lines) . "\n") === false || !@rename($next, $list)) {
+        @unlink($next);
+        throw new RuntimeException('The list of removed users cannot be written');
+    }
+}
+
+// Every file the users (their logins) left in the stores. The desktop's own tools and the
+// results of its library's packages (stores of the desktop's) it empties itself; the server pages
+// of its library forget them by their own routines, listed for them.
 // Run inside desk_forgetting.
 function desk_forget_files(array $logins)
 {
@@ -520,24 +552,11 @@ function desk_forget_files(array $logins)
                 @unlink($folder . 'u_' . sha1($stored) . '.xml');
             }
             break;
-        case 'wall':
-            foreach (array_keys($logins) as $login) @unlink($folder . $login . '.xml');
-            break;
-        case 'board':
-            if (is_file($folder . 'objects.xml'))
-                desk_forget_records($folder . 'objects.xml', function (DOMElement $item) use ($logins) {
-                    return isset($logins[plx_child_text($item, 'usr')]);
-                });
-            break;
-        case 'records':
-            foreach (@scandir($folder) ?: [] as $entry)
-                if (substr($entry, -4) === '.xml' && is_file($folder . $entry))
-                    desk_forget_records($folder . $entry, function (DOMElement $item) use ($logins) {
-                        return isset($logins[plx_child_text($item, 'usr')]);
-                    });
-            break;
         }
     }
+    desk_list_forgotten(desk_library_forget_list(), array_keys($logins));
+    foreach (desk_subfolders(desk_root() . '/library') as $item)
+        foreach (desk_item_users_copies($item) as $list) desk_list_forgotten($list, array_keys($logins));
 }
 
 // The session key of this desktop's user. Only the desktop's login writes it: the session is

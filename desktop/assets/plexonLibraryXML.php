@@ -61,6 +61,22 @@ function lib_copy($from, $to)
     if (is_file($from)) @copy($from, $to);
 }
 
+// A server page's settings made the desktop's: where its users site lies ("profUname", "prof2",
+// "uName") comes from the template; what names the page's own stores and files stays.
+function lib_fit_settings($template, $settings)
+{
+    $shape = '/^\s*define\s*\(\s*"([A-Za-z0-9_]+)"\s*,\s*"[^"\\\\]*"\s*\)\s*;\s*$/';
+    $ours = [];
+    foreach (@file($template, FILE_IGNORE_NEW_LINES) ?: [] as $line)
+        if (preg_match($shape, $line, $m) === 1) $ours[$m[1]] = trim($line);
+    if ($ours === []) return;
+    $lines = ['<?php'];
+    foreach (@file($settings, FILE_IGNORE_NEW_LINES) ?: [] as $line)
+        if (preg_match($shape, $line, $m) === 1 && !isset($ours[$m[1]])) $lines[] = trim($line);
+    $text = implode("\n", array_merge($lines, array_values($ours), ['?>'])) . "\n";
+    if ((string) @file_get_contents($settings) !== $text) @file_put_contents($settings, $text);
+}
+
 function lib_has_server_script($folder)
 {
     global $serverScripts;
@@ -112,7 +128,7 @@ function makeserverpages($item)
     global $templates;
     foreach (@scandir($item) ?: [] as $t) {
         if ($t === '.' || $t === '..' || !is_dir("$item/$t")) continue;
-        if (is_file("$item/$t/php/para.php")) lib_copy($templates . 'ew/para.php', "$item/$t/php/para.php");
+        if (is_file("$item/$t/php/para.php")) lib_fit_settings($templates . 'ew/para.php', "$item/$t/php/para.php");
         if (lib_has_server_script("$item/$t")) lib_copy($templates . 'serv/plexonAjaxLogin.php', "$item/$t/php/plexonAjaxLogin.php");
     }
 }
@@ -126,7 +142,7 @@ function lib_fit($e, $serverFixFirst)
     $url = $e . '/';
     $serverFix = function () use ($item, $templates) {
         if (lib_has_server_script($item)) lib_copy($templates . 'serv/plexonAjaxLogin.php', "$item/php/plexonAjaxLogin.php");
-        if (is_dir("$item/plexonWorkFiles") && is_file("$item/php/para.php")) lib_copy($templates . 'ew/para_ps.php', "$item/php/para.php");
+        if (is_dir("$item/plexonWorkFiles") && is_file("$item/php/para.php")) lib_fit_settings($templates . 'ew/para_ps.php', "$item/php/para.php");
     };
     if ($serverFixFirst) $serverFix();
     if (is_file("$item/index.php")) {

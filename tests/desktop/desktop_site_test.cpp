@@ -443,6 +443,9 @@ TEST_F(DesktopRepublishTest, AUserTheTeacherLetsGoLeavesNothingInAnyStore)
         QString head = {};
         QString tail = {};
         QString named = {};
+        // A server page of the library: its own routine forgets her at its next request, the
+        // desktop hands her to it.
+        bool byPage = false;
     };
     const Store stores[] = {
         {"a note he wrote", QStringLiteral("INSERT INTO notes (user, txt) VALUES (?, 'x')")},
@@ -465,8 +468,9 @@ TEST_F(DesktopRepublishTest, AUserTheTeacherLetsGoLeavesNothingInAnyStore)
         {"his picture", {}, QStringLiteral("Mese/plexonWorkFiles/avatars/avatar_%1.jpg")},
         {"a package's results", {}, QStringLiteral("library/repaso/avalia/repaso_") + hex + QStringLiteral("/%2")},
         {"an object on a poster's board", {}, QStringLiteral("library/cartel/plexonWorkFiles/cartel/taboa/objects.xml"),
-         QStringLiteral("<obj><id>1</id><usr>%1</usr></obj>"), QStringLiteral("<objs>"), QStringLiteral("</objs>")},
-        {"a wall's notes", {}, QStringLiteral("library/muro/plexonWorkFiles/muro_") + QString(32, QLatin1Char('b')) + QStringLiteral("/%1.xml")},
+         QStringLiteral("<obj><id>1</id><usr>%1</usr></obj>"), QStringLiteral("<objs>"), QStringLiteral("</objs>"), {}, true},
+        {"a wall's notes", {}, QStringLiteral("library/muro/plexonWorkFiles/muro_") + QString(32, QLatin1Char('b')) + QStringLiteral("/%1.xml"),
+         {}, {}, {}, {}, true},
     };
     const QString tables = QStringLiteral(
         "$db = desk_db(); $db->exec('CREATE TABLE IF NOT EXISTS notes (id INTEGER PRIMARY KEY AUTOINCREMENT, user TEXT,"
@@ -518,6 +522,12 @@ TEST_F(DesktopRepublishTest, AUserTheTeacherLetsGoLeavesNothingInAnyStore)
             EXPECT_EQ(QFileInfo::exists(root + store.named.arg(login)), recorded) << store.what << " " << login.toStdString();
         return recorded;
     };
+    // The users the desktop hands a page's store (its folder), as its routine gets them.
+    const auto handed = [&](const Store &store) {
+        const QString folder = QFileInfo(root + place(store.path, both[0])).absolutePath();
+        return php(root, QStringLiteral("desk_forget_since('%1', function ($logins) { echo implode(' ', $logins); return true; });")
+                             .arg(folder));
+    };
     for (const Store &store : stores) {
         // eva joins through the administration.
         ASSERT_EQ(php(root, QStringLiteral("desk_import(); echo desk_write('INSERT INTO users (username,password,fullsusername,cur,gru,"
@@ -535,7 +545,12 @@ TEST_F(DesktopRepublishTest, AUserTheTeacherLetsGoLeavesNothingInAnyStore)
         ASSERT_FALSE(m_asked.isEmpty()) << store.what;
         EXPECT_EQ(m_asked.first().text, dropQuestion(QStringLiteral("eva"))) << store.what;
         EXPECT_EQ(usersOf(root), QStringLiteral("coord luis marta Ana berto carla ")) << store.what;
-        EXPECT_FALSE(held(store, both[0])) << store.what;
+        if (store.byPage) {
+            EXPECT_EQ(handed(store), both[0]) << store.what;
+            EXPECT_EQ(handed(store), QString()) << store.what << ": once";
+        } else {
+            EXPECT_FALSE(held(store, both[0])) << store.what;
+        }
         EXPECT_TRUE(held(store, both[1])) << store.what;
     }
     EXPECT_FALSE(QFileInfo::exists(root + dataFolder(root) + QStringLiteral("/forget.php")));
@@ -571,7 +586,11 @@ TEST_F(DesktopRepublishTest, AFreedLoginListedAgainStartsEmpty)
     publishAgain({true});
     EXPECT_EQ(m_asked.value(0).text.contains(QStringLiteral("eva")), false);
     EXPECT_EQ(usersOf(root), QStringLiteral("coord luis marta Ana berto carla eva "));
-    EXPECT_FALSE(QFileInfo::exists(wall));
+    // The wall forgets her at its next request, before anything is served: the desktop hands her
+    // to its routine though her login is listed again.
+    EXPECT_EQ(php(root, QStringLiteral("desk_forget_since('%1', function ($logins) { echo implode(' ', $logins); return true; });")
+                            .arg(QFileInfo(wall).absolutePath())),
+              QStringLiteral("eva"));
     EXPECT_EQ(php(root, QStringLiteral("echo desk_login('eva', 'ev4pass') ? 'in' : 'out';")), QStringLiteral("in"));
 }
 

@@ -15,6 +15,14 @@ if ($plx_me === null) {
 $slogin_Username = desk_plain($plx_me['username']);
 $slogin_user = array_map('desk_plain', desk_db()->query('SELECT username FROM users ORDER BY rowid')->fetchAll(PDO::FETCH_COLUMN));
 
+// The users the desktop removes are forgotten by each store's own routine.
+if (!function_exists('slogin_forget_since')) {
+    function slogin_forget_since($store, callable $forget)
+    {
+        desk_forget_since($store, $forget);
+    }
+}
+
 if (!function_exists('dameValor')) {
     function dameValor($username, $tipo)
     {

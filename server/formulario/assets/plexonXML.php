@@ -6,14 +6,16 @@
 // users site's session, never from request fields.
 require_once __DIR__ . '/plexonGuard.php';
 plx_start_session();
-$slogin_noauthpage = 0;
+// A visitor is asked for no login here (she gets an error below), yet loads the login library:
+// it tells the session's user, wherever the site lies (a class desktop's library too), and the
+// stores forget the users the teacher removed before anything is read.
+$slogin_noauthpage = 1;
 $slogin_pagetitle = "";
 include_once __DIR__ . '/para.php';
 include_once __DIR__ . '/cfg.php';
 $folderN = __DIR__ . '/../' . folderWork;
 $slogin_Username = '';
-if (isset($_SESSION["Username"]) && is_string($_SESSION["Username"]) && $_SESSION["Username"] !== '')
-    include __DIR__ . '/../' . profUname . uName . '/' . uName . '_lib.php';
+include __DIR__ . '/../' . profUname . uName . '/' . uName . '_lib.php';
 
 // The data controls of the design, in design order: answer element name and kind.
 $plx_fields = [

@@ -495,4 +495,42 @@ function plx_login_dummy_check($password)
     return false;
 }
 
+// The users a list of removed users names (a file that stops PHP, then one "<number>\t<login>"
+// a line, numbered by update) that the store at $store has not forgotten yet. $forget deletes
+// what they stored there and answers true when it is done; the store then remembers the last
+// number it forgot, so that a login given again starts empty there and stays so. A store calls
+// this before it serves anything, whoever keeps the list (a users site's copy, a class desktop).
+function plx_forget_listed($list, $store, callable $forget)
+{
+    $lines = @file($list, FILE_IGNORE_NEW_LINES | FILE_SKIP_EMPTY_LINES);
+    if (!is_array($lines) || count($lines) < 2 || !is_dir($store)) {
+        return;
+    }
+    $mark = @fopen(rtrim($store, "/") . "/.forgotten.php", "c+");
+    if ($mark === false) {
+        return;
+    }
+    flock($mark, LOCK_EX);
+    $head = "<?php exit; ?>";
+    $done = (int)substr((string)stream_get_contents($mark), strlen($head));
+    $logins = [];
+    $last = $done;
+    foreach (array_slice($lines, 1) as $line) {
+        $parts = explode("\t", $line, 2);
+        $number = (int)$parts[0];
+        if ($number > $done && count($parts) === 2
+            && preg_match('/^[A-Za-z0-9_.@-]{1,32}$/', $parts[1]) === 1) {
+            $logins[$parts[1]] = true;
+            $last = max($last, $number);
+        }
+    }
+    if ($logins !== [] && $forget(array_keys($logins)) === true) {
+        ftruncate($mark, 0);
+        rewind($mark);
+        fwrite($mark, $head . $last);
+    }
+    flock($mark, LOCK_UN);
+    fclose($mark);
+}
+
 }

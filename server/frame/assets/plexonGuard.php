@@ -15,6 +15,9 @@ if (!headers_sent()) {
     header("X-Frame-Options: SAMEORIGIN");
 }
 
+// A page of the class library loads the desktop's copy of these too: one definition for both.
+if (!function_exists('plx_start_session')) {
+
 function plx_start_session()
 {
     {{SESSION_START}}
@@ -523,5 +526,27 @@ function normaliza($text)
     $text = trim(preg_replace('/[^a-zA-Z0-9_ -]/', '', $text));
     $text = str_replace(' ', '-', $text);
     return str_replace('--', '-', $text);
+}
+
+// A log of a page (a PHP file that stops at once, one record a user's line "==>login" begins)
+// without the records of the users $logins names (as keys).
+function plx_forget_log($file, array $logins)
+{
+    $handle = @fopen($file, 'r+');
+    if ($handle === false) return;
+    flock($handle, LOCK_EX);
+    $text = (string) stream_get_contents($handle);
+    $records = strncmp($text, '<?php exit; ?>', 14) === 0 ? explode("\n==>", $text) : [$text];
+    $kept = [array_shift($records)];
+    foreach ($records as $record) if (!isset($logins[(string) strtok($record, "\n")])) $kept[] = $record;
+    if (count($kept) !== count($records) + 1) {
+        ftruncate($handle, 0);
+        rewind($handle);
+        fwrite($handle, implode("\n==>", $kept));
+    }
+    flock($handle, LOCK_UN);
+    fclose($handle);
+}
+
 }
 ?>

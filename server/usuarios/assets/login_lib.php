@@ -482,43 +482,12 @@ if (!function_exists("fslogin_curdate_string")) {
     }
 
     // The users the teacher removed from this copy (the copies' update lists them in
-    // <initials>_forget.php, numbered by update) that the store at $store has not forgotten yet.
-    // $forget deletes what they stored there and answers true when it is done; the store then
-    // remembers the last number it forgot, so that a login given again starts empty there and
-    // stays so. A store calls this before it serves anything.
+    // <initials>_forget.php, numbered by update) that the store at $store has not forgotten yet:
+    // see plx_forget_listed.
     function slogin_forget_since($store, callable $forget)
     {
         global $arquiUsr;
-        $list = @file(__DIR__ . "/" . basename((string)$arquiUsr, ".php") . "_forget.php",
-                      FILE_IGNORE_NEW_LINES | FILE_SKIP_EMPTY_LINES);
-        if (!is_array($list) || count($list) < 2 || !is_dir($store)) {
-            return;
-        }
-        $mark = @fopen(rtrim($store, "/") . "/.forgotten.php", "c+");
-        if ($mark === false) {
-            return;
-        }
-        flock($mark, LOCK_EX);
-        $head = "<?php exit; ?>";
-        $done = (int)substr((string)stream_get_contents($mark), strlen($head));
-        $logins = [];
-        $last = $done;
-        foreach (array_slice($list, 1) as $line) {
-            $parts = explode("\t", $line, 2);
-            $number = (int)$parts[0];
-            if ($number > $done && count($parts) === 2
-                && preg_match('/^[A-Za-z0-9_.@-]{1,32}$/', $parts[1]) === 1) {
-                $logins[$parts[1]] = true;
-                $last = max($last, $number);
-            }
-        }
-        if ($logins !== [] && $forget(array_keys($logins)) === true) {
-            ftruncate($mark, 0);
-            rewind($mark);
-            fwrite($mark, $head . $last);
-        }
-        flock($mark, LOCK_UN);
-        fclose($mark);
+        plx_forget_listed(__DIR__ . "/" . basename((string)$arquiUsr, ".php") . "_forget.php", $store, $forget);
     }
 
     // The user list in $file, read as the data it is, never compiled: a server's code cache

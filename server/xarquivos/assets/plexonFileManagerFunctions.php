@@ -745,8 +745,8 @@ function xa_over_quota($kind, $bytes, $real = null)
 }
 
 // What users the teacher removed stored here, by what is theirs: their personal folders, the
-// entries the index names them in and the shared files those entries name; a shared folder one
-// of them made goes when nothing is left in it. False while the index cannot be read (it is
+// entries the index names them in and the shared files those entries name, their records in the
+// logs; a shared folder one of them made goes when nothing is left in it. False while the index cannot be read (it is
 // tried again at the next request).
 function xa_forget(array $logins)
 {
@@ -777,6 +777,10 @@ function xa_forget(array $logins)
         }
         $done = xa_index_save($doc);
     }
+    // Their records in the logs (xa_log's, each begun by its writer's login).
+    foreach (@scandir(xa_work()) ?: [] as $entry)
+        if (preg_match('/^[a-z]+\.log(\.old)?\.php$/', $entry) === 1 && is_file(xa_work() . $entry))
+            plx_forget_log(xa_work() . $entry, array_fill_keys($logins, true));
     plx_unlock($lock);
     return $done;
 }
