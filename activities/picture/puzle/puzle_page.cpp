@@ -198,17 +198,28 @@ struct Refusal
     QString field;
 };
 
-std::optional<Refusal> refusal(TAPuzleW *editor, formkit::Form &form)
+std::optional<Refusal> refusal(const formkit::Form &form)
 {
     if (FieldText(form, QStringLiteral("LGrafico")).isEmpty())
         return Refusal{shell::UiText(QStringLiteral("SenContido")), QStringLiteral("PanelPaso1")};
-    if (editor)
-        editor->RefreshWorkingPicture();
+    // Measured on the picture the editor shows, before any question is asked.
     const QSize piece = pieceSize(form);
-    if (piece.width() < 1 || piece.height() < 1)
+    if (!workingPicture(form).isNull() && (piece.width() < 1 || piece.height() < 1))
         return Refusal{shell::UiText(QStringLiteral("PuzlePezasMiudas")),
                        QStringLiteral("columnas")};
     return std::nullopt;
+}
+
+// The working picture is taken afresh only once the publication goes ahead (a refused one writes
+// nothing, not even the working copy), and the pieces are measured again on it.
+void checkPieces(const formkit::Form &form)
+{
+    if (auto *editor = qobject_cast<TAPuzleW *>(const_cast<formkit::Form *>(&form)))
+        editor->RefreshWorkingPicture();
+    const QSize piece = pieceSize(form);
+    if (piece.width() < 1 || piece.height() < 1)
+        throw pagekit::FieldRefusal(shell::UiText(QStringLiteral("PuzlePezasMiudas")),
+                                    QStringLiteral("columnas"));
 }
 
 } // namespace
@@ -233,6 +244,7 @@ pagekit::PageType PageType(const formkit::Form &form)
     type.traits.paintOkOnStart = checkButton(form);
     type.traits.okKeyChecks = true;
     type.traits.colourExtra = cellColours;
+    type.checkInputs = checkPieces;
     type.fontFields = {QStringLiteral("FonteMensaxes"), QStringLiteral("chivataFontEnunciado")};
     type.prepare = [](formkit::Form &editor) {
         if (auto *text = editor.find<QPlainTextEdit>(QStringLiteral("TxtAlt1")))
@@ -266,7 +278,7 @@ bool GeneratePages(formkit::Form &form, shell::PublishMode mode)
     }
     std::optional<Refusal> refused;
     try {
-        refused = refusal(qobject_cast<TAPuzleW *>(&form), form);
+        refused = refusal(form);
     } catch (const formkit::Error &error) {
         formkit::dialogs().error(error.message());
         return false;
