@@ -213,6 +213,25 @@ TEST_F(PageTextsTest, ASiteMadeInRomanianOrRussianShowsItsPupilsTextsInThatLangu
          "js/plexonComentarios.js",
          {"Сменить аватар?", "Нужно загрузить файл.", "Пишите здесь"},
          {"Change avatar?", "You must upload", "Write here", "Full screen"}},
+        // What the pages' own scripts and PHP show or write: the chat's lines of coming and
+        // going, the messenger's group and closed session, the recorder's buttons and headings.
+        {"U",
+         "CHAT",
+         "index.php",
+         {"a intrat în cameră.", "a ieșit din cameră.", "a revenit în cameră.",
+          "Browserul nu acceptă AJAX"},
+         {"ha ingresado", "ha salido", "ha reingresado", "AJAX not"}},
+        {"U",
+         "MESSENGER",
+         "js/plexonMessenger.js",
+         {"group: 'Grup'", "Sesiune închisă, nu uitați să închideți browserul", "zz/ll/aaaa"},
+         {"Grupo", "Sesión pechada", "dd/mm/aaaa"}},
+        {"L",
+         "GRAVADORA",
+         "js/plexonGravadora.js",
+         {"media: \"Multimedia\"", "start: \"Inizia\"", "stop: \"Ferma\"", "downloadLink: \"Scarica\"",
+          "link: \"Collegamento\""},
+         {"'Media'", "Start \\uD83D", "Stop \\u2B1B", ">Download<", "'Cancelar'", ".text('link')"}},
     };
     int made = 0;
     for (const auto &c : cases) {
