@@ -125,9 +125,8 @@ function chat_forget(array $logins)
     foreach ($logins as $login) {
         $name = htmlspecialchars((string)$login, ENT_QUOTES | ENT_SUBSTITUTE, "UTF-8");
         $theirs[] = "<span class=\"user\">" . $name . "</span>: ";
-        foreach ([CHAT_JOINED, CHAT_LEFT, CHAT_BACK] as $said) {
-            $theirs[] = chat_system($name . $said);
-        }
+        // Her coming and going by her name, in whichever language a publication wrote it.
+        $theirs[] = "<span class=\"sistema\">" . $name . " ";
     }
     $kept = [];
     for ($i = 0; $i + 1 < count($lines); $i += 2) {
