@@ -297,7 +297,7 @@ QStringList visibleLiterals(const QString &source, bool php = false)
         QStringLiteral(R"(^\s*\p{L}{2,}[\p{L},]*(\s+\p{L}[\p{L},]*)+\s*[.!?:]?\s*$)"));
     static const QRegularExpression capitalised(QStringLiteral(R"(^\p{Lu}\p{Ll}{2,}$)"));
     static const QRegularExpression shownCall(QStringLiteral(
-        R"((?:alert|confirm|prompt|plxSay|\.text|\.html|\.textContent\s*=|\.innerHTML\s*=|\.title\s*=|\.placeholder\s*=)\s*\(?\s*(?:[^;"']*\?[^;"':]*:\s*)?(["'])((?:\\.|(?!\1).)*)\1)"));
+        R"((?:alert|confirm|prompt|plxSay|\.text|\.html|\.val|\.textContent\s*=|\.innerHTML\s*=|\.title\s*=|\.placeholder\s*=)\s*\(?\s*(?:[^;"']*\?[^;"':]*:\s*)?(["'])((?:\\.|(?!\1).)*)\1)"));
     static const QRegularExpression attribute(QStringLiteral(
         R"((?:\b(?:title|alt|placeholder|aria-label|value)\s*=\s*\\?|\.attr\(\s*["'](?:title|alt|placeholder|aria-label|value)["']\s*,\s*)(["'])([^"'{}<]*)\1)"));
     static const QRegularExpression element(QStringLiteral(R"(>([^<>{}()=;$&?+"']*\p{L}{2,}[^<>{}()=;$&?+"']*)<(?!\?))"));
