@@ -16,8 +16,6 @@ QString PageText(const QString &key, PageTextForm form)
         return pagekit::ScriptString(text);
     case PageTextForm::ScriptHtml:
         return pagekit::ScriptString(text.toHtmlEscaped());
-    case PageTextForm::Html:
-        return text.toHtmlEscaped();
     case PageTextForm::PhpHtml:
         return PhpString(text.toHtmlEscaped());
     }

@@ -20,8 +20,6 @@ enum class PageTextForm {
     ScriptInside,
     // As HTML text or attribute value inside a quoted script string (markup a script writes).
     ScriptHtml,
-    // As HTML text or a quoted attribute value.
-    Html,
     // As HTML text inside a double-quoted PHP string (a line PHP writes into a page).
     PhpHtml,
 };
