@@ -11,6 +11,7 @@
 #include "pagekit/page_text.h"
 #include "paquete_editor.h"
 #include "paquete_pages.h"
+#include "server/frame/page_language.h"
 #include "shell/colors.h"
 #include "shell/escaping.h"
 #include "shell/language.h"
@@ -279,7 +280,10 @@ QString responsiveFunctions(const TAPaqueteW &editor)
     if (pc)
         out += fragment("responsive_pc.js", {{QStringLiteral("PORTRAIT"), branch("ResPC_in", "responsive_pc_in.js")},
                                              {QStringLiteral("LANDSCAPE"), branch("ResPC_out", "responsive_pc_out.js")}});
-    return out + fragment("responsive_menu.js", {{QStringLiteral("BUTTON"), accessibility(editor).buttonColor}});
+    QHash<QString, QString> menu{{QStringLiteral("BUTTON"), accessibility(editor).buttonColor}};
+    server::AddPageTexts(menu, {{"SECOND_MENU", "PaqSegundoMenu"}, {"CLOSE_MENU", "PaqPecharMenu"}},
+                         server::PageTextForm::ScriptHtml);
+    return out + fragment("responsive_menu.js", menu);
 }
 
 // Every activity page, once loaded, gets the font choices, the translation
@@ -333,13 +337,17 @@ QString MoodleReadyLine()
 
 QString MoodleStartScript(int count)
 {
-    return fragment("moodle_start.js", {{QStringLiteral("COUNT"), QString::number(count)}});
+    QHash<QString, QString> values{{QStringLiteral("COUNT"), QString::number(count)}};
+    server::AddPageTexts(values, {{"START_FAILED", "PaqFalloTraballo"}}, server::PageTextForm::ScriptLiteral);
+    return fragment("moodle_start.js", values);
 }
 
 QString MoodleAddJobScript(bool byActivities)
 {
-    return fragment("moodle_add_job.js",
-                    {{QStringLiteral("TYPE_GRADE"), byActivities ? QStringLiteral("\"acts\"") : QStringLiteral("\"points\"")}});
+    QHash<QString, QString> values{
+        {QStringLiteral("TYPE_GRADE"), byActivities ? QStringLiteral("\"acts\"") : QStringLiteral("\"points\"")}};
+    server::AddPageTexts(values, {{"SAVE_FAILED", "PaqErroGardarDatos"}}, server::PageTextForm::ScriptLiteral);
+    return fragment("moodle_add_job.js", values);
 }
 
 QString ServerScriptDeclarations()

@@ -11,6 +11,7 @@
 #include "project/project_writer.h"
 #include "server/frame/editor_fields.h"
 #include "server/frame/editor_rows.h"
+#include "server/frame/page_language.h"
 #include "server/frame/server_frame.h"
 #include "shell/activity_types.h"
 #include "shell/colors.h"
@@ -255,9 +256,8 @@ void GenerateChat(formkit::Form &form, shell::PublishMode mode)
             frame ? shell::RichTextToHtml(*frame->RichEnunciado).trimmed() : QString();
         const QString pageTitle = pagekit::PageTitle(form, QStringLiteral("Tit_paxinas")).trimmed();
         const QString heading = text(form, "Tit").trimmed().toHtmlEscaped();
-        const QString index = pagekit::FillTemplate(
-            QStringLiteral(":/server/chat/index.php"),
-            {{QStringLiteral("MAKER_HOST"), shell::MakerHost},
+        QHash<QString, QString> values{
+            {QStringLiteral("MAKER_HOST"), shell::MakerHost},
              {QStringLiteral("LOGIN_TITLE"), PhpString(pageTitle)},
              {QStringLiteral("LOGIN_HEADING"),
               PhpString(QStringLiteral("<h1>") + heading + QStringLiteral("</h1><p>") +
@@ -282,11 +282,16 @@ void GenerateChat(formkit::Form &form, shell::PublishMode mode)
              {QStringLiteral("SEND_TITLE"), text(form, "aceptarText").toHtmlEscaped()},
              {QStringLiteral("BOX_NAME"), shell::UiText(QStringLiteral("MessCaixaMensaxe")).toHtmlEscaped()},
              {QStringLiteral("LINE_CHARS"), QString::number(ChatLineChars)},
-             {QStringLiteral("TOO_LONG"), TooLongMessage(ChatLineChars).toHtmlEscaped()}});
+             {QStringLiteral("TOO_LONG"), TooLongMessage(ChatLineChars).toHtmlEscaped()}};
+        AddPageTexts(values, {{"JOINED", "ChatEntraSala"}, {"LEFT", "ChatSaeSala"}, {"BACK", "ChatVoltaSala"}},
+                     PageTextForm::PhpHtml);
+        const QString index = pagekit::FillTemplate(QStringLiteral(":/server/chat/index.php"), values);
         pagekit::WriteLines(folder + QStringLiteral("index.php"), pagekit::TextLines(index));
         pagekit::WriteLines(
             folder + QStringLiteral("js/plexonchat.js"),
-            pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/server/chat/plexonchat.js"))));
+            pagekit::TextLines(pagekit::FillTemplate(
+                QStringLiteral(":/server/chat/plexonchat.js"),
+                {{QStringLiteral("NO_AJAX"), PageText(QStringLiteral("ChatSenAjax"), PageTextForm::ScriptLiteral)}})));
         shell::ShowProgress(form, 180);
         shell::ShowProgress(form, 198);
     } catch (...) {

@@ -6,6 +6,7 @@
 #include "pagekit/capture_mix.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
+#include "server/frame/page_language.h"
 #include "server/frame/server_frame.h"
 #include "server/wall/wall_css.h"
 #include "server/wall/wall_publish.h"
@@ -205,7 +206,7 @@ QString quoted(const formkit::Form &form, const char *name)
 
 QString key(const char *name)
 {
-    return pagekit::Quoted(shell::UiText(latin(name)));
+    return server::PageText(latin(name), server::PageTextForm::ScriptLiteral);
 }
 
 } // namespace
@@ -283,6 +284,11 @@ QStringList ScriptSettings(const formkit::Form &form)
                          .arg(key("GravaMoiGrande"), key("PosterTipoNonPermitido"), key("XaCotaEntradas"),
                               key("GravaChea"))},
          {"cancel", key("PalabraCancelar")},
+         {"media", key("GravaMedia")},
+         {"start", key("Comenzar")},
+         {"stop", key("GravaParar")},
+         {"downloadLink", key("CheckDescargar")},
+         {"link", key("Ligazon")},
          {"accept", key("eAceptar")},
          {"remove", key("Borrar")},
          {"removeQuestion", key("MBorraT")},

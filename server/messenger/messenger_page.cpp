@@ -8,6 +8,7 @@
 #include "pagekit/page_text.h"
 #include "server/comentarios/comentarios_page.h"
 #include "server/frame/editor_fields.h"
+#include "server/frame/page_language.h"
 #include "server/frame/server_frame.h"
 #include "shell/colors.h"
 #include "shell/folders.h"
@@ -221,18 +222,22 @@ void WritePageScript(const formkit::Form &form, const QString &pageFolder)
          pagekit::ScriptString(shell::UiText(QStringLiteral("ServNonGardado")))},
         {QStringLiteral("attachmentsFull"),
          pagekit::ScriptString(shell::UiText(QStringLiteral("MessAnexosCheos")))}};
-    // Names of the buttons the script draws, for a screen reader.
-    for (const auto &[name, key] : {std::pair{"showContacts", "MessAmosarContactos"},
-                                    {"hideContacts", "MessOcultarContactos"},
-                                    {"settings", "Configurar"},
-                                    {"logOut", "UsuPecharSesion"},
-                                    {"fullScreen", "chkPantaComple"},
-                                    {"remove", "Borrar"},
-                                    {"newMessages", "MessNovas"},
-                                    {"cancel", "PalabraCancelar"},
-                                    {"save", "Gardar"}})
-        values.insert(QString::fromLatin1(name),
-                      pagekit::ScriptString(shell::UiText(QString::fromLatin1(key))));
+    // Names of the buttons the script draws, for a screen reader, and the names and notes it
+    // shows itself.
+    AddPageTexts(values,
+                 {{"showContacts", "MessAmosarContactos"},
+                  {"hideContacts", "MessOcultarContactos"},
+                  {"settings", "Configurar"},
+                  {"logOut", "UsuPecharSesion"},
+                  {"fullScreen", "chkPantaComple"},
+                  {"remove", "Borrar"},
+                  {"newMessages", "MessNovas"},
+                  {"cancel", "PalabraCancelar"},
+                  {"save", "Gardar"},
+                  {"group", "MessGrupo"},
+                  {"sessionClosed", "MessSesionPechada"},
+                  {"dateFormat", "MessFormatoData"}},
+                 PageTextForm::ScriptInside);
     for (const char *name : {"avatar3", "avatar4", "avatar7", "ConfiguracionText", "activada1",
                              "activada2", "Tit1", "Tit2", "Tit3", "tit4"})
         values.insert(QString::fromLatin1(name), pagekit::ScriptString(text(form, name)));

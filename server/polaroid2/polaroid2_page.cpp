@@ -7,6 +7,7 @@
 #include "polaroid2_editor.h"
 #include "server/frame/cfg_ckeditor.h"
 #include "server/frame/editor_fields.h"
+#include "server/frame/page_language.h"
 #include "server/frame/server_frame.h"
 #include "server/wall/wall_css.h"
 #include "server/wall/wall_publish.h"
@@ -261,7 +262,9 @@ QStringList PageScript(const formkit::Form &form)
                                   {"date", flag(form, "Fecha")},
                                   {"viewerHeight", num(form, "UpDown7")},
                                   {"deleteTitle", quoted(form, "BorraCabe")},
-                                  {"deleteText", quoted(form, "BorraTxt")}});
+                                  {"deleteText", quoted(form, "BorraTxt")},
+                                  {"link", server::PageText(QStringLiteral("Ligazon"),
+                                                            server::PageTextForm::ScriptLiteral)}});
     lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/server/polaroid2/plexonPolaroid.js")));
     return lines;
 }

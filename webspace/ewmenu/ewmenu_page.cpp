@@ -322,7 +322,7 @@ void appendGraphic(const TEWmenuW &editor, bool login, int &tab, QStringList &li
     if (stack)
         lines << QStringLiteral("<div class=\"stack\">")
               // The picture that opens the stack is its button, in the Tab order before its icons.
-              << QStringLiteral("<img id=\"bStart\" class=\"plxPress\" tabindex=\"%1\" src=\"menuFiles/%2\" alt=\"stack\" aria-label=\"%3\"/>")
+              << QStringLiteral("<img id=\"bStart\" class=\"plxPress\" tabindex=\"%1\" src=\"menuFiles/%2\" alt=\"%3\" aria-label=\"%3\"/>")
                      .arg(tab++)
                      .arg(AttributeText(shell::FileNamePart(text(editor, "ArquivoIconoDesplegable"))),
                           AttributeText(shell::UiText(QStringLiteral("Menu"))))
@@ -434,8 +434,10 @@ QStringList IndexPageLines(const TEWmenuW &editor, const QString &mode)
             appendDialogs(*editor.DatosMenuG(), true, login, lines);
     }
     lines << QString() << QStringLiteral("<main id=\"PlexonIframe\">")
-          << QStringLiteral("<iframe title=\"central\" id=\"showIframe\"%1 tabindex=\"0\"></iframe>")
-                 .arg(checked(editor, "scrollFrame") ? QString() : QStringLiteral(" scrolling=\"no\" "))
+          // The frame's title names it for a screen reader, in the interface language.
+          << QStringLiteral("<iframe title=\"%1\" id=\"showIframe\"%2 tabindex=\"0\"></iframe>")
+                 .arg(AttributeText(shell::UiText(QStringLiteral("ContidoPaxina"))),
+                      checked(editor, "scrollFrame") ? QString() : QStringLiteral(" scrolling=\"no\" "))
           << QStringLiteral("</main>") << QString();
     if (checked(editor, "AmosaPe"))
         appendFooter(editor, lines);

@@ -17,5 +17,5 @@ if(valor&&valor.state=="ok"&&n>=0&&n<numact){feitas[n]="ok";}
 for(var z=numact-1;z>=0;z--){if(feitas[z]=="0"){indice=z;}}
 actualiza();
 },
-error:function(peticion,estado,erro){alert("Fallo obtención trabajo: "+erro);}
+error:function(peticion,estado,erro){alert({{START_FAILED}}+" "+erro);}
 });

@@ -13,6 +13,10 @@ set_time_limit(0);
 // log written before this limit is read only up to it (its newest lines come first).
 define("CHAT_LINE_CHARS", {{LINE_CHARS}});
 define("CHAT_LOG_BYTES", 512000);
+// The lines the chat writes of a user's coming and going, after her name.
+define("CHAT_JOINED", " {{JOINED}}");
+define("CHAT_LEFT", " {{LEFT}}");
+define("CHAT_BACK", " {{BACK}}");
 $chat_dir = __DIR__ . "/plexonWorkFiles/{{DATA_FOLDER}}";
 $chat_log = $chat_dir . "/log.txt";
 $chat_user = htmlspecialchars((string)$slogin_Username, ENT_QUOTES | ENT_SUBSTITUTE, "UTF-8");
@@ -97,12 +101,12 @@ function salidaAnunciada()
 {
     global $chat_user;
     $log = chat_read();
-    $s = strpos($log, chat_system($chat_user . " ha salido de la sala."));
+    $s = strpos($log, chat_system($chat_user . CHAT_LEFT));
     if ($s === false) {
         return false;
     }
-    $e = strpos($log, chat_system($chat_user . " ha reingresado a la sala."));
-    $l = strpos($log, chat_system($chat_user . " ha ingresado en la sala."));
+    $e = strpos($log, chat_system($chat_user . CHAT_BACK));
+    $l = strpos($log, chat_system($chat_user . CHAT_JOINED));
     return ($e !== false && $s < $e) || ($l !== false && $s < $l);
 }
 
@@ -121,9 +125,8 @@ function chat_forget(array $logins)
     foreach ($logins as $login) {
         $name = htmlspecialchars((string)$login, ENT_QUOTES | ENT_SUBSTITUTE, "UTF-8");
         $theirs[] = "<span class=\"user\">" . $name . "</span>: ";
-        foreach (["ha ingresado en la sala.", "ha salido de la sala.", "ha reingresado a la sala."] as $said) {
-            $theirs[] = chat_system($name . " " . $said);
-        }
+        // Her coming and going by her name, in whichever language a publication wrote it.
+        $theirs[] = "<span class=\"sistema\">" . $name . " ";
     }
     $kept = [];
     for ($i = 0; $i + 1 < count($lines); $i += 2) {
@@ -164,7 +167,7 @@ function chat_refuse_foreign()
 
 if (fslogin_post("Username") !== "") {
     chat_refuse_foreign();
-    escribir(chat_system($chat_user . " ha ingresado en la sala."));
+    escribir(chat_system($chat_user . CHAT_JOINED));
     header("Location:index.php");
     exit;
 }
@@ -185,7 +188,7 @@ if (fslogin_post("indice", null) !== null) {
         flush();
         if (connection_status() != 0) {
             if ($chat_own_poll && !salidaAnunciada()) {
-                escribir(chat_system($chat_user . " ha salido de la sala."));
+                escribir(chat_system($chat_user . CHAT_LEFT));
             }
             exit;
         }
@@ -220,12 +223,12 @@ if (fslogin_post("w", null) !== null) {
         exit;
     }
     $log = chat_read();
-    $s = strpos($log, chat_system($chat_user . " ha salido de la sala."));
+    $s = strpos($log, chat_system($chat_user . CHAT_LEFT));
     if ($s !== false) {
-        $e = strpos($log, chat_system($chat_user . " ha reingresado a la sala."));
-        $l = strpos($log, chat_system($chat_user . " ha ingresado en la sala."));
+        $e = strpos($log, chat_system($chat_user . CHAT_BACK));
+        $l = strpos($log, chat_system($chat_user . CHAT_JOINED));
         if (($e === false || $e > $s) && ($l === false || $l > $s)) {
-            escribir(chat_system($chat_user . " ha reingresado a la sala."));
+            escribir(chat_system($chat_user . CHAT_BACK));
         }
     }
     escribir("<span class=\"user\">" . $chat_user . "</span>: <span class=\"mensaje\">"
@@ -235,7 +238,7 @@ if (fslogin_post("w", null) !== null) {
 if (fslogin_post("out", null) !== null) {
     chat_refuse_foreign();
     if (!salidaAnunciada()) {
-        escribir(chat_system($chat_user . " ha salido de la sala."));
+        escribir(chat_system($chat_user . CHAT_LEFT));
     }
     session_start();
     fslogin_end_session();

@@ -11,7 +11,7 @@ $(document).ready(function () {
         if (!indexList.length) return;
         plxPost("plexonXML.php", { action: "deleteJob", nameUser: indexList[index] }).always(function (answer) {
             var ok = answer && answer.status === "Ok";
-            plxSay(ok ? plxSite.texts.deleted : "Error", ok);
+            plxSay(ok ? plxSite.texts.deleted : plxSite.texts.error, ok);
             if (!ok) return;
             if (index > 0) {
                 index = 0;

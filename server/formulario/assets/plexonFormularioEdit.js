@@ -5,7 +5,7 @@ $(document).ready(function () {
         e.preventDefault();
         plxPost("../php/plexonXML.php", { action: "delete" }).always(function (answer) {
             var ok = answer && answer.status === "Ok";
-            plxSay(ok ? plxSite.texts.deleted : "Error", ok);
+            plxSay(ok ? plxSite.texts.deleted : plxSite.texts.error, ok);
             // A failed delete stays on the page with its message.
             if (ok) window.open("../index.php", "_self");
         });

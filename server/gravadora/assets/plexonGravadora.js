@@ -67,7 +67,7 @@ function showAllJobs(jobs) {
         picture.append(recVideoKind(job.typefile)
             ? recPlayer(job.name, job.typefile, 'media_' + i, { width: 320, height: 240 })
             : recPlayer(job.name, job.typefile, null, { 'class': 'onbottom', width: 320, height: 240 }));
-        picture.append($('<a href="#"></a>').attr('id', 'P_' + i).attr('title', job.word).text('link'));
+        picture.append($('<a href="#"></a>').attr('id', 'P_' + i).attr('title', job.word).text(plxRec.link));
         var tip = $('<div class="tooltip bottom"></div>').attr('id', 'tt_' + i).text(job.word)
             .append($('<span class="tiptext"></span>').attr('id', 'ttext_' + i).text(job.coment));
         picture.append($('<div class="comment"></div>').attr('id', 'C_' + i).append(tip));
@@ -258,7 +258,7 @@ function showTeacherTable() {
     var box = recOpenBox('calc(100% - 20px)', false);
     var table = $('<table id="t_jobs"></table>');
     var head = $('<tr></tr>');
-    $.each([plxRec.user, 'Media', plxRec.word, plxRec.comments, plxRec.dateHeading, plxRec.teacher,
+    $.each([plxRec.user, plxRec.media, plxRec.word, plxRec.comments, plxRec.dateHeading, plxRec.teacher,
             plxRec.comments, plxRec.remove], function (k, heading) { head.append($('<th></th>').text(heading)); });
     table.append($('<thead></thead>').append(head));
     var body = $('<tbody></tbody>');
@@ -381,14 +381,14 @@ function recBody() {
         .append($('<button type="button" id="gUMbtn" class="btn btn-default"></button>').text(plxRec.connect)));
     body.append('<video id="videoShow" autoplay muted></video>');
     body.append($('<div id="btns"></div>')
-        .append($('<button type="button" id="start" class="btn btn-default"></button>').text('Start \uD83D\uDD34'))
-        .append($('<button type="button" id="stop" class="btn btn-default"></button>').text('Stop \u2B1B')));
+        .append($('<button type="button" id="start" class="btn btn-default"></button>').text(plxRec.start + ' \uD83D\uDD34'))
+        .append($('<button type="button" id="stop" class="btn btn-default"></button>').text(plxRec.stop + ' \u2B1B')));
     body.append($('<div></div>').append('<ul id="ul" class="list-unstyled"></ul>'));
     body.append('<input type="checkbox" id="audioToggle">')
         .append($('<label id="audioLabel" for="audioToggle"></label>').text(plxRec.withSound));
     body.append('<input type="checkbox" id="micAudioToggle">')
         .append($('<label id="micLabel" for="micAudioToggle"></label>').text(plxRec.withMicrophone));
-    body.append('<a id="download" href="#" style="display:none">Download</a>').append('<br><br>');
+    body.append($('<a id="download" href="#" style="display:none"></a>').text(plxRec.downloadLink)).append('<br><br>');
     return body;
 }
 
@@ -612,7 +612,7 @@ function showRecorderTeacher(i) {
                                               width: '540px', height: 'auto' });
     box.append($('<div id="modalTit"></div>').text(plxRec.comment + job.word + ' - ' + job.u));
     box.append(recBody());
-    box.append($('<div id="modalBar"></div>').append(recButton('cBut', 'E', 'butfont butLe red', 'Cancelar')));
+    box.append($('<div id="modalBar"></div>').append(recButton('cBut', 'E', 'butfont butLe red', plxRec.cancel)));
     box.draggable();
     var stop;
     var close = function () {

@@ -10,7 +10,8 @@ var plxTexts = {
     tooLong: '{{tooLong}}', settingTooLong: '{{settingTooLong}}', notSaved: '{{notSaved}}', attachmentsFull: '{{attachmentsFull}}',
     showContacts: '{{showContacts}}', hideContacts: '{{hideContacts}}', settings: '{{settings}}',
     logOut: '{{logOut}}', fullScreen: '{{fullScreen}}', remove: '{{remove}}', newMessages: '{{newMessages}}',
-    cancel: '{{cancel}}', save: '{{save}}'
+    cancel: '{{cancel}}', save: '{{save}}', group: '{{group}}', sessionClosed: '{{sessionClosed}}',
+    dateFormat: '{{dateFormat}}'
 };
 // The server refuses longer texts too.
 var plxLimits = { post: {{POST_CHARS}}, setting: {{SETTING_CHARS}} };
@@ -161,7 +162,7 @@ function getactualuser() {
         $('#closeSesion').on('click', function () {
             close_sesion();
             $('body').append($('<div id="notconect"></div>').append(
-                $('<div id="notconect_m"></div>').append($('<p></p>').text('Sesión pechada, lembra pechar o navegador'))));
+                $('<div id="notconect_m"></div>').append($('<p></p>').text(plxTexts.sessionClosed))));
         });
         $('#user_name').text(userName + ' ' + userCur + ' ' + userGru);
         var own = 'plexonWorkFiles/avatars/avatar_' + encodeURIComponent(userId) + '.jpg';
@@ -184,7 +185,7 @@ function ajaxgroupusers(answer) {
     var list = $('<ul></ul>');
     var group = $('<li class="contact" id="b_group"></li>').append(
         $('<div class="wrap plxPress"></div>').append('<img src="plexonWorkFiles/avatars/gavatar.png" alt="">',
-            $('<div class="meta"></div>').append($('<p class="name"></p>').text('Grupo'))));
+            $('<div class="meta"></div>').append($('<p class="name"></p>').text(plxTexts.group))));
     list.append(group);
     var names = answer.listusername || [], ids = answer.listuserid || [];
     lastmessageid = {};
@@ -226,7 +227,7 @@ function setchattogroup() {
     userTo = 'G';
     typeChat = 'G';
     $('#img_touser').attr('src', 'plexonWorkFiles/avatars/gavatar.png');
-    $('#p_touser').text('Grupo');
+    $('#p_touser').text(plxTexts.group);
     fetchConversation('G');
 }
 
@@ -510,7 +511,7 @@ function docontrolcfg(t1, t2, t3) {
     fields.append($('<div class="form-group"></div>').append(
         $('<label for="bdeldate"></label>').text(plxTexts.tit4),
         '<input type="checkbox" id="d_date"> ',
-        $('<input type="date" id="bdeldate" placeholder="dd/mm/aaaa">')
+        $('<input type="date" id="bdeldate">').attr('placeholder', plxTexts.dateFormat)
             .val(today.getFullYear() + '-' + twoDigits(today.getMonth() + 1) + '-' + twoDigits(today.getDate()))));
     var cancel = $('<button id="bcancel" class="btn btn-secondary">\uD83D\uDDD9</button>').attr('aria-label', plxTexts.cancel);
     var save = $('<button id="bsave" class="btn btn-primary">\u2713</button>').attr('aria-label', plxTexts.save);

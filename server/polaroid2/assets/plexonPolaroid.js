@@ -61,7 +61,7 @@ function plxDrawWall(answer) {
         var picture = $('<div class="pic"></div>').attr('id', 'pic-' + i)
             .css({ background: photo.ima ? 'url("' + photo.ima + '") no-repeat 50% 50%' : 'none',
                    transform: 'rotate(0deg)' });
-        picture.append($('<a href="#"></a>').attr('id', 'P_' + i).attr('title', photo.tit).text('link'));
+        picture.append($('<a href="#"></a>').attr('id', 'P_' + i).attr('title', photo.tit).text(plxPolaroid.link));
         picture.append($('<div class="comment"></div>').text(photo.tit));
         if (!plxMayChange(photo)) {
             wall.append(picture);

@@ -4,6 +4,7 @@
 //                                  berto/b3rto, carla/c4rla; chat keeps 5 lines; both
 //                                  with a background picture of an odd name (the
 //                                  site's 30 x 20 pixels, the chat's 40 x 30)
+//   server/chat/aula, chatRo        class A, a chat published in Romanian
 //   server/chat/outra, chatB        class B: Ana/outra1 (a teacher there)
 //   server/chat/chatBench           class A, a chat that keeps 2000 lines
 
@@ -55,6 +56,10 @@ TEST_F(ChatPagesTest, PublishesTheSitesTheBrowserTestsUse)
         QFileInfo(publishChat(aula, QStringLiteral("chatA"), 5, back) + "/index.php").isFile());
     EXPECT_TRUE(
         QFileInfo(publishChat(aula, QStringLiteral("chatBench"), 2000) + "/index.php").isFile());
+    // A chat published with the interface in Romanian, whose lines the pupils read in it.
+    shell::SelectLanguage(QStringLiteral("U"));
+    EXPECT_TRUE(QFileInfo(publishChat(aula, QStringLiteral("chatRo"), 5) + "/index.php").isFile());
+    shell::SelectLanguage(QStringLiteral("I"));
 
     m_users.reset();
     setText(users(), "Edit2", QStringLiteral("bcoord"));

@@ -137,6 +137,25 @@ TEST_F(PageTextsTest, ASiteMadeInRomanianOrRussianShowsItsPupilsTextsInThatLangu
           "Audio - video", "bold:\"G\"", "italic:\"C\"", "\"justify\":\"Giustificato\""},
          {"You do not have access", "Add text", "Transaction not allowed", "is editing this object",
           "File type not allowed", "Transparency", "<b>N: </b>", "title=\"Hide\""}},
+        // What the pages' own scripts and PHP show or write: the chat's lines of coming and
+        // going, the messenger's group and closed session, the recorder's buttons and headings.
+        {"U",
+         "CHAT",
+         "index.php",
+         {"a intrat în cameră.", "a ieșit din cameră.", "a revenit în cameră.",
+          "Browserul nu acceptă AJAX"},
+         {"ha ingresado", "ha salido", "ha reingresado", "AJAX not"}},
+        {"U",
+         "MESSENGER",
+         "js/plexonMessenger.js",
+         {"group: 'Grup'", "Sesiune închisă, nu uitați să închideți browserul", "zz/ll/aaaa"},
+         {"Grupo", "Sesión pechada", "dd/mm/aaaa"}},
+        {"L",
+         "GRAVADORA",
+         "js/plexonGravadora.js",
+         {"media: \"Multimedia\"", "start: \"Inizia\"", "stop: \"Ferma\"", "downloadLink: \"Scarica\"",
+          "link: \"Collegamento\""},
+         {"'Media'", "Start \\uD83D", "Stop \\u2B1B", ">Download<", "'Cancelar'", ".text('link')"}},
     };
     int made = 0;
     for (const auto &c : cases) {
@@ -256,6 +275,167 @@ TEST_F(PageTextsTest, AReopenedProjectKeepsItsTextsInTheLanguageItWasSavedWith)
         }
         closeEditor();
     }
+}
+
+// The asset folders of the published pages whose texts follow the interface language: the server
+// types', the shared login pages', the package's and the web space's.
+const char *const TranslatedAssetFolders[] = {
+    "server/chat/assets",      "server/comentarios/assets", "server/formulario/assets",
+    "server/gravadora/assets", "server/messenger/assets",   "server/polaroid2/assets",
+    "server/sticky/assets",    "server/wall/assets",        "server/usuarios/assets",
+    "server/frame/assets",     "packages/paquete/assets",   "webspace/ewmenu/assets",
+};
+
+// Words an asset still carries as they are, by file and text, with why no key gives them. A
+// text routed through the language files must leave this list.
+const std::set<std::pair<QString, QString>> &fixedInAssets()
+{
+    static const QString users = QStringLiteral("server/usuarios/assets/login_lib.php");
+    static const std::set<std::pair<QString, QString>> texts{
+        // The lines of the users site's own log, which only the program's log reader shows.
+        {users, QStringLiteral("Inicio de sesión fállido para")},
+        {users, QStringLiteral("nombres que no están en la lista")},
+        // A line of the web server's error log.
+        {QStringLiteral("server/frame/assets/plexonGuard.php"),
+         QStringLiteral("change is written over it")},
+        // The answer to a picture that is not a JPEG, which neither page reads: each checks the
+        // file's kind before it sends it, in words of the interface language.
+        {QStringLiteral("server/comentarios/assets/plexonAjax.php"), QStringLiteral("Foto non válida")},
+        {QStringLiteral("server/messenger/assets/plexonMessenger.php"),
+         QStringLiteral("Foto non válida")},
+    };
+    return texts;
+}
+
+// The texts in words a page's script, PHP or HTML shows as written in the asset: what alerts,
+// titles, labels, placeholders and the text of an element carry, what a script writes into the
+// page, and any literal of two words or more that no code reads as a name (events, classes,
+// positions). Comments, placeholders filled at publication and PHP echoed values are no texts.
+QStringList visibleLiterals(const QString &source, bool php = false)
+{
+    static const QRegularExpression comment(QStringLiteral(R"(^\s*(//|/?\*|#))"));
+    static const QRegularExpression tail(QStringLiteral(R"((?<![:"'\\])//\s.*$)"));
+    static const QRegularExpression literal(QStringLiteral(R"((["'])((?:\\.|(?!\1).)*)\1)"));
+    static const QRegularExpression prose(
+        QStringLiteral(R"(^\s*\p{L}{2,}[\p{L},]*(\s+\p{L}[\p{L},]*)+\s*[.!?:]?\s*$)"));
+    static const QRegularExpression capitalised(QStringLiteral(R"(^\p{Lu}\p{Ll}{2,}$)"));
+    static const QRegularExpression shownCall(QStringLiteral(
+        R"((?:alert|confirm|prompt|plxSay|\.text|\.html|\.val|\.textContent\s*=|\.innerHTML\s*=|\.title\s*=|\.placeholder\s*=)\s*\(?\s*(?:[^;"']*\?[^;"':]*:\s*)?(["'])((?:\\.|(?!\1).)*)\1)"));
+    static const QRegularExpression attribute(QStringLiteral(
+        R"((?:\b(?:title|alt|placeholder|aria-label|value)\s*=\s*\\?|\.attr\(\s*["'](?:title|alt|placeholder|aria-label|value)["']\s*,\s*)(["'])([^"'{}<]*)\1)"));
+    static const QRegularExpression element(QStringLiteral(R"(>([^<>{}()=;$&?+"']*\p{L}{2,}[^<>{}()=;$&?+"']*)<(?!\?))"));
+    static const QRegularExpression technical(QStringLiteral(
+        R"(\.(?:on|off|one|trigger|addClass|removeClass|toggleClass|hasClass|find|closest|is)\(|console\.|error_log\(|\brel["']?\s*[:=,]\s*|(?:my|at|of)\s*:|class(?:Name)?\s*=?$|===?\s*$|!==?\s*$|case\s*$|\[\s*$)"));
+    static const QRegularExpression words(QStringLiteral(R"(\p{L}{2,})"));
+    static const QRegularExpression camelCase(QStringLiteral(R"(\p{Ll}\p{Lu})"));
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression escapes(QStringLiteral(R"(\\u[0-9A-Fa-f]{4})"));
+    static const QRegularExpression position(
+        QStringLiteral(R"(^(top|bottom|left|right|center)( (top|bottom|left|right|center))*$)"));
+    QStringList found;
+    const auto keep = [&](const QString &text) {
+        const QString t = text.trimmed();
+        if (words.match(QString(t).remove(escapes)).hasMatch() && !position.match(t).hasMatch() &&
+            !t.startsWith(QStringLiteral("{{")) && !found.contains(t))
+            found << t;
+    };
+    bool inBlock = false;
+    for (QString line : source.split(QLatin1Char('\n'))) {
+        if (inBlock) {
+            if (!line.contains(QStringLiteral("*/")))
+                continue;
+            line = line.mid(line.indexOf(QStringLiteral("*/")) + 2);
+            inBlock = false;
+        }
+        if (line.trimmed().startsWith(QStringLiteral("/*")) && !line.contains(QStringLiteral("*/"))) {
+            inBlock = true;
+            continue;
+        }
+        if (comment.match(line).hasMatch())
+            continue;
+        line.remove(tail);
+        for (auto m = shownCall.globalMatch(line); m.hasNext();)
+            keep(m.next().captured(2).remove(tags));
+        for (auto m = attribute.globalMatch(line); m.hasNext();)
+            keep(m.next().captured(2));
+        for (auto m = element.globalMatch(line); m.hasNext();)
+            keep(m.next().captured(1));
+        for (auto m = literal.globalMatch(line); m.hasNext();) {
+            const QRegularExpressionMatch match = m.next();
+            const QString text = match.captured(2);
+            const QString before = line.left(match.capturedStart()).trimmed();
+            if (technical.match(before).hasMatch())
+                continue;
+            const bool camel = camelCase.match(text).hasMatch();
+            if ((prose.match(text).hasMatch() && !camel) ||
+                (!php && capitalised.match(text).hasMatch() && !before.endsWith(QLatin1Char('[')) &&
+                 !before.endsWith(QStringLiteral("=>")) && !before.endsWith(QLatin1Char('(')) &&
+                 !text.startsWith(QStringLiteral("Username"))))
+                keep(text);
+        }
+    }
+    return found;
+}
+
+TEST(PageAssetTexts, NoAssetOfAPublishedPageShowsWordsThatNoKeyGave)
+{
+    const QString root = QDir::cleanPath(testsupport::SourceFolderOf() + QStringLiteral("/../../.."));
+    QStringList literals, listedButGone;
+    std::set<std::pair<QString, QString>> seen;
+    int files = 0;
+    for (const char *folder : TranslatedAssetFolders) {
+        QDirIterator it(root + QLatin1Char('/') + QString::fromLatin1(folder),
+                        {QStringLiteral("*.js"), QStringLiteral("*.php"), QStringLiteral("*.html"),
+                         QStringLiteral("*.htm")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            ++files;
+            const QString name = QDir(root).relativeFilePath(path);
+            const bool php = path.endsWith(QStringLiteral(".php"));
+            for (const QString &text : visibleLiterals(readText(path), php)) {
+                seen.emplace(name, text);
+                if (!fixedInAssets().count({name, text}))
+                    literals << name + QStringLiteral(": ") + text;
+            }
+        }
+    }
+    for (const auto &entry : fixedInAssets())
+        if (!seen.count(entry))
+            listedButGone << entry.first + QStringLiteral(": ") + entry.second;
+    EXPECT_GT(files, 40);
+    EXPECT_TRUE(literals.isEmpty()) << "texts that no key gives:\n"
+                                    << literals.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(listedButGone.isEmpty()) << "take them off the list of fixed texts:\n"
+                                         << listedButGone.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(PageAssetTexts, TheScanFindsWhatAPupilWouldSee)
+{
+    // One line of each kind the scan must catch, and lines of code it must leave alone.
+    const QString source = QStringLiteral(
+        "alert(\"Error guardando datos: \" + e);\n"
+        "$('<p></p>').text('Grupo');\n"
+        "x.attr('placeholder', 'dd/mm/aaaa');\n"
+        "var s = '<a href=\"#\">Download</a>';\n"
+        "say(ok ? texts.done : \"Error\");\n"
+        "escribir(chat_system($u . \" ha salido de la sala.\"));\n"
+        "box.append(recButton('c', 'E', 'butfont butLe red', 'Cancelar'));\n"
+        "// A comment in words, never shown.\n"
+        "$('#a').on('touchstart click', go);\n"
+        "if (answer.status === 'Error') return;\n"
+        "plx_json(['status' => 'Error']);\n"
+        "$x = $_SESSION[\"Username\"];\n"
+        "title=\"{{SEND_TITLE}}\"\n");
+    const QStringList expected{QStringLiteral("Error guardando datos:"), QStringLiteral("Grupo"),
+                               QStringLiteral("dd/mm/aaaa"),             QStringLiteral("Download"),
+                               QStringLiteral("Error"),                  QStringLiteral("ha salido de la sala."),
+                               QStringLiteral("Cancelar")};
+    QStringList found = visibleLiterals(source);
+    QStringList sortedExpected = expected;
+    found.sort();
+    sortedExpected.sort();
+    EXPECT_EQ(found, sortedExpected);
 }
 
 } // namespace

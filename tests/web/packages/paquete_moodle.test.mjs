@@ -53,7 +53,7 @@ test('a start the module does not answer is told, and no activity is shown', asy
     await routeModule(page, () => ({ status: 500, body: 'down' }));
     const alerted = new Promise((resolve) => page.once('dialog', (d) => { resolve(d.message()); d.dismiss(); }));
     await page.goto(server.url('/lms/x/course/moodle/moodle.htm'));
-    assert.equal(await alerted, 'Fallo obtención trabajo: Internal Server Error');
+    assert.equal(await alerted, 'Fallo ao obter o traballo: Internal Server Error');
     assert.equal(await page.evaluate(() => document.querySelector('object.plxobject')), null);
 });
 

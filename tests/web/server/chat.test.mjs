@@ -19,6 +19,20 @@ async function loggedInPage(t, php, user, password) {
     return page;
 }
 
+// A user of chat logs in, logs out (and is out), logs in again and writes line; what she posts
+// next, from the chat's own origin.
+async function leftAndBack(php, chat, user, password, line) {
+    const client = new Client(php.origin);
+    const address = `/${chat}/index.php`;
+    const post = (form) => client.request(address, { form, headers: { Origin: php.origin } });
+    await client.login(address, user, password);
+    await post({ out: '1' });
+    assert.ok(isLoginForm((await client.request(address)).text), 'logged out');
+    await client.login(address, user, password);
+    await post({ w: line });
+    return post;
+}
+
 // The chat lines of a poll answer, oldest first.
 function linesOf(answer) {
     return answer.split('<br />').map((part) => part.trim()).filter((part, i) => i % 2 === 1)
@@ -207,22 +221,32 @@ test('a line has a bounded length and the log a bounded size, even one grown bef
 test('leaving is announced once, and a line after leaving first says the user is back',
      { skip }, async () => {
     const { php } = await serveSites();
-    const client = new Client(php.origin);
-    const post = (form) => client.request('/chatA/index.php',
-                                          { form, headers: { Origin: php.origin } });
-    await client.login('/chatA/index.php', 'carla', 'c4rla');
-    await post({ out: '1' });
-    assert.ok(isLoginForm((await client.request('/chatA/index.php')).text), 'logged out');
-    await client.login('/chatA/index.php', 'carla', 'c4rla');
-    await post({ w: 'volvo' });
+    const post = await leftAndBack(php, 'chatA', 'carla', 'c4rla', 'volvo');
     await post({ w: 'outra vez' });
     const lines = linesOf((await post({ indice: '0' })).text);
     assert.deepEqual(lines.slice(-4), [
-        '<span class="sistema">carla ha salido de la sala.</span>',
-        '<span class="sistema">carla ha reingresado a la sala.</span>',
+        '<span class="sistema">carla has left the room.</span>',
+        '<span class="sistema">carla has come back to the room.</span>',
         '<span class="user">carla</span>: <span class="mensaje">volvo</span>',
         '<span class="user">carla</span>: <span class="mensaje">outra vez</span>',
     ]);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a chat published in Romanian tells its pupils in Romanian who comes and goes, and why it cannot start',
+     { skip }, async (t) => {
+    const { php } = await serveSites();
+    await leftAndBack(php, 'chatRo', 'luis', 'lu1s', 'salut');
+    const page = await openSitePage(t, php.url('/chatRo/index.php'));
+    await submitLogin(page, 'Ana', 'an4pass');
+    await page.waitForSelector('#mse .mensaje');
+    const said = await page.$$eval('#mse .sistema', (spans) => spans.map((s) => s.textContent));
+    assert.ok(said.includes('luis a ieșit din cameră.'), said.join(' | '));
+    assert.ok(said.includes('luis a revenit în cameră.'), said.join(' | '));
+    assert.doesNotMatch(said.join(' '), /sala|room/);
+    // A browser without requests is told so in the page's language (the page's one dialog).
+    await page.evaluate(() => { window.XMLHttpRequest = undefined; window.ActiveXObject = undefined; http(); });
+    assert.deepEqual(page.errors, ['dialog: Browserul nu acceptă AJAX']);
     assert.deepEqual(php.problems(), []);
 });
 

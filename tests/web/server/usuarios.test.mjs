@@ -918,7 +918,8 @@ test("after the login the site's page shows each role its own: welcome, class, p
         for (const text of mine) assert.ok(items.includes(text), `${user}: ${text} in ${items}`);
         // The pages that log in through this site, never those of another class's site.
         const links = [...home.matchAll(/<a href="([^"]+)">/g)].map((m) => m[1]).sort();
-        assert.deepEqual(links, ['../chatA/index.php', '../chatBench/index.php'], user);
+        assert.deepEqual(links, ['../chatA/index.php', '../chatBench/index.php', '../chatRo/index.php'],
+                         user);
     }
     assert.ok(!(await new Client(php.origin).request('/aula/index.php')).text.includes('id="welcome"'));
 

@@ -214,6 +214,9 @@ for (const between of [true, false]) test(`carla's login given to a new pupil fi
     const chatLines = () => fs.readFileSync(chatLog, 'utf8').split('\n').filter((line, i) => i % 2 === 1);
     assert.equal(chatLines().filter((line) => /Ola, son/.test(line)).length, 2);
     const anasLines = chatLines().filter((line) => !/carla/.test(line));
+    // Her leaving, as an earlier publication of the chat in another language wrote it.
+    fs.appendFileSync(chatLog, '\n1\n<span class="sistema">carla ha salido de la sala.</span>');
+    assert.equal(chatLines().filter((line) => /carla ha salido/.test(line)).length, 1);
     for (const [user, password] of [['Ana', 'an4pass'], ['carla', 'c4rla']])
         assert.equal((await saveItem(await onTimeline(php, user, password), { titulo: `Día de ${user}` },
                                      { picture: await picture(40, 30) })).status, 302);

@@ -89,12 +89,15 @@ TEST_F(EwmenuPageTest, ABarePageKeepsItsMarkerContainerAndFrame)
     EXPECT_TRUE(lines[1].startsWith("<!--Created by Plexon") && lines[1].endsWith("-->"));
     EXPECT_EQ(lines[2], "<!--PlexonEWMenu-->");
     EXPECT_TRUE(lines.contains("<div id=\"contedorTotal\">"));
-    EXPECT_TRUE(lines.contains("<iframe title=\"central\" id=\"showIframe\" scrolling=\"no\"  tabindex=\"0\"></iframe>"));
+    const QString frameTitle = shell::UiText(QStringLiteral("ContidoPaxina"));
+    ASSERT_FALSE(frameTitle.isEmpty());
+    EXPECT_TRUE(lines.contains("<iframe title=\"" + frameTitle +
+                               "\" id=\"showIframe\" scrolling=\"no\"  tabindex=\"0\"></iframe>"));
     EXPECT_FALSE(lines.join('\n').contains("fg.menu"));
     EXPECT_FALSE(lines.join('\n').contains("jquery-ui.min.js"));
     EXPECT_EQ(lines.last(), "</html>");
     check("scrollFrame", true);
-    EXPECT_TRUE(page().contains("<iframe title=\"central\" id=\"showIframe\" tabindex=\"0\"></iframe>"));
+    EXPECT_TRUE(page().contains("<iframe title=\"" + frameTitle + "\" id=\"showIframe\" tabindex=\"0\"></iframe>"));
 }
 
 TEST_F(EwmenuPageTest, TheTreeMenuGivesButtonsDropDownsAndTabOrder)
@@ -172,8 +175,9 @@ TEST_F(EwmenuPageTest, GraphicItemsContinueTheTabCountAndShareAddresses)
     part<formkit::RadioGroup>("TipoMenuGrafico")->setItemIndex(1);
     QString text = page().join('\n');
     // The picture that opens the stack comes first, a button with a name.
-    EXPECT_TRUE(text.contains("<img id=\"bStart\" class=\"plxPress\" tabindex=\"1\" src=\"menuFiles/\" alt=\"stack\" aria-label=\"" +
-                              shell::UiText(QStringLiteral("Menu")) + "\"/>"))
+    const QString menu = shell::UiText(QStringLiteral("Menu"));
+    EXPECT_TRUE(text.contains("<img id=\"bStart\" class=\"plxPress\" tabindex=\"1\" src=\"menuFiles/\" alt=\"" + menu +
+                              "\" aria-label=\"" + menu + "\"/>"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("<li><a tabindex=\"2\" id=\"b0\" href=\"#\" onclick=\"javascript:cargar('resources/menuFiles/ima_gato.png.htm')\"><span>Foto</span> <img src=\"menuFiles/icon.png\" alt=\"Foto\" /></a></li>"));
     EXPECT_TRUE(text.contains("<li><a tabindex=\"3\" id=\"b1\" href=\"#\" onclick=\"javascript:abreDialog('#dialogG1')\""));
