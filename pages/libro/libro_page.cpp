@@ -195,10 +195,12 @@ QString PageBodyHtml(const formkit::Form &form, const QString &text, int row,
             continue;
         QString sound;
         if (dataCell(form, col::SoundShow(k), row) != QLatin1String("0")) {
-            sound = QStringLiteral("<img class=\"audioPlay\" src=\"media/but_sound.png\" alt=\"Play\" "
-                                   "width=\"16\" height=\"16\" onClick=\"playIt('s_%1_%2')\">")
-                        .arg(row)
-                        .arg(k);
+            sound =
+                QStringLiteral("<img class=\"audioPlay\" src=\"media/but_sound.png\" alt=\"%3\" "
+                               "width=\"16\" height=\"16\" onClick=\"playIt('s_%1_%2')\">")
+                    .arg(row)
+                    .arg(k)
+                    .arg(pagekit::XmlText(pagekit::PageText(QStringLiteral("AltReproducir"))));
         } else {
             sound = QStringLiteral("<audio controls>");
             if (!mp3.isEmpty())

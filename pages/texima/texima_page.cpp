@@ -228,10 +228,13 @@ QString ExpandPageTags(const formkit::Form &editor, const BookMedia &media, cons
             const QString height = button.isEmpty()
                                        ? QStringLiteral("16")
                                        : QString::number(shell::ControlNamed<QSpinBox>(editor, "botonSonsAlto")->value());
-            out = QStringLiteral("<img tabindex=\"0\" class=\"audioPlay\" alt=\"Play\" onClick=\"playIt('s") +
-                  XmlText(pagekit::ScriptString(n)) + QStringLiteral("')\" src=\"") +
-                  XmlText(mediaAddress(stem, QStringLiteral("sound/"), picture)) + QStringLiteral("\" width=\"") +
-                  width + QStringLiteral("\" height=\"") + height + QStringLiteral("\">");
+            out = QStringLiteral("<img tabindex=\"0\" class=\"audioPlay\" alt=\"") +
+                  XmlText(pagekit::PageText(QStringLiteral("AltReproducir"))) +
+                  QStringLiteral("\" onClick=\"playIt('s") + XmlText(pagekit::ScriptString(n)) +
+                  QStringLiteral("')\" src=\"") +
+                  XmlText(mediaAddress(stem, QStringLiteral("sound/"), picture)) +
+                  QStringLiteral("\" width=\"") + width + QStringLiteral("\" height=\"") + height +
+                  QStringLiteral("\">");
         }
         text.replace(OpeningTag(TagKind::Sound, n.toInt()), out);
     });

@@ -229,9 +229,10 @@ QStringList SettingsScriptLines(const PageContext &context)
     if (AnyItemSound(form)) {
         // An HTML text in single quotes, its attribute values escaped for HTML.
         const QString img =
-            QStringLiteral("<img id=\"playSound\" class=\"imaLeft\" src=\"%1\" alt=\"Play\"  "
+            QStringLiteral("<img id=\"playSound\" class=\"imaLeft\" src=\"%1\" alt=\"%2\"  "
                            "align=\"right\">")
-                .arg(pagekit::XmlText(pagekit::MediaAddress(page, playPicture(form))));
+                .arg(pagekit::XmlText(pagekit::MediaAddress(page, playPicture(form))),
+                     pagekit::XmlText(pagekit::PageText(QStringLiteral("AltReproducir"))));
         playImage = QStringLiteral("var imaSound='%1';").arg(pagekit::ScriptString(img));
     }
     return pagekit::TextLines(pagekit::FillTemplate(
