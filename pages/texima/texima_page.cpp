@@ -362,7 +362,10 @@ QStringList PageHtmlLines(const formkit::Form &editor, const BookMedia &media, c
         body = ExpandPageTags(editor, media, shell::RichTextToHtml(memo), page, stem);
     }
     lines << QStringLiteral("<div id=\"plexonBody\" class=\"ta_ti_") + p + QStringLiteral("\">") + body;
-    lines << QStringLiteral("<canvas aria-label=\"Zoom\" tabindex=\"0\" id=\"plexonActCanvas\" width=\"2px\" height=\"2px\"></canvas>");
+    lines << QStringLiteral(
+                 "<canvas aria-label=\"%1\" tabindex=\"0\" id=\"plexonActCanvas\" width=\"2px\" "
+                 "height=\"2px\"></canvas>")
+                 .arg(XmlText(pagekit::PageText(QStringLiteral("Zoom1"))));
     lines << QStringLiteral("</div>");
     for (int j = 1; j <= MenuButtons; ++j)
         for (int row : MenuRows(editor, page, j))
