@@ -3,6 +3,7 @@
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "shell/language.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -21,6 +22,11 @@ static void InitPagekitResources()
 
 namespace pagekit {
 
+QString PageText(const QString &key)
+{
+    return shell::UiText(key);
+}
+
 QString AssetText(const QString &asset)
 {
     static const bool registered = (InitPagekitResources(), true);
@@ -28,7 +34,28 @@ QString AssetText(const QString &asset)
     QFile file(asset);
     if (!file.open(QIODevice::ReadOnly))
         throw formkit::Error(QStringLiteral("Missing page-kit text: ") + asset);
-    return QString::fromUtf8(file.readAll());
+    const QString text = QString::fromUtf8(file.readAll());
+    static const QRegularExpression marker(QStringLiteral("\\{\\{text:([A-Za-z0-9_]+)\\}\\}"));
+    if (!text.contains(QLatin1String("{{text:")))
+        return text;
+    // A script holds the text inside a string literal, a page as element
+    // content or an attribute value.
+    const bool script = asset.endsWith(QLatin1String(".js"));
+    if (!script && !asset.endsWith(QLatin1String(".htm")) &&
+        !asset.endsWith(QLatin1String(".html")))
+        throw formkit::Error(QStringLiteral("Page texts in an asset that is no script or page: ") +
+                             asset);
+    QString result;
+    qsizetype from = 0;
+    auto matches = marker.globalMatch(text);
+    while (matches.hasNext()) {
+        const auto match = matches.next();
+        const QString value = PageText(match.captured(1));
+        result += text.mid(from, match.capturedStart() - from);
+        result += script ? ScriptString(value) : XmlText(value);
+        from = match.capturedEnd();
+    }
+    return result + text.mid(from);
 }
 
 QString FillTemplate(const QString &asset, const QHash<QString, QString> &values)

@@ -104,8 +104,16 @@ struct PageContext
 // and a value that names no placeholder both throw formkit::Error, so a
 // misspelt name cannot slip into a page.
 QString FillTemplate(const QString &asset, const QHash<QString, QString> &values);
-// The asset's text unchanged; throws formkit::Error when it is missing.
+// The asset's text, each "{{text:Key}}" replaced by PageText(Key): escaped
+// for a script string literal in a ".js" asset, for element content or a
+// quoted attribute in a ".htm" or ".html" one. A script uses such a string as
+// text (an attribute set, a node's text), never inside markup it builds.
+// Throws formkit::Error when the asset is missing.
 QString AssetText(const QString &asset);
+// A fixed text a page shows the pupil (a button's alternative text, a
+// title, an alert) in the interface language the page is published in, as
+// its html tag says. Every page's own fixed text in words comes from here.
+QString PageText(const QString &key);
 
 // A line and its line end; nothing for an empty line (a setting left out).
 QString LineIf(const QString &line);

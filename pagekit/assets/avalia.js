@@ -136,7 +136,7 @@ function showReport(reply) {
       var attemptCell = node('td', {colspan: 5}, [node('b', {}, (n + 1) + '.- '), document.createTextNode(key)]);
       var attemptRow = node('tr', {'class': 'info_user', 'data-jgroup': groupIndex, 'data-juser': userIndex}, [attemptCell]);
       var detail = node('table', {width: '99%'}, [node('tr', {}, [
-        node('th', {width: '4%'}, 'N\u00BA'), node('th', {width: '28%'}, texts.activity),
+        node('th', {width: '4%'}, '{{text:Numero}}'), node('th', {width: '28%'}, texts.activity),
         node('th', {width: '14%'}, texts.runs), node('th', {width: '22%'}, texts.state),
         node('th', {width: '22%'}, lowerAscii(texts.attempts)), node('th', {width: '32%'}, lowerAscii(texts.points))])]);
       var sum = 0;
@@ -202,7 +202,7 @@ function showRuns(spot, event) {
   var user = spot.attr('data-user'); var activity = parseInt(spot.attr('data-activity'), 10); var key = spot.attr('data-key');
   var records = onlyJobs.filter(function(j) { return text(j.userid) == user && parseInt(j.activity, 10) == activity && text(j.datajob) == key; });
   var table = $('<table>').attr({id: 'inf', width: '100%'}).append($('<tr>').attr('id', 'inf_head').append(
-    $('<td>').attr('width', '8%').append($('<b>').text('N\u00BA')), $('<td>').attr('width', '20%').append($('<b>').text(texts.start)),
+    $('<td>').attr('width', '8%').append($('<b>').text('{{text:Numero}}')), $('<td>').attr('width', '20%').append($('<b>').text(texts.start)),
     $('<td>').attr('width', '20%').append($('<b>').text(texts.end)), $('<td>').attr('width', '16%').append($('<b>').text(texts.state)),
     $('<td>').attr('width', '18%').append($('<b>').text(lowerAscii(texts.attempts))), $('<td>').attr('width', '18%').append($('<b>').text(lowerAscii(texts.points)))));
   records.forEach(function(j, n) {

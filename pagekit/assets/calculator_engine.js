@@ -99,7 +99,7 @@ function calcSetUpKeys() {
 function paintModes() {
   $('.s_auto').css('color', '#666'); $(document.getElementsByName('a_' + asf)).css('color', '#000');
   $('.s_rad').css('color', '#666'); $(document.getElementsByName('r_' + rdg)).css('color', '#000');
-  $('.s_mem').css('color', $('#nummem').attr('title') != 'Memory' && $('#nummem').attr('title') != '' ? '#000' : '#666');
+  $('.s_mem').css('color', $('#nummem').attr('title') != '{{text:CalcMemoria}}' && $('#nummem').attr('title') != '' ? '#000' : '#666');
 }
 function DodajBroj(text) {
   if (calcLocked()) { return; }
@@ -370,7 +370,7 @@ function Memory(n) {
   }
   if (n == 2) {
     var stored = mem.attr('title');
-    if (stored != '' && stored != 'Memory') { DodajBroj(stored); }
+    if (stored != '' && stored != '{{text:CalcMemoria}}') { DodajBroj(stored); }
   }
   if (n == 5) {
     document.forms['racunalo'].reset();
@@ -396,15 +396,17 @@ function openDialog(html, confirm) {
   $('#modal-background, #modal-content').addClass('active');
   field.focus();
 }
+// A paragraph of text as markup for a dialog, the text escaped.
+function paragraph(text) { return $('<p>').text(text).prop('outerHTML'); }
 function closeDialog() { $('#modal-background, #modal-content').removeClass('active'); }
 function froot() {
-  openDialog('<p>Root=</p><input type="number" id="i_0" name="i_0" size="10" value="3">', function(value) {
+  openDialog(paragraph('{{text:CalcRaiz}}=') + '<input type="number" id="i_0" name="i_0" size="10" value="3">', function(value) {
     var n = parseInt(value, 10);
     Izracunaj(22, Cleaning(calcInput().val()) + '^(1/' + n + ')');
   });
 }
 function fdecimala() {
-  openDialog('<p>N\u00ba decimal=</p><input type="number" id="i_0" name="i_0" size="10" value="' + decimala + '">', function(value) {
+  openDialog(paragraph('{{text:CalcCasasDecimais}}=') + '<input type="number" id="i_0" name="i_0" size="10" value="' + decimala + '">', function(value) {
     var n = parseInt(value, 10);
     if (!isNaN(n)) { decimala = n; }
   });

@@ -27,5 +27,5 @@ function sendMoodle(typeMessage) {
     action: 'add_job', datajob: serverdate, type: 'ACT', father: 'none', paq_name: "{{PACKAGE_NAME}}",
     plexon_id: "{{MOODLE_ID}}", activity: 0, hstart: horaInicio, hend: end, attemps: attempts,
     points: score, state: state, typegrade: 'points'
-  }).fail(function(request, status, error) { alert('Error guardando datos: ' + error); });
+  }).fail(function(request, status, error) { alert('{{text:ErroGardarDatos}}: ' + error); });
 }

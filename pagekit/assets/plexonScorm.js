@@ -92,7 +92,7 @@ function findAPI(win) {
   try {
     while (win.API == null && win.parent != null && win.parent != win) {
       apiAttempts++;
-      if (apiAttempts > 5) { alert('Error API not found'); return null; }
+      if (apiAttempts > 5) { alert('{{text:ErroScormAPI}}'); return null; }
       win = win.parent;
     }
     return win.API == null ? null : win.API;

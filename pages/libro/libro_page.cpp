@@ -195,10 +195,12 @@ QString PageBodyHtml(const formkit::Form &form, const QString &text, int row,
             continue;
         QString sound;
         if (dataCell(form, col::SoundShow(k), row) != QLatin1String("0")) {
-            sound = QStringLiteral("<img class=\"audioPlay\" src=\"media/but_sound.png\" alt=\"Play\" "
-                                   "width=\"16\" height=\"16\" onClick=\"playIt('s_%1_%2')\">")
-                        .arg(row)
-                        .arg(k);
+            sound =
+                QStringLiteral("<img class=\"audioPlay\" src=\"media/but_sound.png\" alt=\"%3\" "
+                               "width=\"16\" height=\"16\" onClick=\"playIt('s_%1_%2')\">")
+                    .arg(row)
+                    .arg(k)
+                    .arg(pagekit::XmlText(pagekit::PageText(QStringLiteral("AltReproducir"))));
         } else {
             sound = QStringLiteral("<audio controls>");
             if (!mp3.isEmpty())
@@ -496,12 +498,15 @@ QStringList PageLines(const formkit::Form &form, const BookMedia &media)
                                     "aria-label=\"%1\">B</p>")
                          .arg(XmlText(shell::UiText(QStringLiteral("LibroIrPaxina"))));
         if (FieldChecked(form, QStringLiteral("HaiAudio"))) {
+            // The icon is named as its button is.
+            const QString listen = XmlText(pagekit::PageText(QStringLiteral("TexImaLer")));
             QString icon =
-                QStringLiteral("<button tabindex=\"0\" id=\"listenBut\" class=\"butfont butLe accesbut\" "
-                               "aria-label=\"%1\"><svg ").arg(XmlText(shell::UiText(QStringLiteral("TexImaLer")))) +
-                QStringLiteral("width=\"24\" height=\"24\" viewBox=\"0 0 128 128\" role=\"img\" "
-                "aria-label=\"Icon accessibility listen\"><desc>Icon accessibility listen</desc>"
-                "<rect width=\"128\" height=\"128\" fill=\"none\"/>");
+                QStringLiteral(
+                    "<button tabindex=\"0\" id=\"listenBut\" class=\"butfont butLe accesbut\" "
+                    "aria-label=\"%1\"><svg width=\"24\" height=\"24\" viewBox=\"0 0 128 128\" "
+                    "role=\"img\" aria-label=\"%1\"><desc>%1</desc>"
+                    "<rect width=\"128\" height=\"128\" fill=\"none\"/>")
+                    .arg(listen);
             for (const char *path : listenPaths)
                 icon += QStringLiteral("<path d=\"%1\"/>").arg(QLatin1String(path));
             lines << icon + QStringLiteral("</svg></button>");

@@ -76,14 +76,15 @@ const std::vector<Key> basic[4] = {
     {{"\u03a0", "b_num", "PI"}, {"0", "b_num", "b_0"}, {".", "b_num", "b_."}, {"+", "b_ope", "o_+"},
      {"=", "b_fun large", "b_f01"}},
 };
-const struct { const char *name, *value, *id, *title, *kind; } indicators[] = {
-    {"a_0", "AUTO", "numauto", "Automatic mode", "s_auto"},
-    {"a_1", "SCI", "numsci", "Scientific notation", "s_auto"},
-    {"a_2", "FIX", "numfix", "Fixed number of decimal places", "s_auto"},
-    {"m_1", "MEM", "nummem", "Memory", "s_mem"},
-    {"r_0", "RAD", "numrad", "Angle units in radians", "s_rad"},
-    {"r_1", "DEG", "numdeg", "Angle units in degrees", "s_rad"},
-    {"r_2", "GRAD", "numgrad", "Angle units in grads", "s_rad"},
+// The title is a text key: the page says it in the interface language.
+const struct { const char *name, *value, *id, *titleKey, *kind; } indicators[] = {
+    {"a_0", "AUTO", "numauto", "CalcModoAuto", "s_auto"},
+    {"a_1", "SCI", "numsci", "CalcNotacion", "s_auto"},
+    {"a_2", "FIX", "numfix", "CalcDecimaisFixos", "s_auto"},
+    {"m_1", "MEM", "nummem", "CalcMemoria", "s_mem"},
+    {"r_0", "RAD", "numrad", "CalcRadians", "s_rad"},
+    {"r_1", "DEG", "numdeg", "CalcGraos", "s_rad"},
+    {"r_2", "GRAD", "numgrad", "CalcGrados", "s_rad"},
 };
 // clang-format on
 
@@ -120,8 +121,10 @@ void writePage(const formkit::Form &form, const common::PageBuild &page)
     lines << QStringLiteral("<div id=\"plexonAct\"><div id=\"d_calcu\" class=\"columnas\"><form name=\"racunalo\">");
     lines << QStringLiteral("<div class=\"displej\">");
     for (const auto &i : indicators)
-        lines << QStringLiteral("<input type=\"text\" readonly name=\"%1\" value=\"%2\" id=\"%3\" title=\"%4\" class=\"%5 backclear\">")
-                     .arg(QLatin1String(i.name), QLatin1String(i.value), QLatin1String(i.id), QLatin1String(i.title),
+        lines << QStringLiteral("<input type=\"text\" readonly name=\"%1\" value=\"%2\" id=\"%3\" "
+                                "title=\"%4\" class=\"%5 backclear\">")
+                     .arg(QLatin1String(i.name), QLatin1String(i.value), QLatin1String(i.id),
+                          XmlText(pagekit::PageText(QLatin1String(i.titleKey))),
                           QLatin1String(i.kind));
     lines << QStringLiteral("<div class=\"spacerow\">&nbsp;</div>")
           << QStringLiteral("<input type=\"text\" readonly name=\"upit\" class=\"upit backclear\" value=\"\">")

@@ -228,10 +228,13 @@ QString ExpandPageTags(const formkit::Form &editor, const BookMedia &media, cons
             const QString height = button.isEmpty()
                                        ? QStringLiteral("16")
                                        : QString::number(shell::ControlNamed<QSpinBox>(editor, "botonSonsAlto")->value());
-            out = QStringLiteral("<img tabindex=\"0\" class=\"audioPlay\" alt=\"Play\" onClick=\"playIt('s") +
-                  XmlText(pagekit::ScriptString(n)) + QStringLiteral("')\" src=\"") +
-                  XmlText(mediaAddress(stem, QStringLiteral("sound/"), picture)) + QStringLiteral("\" width=\"") +
-                  width + QStringLiteral("\" height=\"") + height + QStringLiteral("\">");
+            out = QStringLiteral("<img tabindex=\"0\" class=\"audioPlay\" alt=\"") +
+                  XmlText(pagekit::PageText(QStringLiteral("AltReproducir"))) +
+                  QStringLiteral("\" onClick=\"playIt('s") + XmlText(pagekit::ScriptString(n)) +
+                  QStringLiteral("')\" src=\"") +
+                  XmlText(mediaAddress(stem, QStringLiteral("sound/"), picture)) +
+                  QStringLiteral("\" width=\"") + width + QStringLiteral("\" height=\"") + height +
+                  QStringLiteral("\">");
         }
         text.replace(OpeningTag(TagKind::Sound, n.toInt()), out);
     });
@@ -359,7 +362,10 @@ QStringList PageHtmlLines(const formkit::Form &editor, const BookMedia &media, c
         body = ExpandPageTags(editor, media, shell::RichTextToHtml(memo), page, stem);
     }
     lines << QStringLiteral("<div id=\"plexonBody\" class=\"ta_ti_") + p + QStringLiteral("\">") + body;
-    lines << QStringLiteral("<canvas aria-label=\"Zoom\" tabindex=\"0\" id=\"plexonActCanvas\" width=\"2px\" height=\"2px\"></canvas>");
+    lines << QStringLiteral(
+                 "<canvas aria-label=\"%1\" tabindex=\"0\" id=\"plexonActCanvas\" width=\"2px\" "
+                 "height=\"2px\"></canvas>")
+                 .arg(XmlText(pagekit::PageText(QStringLiteral("Zoom1"))));
     lines << QStringLiteral("</div>");
     for (int j = 1; j <= MenuButtons; ++j)
         for (int row : MenuRows(editor, page, j))

@@ -52,8 +52,8 @@ TEST_F(PageKitTest, EvaluationReportInABrowser)
         GTEST_SKIP() << "node, Chromium or jQuery is missing";
     edit("EditTitulo", "Report");
     edit("Iniciais", "sopa");
-    writeLanguage("parametro.idi", {"ActividadeTex", "Intentos", "Puntos", "Estado"});
-    writeLanguage("english.idi", {"Activity", "Attempts", "Points", "State"});
+    writeLanguage("parametro.idi", {"ActividadeTex", "Intentos", "Puntos", "Estado", "Numero"});
+    writeLanguage("english.idi", {"Activity", "Attempts", "Points", "State", "Nº"});
     shell::LoadUiKeys();
     shell::SelectLanguage("I");
     QTemporaryDir out;

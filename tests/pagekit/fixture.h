@@ -23,9 +23,10 @@ protected:
         ASSERT_TRUE(m_program.isValid());
         shell::ProgramFolder = m_program.path();
         // Texts with a quote and a line break, to show they cannot break a script.
-        writeLanguage("parametro.idi", {"Actividade", "Tempo", "Acertos", "Intentos", "Puntos"});
-        writeLanguage("english.idi",
-                      {"1.- Activity", "Time \"left\"", "Succ</script>", "Att'empts", "Points"});
+        writeLanguage("parametro.idi",
+                      {"Actividade", "Tempo", "Acertos", "Intentos", "Puntos", "ErroScormAPI"});
+        writeLanguage("english.idi", {"1.- Activity", "Time \"left\"", "Succ</script>", "Att'empts",
+                                      "Points", "No SCORM API"});
         shell::LoadUiKeys();
         shell::SelectLanguage(QStringLiteral("I"));
         m_form = std::make_unique<formkit::Form>(QStringLiteral("TestEditorW"));

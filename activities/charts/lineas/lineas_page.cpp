@@ -216,7 +216,8 @@ QStringList PageHtmlLines(const PageContext &context)
     lines << QStringLiteral("  <div id=\"plexonTit\">") +
                  XmlText(FieldText(form, QStringLiteral("TitPri"))) + QStringLiteral("</div>");
     lines << QStringLiteral("  <div id=\"plexonContainer\">") << QStringLiteral("  <div id=\"plexonAct\">");
-    lines << QStringLiteral("<canvas id=\"plexonAxes\" aria-label=\"Coordinate axes\" %1></canvas>").arg(size);
+    lines << QStringLiteral("<canvas id=\"plexonAxes\" aria-label=\"%1\" %2></canvas>")
+                 .arg(XmlText(pagekit::PageText(QStringLiteral("EixosCoordenadas"))), size);
     lines << QStringLiteral("<canvas id=\"plexonGraph\" aria-label=\"%1\" %2></canvas>").arg(title, size);
     if (learnerMoves(exerciseOf(form)))
         lines << QStringLiteral("<svg id=\"s_pointer\" xmlns=\"http://www.w3.org/2000/svg\" "

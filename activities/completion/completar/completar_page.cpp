@@ -187,13 +187,14 @@ QString textHtml(const formkit::Form &form, const QString &pageName, int slot, i
     }
     if (!FieldText(form, SlotName("mp3", slot)).isEmpty() ||
         !FieldText(form, SlotName("ogg", slot)).isEmpty())
-        html += QStringLiteral("<img id=\"playSound\" alt=\"play\" class=\"%1\" align=\"%2\" "
+        html += QStringLiteral("<img id=\"playSound\" alt=\"%6\" class=\"%1\" align=\"%2\" "
                                "width=\"%3\" height=\"%4\" src=\"%5\">")
                     .arg(soundLeft ? QStringLiteral("imaLeft") : QStringLiteral("imaRight"),
                          soundLeft ? QStringLiteral("left") : QStringLiteral("right"),
                          QString::number(pagekit::SpinValue(form, "botonSonsAncho")),
                          QString::number(pagekit::SpinValue(form, "botonSonsAlto")),
-                         pagekit::XmlText(pagekit::MediaAddress(pageName, soundButtonName(form))));
+                         pagekit::XmlText(pagekit::MediaAddress(pageName, soundButtonName(form))),
+                         pagekit::XmlText(pagekit::PageText(QStringLiteral("AltReproducir"))));
     const QString columns = FieldText(form, SlotName("ncolumnas", slot)).trimmed();
     const bool columned = !columns.isEmpty() && columns != QLatin1String("1");
     if (columned)

@@ -80,6 +80,19 @@ QString joined(const QList<int> &rows, const std::function<QString(int)> &elemen
     return elements.join(QLatin1Char(','));
 }
 
+// A clock's two canvases: its background and the clock itself, named for the
+// pupil in the interface language.
+QString clockCanvases(const char *stem, const char *labelKey)
+{
+    const QString canvas =
+        QStringLiteral("  <canvas id=\"plexon%1\" role=\"img\" "
+                       "aria-label=\"%2\" width=\"2px\" height=\"2px\"></canvas>\n");
+    const QString name = QString::fromLatin1(stem);
+    return canvas.arg(name + QStringLiteral("Back"),
+                      pagekit::XmlText(pagekit::PageText(QStringLiteral("ReloxoFondo")))) +
+           canvas.arg(name, pagekit::XmlText(pagekit::PageText(QString::fromLatin1(labelKey))));
+}
+
 } // namespace
 
 QList<int> ItemRows(const formkit::Form &form)
@@ -143,22 +156,8 @@ QStringList PageHtmlLines(const PageContext &context)
         pagekit::PageBodyFields(
             context, {.stem = QStringLiteral("Reloxos"), .marker = Marker, .licenceLines = true},
             sounds,
-            {{"ANALOGUE", analogue(form)
-                              ? QStringLiteral("  <canvas id=\"plexonRelBack\" role=\"img\" "
-                                               "aria-label=\"clock back\" width=\"2px\" "
-                                               "height=\"2px\"></canvas>\n"
-                                               "  <canvas id=\"plexonRel\" role=\"img\" "
-                                               "aria-label=\"analogue clock\" width=\"2px\" "
-                                               "height=\"2px\"></canvas>\n")
-                              : QString()},
-             {"DIGITAL", digital(form)
-                             ? QStringLiteral("  <canvas id=\"plexonDigBack\" role=\"img\" "
-                                              "aria-label=\"clock back\" width=\"2px\" "
-                                              "height=\"2px\"></canvas>\n"
-                                              "  <canvas id=\"plexonDig\" role=\"img\" "
-                                              "aria-label=\"digital clock\" width=\"2px\" "
-                                              "height=\"2px\"></canvas>\n")
-                             : QString()},
+            {{"ANALOGUE", analogue(form) ? clockCanvases("Rel", "ReloxoAnaloxico") : QString()},
+             {"DIGITAL", digital(form) ? clockCanvases("Dig", "ReloxoDixital") : QString()},
              {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))}})));
 }
 
@@ -229,9 +228,10 @@ QStringList SettingsScriptLines(const PageContext &context)
     if (AnyItemSound(form)) {
         // An HTML text in single quotes, its attribute values escaped for HTML.
         const QString img =
-            QStringLiteral("<img id=\"playSound\" class=\"imaLeft\" src=\"%1\" alt=\"Play\"  "
+            QStringLiteral("<img id=\"playSound\" class=\"imaLeft\" src=\"%1\" alt=\"%2\"  "
                            "align=\"right\">")
-                .arg(pagekit::XmlText(pagekit::MediaAddress(page, playPicture(form))));
+                .arg(pagekit::XmlText(pagekit::MediaAddress(page, playPicture(form))),
+                     pagekit::XmlText(pagekit::PageText(QStringLiteral("AltReproducir"))));
         playImage = QStringLiteral("var imaSound='%1';").arg(pagekit::ScriptString(img));
     }
     return pagekit::TextLines(pagekit::FillTemplate(

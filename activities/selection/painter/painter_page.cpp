@@ -351,9 +351,11 @@ QStringList SettingsScriptLines(const PageContext &context)
     const QString imaSound =
         AnyZoneSound(form)
             ? QStringLiteral("var imaSound='<img id=\"playSound\" class=\"imaRight\" src=\"%1\" "
-                             "alt=\"Play\" align=\"right\">';\n")
-                  .arg(pagekit::ScriptString(
-                      pagekit::XmlText(pagekit::MediaAddress(context.pageName, iconName(form)))))
+                             "alt=\"%2\" align=\"right\">';\n")
+                  .arg(pagekit::ScriptString(pagekit::XmlText(
+                           pagekit::MediaAddress(context.pageName, iconName(form)))),
+                       pagekit::ScriptString(
+                           pagekit::XmlText(pagekit::PageText(QStringLiteral("AltReproducir")))))
             : QString();
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonPaInterCFG.js"),

@@ -191,10 +191,10 @@ function showImaFull(num) {
     $("#plexonMain").append(view);
     cssColors();
     view.css({left: "0px", top: "0px", width: "auto", height: "auto"});
-    var close = control("titF", "bClose", "E", "Close", true);
-    var next = control("nextF", "bNext", "C", "Next", true);
-    var previous = control("prevF", "bPrev", "A", "Previous", true);
-    var content = control("txtF", "bTxt", "N", "Text", true);
+    var close = control("titF", "bClose", "E", titles.close, true);
+    var next = control("nextF", "bNext", "C", titles.next, true);
+    var previous = control("prevF", "bPrev", "A", titles.previous, true);
+    var content = control("txtF", "bTxt", "N", titles.text, true);
     view.append(close, next, previous, content);
     close.on("click", leaveFull);
     next.on("click", function () { fullNum = nextOf(fullNum); fullEvents(fullNum); });

@@ -13,11 +13,11 @@ function paintpoints() {
             $("#zoomer").append(marker);
             marker.addClass("ctt_" + point.n);
         } else {
-            marker = $("<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" aria-label=\"point " + point.n +
-                "\" id=\"pt_" + point.n + "\" class=\"ctt_" + point.n + "\" width=\"{{DOT}}px\" height=\"{{DOT}}px\"" +
+            marker = $("<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" id=\"pt_" + point.n + "\" class=\"ctt_" + point.n + "\" width=\"{{DOT}}px\" height=\"{{DOT}}px\"" +
                 " viewBox=\"0 0 5.292 5.292\"><circle cx=\"2.646\" cy=\"2.646\" r=\"2.185\" opacity=\"0.923\"" +
                 " fill=\"{{INNER}}\" stroke=\"{{INNER}}\" stroke-width=\"0.237\"/><circle cx=\"2.646\" cy=\"2.646\"" +
                 " r=\"2.51\" opacity=\"0.923\" fill=\"none\" stroke=\"{{RING}}\" stroke-width=\"0.272\"/></svg>");
+            marker.attr("aria-label", "{{text:PanoPunto}} " + point.n);
             $("#zoomer").append(marker);
         }
         var left = picture.left + point.x;

@@ -16,8 +16,8 @@
         closedBarLook();
         setMargin("imaRec", closedMargin("imaRec"), false);
         $("#gra, #stop").remove();
-        $("#bottomBar").append('<span id="gra"><span class="blink_me"></span> <span id="minute">00</span> : <span id="second">00</span></span>' +
-            '<button id="stop">Stop ⬛</button>');
+        $("#bottomBar").append('<span id="gra"><span class="blink_me"></span> <span id="minute">00</span> : <span id="second">00</span></span>',
+            $('<button id="stop">').text('{{text:Deter}} ⬛'));
         $("#gra .blink_me").text("{{RECORDING}}");
         $("#start").remove();
         minute = 0; second = 0;

@@ -1,6 +1,6 @@
 function addStartButton() {
     $("#start").remove();
-    $("#bottomBar").append('<button id="start">Start 🔴</button>');
+    $("#bottomBar").append($('<button id="start">').text('{{text:Comenzar}} 🔴'));
 }
 async function connectRecorder() {
     recorder = null;

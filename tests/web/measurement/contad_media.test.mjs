@@ -98,3 +98,22 @@ test('time out with the solution: building shows the fewest pieces, counting fil
     assert.equal(await page.inputValue('#inTotalEuros'), '12,50');
     assertNoPageErrors(page);
 });
+
+test('published in Romanian, the item sound button says so where it is', async (t) => {
+    const page = await openMoney(t, server, 'mediaro');
+    await loaded(page);
+    await answer(page, ['100.gif']);
+    await loaded(page);
+    const button = await page.evaluate(() => {
+        const b = document.querySelector('.buttonAu');
+        const box = b.getBoundingClientRect();
+        const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+        return { alt: b.alt, lang: document.documentElement.lang, hit: hit === b,
+                 visible: box.width > 0 && box.height > 0 };
+    });
+    assert.deepEqual(button, { alt: 'Red\u0103', lang: 'ro', hit: true, visible: true });
+    // The button so named is the one that plays the item's sound.
+    await page.click('.buttonAu');
+    assert.deepEqual(await page.evaluate(() => window.played), ['au2', 'au2']);
+    assertNoPageErrors(page);
+});

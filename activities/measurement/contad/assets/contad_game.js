@@ -144,7 +144,7 @@ function loadMoney() {
   $('.buttonAu').remove();
   if ($.trim(a1[k]) != '') {
     var sound = document.getElementById(a1[k]);
-    var button = $('<img>', { alt: 'Play', 'class': 'buttonAu', src: mediaPrefix + playPicture }).attr('tabindex', 0);
+    var button = $('<img>', { alt: '{{text:AltReproducir}}', 'class': 'buttonAu', src: mediaPrefix + playPicture }).attr('tabindex', 0);
     $(gameType == 0 ? '#origin' : '#auDiv').append(button);
     var play = function() { $('audio').each(function() { this.pause(); }); if (sound) { sound.currentTime = 0; playAudio(sound); } };
     button.on('click', play);

@@ -69,7 +69,7 @@ function paintQuest() {
   if (audioW[indexG] != '') {
     var key = audioW[indexG];
     var play = function() { playAudio(document.getElementById('audio' + key)); };
-    var icon = $('<img>', { id: 'playSound', 'class': 'imaLeft', alt: 'Play', align: 'left', src: soundIcon, tabindex: 0 });
+    var icon = $('<img>', { id: 'playSound', 'class': 'imaLeft', alt: '{{text:AltReproducir}}', align: 'left', src: soundIcon, tabindex: 0 });
     icon.on('click', play);
     icon.on('keydown', function(e) { if (!passKey(e)) { e.preventDefault(); play(); } });
     quest.append(icon);

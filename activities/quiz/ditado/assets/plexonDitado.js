@@ -58,7 +58,7 @@ function paintBoard() {
     if (diSent[i] == '') { continue; }
     if (i == indexGame) {
       if (playButton) {
-        area.append($('<img>', { id: 'playSound', 'class': 'imaLeft', src: srcBSound, alt: 'Sound', align: 'left', tabindex: 0 }));
+        area.append($('<img>', { id: 'playSound', 'class': 'imaLeft', src: srcBSound, alt: '{{text:AltSon}}', align: 'left', tabindex: 0 }));
       } else {
         var player = $('<audio>', { 'class': 'repAu', id: 'audio1', controls: 'controls' });
         if (auMp3[i] != '') { player.append($('<source>', { src: scrMedia + auMp3[i], type: 'audio/mp3' })); }

@@ -78,7 +78,7 @@ function paintQuestion() {
   }
   var line = $('<p>');
   if (quest[q][1] == 'X') {
-    var button = $('<img>', { id: 'bQuestSound', alt: 'Play', src: dirMedia + soundButton, tabindex: 0 });
+    var button = $('<img>', { id: 'bQuestSound', alt: '{{text:AltReproducir}}', src: dirMedia + soundButton, tabindex: 0 });
     var play = function() { silenceAll(); playAudio('auQ' + indexGame); };
     button.on('click', play);
     button.on('keydown', function(e) { if (isAnswerKey(e)) { e.preventDefault(); play(); } });

@@ -50,7 +50,7 @@ function paintQuest() {
   var quest = $('#plexonQuest');
   quest.empty();
   if (audioW[indexG] != '') {
-    var icon = $('<img>', { id: 'playSound', 'class': 'imaLeft', alt: 'Sound', align: 'left', src: soundIcon });
+    var icon = $('<img>', { id: 'playSound', 'class': 'imaLeft', alt: '{{text:AltSon}}', align: 'left', src: soundIcon });
     var key = audioW[indexG];
     icon.on('click', function() { playAudio(document.getElementById('audio' + key)); });
     quest.append(icon);

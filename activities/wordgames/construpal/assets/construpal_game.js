@@ -136,7 +136,7 @@ function paintHelp() {
   var k = jobindex[indexGame - 1];
   var help = $('#help_div').empty();
   if (cp_mp3[k].trim() != '' || cp_ogg[k].trim() != '') {
-    var play = $('<img>').attr({ 'id': 'playSound', 'tabindex': 0, 'class': 'imaLeft', 'alt': 'Play', 'align': 'left', 'src': mediaFolder + soundIcon });
+    var play = $('<img>').attr({ 'id': 'playSound', 'tabindex': 0, 'class': 'imaLeft', 'alt': '{{text:AltReproducir}}', 'align': 'left', 'src': mediaFolder + soundIcon });
     help.append(play);
     play.on('mousedown', function(e) {
       e.preventDefault();

@@ -16,6 +16,6 @@ function sendMoodle(typeMessage) {
     type: 'POST',
     url: base + '/mod/plexon/plexon_lib.php',
     data: {action: 'add_job', datajob: serverdate, type: 'ACT', father: 'none', paq_name: "{{PACKAGE_NAME}}", plexon_id: "{{MOODLE_ID}}", activity: 0, hstart: horaInicio, hend: hend, attemps: attempts, points: score, state: state, typegrade: 'points'},
-    error: function(xhr, status, error) { alert('Error guardando datos: ' + error); }
+    error: function(xhr, status, error) { alert('{{text:ErroGardarDatos}}: ' + error); }
   });
 }

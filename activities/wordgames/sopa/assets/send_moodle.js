@@ -34,5 +34,5 @@ function sendMoodle(typeMessage) {
     action: 'add_job', datajob: serverdate, type: 'ACT', father: 'none', paq_name: paq_name,
     plexon_id: plexon_id, activity: 0, hstart: horaInicio, hend: hF, attemps: attempts,
     points: score, state: state, typegrade: 'points'
-  }).fail(function(request, status, error) { alert('Error guardando datos: ' + error); });
+  }).fail(function(request, status, error) { alert('{{text:ErroGardarDatos}}: ' + error); });
 }

@@ -10,7 +10,8 @@
 //   with "." as separator;
 // - "free": free counting with ten 10 c pieces, both displays;
 // - "media": three items, a PNG, a progressive JPEG and a large JPEG ("p.jpg"
-//   on row 3), an mp3 on row 2 and an ogg on row 3;
+//   on row 3), an mp3 on row 2 and an ogg on row 3; "mediaro" the same
+//   published with the interface in Romanian;
 // - "time0build", "time1count": a 10-second limit that shows the solution;
 // - "order2", "order3": two and three items to count in random order, their
 //   pieces mixed;
@@ -144,6 +145,10 @@ TEST_F(ContaDPagesTest, PlayedPages)
     item(3, 1, 20, "Bread", shell::CopyToPickedMedia(picture("p.jpg", 900, 700)), QString(),
          shell::CopyToPickedMedia(sound("bread.ogg")), "a loaf");
     publish("media");
+    // The same published in Romanian: the page's own texts in Romanian.
+    ASSERT_TRUE(shell::SelectLanguage(QStringLiteral("U")));
+    publish("mediaro");
+    ASSERT_TRUE(shell::SelectLanguage(QStringLiteral("I")));
 
     buildTray();
     check("PanelTempo", true);

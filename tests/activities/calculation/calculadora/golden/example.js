@@ -476,15 +476,17 @@ function openDialog(html, confirm) {
   $('#modal-background, #modal-content').addClass('active');
   field.focus();
 }
+// A paragraph of text as markup for a dialog, the text escaped.
+function paragraph(text) { return $('<p>').text(text).prop('outerHTML'); }
 function closeDialog() { $('#modal-background, #modal-content').removeClass('active'); }
 function froot() {
-  openDialog('<p>Root=</p><input type="number" id="i_0" name="i_0" size="10" value="3">', function(value) {
+  openDialog(paragraph('Root=') + '<input type="number" id="i_0" name="i_0" size="10" value="3">', function(value) {
     var n = parseInt(value, 10);
     Izracunaj(22, Cleaning(calcInput().val()) + '^(1/' + n + ')');
   });
 }
 function fdecimala() {
-  openDialog('<p>N\u00ba decimal=</p><input type="number" id="i_0" name="i_0" size="10" value="' + decimala + '">', function(value) {
+  openDialog(paragraph('Decimal places=') + '<input type="number" id="i_0" name="i_0" size="10" value="' + decimala + '">', function(value) {
     var n = parseInt(value, 10);
     if (!isNaN(n)) { decimala = n; }
   });

@@ -209,5 +209,5 @@ function sendMoodle(typeMessage) {
     action: 'add_job', datajob: serverdate, type: 'ACT', father: 'none', paq_name: "Unit 2",
     plexon_id: "page01022024101500", activity: 0, hstart: horaInicio, hend: end, attemps: attempts,
     points: score, state: state, typegrade: 'points'
-  }).fail(function(request, status, error) { alert('Error guardando datos: ' + error); });
+  }).fail(function(request, status, error) { alert('Error saving data: ' + error); });
 }
