@@ -498,13 +498,13 @@ QStringList PageLines(const formkit::Form &form, const BookMedia &media)
                                     "aria-label=\"%1\">B</p>")
                          .arg(XmlText(shell::UiText(QStringLiteral("LibroIrPaxina"))));
         if (FieldChecked(form, QStringLiteral("HaiAudio"))) {
-            // The icon is named as its button is.
+            // The button carries the name; its picture says nothing more.
             const QString listen = XmlText(pagekit::PageText(QStringLiteral("TexImaLer")));
             QString icon =
                 QStringLiteral(
                     "<button tabindex=\"0\" id=\"listenBut\" class=\"butfont butLe accesbut\" "
                     "aria-label=\"%1\"><svg width=\"24\" height=\"24\" viewBox=\"0 0 128 128\" "
-                    "role=\"img\" aria-label=\"%1\"><desc>%1</desc>"
+                    "aria-hidden=\"true\" focusable=\"false\">"
                     "<rect width=\"128\" height=\"128\" fill=\"none\"/>")
                     .arg(listen);
             for (const char *path : listenPaths)
