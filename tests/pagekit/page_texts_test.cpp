@@ -12,6 +12,7 @@
 #include "support/archive_listing.h"
 #include "support/main_window_fixture.h"
 #include "support/samples.h"
+#include "support/visible_texts.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -36,14 +37,11 @@ QStringList pageSources(const QStringList &patterns)
     return files;
 }
 
-// The assets of the pages: the page kit's and every activity's and
-// multimedia page's own scripts and pages (the libraries in node_modules are
-// not ours).
+// The scripts and pages of every asset folder a publication copies.
 QStringList pageAssets()
 {
-    return pageSources({QStringLiteral("*.js"), QStringLiteral("*.htm"), QStringLiteral("*.html")})
-        .filter(QRegularExpression(
-            QStringLiteral("^(pagekit|activities/[^/]+/[^/]+|pages/[^/]+)/assets/")));
+    return testsupport::PublishedAssetFiles().filter(
+        QRegularExpression(QStringLiteral(R"(\.(js|htm|html)$)")));
 }
 
 QStringList linesOf(const QString &relative)
