@@ -152,7 +152,8 @@ const KeptText keptTexts[] = {
      "a default the page always replaces"},
 };
 
-// The kinds of asset that hold no text a user reads, by extension, with why.
+// Every asset folder of the roots is walked, none left out; the kinds of asset that hold no
+// text a user reads are, by extension, with why.
 const std::map<QString, const char *> unscanned{
     {QStringLiteral("css"), "style sheets: sizes, colours and fonts"},
     {QStringLiteral("xml"), "the package manifest a learning platform reads"},
