@@ -1,8 +1,9 @@
 // The fixed texts a published page shows the pupil (alternative texts,
 // titles, labels, alerts, button captions) are said in the interface language
-// of the publication: the page kit's own scripts and pages and every type's
-// take them from the language files through one routine, never as words
-// written into the asset.
+// of the publication: the page writers name them by key, every key a page
+// takes exists, and pages published in Romanian and Italian carry them. That
+// no asset holds such a text as written is checked over every asset folder
+// by the test support's own check.
 
 #include "formkit/widgets.h"
 #include "pagekit/page_text.h"
@@ -11,6 +12,7 @@
 #include "support/archive_listing.h"
 #include "support/main_window_fixture.h"
 #include "support/samples.h"
+#include "support/visible_texts.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -35,14 +37,11 @@ QStringList pageSources(const QStringList &patterns)
     return files;
 }
 
-// The assets of the pages: the page kit's and every activity's and
-// multimedia page's own scripts and pages (the libraries in node_modules are
-// not ours).
+// The scripts and pages of every asset folder a publication copies.
 QStringList pageAssets()
 {
-    return pageSources({QStringLiteral("*.js"), QStringLiteral("*.htm"), QStringLiteral("*.html")})
-        .filter(QRegularExpression(
-            QStringLiteral("^(pagekit|activities/[^/]+/[^/]+|pages/[^/]+)/assets/")));
+    return testsupport::PublishedAssetFiles().filter(
+        QRegularExpression(QStringLiteral(R"(\.(js|htm|html)$)")));
 }
 
 QStringList linesOf(const QString &relative)
@@ -50,114 +49,6 @@ QStringList linesOf(const QString &relative)
     QFile file(testsupport::sourceFolder() + relative);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(relative);
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-}
-
-// A text in words: two letters in a row once the placeholders (values the
-// writer fills in, texts of keys) are left out.
-bool inWords(QString text)
-{
-    static const QRegularExpression placeholder(QStringLiteral(R"(\{\{[^}]*\}\})"));
-    static const QRegularExpression letters(QStringLiteral(R"(\p{L}{2})"));
-    // Characters written as escapes or entities are symbols and spaces, no words.
-    static const QRegularExpression escaped(
-        QStringLiteral(R"(\\u[0-9A-Fa-f]{4}|&[A-Za-z]+;|&#\d+;)"));
-    text.remove(placeholder);
-    text.remove(escaped);
-    return letters.match(text).hasMatch();
-}
-
-// The visible literals of a line: attribute values a pupil hears or sees
-// (alt, title, aria-label, placeholder, and value of a button), texts set as
-// an element's content, alerts and questions, and element content in markup
-// (the page's own, or markup a script builds in a string).
-QStringList visibleLiterals(const QString &line, bool script)
-{
-    static const QRegularExpression attribute(QStringLiteral(
-        R"re((?:\b(?:alt|title|aria-label|placeholder)\s*[:=]|['"](?:alt|title|aria-label|placeholder)['"]\s*[:,])\s*\\?(['"])((?:(?!\\?\1).)*)\\?\1)re"));
-    static const QRegularExpression buttonValue(QStringLiteral(
-        R"re(type=\\?["'](?:button|submit|reset)\\?["'][^>]*\bvalue=\\?(["'])((?:(?!\\?\1).)*)\\?\1)re"));
-    static const QRegularExpression content(QStringLiteral(
-        R"re(\.(?:text|html|val|append|prepend|after|before)\(\s*(['"])((?:(?!\1).)*)\1\s*[),])re"));
-    static const QRegularExpression property(QStringLiteral(
-        R"re(\b(?:innerHTML|innerText|textContent|title|alt|placeholder)\s*\+?=\s*(['"])((?:(?!\1).)*)\1)re"));
-    static const QRegularExpression question(
-        QStringLiteral(R"re(\b(?:alert|confirm|prompt)\(\s*(['"])((?:(?!\1).)*)\1)re"));
-    static const QRegularExpression markupText(QStringLiteral(R"re(>([^<>{}]*)<)re"));
-    static const QRegularExpression stringLiteral(
-        QStringLiteral(R"re('(?:[^'\\]|\\.)*'|"(?:[^"\\]|\\.)*")re"));
-    QStringList found;
-    // Markup a script passes is looked for in its strings below; a style
-    // sheet a script writes holds no words.
-    const auto take = [&found](const QRegularExpression &pattern, const QString &text, int group,
-                               bool plainOnly = false) {
-        auto matches = pattern.globalMatch(text);
-        while (matches.hasNext()) {
-            const QString literal = matches.next().captured(group);
-            if (plainOnly &&
-                (literal.contains(QLatin1Char('<')) || literal.contains(QLatin1Char('{'))))
-                continue;
-            if (inWords(literal))
-                found << literal.trimmed();
-        }
-    };
-    take(attribute, line, 2);
-    take(buttonValue, line, 2);
-    if (script) {
-        take(content, line, 2, true);
-        take(property, line, 2, true);
-        take(question, line, 2);
-        // Markup is looked for inside the script's strings only.
-        auto strings = stringLiteral.globalMatch(line);
-        while (strings.hasNext())
-            take(markupText, strings.next().captured(0), 1);
-    } else {
-        take(markupText, line, 1);
-    }
-    return found;
-}
-
-TEST(PageTexts, EveryVisibleTextOfThePageAssetsComesFromAKey)
-{
-    // What stays as written, by file and text, and why. This list only
-    // shrinks: a new fixed text goes into the language files instead.
-    static const struct
-    {
-        const char *file;
-        const char *text;
-    } kept[] = {
-        // The accessibility bar's font choice shows each font by its own name,
-        // in itself, and "Aa" as its sample: names, no words of a language.
-        {"pagekit/assets/acc_family.html", "Aa"},
-        {"pagekit/assets/acc_family.html", "Lato"},
-        {"pagekit/assets/acc_family.html", "Merriweather"},
-        {"pagekit/assets/acc_family.html", "Montserrat"},
-        {"pagekit/assets/acc_family.html", "OpenSans"},
-        {"pagekit/assets/acc_family.html", "Roboto"},
-        {"pagekit/assets/acc_family.html", "OpenDyslexic"},
-        {"pagekit/assets/acc_family.html", "Atkinson Hyperlegible"},
-        {"pagekit/assets/acc_family.js", "Atkinson"},
-    };
-    ASSERT_TRUE(pageAssets().contains(
-        QStringLiteral("activities/measurement/contad/assets/contad_game.js")));
-    ASSERT_TRUE(pageAssets().contains(QStringLiteral("pagekit/assets/plexonScorm.js")));
-    QStringList outside;
-    for (const QString &asset : pageAssets()) {
-        const bool script = asset.endsWith(QLatin1String(".js"));
-        const QStringList lines = linesOf(asset);
-        for (int k = 0; k < lines.size(); ++k) {
-            // A comment is no text of the page.
-            const QString line = script ? lines[k].section(QStringLiteral("// "), 0, 0) : lines[k];
-            for (const QString &literal : visibleLiterals(line, script)) {
-                bool listed = false;
-                for (const auto &entry : kept)
-                    listed = listed || (asset == QLatin1String(entry.file) &&
-                                        literal == QString::fromUtf8(entry.text));
-                if (!listed)
-                    outside << QStringLiteral("%1:%2: %3").arg(asset).arg(k + 1).arg(literal);
-            }
-        }
-    }
-    EXPECT_EQ(outside, QStringList());
 }
 
 TEST(PageTexts, NoPageWriterWritesAnAttributeTextInWords)
@@ -178,55 +69,6 @@ TEST(PageTexts, NoPageWriterWritesAnAttributeTextInWords)
                     << QStringLiteral("%1:%2: %3").arg(writer).arg(k + 1).arg(lines[k].trimmed());
     }
     EXPECT_EQ(outside, QStringList());
-}
-
-TEST(PageTexts, TheScannerFindsEveryKindOfVisibleText)
-{
-    // Lines as the faults were written: each gives its text; the same lines
-    // with the text from a key or a setting give none.
-    const struct
-    {
-        const char *line;
-        bool script;
-        const char *text;
-    } cases[] = {
-        {"var b = $('<img>', { alt: 'Play', src: s });", true, "Play"},
-        {"$('<img>').attr({ 'id': 'p', 'alt': 'Play' });", true, "Play"},
-        {"el.attr(\"title\", \"Close it\");", true, "Close it"},
-        {"marker = $(\"<svg role=\\\"img\\\" aria-label=\\\"point \" + n);", true, "point"},
-        {"}).fail(function() { alert('Error guardando datos: ' + error); });", true,
-         "Error guardando datos:"},
-        {"$('#bar').append('<button id=\"start\">Start \xf0\x9f\x94\xb4</button>');", true,
-         "Start \xf0\x9f\x94\xb4"},
-        {"$('#x').text('Next one');", true, "Next one"},
-        {"<input type=\"text\" id=\"m\" value=\"MEM\" title=\"Memory\" readonly>", false, "Memory"},
-        {"<canvas id=\"c\" aria-label=\"Image to paint\"></canvas>", false, "Image to paint"},
-        {"<input type=\"button\" value=\"Check\">", false, "Check"},
-        {"<p>Well done</p>", false, "Well done"},
-        {"openDialog('<p>Root=</p><input type=\"number\" id=\"i_0\">', f);", true, "Root="},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(visibleLiterals(QString::fromUtf8(c.line), c.script),
-                  QStringList{QString::fromUtf8(c.text)})
-            << c.line;
-    const struct
-    {
-        const char *line;
-        bool script;
-    } clean[] = {
-        {"var b = $('<img>', { alt: '{{text:AltReproducir}}', src: s });", true},
-        {"alert('{{text:ErroGardarDatos}}: ' + error);", true},
-        {"$('#x').text(titles.next).attr('title', altText[k]);", true},
-        {"<input type=\"text\" value=\"MEM\" title=\"{{text:CalcMemoria}}\" readonly>", false},
-        {"$('#s').append('<span id=\"m\">00</span> : <span>00</span>');", true},
-        {"if (a > 0 && b < 2) { showMessage('Ok'); }", true},
-        {"$('#x').text('\\uD83D\\uDEC8');", true},
-        {"viewerDocument(\"image\", features, title, \"body{margin:0;}\");", true},
-        {"s.textContent=\"#box{position:fixed;top:0;}\";", true},
-        {"$('#c').html('<div id=\"cellHome\"></div>&nbsp;<br>');", true},
-    };
-    for (const auto &c : clean)
-        EXPECT_EQ(visibleLiterals(QString::fromUtf8(c.line), c.script), QStringList()) << c.line;
 }
 
 TEST(PageTexts, EveryTextAPageTakesIsAKeyOfTheProgramAndSitsWhereItCanBeEscaped)
