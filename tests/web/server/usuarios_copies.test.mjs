@@ -4,7 +4,8 @@
 // web space tracks, a class desktop, a wall, a comments page, a messenger, a recorder, a chat, a timeline, a form, a
 // poster) refuses carla and lets dora in; on no, each stays as it was.
 // Carla's login given to a new pupil then finds nothing of hers, on the class desktop too, where
-// what he stores stays through the next imports; a second users project of the
+// what he stores stays through the next imports, nor in the file exchange, the package and the
+// wall published again before any of their pages ran the update; a second users project of the
 // same name replaces the users site but none of the class's sites; the users site published to a
 // new folder takes the class's sites along on yes.
 import { test } from 'node:test';
@@ -347,6 +348,54 @@ for (const between of [true, false]) test(`carla's login given to a new pupil fi
     assert.ok(await onDeskPage(carlosAgain, 'troca/php/plexonFileManager.php', { action: 'getIdUser' }));
     assert.deepEqual(deskFiles(), hisFiles);
     assert.deepEqual(await notesListed(await onDesktop(php, 'Ana', 'an4pass')), anasNotes);
+    assert.deepEqual(php.problems(), []);
+});
+
+test("carla's removal reaches the file exchange, the package and the wall published again before any of their pages " +
+     "was visited: her login's new holder finds nothing of hers, Ana's data stays byte for byte", { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
+    const work = path.join(root, 'troca', 'plexonWorkFiles');
+    const wallWork = path.join(root, 'mural', 'plexonWorkFiles');
+    const note = (tit) => ({ action: 'new', tit, des: '', cBack: '#00ff00', cBorder: '#0000ff', type: '0', nameUser: '' });
+    for (const [user, password] of [['carla', 'c4rla'], ['Ana', 'an4pass']]) {
+        await upload(await onExchange(php, user, password), `diario-${user}.txt`, `de ${user}`, '1');
+        assert.deepEqual(await personalInfo(await saveResult(php, user, password)), ['ok']);
+        assert.equal(JSON.parse((await onTheWall(await onWall(php, user, password), note(`Nota de ${user}`))).text).status, 'Ok');
+    }
+    const avalia = path.join(root, 'paquete', 'avalia');
+    const results = () => path.join(avalia, fs.readdirSync(avalia).find((f) => f.startsWith('paquete_')));
+    // What each stored, every file by its path (her files and index entries, her results, her notes).
+    const stored = () => Object.fromEntries([[work, 'troca'], [results(), 'paquete'], [wallWork, 'mural']]
+        .flatMap(([folder, site]) => filesBelow(folder).map((file) => [`${site}/${file}`, fs.readFileSync(path.join(folder, file))])));
+    const mentions = (login) => Object.entries(stored()).filter(([file, bytes]) =>
+        file.includes(login) || bytes.toString('latin1').includes(`<usr>${login}</usr>`)).map(([file]) => file);
+    assert.ok(mentions('carla').some((file) => file.startsWith('troca/')), 'her file in the exchange');
+    assert.ok(mentions('carla').includes('paquete/carla.xml'), 'her results');
+    assert.ok(mentions('carla').some((file) => file.startsWith('mural/')), 'her note');
+    const anas = Object.fromEntries(Object.entries(stored()).filter(([file]) => /(^|[/_])Ana[._]/.test(file)));
+    assert.ok(Object.keys(anas).some((file) => file.startsWith('troca/')) && 'paquete/Ana.xml' in anas &&
+              Object.keys(anas).some((file) => file.startsWith('mural/')), Object.keys(anas).join(' '));
+
+    publishAgain(path.resolve(root), 'yes', 'sites');
+    const carlos = await onExchange(php, 'carla', 'c4rlos');
+    assert.deepEqual(filesBelow(work).filter((file) => /diario-carla/.test(file)), [], 'her files');
+    const his = new Client(php.origin);
+    assert.equal(isLoginForm((await his.login('/paquete/index.php', 'carla', 'c4rlos')).text), false);
+    assert.deepEqual(await personalInfo(his), ['0'], 'none of her runs');
+    assert.ok(!fs.existsSync(path.join(results(), 'carla.xml')), 'her results');
+    assert.equal(JSON.parse((await onTheWall(await onWall(php, 'carla', 'c4rlos'), note('Nota de Carlos'))).text).status, 'Ok');
+    const wallNotes = filesBelow(wallWork).filter((file) => file.endsWith('carla.xml'))
+        .map((file) => fs.readFileSync(path.join(wallWork, file), 'utf8')).join('');
+    assert.doesNotMatch(wallNotes, /Nota de carla/);
+    assert.match(wallNotes, /Nota de Carlos/);
+    assert.doesNotMatch(filesBelow(work).filter((file) => file.endsWith('.xml'))
+        .map((file) => fs.readFileSync(path.join(work, file), 'utf8')).join(''), /diario-carla/);
+    // He sees his own folder empty.
+    assert.doesNotMatch(JSON.stringify(JSON.parse((await carlos.request('/troca/php/plexonFileManager.php', {
+        form: { action: 'getIdUser' }, headers: { 'X-Plexon-Token': carlos.token } })).text)), /diario-carla/);
+    const now = stored();
+    for (const [file, bytes] of Object.entries(anas))
+        assert.deepEqual(now[file], bytes, file);
     assert.deepEqual(php.problems(), []);
 });
 
