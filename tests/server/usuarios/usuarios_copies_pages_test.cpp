@@ -174,32 +174,7 @@ protected:
             ASSERT_TRUE(publishPackage(QStringLiteral("paquete"), into));
         }
 
-        shell::ProjectSaved = 1;
-        choose(shell::FindActivityType(QStringLiteral("EWMENU"))->menuItem);
-        auto *space = qobject_cast<webspace::TEWmenuW *>(m_window->currentEditor());
-        ASSERT_TRUE(space);
-        if (!space->find<QAbstractButton>(QStringLiteral("AmosaMenu"))->isChecked())
-            click("AmosaMenu");
-        type("MenuTexto", QStringLiteral("Repaso"));
-        click("SpeedButton2");
-        space->find<formkit::RadioGroup>(QStringLiteral("FacerClicDesplegable"))->button(webspace::ewmenu::KindFolder)->click();
-        space->find<formkit::RadioGroup>(QStringLiteral("DestinoIframe"))->button(2)->click();
-        {
-            testsupport::DialogScript script;
-            script->answerFile(packageFolder(QStringLiteral("repaso")) + QStringLiteral("repaso.htm"), QStringLiteral("AbreHTM"));
-            click("PalabraBorrar5");
-            click("PAceptar1");
-            EXPECT_EQ(script->texts(Ask::Error), QStringList());
-        }
-        chooseFolder("DirectorioUsuarios", aula);
-        chooseFolder("DirectorioGardar", into);
-        type("textoTitulo", QStringLiteral("Informe"));
-        type("Iniciais", QStringLiteral("espazo"));
-        {
-            testsupport::DialogScript script;
-            choose("PubAct");
-            EXPECT_EQ(script->texts(Ask::Error), QStringList());
-        }
+        publishSpace(aula, into);
         ASSERT_TRUE(QFileInfo(into + QStringLiteral("/espazo/resources/repaso/repaso.php")).isFile());
 
         publishWall(aula, into);
@@ -266,6 +241,38 @@ protected:
         server::xarquivos::GeneratePages(*exchange, shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(Ask::Error), QStringList());
         EXPECT_EQ(script->texts(Ask::Confirm).size(), answers.size());
+    }
+    // The class's web space, tracking the package "repaso" (the fixture's), built in its editor and
+    // published the same way as into/espazo.
+    void publishSpace(const QString &aula, const QString &into, std::initializer_list<bool> answers = {})
+    {
+        shell::ProjectSaved = 1;
+        choose(shell::FindActivityType(QStringLiteral("EWMENU"))->menuItem);
+        auto *space = qobject_cast<webspace::TEWmenuW *>(m_window->currentEditor());
+        ASSERT_TRUE(space);
+        if (!space->find<QAbstractButton>(QStringLiteral("AmosaMenu"))->isChecked())
+            click("AmosaMenu");
+        type("MenuTexto", QStringLiteral("Repaso"));
+        click("SpeedButton2");
+        space->find<formkit::RadioGroup>(QStringLiteral("FacerClicDesplegable"))->button(webspace::ewmenu::KindFolder)->click();
+        space->find<formkit::RadioGroup>(QStringLiteral("DestinoIframe"))->button(2)->click();
+        {
+            testsupport::DialogScript script;
+            script->answerFile(packageFolder(QStringLiteral("repaso")) + QStringLiteral("repaso.htm"), QStringLiteral("AbreHTM"));
+            click("PalabraBorrar5");
+            click("PAceptar1");
+            EXPECT_EQ(script->texts(Ask::Error), QStringList());
+        }
+        chooseFolder("DirectorioUsuarios", aula);
+        chooseFolder("DirectorioGardar", into);
+        type("textoTitulo", QStringLiteral("Informe"));
+        type("Iniciais", QStringLiteral("espazo"));
+        testsupport::DialogScript script;
+        for (const bool answer : answers)
+            script->answerConfirm(answer);
+        choose("PubAct");
+        EXPECT_EQ(script->texts(Ask::Error), QStringList());
+        EXPECT_EQ(script->texts(Ask::Confirm).size(), answers.size()) << script->texts(Ask::Confirm).join('|').toStdString();
     }
     // The class's wall of sticky notes, the same way as into/mural.
     void publishWall(const QString &aula, const QString &into, std::initializer_list<bool> answers = {})
@@ -445,8 +452,8 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
                                                  QStringLiteral("carla")));
     } else if (step == QLatin1String("sites")) {
         // Carla removed and her login given to Carlos, the copies updated; then, before any page
-        // is visited, the file exchange, the package and the wall published again from their
-        // editors over themselves.
+        // is visited, the file exchange, the wall, the package and the web space published again
+        // from their editors over themselves.
         asked = giveCarlasLoginAgain(into);
         expected = 3;
         const QString aula = into + QStringLiteral("/aula");
@@ -456,11 +463,18 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         newPackage();
         activityRow(1, QStringLiteral("A forca"), hangman, {"sequence"});
         setChecked("Autoavaliacion", false);
+        {
+            testsupport::DialogScript script;
+            EXPECT_TRUE(publishPackage(QStringLiteral("repaso")));
+        }
         setText("DirectorioUsuarios", aula);
-        testsupport::DialogScript script;
-        script->answerYes();
-        EXPECT_TRUE(publishPackage(QStringLiteral("paquete"), into));
-        EXPECT_EQ(script->texts(Ask::Error), QStringList());
+        {
+            testsupport::DialogScript script;
+            script->answerYes();
+            EXPECT_TRUE(publishPackage(QStringLiteral("paquete"), into));
+            EXPECT_EQ(script->texts(Ask::Error), QStringList());
+        }
+        publishSpace(aula, into, {true});
     } else if (step == QLatin1String("desktop")) {
         // The class desktop published again over itself, before it has taken the update.
         asked = publishDesktop(into + QStringLiteral("/aula"), into, {true});
