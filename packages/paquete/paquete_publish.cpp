@@ -502,9 +502,10 @@ bool GeneratePages(TAPaqueteW &editor, shell::PublishMode mode)
             pagekit::ShowProgressPanel(editor, false);
             return false;
         }
+        const server::HeldForgetLists forgetLists = server::HoldForgetLists(previous);
         pagekit::SwapInFolder(staging, folder, aside, results.carried);
         if (mode == shell::PublishMode::Folder)
-            server::RememberUsersCopies(folder, FieldText(editor, QStringLiteral("DirectorioUsuarios")));
+            server::RememberUsersCopies(folder, FieldText(editor, QStringLiteral("DirectorioUsuarios")), forgetLists);
         showResult(editor, mode, *target);
     } catch (const std::exception &e) {
         shell::DeleteFolderTree(withoutSlash(staging));

@@ -581,8 +581,10 @@ std::optional<PageFolder> beginGeneration(formkit::Form &form, shell::PublishMod
     const QString site = QDir::cleanPath(target->activityFolder);
     QStringList keptHere;
     PreviousSettings previous;
+    HeldForgetLists forgetLists;
     if (asked != shell::PublishMode::Preview && QFileInfo(site).isDir()) {
         previous = ReadPreviousSettings(site);
+        forgetLists = HoldForgetLists(site);
         const std::optional<QStringList> chosen = keptFolders(site);
         if (!chosen) {
             pagekit::ShowProgressPanel(form, false);
@@ -628,7 +630,8 @@ std::optional<PageFolder> beginGeneration(formkit::Form &form, shell::PublishMod
     if (!replaced)
         return std::nullopt;
     const PageFolder page{target->outputFolder, target->pageName,
-                          previewAtBase && asked == shell::PublishMode::Preview, std::move(previous)};
+                          previewAtBase && asked == shell::PublishMode::Preview, std::move(previous),
+                          std::move(forgetLists)};
     shell::ShowProgress(form, 20);
     QDir().mkpath(page.base);
     if (page.atBase)
@@ -676,7 +679,7 @@ void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const Pa
                                        QLatin1Char(' ') + page.base + QLatin1Char('/') + page.name);
         // A page behind a users site carries a copy of it, which that site's publication updates
         // (an editor without the field reads it empty, which is never remembered).
-        RememberUsersCopies(page.path(), fields::text(form, "DirectorioUsuarios"));
+        RememberUsersCopies(page.path(), fields::text(form, "DirectorioUsuarios"), page.forgetLists);
     }
     pagekit::ShowProgressPanel(form, false);
 }

@@ -23,6 +23,7 @@
 //     (WriteDataFolderGuard) and a deny rule for servers that read one.
 
 #include "kept_names.h"
+#include "users_copies.h"
 #include "pagekit/publish_target.h"
 #include "shell/publish_mode.h"
 
@@ -182,6 +183,9 @@ struct PageFolder
     QString path() const;
     // The settings of the site this publication replaces, for the keys it keeps.
     PreviousSettings previous = {};
+    // The lists of users to forget of the users copies in the site this publication replaces,
+    // which the copies of the new one go on with (RememberUsersCopies).
+    HeldForgetLists forgetLists = {};
     // The name of the page's private data folder in path() + "plexonWorkFiles": the one an
     // earlier publication made, which a publication over it keeps, or a fresh one.
     QString dataFolderName() const;

@@ -287,10 +287,36 @@ void KeepUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record,
 
 void CopyUsersSite(const QString &usersFolder, const QString &destination)
 {
-    shell::CopyFolderContents(usersFolder, destination, {QFileInfo(UsersCopiesFile(usersFolder)).fileName()});
+    shell::CopyFolderContents(usersFolder, destination,
+                              {QFileInfo(UsersCopiesFile(usersFolder)).fileName(),
+                               QFileInfo(ForgetListFile(usersFolder, siteName(usersFolder))).fileName()});
 }
 
-void RememberUsersCopies(const QString &site, const QString &usersFolder)
+HeldForgetLists HoldForgetLists(const QString &site)
+{
+    HeldForgetLists held;
+    if (site.isEmpty() || !QFileInfo(site).isDir())
+        return held;
+    const QString top = cleanFolder(site);
+    QDirIterator it(top, {QStringLiteral("*_forget.php")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString folder = QFileInfo(path).path();
+        const QString name = QFileInfo(folder).fileName();
+        // Only a users copy's own list (N/N_forget.php beside N_lib.php).
+        if (it.fileInfo().isSymLink() || path != ForgetListFile(folder, name) ||
+            !QFileInfo(folder + QLatin1Char('/') + name + QStringLiteral("_lib.php")).isFile())
+            continue;
+        QFile file(path);
+        const QString key = UsersSiteKey(folder);
+        if (key.isEmpty() || !file.open(QIODevice::ReadOnly))
+            continue;
+        held.append({QDir(top).relativeFilePath(folder), fingerprint(key), file.readAll()});
+    }
+    return held;
+}
+
+void RememberUsersCopies(const QString &site, const QString &usersFolder, const HeldForgetLists &held)
 {
     if (usersFolder.trimmed().isEmpty() || !IsUsersSiteFolder(usersFolder))
         return;
@@ -301,6 +327,13 @@ void RememberUsersCopies(const QString &site, const QString &usersFolder)
     if (!record.keys.contains(fingerprint(key)))
         record.keys << fingerprint(key);
     const QString folder = cleanFolder(site);
+    const QString name = siteName(usersFolder);
+    for (const HeldForgetList &list : held) {
+        const QString copy = QDir::cleanPath(folder + QLatin1Char('/') + list.copy);
+        if (QFileInfo(copy).fileName() == name && record.keys.contains(list.key) &&
+            QFileInfo(copy + QLatin1Char('/') + name + QStringLiteral("_lib.php")).isFile())
+            writeAtomically(ForgetListFile(copy, name), list.list);
+    }
     if (copiesIn(folder, usersFolder, record.keys).isEmpty())
         return;
     const bool known = std::any_of(record.sites.cbegin(), record.sites.cend(), [&](const UsersCopiesRecord::Site &entry) {

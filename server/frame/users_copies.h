@@ -53,13 +53,32 @@ bool WriteUsersCopiesRecord(const QString &usersFolder, const UsersCopiesRecord 
 void KeepUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record, const QString &project);
 
 // Copies the users site into destination + "/" + its name, as shell::CopyFolderContents does,
-// without its record.
+// without its record and without a list of users to forget (a copy's list is its own: only the
+// copy it replaces hands one on, through RememberUsersCopies).
 void CopyUsersSite(const QString &usersFolder, const QString &destination);
 
-// After a publication of site (its final folder) behind the users site at usersFolder: when the
-// site holds a copy of it, the site goes into the record. Nothing happens for an empty or unusable
-// users folder, and a record that cannot be written is left as it was.
-void RememberUsersCopies(const QString &site, const QString &usersFolder);
+// The lists of users to forget that the copies in a site hold, taken before a publication
+// replaces the site: each by its copy's folder relative to the site and the fingerprint of the
+// key that copy holds. The stores the publication keeps remember numbers of these lists, so the
+// copies of the new site must go on with them.
+struct HeldForgetList
+{
+    QString copy;
+    QString key;
+    QByteArray list;
+};
+using HeldForgetLists = QList<HeldForgetList>;
+// None for a missing folder.
+HeldForgetLists HoldForgetLists(const QString &site);
+
+// After a publication of site (its final folder) behind the users site at usersFolder: each list
+// held from the site it replaced goes back, numbers and all, into the copy at the same place
+// when that copy is of the same users site as the one it replaces (a key the users site knows);
+// a copy of another users site starts without one, its logins being other people. Then, when
+// the site holds a copy, the site goes into the record. Nothing happens for an empty or unusable
+// users folder, and a record that cannot be written is left as it was; a list that cannot be
+// written back throws formkit::Error.
+void RememberUsersCopies(const QString &site, const QString &usersFolder, const HeldForgetLists &held);
 
 // A copy found in a site of the record.
 struct UsersCopy

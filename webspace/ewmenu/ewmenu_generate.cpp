@@ -243,10 +243,11 @@ bool GeneratePages(TEWmenuW &editor, const QString &requestedMode)
             pagekit::ShowProgressPanel(editor, false);
             return false;
         }
+        const server::HeldForgetLists forgetLists = server::HoldForgetLists(generation.previousSite);
         pagekit::SwapInFolder(generation.siteFolder, site.folder, SiteAside(site.folder), results.carried);
         generation.siteFolder = site.folder;
         if (publish)
-            server::RememberUsersCopies(site.folder, FieldText(editor, QStringLiteral("DirectorioUsuarios")));
+            server::RememberUsersCopies(site.folder, FieldText(editor, QStringLiteral("DirectorioUsuarios")), forgetLists);
         if (moodle) {
             QString error;
             if (!pagekit::ZipFolder(site.folder + QLatin1Char('/'), zip, &error))

@@ -10,6 +10,8 @@
 #include "shell/globals.h"
 #include "shell/language.h"
 
+#include <QHash>
+
 #include <optional>
 
 using testsupport::Ask;
@@ -20,14 +22,17 @@ namespace {
 class UsersCopiesTest : public servertest::ServerFixture
 {
 protected:
-    // A chat behind usersSite, published as into/name; its folder.
-    QString publishChat(const QString &usersSite, const QString &into, const QString &name)
+    // A chat behind usersSite, published as into/name (over the one there when replacing); its
+    // folder.
+    QString publishChat(const QString &usersSite, const QString &into, const QString &name, bool replacing = false)
     {
         std::unique_ptr<formkit::Form> chat(server::CreateChatEditor());
         chat->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(usersSite);
         chat->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(testsupport::ExistingFolder(into));
         setText(*chat, "Iniciais", name);
         DialogScript script;
+        if (replacing)
+            script->answerYes();
         server::GenerateChat(*chat, shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(Ask::Error), QStringList());
         return into + QLatin1Char('/') + name;
@@ -208,15 +213,63 @@ TEST_F(UsersCopiesTest, AUserDroppedIsNamedAndTheChatAsksAgainBeforeItForgetsHer
     EXPECT_EQ(servertest::phpLintFailures(sala), QStringList());
 }
 
+// A site published again before its stores ran the update's list (no page visited between) goes
+// on with it, numbers and all; a site of another users site of the same name, or one published
+// afresh, starts with none.
+TEST_F(UsersCopiesTest, APublicationOverASiteKeepsTheListOfUsersToForgetOfItsCopy)
+{
+    fillClass();
+    addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
+    const QString aula = publishUsers(QStringLiteral("aula"));
+    const QString sala = publishChat(aula, out(), QStringLiteral("sala"));
+    const QString project = server::ReadUsersCopiesRecord(aula).project;
+    m_users.reset();
+    fillClass();
+    setText(users(), "chivataProxecto", project);
+    EXPECT_EQ(publishAgain(out(), true, true).size(), 3);
+    const QString forget = server::ForgetListFile(sala + QStringLiteral("/aula"), QStringLiteral("aula"));
+    const QByteArray pending = testsupport::readFile(forget);
+    ASSERT_TRUE(pending.endsWith("\tdora\n")) << pending.toStdString();
+
+    publishChat(aula, out(), QStringLiteral("sala"), true);
+    EXPECT_EQ(testsupport::readFile(forget), pending);
+    publishChat(aula, out(), QStringLiteral("sala"), true);
+    EXPECT_EQ(testsupport::readFile(forget), pending);
+    // The next update numbers after it.
+    const qint64 last = server::LastForgottenNumber(forget);
+    server::ListForgottenUsers(forget, {QStringLiteral("Ana")});
+    EXPECT_GT(server::LastForgottenNumber(forget), last);
+    EXPECT_TRUE(testsupport::readFile(forget).startsWith(pending));
+
+    // A users site holding a list of its own hands it to no copy.
+    ASSERT_TRUE(QFile::copy(forget, server::ForgetListFile(aula, QStringLiteral("aula"))));
+    const QString nova = publishChat(aula, out(), QStringLiteral("nova"));
+    EXPECT_FALSE(QFileInfo::exists(server::ForgetListFile(nova + QStringLiteral("/aula"), QStringLiteral("aula"))));
+
+    // Another class's users site of the same name behind the chat: its logins are other people.
+    m_users.reset();
+    addTeacher(QStringLiteral("Outra Mestra"), QStringLiteral("outra"), QStringLiteral("0utra"));
+    const QString other = publishUsers(QStringLiteral("aula"), out(QStringLiteral("b")));
+    publishChat(other, out(), QStringLiteral("sala"), true);
+    EXPECT_TRUE(server::IsUsersSiteFolder(sala + QStringLiteral("/aula")));
+    EXPECT_FALSE(QFileInfo::exists(forget));
+}
+
 } // namespace
 
 namespace {
 
 // A list of users to forget written outside the one routine would miss its numbering, and a store
-// would forget a login given again twice or never: no other source names such a list.
+// would forget a login given again twice or never: no other source names such a list. A site's
+// publication that writes a users copy replaces the copy's list too, so each one holds the lists
+// of the site it replaces (through the page generation's first steps, or itself) for
+// RememberUsersCopies to hand on.
 TEST(UsersForgetLists, AreWrittenOnlyByTheCopiesUpdate)
 {
     QStringList outside;
+    QStringList losingLists;
+    QHash<QString, QByteArray> folders;
+    QStringList writers;
     for (const char *layer : {"formkit", "shell", "project", "pagekit", "activities", "pages",
                               "server", "packages", "webspace", "desktop", "app"}) {
         QDirIterator it(testsupport::sourceFolder() + QLatin1String(layer),
@@ -224,12 +277,25 @@ TEST(UsersForgetLists, AreWrittenOnlyByTheCopiesUpdate)
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();
-            if (!file.endsWith(QLatin1String("/server/frame/users_copies.cpp")) &&
-                testsupport::readFile(file).contains("\"_forget.php\""))
+            const QByteArray text = testsupport::readFile(file);
+            folders[QFileInfo(file).path()] += text;
+            if (file.endsWith(QLatin1String("/server/frame/users_copies.cpp")) ||
+                file.endsWith(QLatin1String("/server/frame/server_frame.cpp")))
+                continue;
+            if (text.contains("\"_forget.php\""))
                 outside << file;
+            if (file.endsWith(QLatin1String(".cpp")) && (text.contains("LoginHandOff(") || text.contains("CopyUsersSite(")))
+                writers << file;
         }
     }
     EXPECT_EQ(outside, QStringList());
+    ASSERT_GE(writers.size(), 10);
+    for (const QString &file : writers) {
+        const QByteArray &type = folders.value(QFileInfo(file).path());
+        if (!type.contains("BeginPageGeneration(") && !type.contains("HoldForgetLists("))
+            losingLists << file;
+    }
+    EXPECT_EQ(losingLists, QStringList());
 }
 
 } // namespace

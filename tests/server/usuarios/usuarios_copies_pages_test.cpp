@@ -158,17 +158,7 @@ protected:
         const QString aula = into + QStringLiteral("/aula");
         ASSERT_TRUE(server::IsUsersSiteFolder(aula));
 
-        std::unique_ptr<formkit::Form> exchange(server::xarquivos::CreateEditor());
-        exchange->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(aula);
-        exchange->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(into);
-        exchange->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("troca"));
-        for (const char *tab : {"Edit9", "Edit10", "Edit11"})
-            exchange->find<QLineEdit>(QLatin1String(tab))->setText(QLatin1String(tab));
-        {
-            testsupport::DialogScript script;
-            server::xarquivos::GeneratePages(*exchange, shell::PublishMode::Folder);
-            EXPECT_EQ(script->texts(Ask::Error), QStringList());
-        }
+        publishExchange(aula, into);
 
         const QString hangman = publishActivity("AFORCADO", QStringLiteral("forca"), outside(QStringLiteral("acts")));
         newPackage();
@@ -184,45 +174,10 @@ protected:
             ASSERT_TRUE(publishPackage(QStringLiteral("paquete"), into));
         }
 
-        shell::ProjectSaved = 1;
-        choose(shell::FindActivityType(QStringLiteral("EWMENU"))->menuItem);
-        auto *space = qobject_cast<webspace::TEWmenuW *>(m_window->currentEditor());
-        ASSERT_TRUE(space);
-        if (!space->find<QAbstractButton>(QStringLiteral("AmosaMenu"))->isChecked())
-            click("AmosaMenu");
-        type("MenuTexto", QStringLiteral("Repaso"));
-        click("SpeedButton2");
-        space->find<formkit::RadioGroup>(QStringLiteral("FacerClicDesplegable"))->button(webspace::ewmenu::KindFolder)->click();
-        space->find<formkit::RadioGroup>(QStringLiteral("DestinoIframe"))->button(2)->click();
-        {
-            testsupport::DialogScript script;
-            script->answerFile(packageFolder(QStringLiteral("repaso")) + QStringLiteral("repaso.htm"), QStringLiteral("AbreHTM"));
-            click("PalabraBorrar5");
-            click("PAceptar1");
-            EXPECT_EQ(script->texts(Ask::Error), QStringList());
-        }
-        chooseFolder("DirectorioUsuarios", aula);
-        chooseFolder("DirectorioGardar", into);
-        type("textoTitulo", QStringLiteral("Informe"));
-        type("Iniciais", QStringLiteral("espazo"));
-        {
-            testsupport::DialogScript script;
-            choose("PubAct");
-            EXPECT_EQ(script->texts(Ask::Error), QStringList());
-        }
+        publishSpace(aula, into);
         ASSERT_TRUE(QFileInfo(into + QStringLiteral("/espazo/resources/repaso/repaso.php")).isFile());
 
-        const shell::TypeDescriptor *sticky = shell::FindActivityType(QStringLiteral("STICKY"));
-        ASSERT_TRUE(sticky);
-        std::unique_ptr<formkit::Form> wall(shell::OperationsOf(*sticky).createEditor());
-        wall->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(aula);
-        wall->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(into);
-        wall->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("mural"));
-        {
-            testsupport::DialogScript script;
-            shell::OperationsOf(*sticky).generatePages(*wall, shell::PublishMode::Folder, false);
-            EXPECT_EQ(script->texts(Ask::Error), QStringList());
-        }
+        publishWall(aula, into);
         ASSERT_TRUE(QFileInfo(into + QStringLiteral("/mural/aula/aula.php")).isFile());
 
         // A server page of the class at path in into, published from its editor with its defaults.
@@ -268,6 +223,72 @@ protected:
                     });
         publishDesktop(aula, into, {});
         ASSERT_TRUE(QFileInfo(into + QStringLiteral("/escritorio/index.php")).isFile());
+    }
+
+    // The class's file exchange behind aula, published from its editor as into/troca (the
+    // questions before it replaces one there answered in turn).
+    void publishExchange(const QString &aula, const QString &into, std::initializer_list<bool> answers = {})
+    {
+        std::unique_ptr<formkit::Form> exchange(server::xarquivos::CreateEditor());
+        exchange->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(aula);
+        exchange->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(into);
+        exchange->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("troca"));
+        for (const char *tab : {"Edit9", "Edit10", "Edit11"})
+            exchange->find<QLineEdit>(QLatin1String(tab))->setText(QLatin1String(tab));
+        testsupport::DialogScript script;
+        for (const bool answer : answers)
+            script->answerConfirm(answer);
+        server::xarquivos::GeneratePages(*exchange, shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(Ask::Error), QStringList());
+        EXPECT_EQ(script->texts(Ask::Confirm).size(), answers.size());
+    }
+    // The class's web space, tracking the package "repaso" (the fixture's), built in its editor and
+    // published the same way as into/espazo.
+    void publishSpace(const QString &aula, const QString &into, std::initializer_list<bool> answers = {})
+    {
+        shell::ProjectSaved = 1;
+        choose(shell::FindActivityType(QStringLiteral("EWMENU"))->menuItem);
+        auto *space = qobject_cast<webspace::TEWmenuW *>(m_window->currentEditor());
+        ASSERT_TRUE(space);
+        if (!space->find<QAbstractButton>(QStringLiteral("AmosaMenu"))->isChecked())
+            click("AmosaMenu");
+        type("MenuTexto", QStringLiteral("Repaso"));
+        click("SpeedButton2");
+        space->find<formkit::RadioGroup>(QStringLiteral("FacerClicDesplegable"))->button(webspace::ewmenu::KindFolder)->click();
+        space->find<formkit::RadioGroup>(QStringLiteral("DestinoIframe"))->button(2)->click();
+        {
+            testsupport::DialogScript script;
+            script->answerFile(packageFolder(QStringLiteral("repaso")) + QStringLiteral("repaso.htm"), QStringLiteral("AbreHTM"));
+            click("PalabraBorrar5");
+            click("PAceptar1");
+            EXPECT_EQ(script->texts(Ask::Error), QStringList());
+        }
+        chooseFolder("DirectorioUsuarios", aula);
+        chooseFolder("DirectorioGardar", into);
+        type("textoTitulo", QStringLiteral("Informe"));
+        type("Iniciais", QStringLiteral("espazo"));
+        testsupport::DialogScript script;
+        for (const bool answer : answers)
+            script->answerConfirm(answer);
+        choose("PubAct");
+        EXPECT_EQ(script->texts(Ask::Error), QStringList());
+        EXPECT_EQ(script->texts(Ask::Confirm).size(), answers.size()) << script->texts(Ask::Confirm).join('|').toStdString();
+    }
+    // The class's wall of sticky notes, the same way as into/mural.
+    void publishWall(const QString &aula, const QString &into, std::initializer_list<bool> answers = {})
+    {
+        const shell::TypeDescriptor *sticky = shell::FindActivityType(QStringLiteral("STICKY"));
+        ASSERT_TRUE(sticky);
+        std::unique_ptr<formkit::Form> wall(shell::OperationsOf(*sticky).createEditor());
+        wall->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(aula);
+        wall->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(into);
+        wall->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("mural"));
+        testsupport::DialogScript script;
+        for (const bool answer : answers)
+            script->answerConfirm(answer);
+        shell::OperationsOf(*sticky).generatePages(*wall, shell::PublishMode::Folder, false);
+        EXPECT_EQ(script->texts(Ask::Error), QStringList());
+        EXPECT_EQ(script->texts(Ask::Confirm).size(), answers.size());
     }
 
     // The class desktop with its notes, the class's file exchange and messenger published behind
@@ -429,6 +450,31 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         expected = 3;
         EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)),
                                                  QStringLiteral("carla")));
+    } else if (step == QLatin1String("sites")) {
+        // Carla removed and her login given to Carlos, the copies updated; then, before any page
+        // is visited, the file exchange, the wall, the package and the web space published again
+        // from their editors over themselves.
+        asked = giveCarlasLoginAgain(into);
+        expected = 3;
+        const QString aula = into + QStringLiteral("/aula");
+        publishExchange(aula, into, {true});
+        publishWall(aula, into, {true});
+        const QString hangman = publishActivity("AFORCADO", QStringLiteral("forca"), outside(QStringLiteral("acts")));
+        newPackage();
+        activityRow(1, QStringLiteral("A forca"), hangman, {"sequence"});
+        setChecked("Autoavaliacion", false);
+        {
+            testsupport::DialogScript script;
+            EXPECT_TRUE(publishPackage(QStringLiteral("repaso")));
+        }
+        setText("DirectorioUsuarios", aula);
+        {
+            testsupport::DialogScript script;
+            script->answerYes();
+            EXPECT_TRUE(publishPackage(QStringLiteral("paquete"), into));
+            EXPECT_EQ(script->texts(Ask::Error), QStringList());
+        }
+        publishSpace(aula, into, {true});
     } else if (step == QLatin1String("desktop")) {
         // The class desktop published again over itself, before it has taken the update.
         asked = publishDesktop(into + QStringLiteral("/aula"), into, {true});

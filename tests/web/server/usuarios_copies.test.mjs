@@ -4,7 +4,8 @@
 // web space tracks, a class desktop, a wall, a comments page, a messenger, a recorder, a chat, a timeline, a form, a
 // poster) refuses carla and lets dora in; on no, each stays as it was.
 // Carla's login given to a new pupil then finds nothing of hers, on the class desktop too, where
-// what he stores stays through the next imports; a second users project of the
+// what he stores stays through the next imports, nor in the file exchange, the wall, the package
+// and the web space published again before any of their pages ran the update; a second users project of the
 // same name replaces the users site but none of the class's sites; the users site published to a
 // new folder takes the class's sites along on yes.
 import { test } from 'node:test';
@@ -93,18 +94,20 @@ async function upload(client, name, text, fType) {
         method: 'POST', body: data, headers: { Cookie: client.cookieHeader(), 'X-Plexon-Token': client.token } });
     assert.equal(answer.status, 200, await answer.text());
 }
-// A pupil's result in the package: one visit of its first activity.
-async function saveResult(php, user, password) {
+// A pupil's result in the package (or the one a web space tracks, its page at page): one visit of
+// its first activity.
+async function saveResult(php, user, password, page = '/paquete/index.php') {
     const client = new Client(php.origin);
-    assert.equal(isLoginForm((await client.login('/paquete/index.php', user, password)).text), false);
+    assert.equal(isLoginForm((await client.login(page, user, password)).text), false);
     const run = { ind: '0', hinicio: '10:00:00 h', intentos: '1', estado: 'ok', hfin: '10:01:00 h', puntos: '1' };
     const form = { action: 'new', idNum: '1',
                    ...Object.fromEntries(Object.entries(run).map(([k, v]) => [`taboaIntentos[0][${k}]`, v])) };
-    assert.equal((await client.request('/paquete/php/plexonXML.php', { form, headers: { Origin: php.origin } })).status, 200);
+    assert.equal((await client.request(`${path.posix.dirname(page)}/php/plexonXML.php`, { form, headers: { Origin: php.origin } })).status, 200);
     return client;
 }
-const personalInfo = async (client) => JSON.parse((await client.request('/paquete/php/plexonXML.php', {
-    form: { action: 'getPersonalInfo', size: '1' }, headers: { Origin: client.origin } })).text).state;
+const personalInfo = async (client, page = '/paquete/index.php') => JSON.parse((await client.request(
+    `${path.posix.dirname(page)}/php/plexonXML.php`, {
+        form: { action: 'getPersonalInfo', size: '1' }, headers: { Origin: client.origin } })).text).state;
 // A user of the wall, logged in as its page does, with the token its script sends.
 async function onWall(php, user, password) {
     const client = new Client(php.origin);
@@ -350,6 +353,61 @@ for (const between of [true, false]) test(`carla's login given to a new pupil fi
     assert.ok(await onDeskPage(carlosAgain, 'troca/php/plexonFileManager.php', { action: 'getIdUser' }));
     assert.deepEqual(deskFiles(), hisFiles);
     assert.deepEqual(await notesListed(await onDesktop(php, 'Ana', 'an4pass')), anasNotes);
+    assert.deepEqual(php.problems(), []);
+});
+
+test("carla's removal reaches the file exchange, the wall, the package and the web space published again before any of " +
+     "their pages was visited: her login's new holder finds nothing of hers, Ana's data stays byte for byte", { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
+    const work = path.join(root, 'troca', 'plexonWorkFiles');
+    const wallWork = path.join(root, 'mural', 'plexonWorkFiles');
+    const tracked = '/espazo/resources/repaso/repaso.php';
+    const note = (tit) => ({ action: 'new', tit, des: '', cBack: '#00ff00', cBorder: '#0000ff', type: '0', nameUser: '' });
+    for (const [user, password] of [['carla', 'c4rla'], ['Ana', 'an4pass']]) {
+        await upload(await onExchange(php, user, password), `diario-${user}.txt`, `de ${user}`, '1');
+        assert.deepEqual(await personalInfo(await saveResult(php, user, password)), ['ok']);
+        assert.deepEqual(await personalInfo(await saveResult(php, user, password, tracked), tracked), ['ok']);
+        assert.equal(JSON.parse((await onTheWall(await onWall(php, user, password), note(`Nota de ${user}`))).text).status, 'Ok');
+    }
+    const store = (site, name) => {
+        const avalia = path.join(root, site, 'avalia');
+        return path.join(avalia, fs.readdirSync(avalia).find((f) => f.startsWith(`${name}_`)));
+    };
+    // What each stored, every file by its path (her files and index entries, her results, her notes).
+    const stored = () => Object.fromEntries([[work, 'troca'], [store('paquete', 'paquete'), 'paquete'],
+                                             [store('espazo', 'repaso'), 'espazo'], [wallWork, 'mural']]
+        .flatMap(([folder, site]) => filesBelow(folder).map((file) => [`${site}/${file}`, fs.readFileSync(path.join(folder, file))])));
+    const mentions = (login) => Object.entries(stored()).filter(([file, bytes]) =>
+        file.includes(login) || bytes.toString('latin1').includes(`<usr>${login}</usr>`)).map(([file]) => file);
+    assert.ok(mentions('carla').some((file) => file.startsWith('troca/')), 'her file in the exchange');
+    assert.ok(mentions('carla').includes('paquete/carla.xml') && mentions('carla').includes('espazo/carla.xml'), 'her results');
+    assert.ok(mentions('carla').some((file) => file.startsWith('mural/')), 'her note');
+    const anas = Object.fromEntries(Object.entries(stored()).filter(([file]) => /(^|[/_])Ana[._]/.test(file)));
+    assert.ok(Object.keys(anas).some((file) => file.startsWith('troca/')) && 'paquete/Ana.xml' in anas &&
+              'espazo/Ana.xml' in anas && Object.keys(anas).some((file) => file.startsWith('mural/')), Object.keys(anas).join(' '));
+
+    publishAgain(path.resolve(root), 'yes', 'sites');
+    const carlos = await onExchange(php, 'carla', 'c4rlos');
+    assert.deepEqual(filesBelow(work).filter((file) => /diario-carla/.test(file)), [], 'her files');
+    for (const [site, page] of [['paquete', '/paquete/index.php'], ['espazo', tracked]]) {
+        const his = new Client(php.origin);
+        assert.equal(isLoginForm((await his.login(page, 'carla', 'c4rlos')).text), false, page);
+        assert.deepEqual(await personalInfo(his, page), ['0'], `none of her runs in ${site}`);
+        assert.ok(!fs.existsSync(path.join(store(site, site === 'espazo' ? 'repaso' : site), 'carla.xml')), `her results in ${site}`);
+    }
+    assert.equal(JSON.parse((await onTheWall(await onWall(php, 'carla', 'c4rlos'), note('Nota de Carlos'))).text).status, 'Ok');
+    const wallNotes = filesBelow(wallWork).filter((file) => file.endsWith('carla.xml'))
+        .map((file) => fs.readFileSync(path.join(wallWork, file), 'utf8')).join('');
+    assert.doesNotMatch(wallNotes, /Nota de carla/);
+    assert.match(wallNotes, /Nota de Carlos/);
+    assert.doesNotMatch(filesBelow(work).filter((file) => file.endsWith('.xml'))
+        .map((file) => fs.readFileSync(path.join(work, file), 'utf8')).join(''), /diario-carla/);
+    // He sees his own folder empty.
+    assert.doesNotMatch(JSON.stringify(JSON.parse((await carlos.request('/troca/php/plexonFileManager.php', {
+        form: { action: 'getIdUser' }, headers: { 'X-Plexon-Token': carlos.token } })).text)), /diario-carla/);
+    const now = stored();
+    for (const [file, bytes] of Object.entries(anas))
+        assert.deepEqual(now[file], bytes, file);
     assert.deepEqual(php.problems(), []);
 });
 
