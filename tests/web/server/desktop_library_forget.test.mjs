@@ -1,6 +1,6 @@
 // The server pages a teacher put in the class library (a recorder, a form, a timeline, a chat,
-// comments, sticky notes, a photo wall, a messenger, a file exchange, a poster of one board per
-// pupil and one of a board for the whole class) each keep what two pupils
+// comments, sticky notes, a photo wall, a messenger, a file exchange, posters of one board per
+// pupil, of one board for the whole class and of a board per group) each keep what two pupils
 // stored there. One of them is removed, by the desktop's publication without her and by its
 // administration's delete: every store forgets her through its own routine, her login given to a
 // new pupil finds nothing of hers, even in a page nobody opened in between, and her classmate's
@@ -63,9 +63,10 @@ async function posterBoard(c, item) {
     }
     assert.fail(`no board of ${item} opens`);
 }
-// A text and a picture put on her board; the picture's files are named by her login.
-const poster = (item, from) => ({
-    from, forget: 'poster_forget', desktop: true,
+// A text and a picture put on her board; the picture's files are named by her login. A poster of
+// groups has boards for the pupils its groups list only.
+const poster = (item, from, { listed = false } = {}) => ({
+    from, forget: 'poster_forget', desktop: true, listed,
     store: async (c, m) => {
         const folderG = await posterBoard(c, item);
         await post(c, at(item, 'php/saveXMLBack.php'), { typeSave: 'saveNewText', folderG, css: '', url: '', txt: m });
@@ -121,6 +122,7 @@ const pages = {
                    read: (c) => post(c, at('intercambio', 'php/plexonFileManager.php'), { action: 'getIdUser' }) },
     mural: poster('mural', 'poster/mural'),
     comun: poster('comun', 'poster/comun'),
+    equipos: poster('equipos', 'poster/equipos', { listed: true }),
 };
 
 const skip = skipMw || noRepublisher ||
@@ -142,6 +144,14 @@ test('every server type that stores what users send forgets them in the class li
     assert.deepEqual(storing.filter((type) => !covered.includes(type) && !(type in notInTheLibrary)), [],
                      'a type that stores is put in the library above, or said why not');
     assert.deepEqual(Object.keys(notInTheLibrary).filter((type) => covered.includes(type)), []);
+    // Every page finds its users site by profUname alone, which the library sets: prof2 only says
+    // that a page lies inside a desktop, and a path of it would climb past the desktop's.
+    const climbing = [];
+    for (const top of ['server', 'desktop', 'webspace', 'packages'])
+        for (const file of fs.readdirSync(path.join(sourceDir, top), { recursive: true }).filter((f) => /\.(php|cpp)$/.test(f)))
+            for (const line of fs.readFileSync(path.join(sourceDir, top, file), 'utf8').split('\n'))
+                if (/prof2\s*\.|\.\s*prof2\b/.test(line.replace(/\/\/.*$/, ''))) climbing.push(`${top}/${file}: ${line.trim()}`);
+    assert.deepEqual(climbing, []);
     // Each page's store calls its routine as the users site's copies have it called.
     for (const [item, { from, forget }] of Object.entries(pages)) {
         const published = path.join(webPagesDir, 'server', from);
@@ -253,7 +263,8 @@ test('a pupil the desktop\'s administration deletes leaves nothing in its librar
      { skip }, async () => {
     const { root, php } = await serveMwSites();
     const library = path.join(siteFolder(root, 'mw'), 'library');
-    const desktopPages = Object.keys(pages).filter((item) => pages[item].desktop);
+    // A pupil the administration adds is in none of a poster's groups.
+    const desktopPages = Object.keys(pages).filter((item) => pages[item].desktop && !pages[item].listed);
     for (const item of desktopPages) fs.cpSync(path.join(webPagesDir, 'server', pages[item].from), path.join(library, item), { recursive: true });
     publishAgain(root);
     const luis = await deskLogin(php, 'luis', passwords.luis, site);
