@@ -61,9 +61,8 @@ function poster_desktop_upkeep()
     if (!is_file($keyFile)) return;
     // The desktop's key file also names the users site, as para.php does.
     @include_once $keyFile;
-    if (!function_exists('encod') || !function_exists('decod') || !defined('keynum')) return;
-    $database = defined('dbFolder') ? dirname(realpath($keyFile), 2) . '/' . dbFolder . '/' . uName . '.db'
-                                    : __DIR__ . '/' . prof2 . profUname . 'db/' . uName . '.db';
+    if (!function_exists('encod') || !function_exists('decod') || !defined('keynum') || !defined('dbFolder')) return;
+    $database = dirname(realpath($keyFile), 2) . '/' . dbFolder . '/' . uName . '.db';
     if (!is_file($database)) return;
     try {
         $db = new PDO('sqlite:' . $database, null, null,

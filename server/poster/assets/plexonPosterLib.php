@@ -14,8 +14,10 @@ $slogin_noauthpage = defined('POSTER_PUBLIC') ? 1 : 0;
 $slogin_pagetitle = '';
 require_once __DIR__ . '/para.php';
 require_once __DIR__ . '/cfg2.php';
-// The users site's copy lies in the site folder.
-require_once __DIR__ . '/../' . prof2 . profUname . uName . '/' . uName . '_lib.php';
+// The users site's copy: where the login endpoint finds it too (profUname is where it lies from
+// the site folder; in a class desktop's library it is the desktop's). prof2 only says that the
+// site is inside a desktop, and is no part of the path.
+require_once __DIR__ . '/../' . profUname . uName . '/' . uName . '_lib.php';
 // Lock times, change times and the server clock in one zone.
 date_default_timezone_set({{TIME_ZONE}});
 

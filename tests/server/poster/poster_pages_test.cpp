@@ -3,6 +3,7 @@
 // teachers, Ana/an4pass, berto/b3rto, carla/c4rla and alu01/clave01 ... alu30/clave30 pupils):
 //   server/poster/mural    one board per pupil
 //   server/poster/comun    one board for the whole class, with every tool
+//   server/poster/equipos  a group poster of pupils a class desktop has too
 //   server/poster/paseo    a group poster built, saved and reopened in the editor as a teacher
 //                          does: #01 Ana, berto, alu01 and #02 carla, alu02, alu03
 
@@ -75,6 +76,13 @@ TEST_F(PosterPagesTest, PublishesTheSitesTheBrowserTestsUse)
          QStringLiteral("alu03 - Alumno 03"), QStringLiteral("alu04 - Alumno 04")});
     EXPECT_TRUE(QFileInfo(groups + QStringLiteral("/js/plexonPosterShow.js")).isFile());
     EXPECT_TRUE(QFileInfo(groups + QStringLiteral("/plexonWorkFiles/grupos/alu02/objects.xml")).isFile());
+    // server/poster/equipos: groups of pupils a class desktop has too, #01 alu07 and berto, #02
+    // alu08 and alu09.
+    const QString teams = publishPoster(
+        aula, QStringLiteral("equipos"), 2,
+        {QStringLiteral("#01"), QStringLiteral("alu07 - Alumno 07"), QStringLiteral("berto - Berto Gil"),
+         QStringLiteral("#02"), QStringLiteral("alu08 - Alumno 08"), QStringLiteral("alu09 - Alumno 09")});
+    EXPECT_TRUE(QFileInfo(teams + QStringLiteral("/plexonWorkFiles/equipos/alu08/objects.xml")).isFile());
 }
 
 // The editor as the main window holds it: a new poster replaces the open one, a project opened

@@ -1,5 +1,6 @@
 // The server pages a teacher put in the class library (a recorder, a form, a timeline, a chat,
-// comments, sticky notes, a photo wall, a messenger, a file exchange) each keep what two pupils
+// comments, sticky notes, a photo wall, a messenger, a file exchange, posters of one board per
+// pupil, of one board for the whole class and of a board per group) each keep what two pupils
 // stored there. One of them is removed, by the desktop's publication without her and by its
 // administration's delete: every store forgets her through its own routine, her login given to a
 // new pupil finds nothing of hers, even in a page nobody opened in between, and her classmate's
@@ -16,10 +17,12 @@ import { recording, webm } from './gravadora_site.mjs';
 import { note } from './sticky_site.mjs';
 import { photo } from './polaroid2_site.mjs';
 import { answer as formAnswer } from './formulario_site.mjs';
+import { picture } from './poster_site.mjs';
 
 const pdf = Buffer.from('%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n');
 const passwords = { alu07: 'clave07', alu08: 'clave08', luis: 'lu1s' };
 const mark = (login) => `marca-${login}`;
+const png = await picture(60, 40);
 
 // A request as a page sends it: its origin, and the token when the client holds one.
 async function post(client, address, form, { query = '' } = {}) {
@@ -43,8 +46,38 @@ async function multipart(client, address, fields, files) {
 
 // The pages of the library: where each was published, the routine by which it forgets a user,
 // whether its pupils log in through the desktop or through its own users site, how a pupil stores
-// through it and how she reads it.
+// through it and how she reads it, and which files of its stores are hers though neither their
+// names nor their contents hold her mark.
 const at = (item, script) => `${site}/library/${item}/${script}`;
+
+// The board of a poster that a pupil opens: the opener of each board its show page lists sends
+// her to the one she may open. Its first request gives a new pupil of the desktop her own board
+// in a poster of one board per pupil.
+async function posterBoard(c, item) {
+    await c.request(at(item, 'php/openPoster.php?num=1'));
+    const show = (await c.request(at(item, 'index.php'))).text;
+    for (const [, id] of show.matchAll(/id="openJ(\d+)"/g)) {
+        const to = (await c.request(at(item, `php/openPoster.php?num=${id}`))).headers.get('location') || '';
+        const board = to.match(/^introDatos\.php\?folderGroup=([^&]+)$/);
+        if (board) return decodeURIComponent(board[1]);
+    }
+    assert.fail(`no board of ${item} opens`);
+}
+// A text and a picture put on her board; the picture's files are named by her login. A poster of
+// groups has boards for the pupils its groups list only.
+const poster = (item, from, { listed = false } = {}) => ({
+    from, forget: 'poster_forget', desktop: true, listed,
+    store: async (c, m) => {
+        const folderG = await posterBoard(c, item);
+        await post(c, at(item, 'php/saveXMLBack.php'), { typeSave: 'saveNewText', folderG, css: '', url: '', txt: m });
+        const answer = await multipart(c, at(item, 'php/plexonPosterBack.php?action=saveImage'),
+                                       { folderG, anchoOriginal: '200', anchoThumb: '100', comentaImaxen: m, altImaxen: m },
+                                       [['imaxen', 'foto.png', png, 'image/png']]);
+        assert.deepEqual(JSON.parse(answer), { error: 'OK' });
+    },
+    read: async (c) => (await c.request(at(item, `php/giveXMLBack.php?typeObj=objects&folderG=${await posterBoard(c, item)}`))).text,
+    hers: (file, login) => new RegExp(`(^|/)img/(thumbs|original)/${login}_`).test(file),
+});
 const pages = {
     voces: { from: 'gravadora/voces', forget: 'plx_wall_forget', desktop: true,
              store: (c, m) => multipart(c, at('voces', 'php/plexonWRCTupload.php'), recording(m),
@@ -87,6 +120,9 @@ const pages = {
                                    { action: 'addXml', fName: '', fileName: `${m}-shared.pdf`, coment: m, fType: '0' });
                    },
                    read: (c) => post(c, at('intercambio', 'php/plexonFileManager.php'), { action: 'getIdUser' }) },
+    mural: poster('mural', 'poster/mural'),
+    comun: poster('comun', 'poster/comun'),
+    equipos: poster('equipos', 'poster/equipos', { listed: true }),
 };
 
 const skip = skipMw || noRepublisher ||
@@ -99,7 +135,6 @@ const notInTheLibrary = {
     frame: 'the shared safeguards and login checks, no store of users',
     usuarios: 'the users site: its login records are its own, and a library item logs in through the desktop',
     wall: 'the walls\' shared script, run by the sticky notes, the photo wall and the recorder above',
-    poster: 'its pages find their users site two folders above the library\'s (prof2 and profUname both climb), so it runs in no library item',
 };
 
 test('every server type that stores what users send forgets them in the class library by its own routine', { skip }, () => {
@@ -109,6 +144,14 @@ test('every server type that stores what users send forgets them in the class li
     assert.deepEqual(storing.filter((type) => !covered.includes(type) && !(type in notInTheLibrary)), [],
                      'a type that stores is put in the library above, or said why not');
     assert.deepEqual(Object.keys(notInTheLibrary).filter((type) => covered.includes(type)), []);
+    // Every page finds its users site by profUname alone, which the library sets: prof2 only says
+    // that a page lies inside a desktop, and a path of it would climb past the desktop's.
+    const climbing = [];
+    for (const top of ['server', 'desktop', 'webspace', 'packages'])
+        for (const file of fs.readdirSync(path.join(sourceDir, top), { recursive: true }).filter((f) => /\.(php|cpp)$/.test(f)))
+            for (const line of fs.readFileSync(path.join(sourceDir, top, file), 'utf8').split('\n'))
+                if (/prof2\s*\.|\.\s*prof2\b/.test(line.replace(/\/\/.*$/, ''))) climbing.push(`${top}/${file}: ${line.trim()}`);
+    assert.deepEqual(climbing, []);
     // Each page's store calls its routine as the users site's copies have it called.
     for (const [item, { from, forget }] of Object.entries(pages)) {
         const published = path.join(webPagesDir, 'server', from);
@@ -144,10 +187,12 @@ function storesOf(root, item) {
     }
     return found;
 }
-// What of a user the item's stores hold: the files named by her mark or holding it, and the
-// pieces that hold it (lines, and elements of a store written on one line), however indented.
-function theirs(stores, login) {
-    const files = Object.keys(stores).filter((f) => f.includes(mark(login)) || stores[f].includes(mark(login))).sort();
+// What of a user the item's stores hold: the files named by her mark or holding it, those the
+// page makes hers, and the pieces that hold her mark (lines, and elements of a store written on
+// one line), however indented.
+function theirs(stores, login, item) {
+    const files = Object.keys(stores).filter((f) => f.includes(mark(login)) || stores[f].includes(mark(login))
+                                                    || (pages[item].hers?.(f, login) ?? false)).sort();
     const lines = files.flatMap((f) => stores[f].split(/\n|(?<=>)(?=<)/).filter((l) => l.includes(mark(login))).map((l) => `${f}: ${l.trim()}`));
     return { files, lines };
 }
@@ -184,8 +229,10 @@ test('a pupil removed from the desktop leaves nothing in the server pages of its
     const before = {};
     for (const item of Object.keys(pages)) {
         before[item] = storesOf(root, item);
-        for (const login of ['alu07', 'alu08'])
-            assert.notDeepEqual(theirs(before[item], login).lines, [], `${login} stored in ${item}`);
+        for (const login of ['alu07', 'alu08']) {
+            assert.notDeepEqual(theirs(before[item], login, item).lines, [], `${login} stored in ${item}`);
+            if (pages[item].hers) assert.ok(Object.keys(before[item]).some((f) => pages[item].hers(f, login)), `${login}'s files in ${item}`);
+        }
     }
 
     // Published without her, then with her login again before any page of the library is opened:
@@ -197,18 +244,18 @@ test('a pupil removed from the desktop leaves nothing in the server pages of its
         const again = await pupilOf(php, item, 'alu07');
         assert.equal((await page.read(again)).includes(mark('alu07')), false, `${item} shows her nothing`);
         const now = storesOf(root, item);
-        assert.deepEqual(theirs(now, 'alu07'), { files: [], lines: [] }, `${item} holds nothing of hers`);
-        assert.deepEqual(theirs(now, 'alu08'), theirs(before[item], 'alu08'), `${item} keeps her classmate's`);
+        assert.deepEqual(theirs(now, 'alu07', item), { files: [], lines: [] }, `${item} holds nothing of hers`);
+        assert.deepEqual(theirs(now, 'alu08', item), theirs(before[item], 'alu08', item), `${item} keeps her classmate's`);
         // Only her records went: the classmate's own files are as they were, byte for byte.
-        for (const file of theirs(before[item], 'alu08').files)
-            if (!theirs(before[item], 'alu07').files.includes(file)) assert.equal(now[file], before[item][file], `${item}/${file}`);
+        for (const file of theirs(before[item], 'alu08', item).files)
+            if (!theirs(before[item], 'alu07', item).files.includes(file)) assert.equal(now[file], before[item][file], `${item}/${file}`);
     }
     // What she stores now is hers, and it stays at the next request.
     await store('alu07', ['voces', 'debate']);
     await publishAgain(root);
-    assert.ok(theirs(storesOf(root, 'debate'), 'alu07').lines.length > 0);
+    assert.ok(theirs(storesOf(root, 'debate'), 'alu07', 'debate').lines.length > 0);
     await pages.debate.read(await pupilOf(php, 'debate', 'alu07'));
-    assert.ok(theirs(storesOf(root, 'debate'), 'alu07').lines.length > 0, 'a new pupil under her login keeps what he stores');
+    assert.ok(theirs(storesOf(root, 'debate'), 'alu07', 'debate').lines.length > 0, 'a new pupil under her login keeps what he stores');
     assert.deepEqual(php.problems(), []);
 });
 
@@ -216,7 +263,8 @@ test('a pupil the desktop\'s administration deletes leaves nothing in its librar
      { skip }, async () => {
     const { root, php } = await serveMwSites();
     const library = path.join(siteFolder(root, 'mw'), 'library');
-    const desktopPages = Object.keys(pages).filter((item) => pages[item].desktop);
+    // A pupil the administration adds is in none of a poster's groups.
+    const desktopPages = Object.keys(pages).filter((item) => pages[item].desktop && !pages[item].listed);
     for (const item of desktopPages) fs.cpSync(path.join(webPagesDir, 'server', pages[item].from), path.join(library, item), { recursive: true });
     publishAgain(root);
     const luis = await deskLogin(php, 'luis', passwords.luis, site);
@@ -227,7 +275,10 @@ test('a pupil the desktop\'s administration deletes leaves nothing in its librar
     for (const login of ['nova', 'alu08'])
         for (const item of desktopPages) await pages[item].store(await pupilOf(php, item, login, login === 'nova' ? 'N0vaPass' : undefined), mark(login));
     const before = Object.fromEntries(desktopPages.map((item) => [item, storesOf(root, item)]));
-    for (const item of desktopPages) assert.notDeepEqual(theirs(before[item], 'nova').lines, [], `nova stored in ${item}`);
+    for (const item of desktopPages) {
+        assert.notDeepEqual(theirs(before[item], 'nova', item).lines, [], `nova stored in ${item}`);
+        if (pages[item].hers) assert.ok(Object.keys(before[item]).some((f) => pages[item].hers(f, 'nova')), `nova's files in ${item}`);
+    }
 
     assert.deepEqual(JSON.parse(await post(luis, `${site}/php/plexonXML.php`, { action: 'deleteuser', user: 'nova' })), { ok: true });
     assert.deepEqual(JSON.parse(await add('Nova Outra')), { ok: true });
@@ -235,8 +286,8 @@ test('a pupil the desktop\'s administration deletes leaves nothing in its librar
         const again = await pupilOf(php, item, 'nova', 'N0vaPass');
         assert.equal((await page.read(again)).includes(mark('nova')), false, `${item} shows her nothing`);
         const now = storesOf(root, item);
-        assert.deepEqual(theirs(now, 'nova'), { files: [], lines: [] }, `${item} holds nothing of hers`);
-        assert.deepEqual(theirs(now, 'alu08'), theirs(before[item], 'alu08'), `${item} keeps her classmate's`);
+        assert.deepEqual(theirs(now, 'nova', item), { files: [], lines: [] }, `${item} holds nothing of hers`);
+        assert.deepEqual(theirs(now, 'alu08', item), theirs(before[item], 'alu08', item), `${item} keeps her classmate's`);
     }
     assert.deepEqual(php.problems(), []);
 });
