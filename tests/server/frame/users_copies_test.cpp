@@ -37,6 +37,20 @@ protected:
         EXPECT_EQ(script->texts(Ask::Error), QStringList());
         return into + QLatin1Char('/') + name;
     }
+    // The class with dora published as aula, a chat behind it as sala, and the same users project
+    // filled again without her (not published yet); aula and sala.
+    std::pair<QString, QString> chatOfAClassThatDropsDora()
+    {
+        fillClass();
+        addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
+        const QString aula = publishUsers(QStringLiteral("aula"));
+        const QString sala = publishChat(aula, out(), QStringLiteral("sala"));
+        const QString project = server::ReadUsersCopiesRecord(aula).project;
+        m_users.reset();
+        fillClass();
+        setText(users(), "chivataProxecto", project);
+        return {aula, sala};
+    }
     // The users site published again as into/aula, the folder's question answered yes and, when
     // given, the copies' question answered update; the questions asked.
     QStringList publishAgain(const QString &into, std::optional<bool> update, std::optional<bool> follow = std::nullopt)
@@ -187,14 +201,7 @@ TEST_F(UsersCopiesTest, ASiteIsFoundBesideItsMovedUsersSiteOrWhereItWasPublished
 
 TEST_F(UsersCopiesTest, AUserDroppedIsNamedAndTheChatAsksAgainBeforeItForgetsHerLines)
 {
-    fillClass();
-    addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
-    const QString aula = publishUsers(QStringLiteral("aula"));
-    const QString sala = publishChat(aula, out(), QStringLiteral("sala"));
-    const QString project = server::ReadUsersCopiesRecord(aula).project;
-    m_users.reset();
-    fillClass();
-    setText(users(), "chivataProxecto", project);
+    const auto [aula, sala] = chatOfAClassThatDropsDora();
     const QString losing = shell::UiText(QStringLiteral("UsuCopiasActualizarSen")).replace(QStringLiteral("xxx"), QDir::toNativeSeparators(sala)) +
                            QLatin1Char(' ') + shell::UiText(QStringLiteral("UsuCopiasSenAcceso")).replace(QStringLiteral("xxx"), QStringLiteral("dora")) +
                            QLatin1Char(' ') + shell::UiText(QStringLiteral("UsuCopiasEsquecen"));
@@ -218,14 +225,7 @@ TEST_F(UsersCopiesTest, AUserDroppedIsNamedAndTheChatAsksAgainBeforeItForgetsHer
 // afresh, starts with none.
 TEST_F(UsersCopiesTest, APublicationOverASiteKeepsTheListOfUsersToForgetOfItsCopy)
 {
-    fillClass();
-    addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
-    const QString aula = publishUsers(QStringLiteral("aula"));
-    const QString sala = publishChat(aula, out(), QStringLiteral("sala"));
-    const QString project = server::ReadUsersCopiesRecord(aula).project;
-    m_users.reset();
-    fillClass();
-    setText(users(), "chivataProxecto", project);
+    const auto [aula, sala] = chatOfAClassThatDropsDora();
     EXPECT_EQ(publishAgain(out(), true, true).size(), 3);
     const QString forget = server::ForgetListFile(sala + QStringLiteral("/aula"), QStringLiteral("aula"));
     const QByteArray pending = testsupport::readFile(forget);
