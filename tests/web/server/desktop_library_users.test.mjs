@@ -25,11 +25,12 @@ const skip = skipMw || noRepublisher ||
                                                   `${from} has not been published`)).find(Boolean) || false;
 
 // The desktop "mw" served with the pages in its library, fitted by the teacher's library window.
-async function served() {
+async function served(planted = items, more = () => {}) {
     const { root, php } = await serveMwSites();
     const library = path.join(siteFolder(root, 'mw'), 'library');
     // Planted before the publication, which gives the served files to the server's user.
-    for (const [item, from] of Object.entries(items)) fs.cpSync(path.join(webPagesDir, 'server', from), path.join(library, item), { recursive: true });
+    for (const [item, from] of Object.entries(planted)) fs.cpSync(path.join(webPagesDir, 'server', from), path.join(library, item), { recursive: true });
+    more(library);
     publishAgain(root);
     const luis = await deskLogin(php, 'luis', passwords.luis, site);
     await post(luis, `${site}/php/plexonLibraryXML.php`, { action: 'getLibrary' });
@@ -144,5 +145,28 @@ test('the poster\'s logout button in a library item ends the desktop\'s session'
     await page.locator('#name').waitFor();
     assert.equal(await page.locator('#bottomBar').count(), 0);
     assert.deepEqual(page.errors, []);
+    assert.deepEqual(php.problems(), []);
+});
+
+// A web space of the library holding a poster of one board per pupil: its server page reaches the
+// desktop from one folder deeper than an item of the library.
+test('a poster of one board per pupil in a web space of the library gives the desktop\'s new pupil her board', { skip }, async () => {
+    const { root, php, luis } = await served({ 'espazo/mural': 'poster/mural' }, (library) => {
+        for (const folder of ['css', 'resources']) fs.mkdirSync(path.join(library, 'espazo', folder));
+        fs.writeFileSync(path.join(library, 'espazo', 'css', 'plexonEW.css'), '');
+        fs.writeFileSync(path.join(library, 'espazo', 'espazo.htm'), '<!doctype html><title>Espazo</title>');
+    });
+    const folder = path.join(siteFolder(root, 'mw'), 'library', 'espazo');
+    const listed = JSON.parse(await post(luis, `${site}/php/plexonLibraryXML.php`, { action: 'getLibrary' }));
+    assert.ok(listed.folder.includes('espazo'), JSON.stringify(listed.folder));
+    assert.match(fs.readFileSync(path.join(folder, 'mural', 'php', 'para.php'), 'utf8'), /define\("profUname","\.\.\/\.\.\/\.\.\/"\);/);
+
+    assert.deepEqual(JSON.parse(await post(luis, `${site}/php/plexonXML.php`, { action: 'savenewuser', n_user: 'nova', n_nameuser: 'Nova Rei',
+                                                                               n_pwd: 'N0vaPass', n_cur: '1A', n_gru: 'G1' })), { ok: true });
+    const nova = await deskLogin(php, 'nova', 'N0vaPass', site);
+    assert.equal(await posterBoard(nova, 'espazo/mural'), 'nova');
+    const boards = fs.readFileSync(path.join(folder, 'mural', 'plexonWorkFiles', 'mural', 'foldersWork.xml'), 'utf8');
+    assert.match(boards, /<folderUsu>nova<\/folderUsu>/);
+    assert.ok(fs.existsSync(path.join(folder, 'mural', 'plexonWorkFiles', 'mural', 'nova', 'objects.xml')));
     assert.deepEqual(php.problems(), []);
 });
