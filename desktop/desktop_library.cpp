@@ -74,8 +74,9 @@ void WriteLibraryTemplates(const formkit::Form &form, const QString &root)
                          QStringLiteral("if (!is_file(__DIR__ . '/../../../php/paraUsu.php')) exit;"),
                          QStringLiteral("require_once __DIR__ . '/../../../php/paraUsu.php';"), QStringLiteral("?>")});
     pagekit::WriteLines(lib + QStringLiteral("ew/users_lib.php"), fill("lib/users_lib.php", {}));
-    pagekit::WriteLines(lib + QStringLiteral("serv/plexonAjaxLogin.php"), fill("lib/ajax_login.php", {{QStringLiteral("SESSION_START"), server::SessionStartStatements()},
-                                                                                                  {QStringLiteral("TIME_ZONE"), server::TimeZoneLiteral()}}));
+    // The login endpoint of the server pages, under the desktop's session.
+    pagekit::WriteLines(lib + QStringLiteral("serv/plexonAjaxLogin.php"),
+                        server::LoginEndpointLines(pagekit::AssetText(QStringLiteral(":/desktop/lib/ajax_login.php"))));
     if (field::on(form, "haiLibreria")) {
         const QString folder = root + QStringLiteral("plexonWorkFiles/library/");
         QDir().mkpath(folder);

@@ -450,21 +450,16 @@ void AdaptLogin(const formkit::Form &form, const QString &root)
          // Visitors are refused here as by every script of the desktop.
          QStringLiteral("if ($plx_me === null) { http_response_code(403); exit; }"),
          QStringLiteral("$slogin_Username = desk_plain($plx_me['username']);"),
+         // The pages share their stores among the desktop's users and act for a pupil it lists.
+         QStringLiteral("$slogin_user = desk_listed_logins();"),
          // The users the desktop removes are forgotten by each store's own routine.
          QStringLiteral("function slogin_forget_since($store, callable $forget) { desk_forget_since($store, $forget); }"),
          // The page's token and its logout are the desktop's.
          QStringLiteral("function fslogin_token() { return desk_token(); }"),
          QStringLiteral("function fslogin_end_session() { desk_logout(); }"),
-         QStringLiteral("function dameValor($username, $tipo) {"),
-         QStringLiteral("    $find = desk_db()->prepare('SELECT * FROM users WHERE username = ?');"),
-         QStringLiteral("    $find->execute([desk_key((string) $username)]);"),
-         QStringLiteral("    $row = $find->fetch(PDO::FETCH_ASSOC);"),
-         QStringLiteral("    if ($row === false) return '';"),
-         QStringLiteral("    $columns = ['NOM' => 'fullsusername', 'CUR' => 'cur', 'GRU' => 'gru', 'TIP' => "
-                        "'usertype'];"),
-         QStringLiteral("    $code = strtoupper(trim((string) $tipo));"),
-         QStringLiteral("    return isset($columns[$code]) ? desk_plain($row[$columns[$code]]) : '';"),
-         QStringLiteral("}"), QStringLiteral("?>")});
+         QStringLiteral("function fslogin_same_origin() { return plx_same_origin(); }"),
+         QStringLiteral("function dameValor($username, $tipo) { return desk_user_value($username, $tipo); }"),
+         QStringLiteral("?>")});
 }
 
 // The rules of the page's password box that the server holds a new password to as well, as the

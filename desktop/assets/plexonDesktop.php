@@ -601,6 +601,35 @@ function desk_keep_session($hash)
     if (isset($_SESSION[$key]) && is_array($_SESSION[$key])) $_SESSION[$key]['password'] = desk_password_mark($hash);
 }
 
+// The logins of the desktop's users, in the order of its rows: the users list of every login
+// library the desktop gives its library's items.
+function desk_listed_logins()
+{
+    return array_map('desk_plain', desk_db()->query('SELECT username FROM users ORDER BY rowid')->fetchAll(PDO::FETCH_COLUMN));
+}
+
+// What a users site's dameValor answers, of the desktop's user of that login: "NOM", "CUR",
+// "GRU", "ROL" (desk_type) and "TIP", a pupil's teacher being the session user when he teaches
+// her; '' for a login the desktop does not list.
+function desk_user_value($username, $tipo)
+{
+    $find = desk_db()->prepare('SELECT * FROM users WHERE username = ?');
+    $find->execute([desk_key((string) $username)]);
+    $row = $find->fetch(PDO::FETCH_ASSOC);
+    if ($row === false) return '';
+    $code = strtoupper(trim((string) $tipo));
+    $type = desk_type($row);
+    if ($code === 'ROL') return $type;
+    if ($code === 'TIP') {
+        if ($type !== 'alu') return $type;
+        $me = desk_user();
+        $teaches = $me !== null && desk_type($me) === 'profe' && isset(desk_pupils_of($me['username'])[$row['username']]);
+        return $teaches ? desk_plain($me['fullsusername']) : '';
+    }
+    $columns = ['NOM' => 'fullsusername', 'CUR' => 'cur', 'GRU' => 'gru'];
+    return isset($columns[$code]) ? desk_plain($row[$columns[$code]]) : '';
+}
+
 // "admin" (the coordinator), "profe" (a teacher) or "alu".
 function desk_type($row)
 {

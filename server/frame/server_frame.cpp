@@ -745,10 +745,22 @@ void WriteGuardScript(const QString &phpFolder)
                              {QStringLiteral("SESSION_START"), SessionStartStatements()}})));
 }
 
+QStringList LoginEndpointLines(const QString &loginLibrary)
+{
+    return pagekit::TextLines(pagekit::FillTemplate(
+        QStringLiteral(":/server/frame/plexonAjaxLogin.php"),
+        {{QStringLiteral("COMMENT_LINES"), PhpCommentLines().join(QLatin1Char('\n'))},
+         {QStringLiteral("SESSION_START"), SessionStartPhp()},
+         {QStringLiteral("LOGIN_LIBRARY"), loginLibrary},
+         {QStringLiteral("TIME_ZONE"), TimeZoneLiteral()}}));
+}
+
 void WriteLoginEndpoint(const QString &phpFolder)
 {
-    writeFromAsset(QStringLiteral(":/server/frame/plexonAjaxLogin.php"),
-                   phpFolder + QStringLiteral("plexonAjaxLogin.php"), {{QStringLiteral("TIME_ZONE"), TimeZoneLiteral()}});
+    pagekit::WriteLines(phpFolder + QStringLiteral("plexonAjaxLogin.php"),
+                        LoginEndpointLines(QStringLiteral("include_once(__DIR__ . \"/cfg.php\");\n"
+                                                          "include_once(__DIR__ . \"/para.php\");\n"
+                                                          "include_once(__DIR__ . \"/../\" . profUname . uName . \"/\" . uName . \"_lib.php\");")));
 }
 
 void WriteLoginFrame(const QString &phpFolder)

@@ -241,6 +241,11 @@ void WriteConstantsFile(const QString &path, const QString &usersSiteName, bool 
 void WriteGuardScript(const QString &phpFolder);
 // php/plexonAjaxLogin.php and php/plexonLogin.php of the comments page.
 void WriteLoginEndpoint(const QString &phpFolder);
+// The lines of a login endpoint whose login library is reached by the PHP statements given (no
+// opening tag): a logout posted by a page of the site ends the session; "action=login" names the
+// session user and the page's token. The class library's endpoint is this one under the desktop's
+// session.
+QStringList LoginEndpointLines(const QString &loginLibrary);
 void WriteLoginFrame(const QString &phpFolder);
 
 // The constants file of the timeline, file exchange and poster sites:

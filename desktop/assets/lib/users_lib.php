@@ -13,7 +13,7 @@ if ($plx_me === null) {
     exit;
 }
 $slogin_Username = desk_plain($plx_me['username']);
-$slogin_user = array_map('desk_plain', desk_db()->query('SELECT username FROM users ORDER BY rowid')->fetchAll(PDO::FETCH_COLUMN));
+$slogin_user = desk_listed_logins();
 
 // The users the desktop removes are forgotten by each store's own routine.
 if (!function_exists('slogin_forget_since')) {
@@ -26,21 +26,7 @@ if (!function_exists('slogin_forget_since')) {
 if (!function_exists('dameValor')) {
     function dameValor($username, $tipo)
     {
-        global $plx_me;
-        $find = desk_db()->prepare('SELECT * FROM users WHERE username = ?');
-        $find->execute([desk_key((string) $username)]);
-        $row = $find->fetch(PDO::FETCH_ASSOC);
-        if ($row === false) return '';
-        $code = strtoupper(trim((string) $tipo));
-        $type = desk_type($row);
-        if ($code === 'ROL') return $type;
-        if ($code === 'TIP') {
-            if ($type !== 'alu') return $type;
-            $teaches = desk_type($plx_me) === 'profe' && isset(desk_pupils_of($plx_me['username'])[$row['username']]);
-            return $teaches ? desk_plain($plx_me['fullsusername']) : '';
-        }
-        $columns = ['NOM' => 'fullsusername', 'CUR' => 'cur', 'GRU' => 'gru'];
-        return isset($columns[$code]) ? desk_plain($row[$columns[$code]]) : '';
+        return desk_user_value($username, $tipo);
     }
 }
 ?>

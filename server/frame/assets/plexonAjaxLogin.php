@@ -1,9 +1,7 @@
 <?php
 {{COMMENT_LINES}}
 {{SESSION_START}}
-include_once(__DIR__ . "/cfg.php");
-include_once(__DIR__ . "/para.php");
-include_once(__DIR__ . "/../" . profUname . uName . "/" . uName . "_lib.php");
+{{LOGIN_LIBRARY}}
 date_default_timezone_set({{TIME_ZONE}});
 header("Content-Type: application/json; charset=utf-8");
 header("X-Content-Type-Options: nosniff");

@@ -57,7 +57,9 @@ function copyfolder($source, $target)
 function poster_desktop_upkeep()
 {
     if (postertype !== '1' || prof2 !== '../') return;
-    $keyFile = __DIR__ . '/../../../php/paraUsu.php';
+    // The desktop's root is where the users site lies, however deep the poster sits (an item of
+    // its library, or a page of a web space there).
+    $keyFile = __DIR__ . '/../' . profUname . 'php/paraUsu.php';
     if (!is_file($keyFile)) return;
     // The desktop's key file also names the users site, as para.php does.
     @include_once $keyFile;

@@ -11,7 +11,8 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { sourceDir, webPagesDir } from '../harness.mjs';
-import { Client, noRepublisher, pageToken, republish, skipUnless } from './common.mjs';
+import { Client, noRepublisher, pageToken, skipUnless } from './common.mjs';
+import { at, multipart, post, posterBoard, publishAgain } from './desktop_library_site.mjs';
 import { serveMwSites, skipMw, mwSite as site, loggedIn as deskLogin, siteFolder } from './desktop_site.mjs';
 import { recording, webm } from './gravadora_site.mjs';
 import { note } from './sticky_site.mjs';
@@ -24,45 +25,6 @@ const passwords = { alu07: 'clave07', alu08: 'clave08', luis: 'lu1s' };
 const mark = (login) => `marca-${login}`;
 const png = await picture(60, 40);
 
-// A request as a page sends it: its origin, and the token when the client holds one.
-async function post(client, address, form, { query = '' } = {}) {
-    const headers = { Origin: client.origin };
-    if (client.token) headers['X-Plexon-Token'] = client.token;
-    const answer = await client.request(`${address}${query}`, { form, headers });
-    assert.equal(answer.status, 200, `${address} ${JSON.stringify(form).slice(0, 80)}: ${answer.text.slice(0, 200)}`);
-    return answer.text;
-}
-async function multipart(client, address, fields, files) {
-    const body = new FormData();
-    for (const [key, value] of Object.entries(fields)) body.append(key, value);
-    for (const [field, name, bytes, type] of files) body.append(field, new Blob([bytes], { type }), name);
-    const headers = { Cookie: client.cookieHeader(), Origin: client.origin };
-    if (client.token) headers['X-Plexon-Token'] = client.token;
-    const answer = await fetch(`${client.origin}${address}`, { method: 'POST', body, headers, redirect: 'manual' });
-    const text = await answer.text();
-    assert.ok(answer.status === 200 || answer.status === 302, `${address}: ${answer.status} ${text.slice(0, 200)}`);
-    return text;
-}
-
-// The pages of the library: where each was published, the routine by which it forgets a user,
-// whether its pupils log in through the desktop or through its own users site, how a pupil stores
-// through it and how she reads it, and which files of its stores are hers though neither their
-// names nor their contents hold her mark.
-const at = (item, script) => `${site}/library/${item}/${script}`;
-
-// The board of a poster that a pupil opens: the opener of each board its show page lists sends
-// her to the one she may open. Its first request gives a new pupil of the desktop her own board
-// in a poster of one board per pupil.
-async function posterBoard(c, item) {
-    await c.request(at(item, 'php/openPoster.php?num=1'));
-    const show = (await c.request(at(item, 'index.php'))).text;
-    for (const [, id] of show.matchAll(/id="openJ(\d+)"/g)) {
-        const to = (await c.request(at(item, `php/openPoster.php?num=${id}`))).headers.get('location') || '';
-        const board = to.match(/^introDatos\.php\?folderGroup=([^&]+)$/);
-        if (board) return decodeURIComponent(board[1]);
-    }
-    assert.fail(`no board of ${item} opens`);
-}
 // A text and a picture put on her board; the picture's files are named by her login. A poster of
 // groups has boards for the pupils its groups list only.
 const poster = (item, from, { listed = false } = {}) => ({
@@ -78,6 +40,10 @@ const poster = (item, from, { listed = false } = {}) => ({
     read: async (c) => (await c.request(at(item, `php/giveXMLBack.php?typeObj=objects&folderG=${await posterBoard(c, item)}`))).text,
     hers: (file, login) => new RegExp(`(^|/)img/(thumbs|original)/${login}_`).test(file),
 });
+// The pages of the library: where each was published, the routine by which it forgets a user,
+// whether its pupils log in through the desktop or through its own users site, how a pupil stores
+// through it and how she reads it, and which files of its stores are hers though neither their
+// names nor their contents hold her mark.
 const pages = {
     voces: { from: 'gravadora/voces', forget: 'plx_wall_forget', desktop: true,
              store: (c, m) => multipart(c, at('voces', 'php/plexonWRCTupload.php'), recording(m),
@@ -196,11 +162,6 @@ function theirs(stores, login, item) {
     const lines = files.flatMap((f) => stores[f].split(/\n|(?<=>)(?=<)/).filter((l) => l.includes(mark(login))).map((l) => `${f}: ${l.trim()}`));
     return { files, lines };
 }
-
-// Publishes "mw" again over the served copy, every user of the class listed but `without`.
-const publishAgain = (root, without = '') =>
-    republish('DesktopMwPagesTest.PublishesTheDesktopAgain', path.join(root, 'desktop'),
-              { served: root, env: { PLEXON_REPUBLISH_WITHOUT: without, PLEXON_REPUBLISH_EXTRA: '' } });
 
 test('a pupil removed from the desktop leaves nothing in the server pages of its library, and her login given again starts empty',
      { skip }, async () => {

@@ -42,13 +42,15 @@ async function writeDatabase(desk, users) {
 test('opening a board in a class desktop follows its pupils, and an unreadable database changes nothing', { skip }, async () => {
     const { root, php: server } = await serveSites();
     // The published poster as the desktop's library holds it: para.php saying it lives inside a
-    // desktop, the desktop's key file three folders up. Its logins are its own users site's here
-    // (the library's own test plays it under the desktop's).
+    // desktop whose users site (and key file) lie two folders up. Its logins are its own users
+    // site's here, copied there (the library's own test plays it under the desktop's).
     const desk = path.join(root, 'desk');
     const site = path.join(desk, 'lib', 'mural');
     fs.cpSync(path.join(root, 'poster', 'mural'), site, { recursive: true });
+    fs.cpSync(path.join(root, 'poster', 'mural', 'aula'), path.join(desk, 'aula'), { recursive: true });
     const para = path.join(site, 'php', 'para.php');
-    fs.writeFileSync(para, fs.readFileSync(para, 'utf8').replace('define("prof2","");', 'define("prof2","../");'));
+    fs.writeFileSync(para, fs.readFileSync(para, 'utf8').replace('define("prof2","");', 'define("prof2","../");')
+        .replace('define("profUname","");', 'define("profUname","../../");'));
     fs.mkdirSync(path.join(desk, 'php'));
     fs.mkdirSync(path.join(desk, 'db_aula'));
     fs.writeFileSync(path.join(desk, 'php', 'paraUsu.php'), keyFile);
