@@ -2,13 +2,12 @@
 
 #include "pagekit/page_text.h"
 #include "server_frame.h"
-#include "shell/language.h"
 
 namespace server {
 
 QString PageText(const QString &key, PageTextForm form)
 {
-    const QString text = shell::UiText(key);
+    const QString text = pagekit::PageText(key);
     switch (form) {
     case PageTextForm::ScriptLiteral:
         return pagekit::Quoted(text);

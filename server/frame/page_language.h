@@ -24,7 +24,7 @@ enum class PageTextForm {
     PhpHtml,
 };
 
-// The text of key in the interface language, written in form.
+// The text of key in the interface language (pagekit::PageText), written in form.
 QString PageText(const QString &key, PageTextForm form);
 
 // A template placeholder and the key whose text fills it.
