@@ -346,7 +346,7 @@ QString MoodleAddJobScript(bool byActivities)
 {
     QHash<QString, QString> values{
         {QStringLiteral("TYPE_GRADE"), byActivities ? QStringLiteral("\"acts\"") : QStringLiteral("\"points\"")}};
-    server::AddPageTexts(values, {{"SAVE_FAILED", "PaqErroGardarDatos"}}, server::PageTextForm::ScriptLiteral);
+    server::AddPageTexts(values, {{"SAVE_FAILED", "ErroGardarDatos"}}, server::PageTextForm::ScriptLiteral);
     return fragment("moodle_add_job.js", values);
 }
 
