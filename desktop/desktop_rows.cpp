@@ -371,7 +371,7 @@ const KeyedStart keyedStarts[] = {
     {"sesionAceptar3", "PalabraAceptar"},    {"txtConfig", "DeskConfigurar"},
     {"linkSetUp", "DeskConfigurar"},         {"txturl", "DeskURL"},
     {"txtUpload", "DeskSubir"},              {"txtup1", "DeskEscollerFicheiro"},
-    {"txtUp2", "DeskDebeFicheiro"},          {"txtUp3", "DeskTipoNonPermitido"},
+    {"txtUp2", "DeskDebeFicheiro"},          {"txtUp3", "ServTipoNonPermitido"},
     {"txtMiniatura1", "DeskMiniaturaPara"},  {"txtMiniatura3", "DeskDebeImaxe"},
     {"txtMiniatura4", "DeskImaxeJpgPng"},    {"txtInvalidURL", "DeskURLNonValido"},
     {"txtad", "DeskAccesoDirecto"},          {"txtmenu", "Menu"},

@@ -426,7 +426,7 @@ void buildEntryPage(formkit::Form &form, QWidget *tab)
               {"editTituloRequired", "Write the sentence.", "MFrase"},
               {"textAlert", "Write the sentence.", "MFrase"}});
     textLine(texts, "Ligazon",
-             {{"editDescri", "URL", "TlURL"}, {"editDescriRequired", "", nullptr}});
+             {{"editDescri", "URL", "DeskURL"}, {"editDescriRequired", "", nullptr}});
     textLine(texts, "Comentario",
              {{"editComenta", "comment", nullptr},
               {"editComentaRequired", "Write the sentence.", "MFrase"}});

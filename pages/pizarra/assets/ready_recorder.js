@@ -17,7 +17,7 @@
         setMargin("imaRec", closedMargin("imaRec"), false);
         $("#gra, #stop").remove();
         $("#bottomBar").append('<span id="gra"><span class="blink_me"></span> <span id="minute">00</span> : <span id="second">00</span></span>',
-            $('<button id="stop">').text('{{text:Deter}} ⬛'));
+            $('<button id="stop">').text('{{text:GravaParar}} ⬛'));
         $("#gra .blink_me").text("{{RECORDING}}");
         $("#start").remove();
         minute = 0; second = 0;
