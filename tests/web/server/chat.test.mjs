@@ -244,6 +244,8 @@ test('a chat published in Romanian tells its pupils in Romanian who comes and go
     assert.ok(said.includes('luis a ieșit din cameră.'), said.join(' | '));
     assert.ok(said.includes('luis a revenit în cameră.'), said.join(' | '));
     assert.doesNotMatch(said.join(' '), /sala|room/);
+    if (process.env.PLEXON_SCREENSHOTS)
+        await page.screenshot({ path: path.join(process.env.PLEXON_SCREENSHOTS, 'chat-romanian.png') });
     // A browser without requests is told so in the page's language (the page's one dialog).
     await page.evaluate(() => { window.XMLHttpRequest = undefined; window.ActiveXObject = undefined; http(); });
     assert.deepEqual(page.errors, ['dialog: Browserul nu acceptă AJAX']);
