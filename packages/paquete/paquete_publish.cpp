@@ -502,10 +502,16 @@ bool GeneratePages(TAPaqueteW &editor, shell::PublishMode mode)
             pagekit::ShowProgressPanel(editor, false);
             return false;
         }
-        const server::HeldForgetLists forgetLists = server::HoldForgetLists(previous);
+        const QString users = FieldText(editor, QStringLiteral("DirectorioUsuarios"));
+        const std::optional<server::HeldForgetLists> forgetLists = server::HoldForgetLists(previous, users);
+        if (!forgetLists) {
+            shell::DeleteFolderTree(withoutSlash(staging));
+            pagekit::ShowProgressPanel(editor, false);
+            return false;
+        }
         pagekit::SwapInFolder(staging, folder, aside, results.carried);
         if (mode == shell::PublishMode::Folder)
-            server::RememberUsersCopies(folder, FieldText(editor, QStringLiteral("DirectorioUsuarios")), forgetLists);
+            server::RememberUsersCopies(folder, users, *forgetLists);
         showResult(editor, mode, *target);
     } catch (const std::exception &e) {
         shell::DeleteFolderTree(withoutSlash(staging));

@@ -584,7 +584,12 @@ std::optional<PageFolder> beginGeneration(formkit::Form &form, shell::PublishMod
     HeldForgetLists forgetLists;
     if (asked != shell::PublishMode::Preview && QFileInfo(site).isDir()) {
         previous = ReadPreviousSettings(site);
-        forgetLists = HoldForgetLists(site);
+        std::optional<HeldForgetLists> held = HoldForgetLists(site, fields::text(form, "DirectorioUsuarios"));
+        if (!held) {
+            pagekit::ShowProgressPanel(form, false);
+            return std::nullopt;
+        }
+        forgetLists = std::move(*held);
         const std::optional<QStringList> chosen = keptFolders(site);
         if (!chosen) {
             pagekit::ShowProgressPanel(form, false);

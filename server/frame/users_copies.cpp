@@ -85,11 +85,19 @@ QStringList copiesIn(const QString &site, const QString &usersFolder, const QStr
     return found;
 }
 
+QString takenFile(const QString &copy);
+
 void writeAtomically(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + path);
+}
+
+// The copy's users are now those of the users site's release number.
+void writeTaken(const QString &copy, qint64 number)
+{
+    writeAtomically(takenFile(copy), "<?php exit; ?>\n" + QByteArray::number(number) + '\n');
 }
 
 // A copy's user list replaced by the users site's.
@@ -147,16 +155,55 @@ QStringList loginsOf(const QString &copy, const QString &usersFolder)
     return logins;
 }
 
-// The logins a copy lets in that the users site no longer lists, or that were deleted from it
-// since its last publication (relisted: listed again, now for someone else).
-QStringList droppedFrom(const QString &copy, const QString &usersFolder, const QSet<QString> &listed,
-                        const QStringList &relisted)
+// The logins of a copy that the users site no longer lists, or that it released since the copy
+// took its list (released: listed again, now for someone else).
+QStringList droppedOf(const QStringList &logins, const QSet<QString> &listed, const QStringList &released)
 {
     QStringList dropped;
-    for (const QString &login : loginsOf(copy, usersFolder))
-        if ((!listed.contains(login) || relisted.contains(login)) && !dropped.contains(login))
+    for (const QString &login : logins)
+        if ((!listed.contains(login) || released.contains(login)) && !dropped.contains(login))
             dropped << login;
     return dropped;
+}
+
+QString takenFile(const QString &copy)
+{
+    const QString folder = QDir::cleanPath(copy);
+    return folder + QLatin1Char('/') + QFileInfo(folder).fileName() + QStringLiteral("_taken.php");
+}
+
+// The release of the users site a copy's users are of; 0 for a copy made before releases were
+// numbered, which has taken none.
+qint64 takenNumber(const QString &copy)
+{
+    QFile file(takenFile(copy));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return QString::fromUtf8(file.read(4096)).split(QLatin1Char('\n')).value(1).trimmed().toLongLong();
+}
+
+qint64 lastReleased(const UsersCopiesRecord &record)
+{
+    qint64 last = 0;
+    for (const UsersCopiesRecord::Released &entry : record.released)
+        last = std::max(last, entry.number);
+    return last;
+}
+
+// The logins the users site released after the release a copy's users are of.
+QStringList releasedSince(const UsersCopiesRecord &record, qint64 taken)
+{
+    QStringList logins;
+    for (const UsersCopiesRecord::Released &entry : record.released)
+        if (entry.number > taken && !logins.contains(entry.login))
+            logins << entry.login;
+    return logins;
+}
+
+QStringList droppedFrom(const QString &copy, const QString &usersFolder, const QSet<QString> &listed,
+                        const UsersCopiesRecord &record)
+{
+    return droppedOf(loginsOf(copy, usersFolder), listed, releasedSince(record, takenNumber(copy)));
 }
 
 // The dropped logins that the users site lists again, now for someone else.
@@ -258,6 +305,9 @@ UsersCopiesRecord ReadUsersCopiesRecord(const QString &usersFolder)
             record.keys << parts[1];
         else if (parts.size() == 3 && parts[0] == QLatin1String("site"))
             record.sites.append({parts[1], parts[2]});
+        else if (parts.size() == 3 && parts[0] == QLatin1String("released") && parts[1].toLongLong() > 0 &&
+                 !parts[2].isEmpty())
+            record.released.append({parts[1].toLongLong(), parts[2]});
     }
     return record;
 }
@@ -271,48 +321,119 @@ bool WriteUsersCopiesRecord(const QString &usersFolder, const UsersCopiesRecord 
         lines << QStringLiteral("key\t") + key;
     for (const UsersCopiesRecord::Site &site : record.sites)
         lines << QStringLiteral("site\t") + site.relative + QLatin1Char('\t') + site.absolute;
+    for (const UsersCopiesRecord::Released &entry : record.released)
+        lines << QStringLiteral("released\t") + QString::number(entry.number) + QLatin1Char('\t') + entry.login;
     return formkit::writeLines(UsersCopiesFile(usersFolder), lines);
 }
 
-void KeepUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record, const QString &project)
+bool KeepUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record, const QString &project,
+                           const QStringList &released, const QString &earlier)
 {
     const QString key = UsersSiteKey(usersFolder);
     if (key.isEmpty())
-        return;
+        return false;
     record.project = project;
     if (!record.keys.contains(fingerprint(key)))
         record.keys << fingerprint(key);
-    WriteUsersCopiesRecord(usersFolder, record);
+    if (!earlier.isEmpty() && cleanFolder(earlier) != cleanFolder(usersFolder)) {
+        const UsersCopiesRecord before = ReadUsersCopiesRecord(earlier);
+        if (!project.isEmpty() && before.project == project)
+            for (const UsersCopiesRecord::Released &entry : before.released)
+                if (std::none_of(record.released.cbegin(), record.released.cend(), [&](const UsersCopiesRecord::Released &held) {
+                        return held.number == entry.number && held.login == entry.login;
+                    }))
+                    record.released.append(entry);
+        std::stable_sort(record.released.begin(), record.released.end(),
+                         [](const UsersCopiesRecord::Released &a, const UsersCopiesRecord::Released &b) { return a.number < b.number; });
+    }
+    const qint64 number = std::max(QDateTime::currentMSecsSinceEpoch(), lastReleased(record) + 1);
+    for (const QString &login : released)
+        if (!login.isEmpty())
+            record.released.append({number, login});
+    return WriteUsersCopiesRecord(usersFolder, record);
 }
 
 void CopyUsersSite(const QString &usersFolder, const QString &destination)
 {
     shell::CopyFolderContents(usersFolder, destination,
                               {QFileInfo(UsersCopiesFile(usersFolder)).fileName(),
-                               QFileInfo(ForgetListFile(usersFolder, siteName(usersFolder))).fileName()});
+                               QFileInfo(ForgetListFile(usersFolder, siteName(usersFolder))).fileName(),
+                               QFileInfo(takenFile(usersFolder)).fileName()});
+    const QString copy = QDir::cleanPath(destination) + QLatin1Char('/') + siteName(usersFolder);
+    if (QFileInfo(copy).isDir())
+        writeTaken(copy, lastReleased(ReadUsersCopiesRecord(usersFolder)));
 }
 
-HeldForgetLists HoldForgetLists(const QString &site)
+namespace {
+
+// What a publication of a site makes the copy it held forget: the logins the copy let in that
+// the users site no longer lists or released since the copy took its list (for a kind that
+// cannot tell its logins, every login released since).
+QStringList forgottenAtPublication(const HeldForgetList &held, const UsersCopiesRecord &record,
+                                   const QSet<QString> &listed, bool knowsLogins)
+{
+    const QStringList released = releasedSince(record, held.taken);
+    return knowsLogins ? droppedOf(held.logins, listed, released) : released;
+}
+
+// Whether a held copy is of the users site at usersFolder, whose record knows its key.
+bool heldOf(const HeldForgetList &held, const QString &usersFolder, const UsersCopiesRecord &record)
+{
+    return QFileInfo(held.copy).fileName() == siteName(usersFolder) && record.keys.contains(held.key);
+}
+
+} // namespace
+
+std::optional<HeldForgetLists> HoldForgetLists(const QString &site, const QString &usersFolder)
 {
     HeldForgetLists held;
     if (site.isEmpty() || !QFileInfo(site).isDir())
         return held;
     const QString top = cleanFolder(site);
-    QDirIterator it(top, {QStringLiteral("*_forget.php")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    const bool behindUsers = !usersFolder.trimmed().isEmpty() && IsUsersSiteFolder(usersFolder);
+    const UsersCopiesRecord record = behindUsers ? ReadUsersCopiesRecord(usersFolder) : UsersCopiesRecord();
+    const QSet<QString> listed = behindUsers ? listedLogins(usersFolder) : QSet<QString>();
+    QStringList forgotten;
+    bool deletes = false;
+    QDirIterator it(top, {QStringLiteral("*_lib.php")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QString path = it.next();
-        const QString folder = QFileInfo(path).path();
+        const QString library = it.next();
+        const QString folder = QFileInfo(library).path();
         const QString name = QFileInfo(folder).fileName();
-        // Only a users copy's own list (N/N_forget.php beside N_lib.php).
-        if (it.fileInfo().isSymLink() || path != ForgetListFile(folder, name) ||
-            !QFileInfo(folder + QLatin1Char('/') + name + QStringLiteral("_lib.php")).isFile())
+        // Only a users copy (N/N_lib.php with the key of N_para.php).
+        if (it.fileInfo().isSymLink() || library != folder + QLatin1Char('/') + name + QStringLiteral("_lib.php"))
             continue;
-        QFile file(path);
         const QString key = UsersSiteKey(folder);
-        if (key.isEmpty() || !file.open(QIODevice::ReadOnly))
+        if (key.isEmpty())
             continue;
-        held.append({QDir(top).relativeFilePath(folder), fingerprint(key), file.readAll()});
+        HeldForgetList copy;
+        copy.copy = QDir(top).relativeFilePath(folder);
+        copy.key = fingerprint(key);
+        QFile list(ForgetListFile(folder, name));
+        if (list.exists() && !QFileInfo(list.fileName()).isSymLink() && list.open(QIODevice::ReadOnly)) {
+            copy.listed = true;
+            copy.list = list.readAll();
+        }
+        copy.taken = takenNumber(folder);
+        const UsersCopyKind *kind = kindOf(folder);
+        if (behindUsers && heldOf(copy, usersFolder, record)) {
+            copy.logins = loginsOf(folder, usersFolder);
+            QStringList dropped = forgottenAtPublication(copy, record, listed, !kind || !copy.logins.isEmpty());
+            // A kind asks about the users it no longer lists itself.
+            if (kind)
+                dropped = givenAgain(dropped, listed);
+            for (const QString &login : dropped)
+                if (!forgotten.contains(login))
+                    forgotten << login;
+            if (kind ? !kind->questionKey.isEmpty() : forgetsDropped(top))
+                deletes = true;
+        }
+        held.append(copy);
     }
+    if (deletes && !forgotten.isEmpty() &&
+        !formkit::dialogs().confirmDiscarding(
+            shell::UiText(QStringLiteral("UsuPublicarEsquece")).replace(QStringLiteral("xxx"), forgotten.join(QStringLiteral(", ")))))
+        return std::nullopt;
     return held;
 }
 
@@ -328,11 +449,23 @@ void RememberUsersCopies(const QString &site, const QString &usersFolder, const 
         record.keys << fingerprint(key);
     const QString folder = cleanFolder(site);
     const QString name = siteName(usersFolder);
+    const QSet<QString> listed = listedLogins(usersFolder);
     for (const HeldForgetList &list : held) {
         const QString copy = QDir::cleanPath(folder + QLatin1Char('/') + list.copy);
-        if (QFileInfo(copy).fileName() == name && record.keys.contains(list.key) &&
-            QFileInfo(copy + QLatin1Char('/') + name + QStringLiteral("_lib.php")).isFile())
+        if (!heldOf(list, usersFolder, record) || !QFileInfo(copy + QLatin1Char('/') + name + QStringLiteral("_lib.php")).isFile())
+            continue;
+        const UsersCopyKind *kind = kindOf(copy);
+        const QStringList forgotten =
+            forgottenAtPublication(list, record, listed, !kind || !list.logins.isEmpty());
+        if (kind) {
+            // It drops those no longer listed itself; it is told of the logins given again.
+            if (const QStringList again = givenAgain(forgotten, listed); !again.isEmpty())
+                kind->update(copy, usersFolder, again);
+            continue;
+        }
+        if (list.listed)
             writeAtomically(ForgetListFile(copy, name), list.list);
+        ListForgottenUsers(ForgetListFile(copy, name), forgotten);
     }
     if (copiesIn(folder, usersFolder, record.keys).isEmpty())
         return;
@@ -349,6 +482,7 @@ QList<UsersCopy> FoundUsersCopies(const QString &usersFolder)
     const UsersCopiesRecord record = ReadUsersCopiesRecord(usersFolder);
     UsersCopiesRecord kept;
     kept.project = record.project;
+    kept.released = record.released;
     QList<UsersCopy> copies;
     QSet<QString> seen;
     QSet<QString> held;
@@ -380,13 +514,14 @@ void AddUsersCopyKind(UsersCopyKind kind)
     kinds().push_back(std::move(kind));
 }
 
-QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &usersFolder, const QStringList &relisted)
+QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &usersFolder)
 {
     QStringList failed;
     const QSet<QString> listed = listedLogins(usersFolder);
+    const UsersCopiesRecord record = ReadUsersCopiesRecord(usersFolder);
     for (const UsersCopy &copy : copies) {
         try {
-            const QStringList dropped = droppedFrom(copy.folder, usersFolder, listed, relisted);
+            const QStringList dropped = droppedFrom(copy.folder, usersFolder, listed, record);
             if (const UsersCopyKind *kind = kindOf(copy.folder)) {
                 // It drops those no longer listed itself; it is told of the logins given again.
                 kind->update(copy.folder, usersFolder, givenAgain(dropped, listed));
@@ -395,6 +530,7 @@ QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &use
                 replaceUserList(copy.folder, usersFolder);
             }
             carryTimeZone(copy.folder, usersFolder);
+            writeTaken(copy.folder, lastReleased(record));
         } catch (const formkit::Error &) {
             failed << copy.folder;
         }
@@ -428,16 +564,17 @@ QString sitesText(const QList<UsersCopy> &copies)
 // that the users site no longer lists) and what their kinds delete; on yes, and on a second yes
 // when a kind deletes what those users stored there, the copies are brought up to date.
 bool offerUpdate(const QList<UsersCopy> &copies, const QString &usersFolder, const QString &whenNoneLoses,
-                 QString question, const QStringList &relisted = {})
+                 QString question)
 {
     const QSet<QString> listed = listedLogins(usersFolder);
+    const UsersCopiesRecord record = ReadUsersCopiesRecord(usersFolder);
     QStringList losing;
     QStringList deleting;
     QStringList notes;
     QHash<QString, bool> forgetting;
     for (const UsersCopy &copy : copies) {
         const UsersCopyKind *kind = kindOf(copy.folder);
-        const QStringList dropped = droppedFrom(copy.folder, usersFolder, listed, relisted);
+        const QStringList dropped = droppedFrom(copy.folder, usersFolder, listed, record);
         if (!forgetting.contains(copy.site))
             forgetting.insert(copy.site, forgetsDropped(copy.site));
         const bool deletes = kind ? !kind->questionKey.isEmpty() : forgetting.value(copy.site);
@@ -468,7 +605,7 @@ bool offerUpdate(const QList<UsersCopy> &copies, const QString &usersFolder, con
         return false;
     if (!deleting.isEmpty() && !formkit::dialogs().confirmDiscarding(filled("UsuCopiasBorrarDatos", listedText(deleting))))
         return false;
-    const QStringList failed = UpdateUsersCopies(copies, usersFolder, relisted);
+    const QStringList failed = UpdateUsersCopies(copies, usersFolder);
     if (!failed.isEmpty())
         formkit::dialogs().error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
                                  QDir::toNativeSeparators(failed.join(QStringLiteral(", "))));
@@ -477,11 +614,11 @@ bool offerUpdate(const QList<UsersCopy> &copies, const QString &usersFolder, con
 
 } // namespace
 
-bool OfferToUpdateUsersCopies(const QString &usersFolder, const QStringList &relisted)
+bool OfferToUpdateUsersCopies(const QString &usersFolder)
 {
     const QList<UsersCopy> copies = FoundUsersCopies(usersFolder);
     return copies.isEmpty() || offerUpdate(copies, usersFolder, filled("UsuCopiasActualizar", sitesText(copies)),
-                                           filled("UsuCopiasActualizarSen", sitesText(copies)), relisted);
+                                           filled("UsuCopiasActualizarSen", sitesText(copies)));
 }
 
 void OfferToMoveUsersCopies(const QString &earlier, const QString &usersFolder, const QString &project)

@@ -7,6 +7,11 @@
 // published with a copy of it, and publishing the users site names them and, on yes, brings
 // their copies' users up to date: the user list and the login's time zone, and what the users
 // it drops stored in the sites goes with them (each store forgets them at its next request).
+// The record also numbers every login a publication of the users site released (removed, or
+// deleted and listed again for someone else), and each copy says up to which number its users
+// are (N_taken.php): a copy that was not brought up to date still holds those logins, and its
+// site forgets what they stored whenever it takes the users site's list later, through the
+// copies' update or a publication of the site from its own editor.
 //
 // A copy is known by the site key of its N_para.php: the key of the users site at the time it
 // was copied. The record keeps the fingerprints of the keys the site had (a publication of the
@@ -18,6 +23,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace server {
 
@@ -44,40 +50,59 @@ struct UsersCopiesRecord
         QString absolute;
     };
     QList<Site> sites;
+    // The logins the users site released, each under the number of the publication that did.
+    struct Released
+    {
+        qint64 number = 0;
+        QString login;
+    };
+    QList<Released> released;
 };
 UsersCopiesRecord ReadUsersCopiesRecord(const QString &usersFolder);
 // Writes the record; false when it cannot be written.
 bool WriteUsersCopiesRecord(const QString &usersFolder, const UsersCopiesRecord &record);
 // The record taken before a publication of the users site replaces its folder, written back into
-// the new one with the new site key among the known ones and project as the one that published.
-void KeepUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record, const QString &project);
+// the new one with the new site key among the known ones and project as the one that published,
+// the logins this publication released numbered after every earlier release (those the record of
+// the folder the project published to before holds come along, since that folder's copies may
+// follow this one). False when it cannot be written.
+bool KeepUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record, const QString &project,
+                           const QStringList &released = {}, const QString &earlier = {});
 
 // Copies the users site into destination + "/" + its name, as shell::CopyFolderContents does,
 // without its record and without a list of users to forget (a copy's list is its own: only the
-// copy it replaces hands one on, through RememberUsersCopies).
+// copy it replaces hands one on, through RememberUsersCopies); the copy's users are those of
+// the record's last release.
 void CopyUsersSite(const QString &usersFolder, const QString &destination);
 
-// The lists of users to forget that the copies in a site hold, taken before a publication
-// replaces the site: each by its copy's folder relative to the site and the fingerprint of the
-// key that copy holds. The stores the publication keeps remember numbers of these lists, so the
-// copies of the new site must go on with them.
+// The copies in a site, taken before a publication replaces the site: each by its folder
+// relative to the site and the fingerprint of the key it holds, with its list of users to forget
+// (the stores the publication keeps remember numbers of it, so the copy of the new site must go
+// on with it), the release of the users site its users are of, and the logins it lets in.
 struct HeldForgetList
 {
     QString copy;
     QString key;
+    bool listed = false;
     QByteArray list;
+    qint64 taken = 0;
+    QStringList logins;
 };
 using HeldForgetLists = QList<HeldForgetList>;
-// None for a missing folder.
-HeldForgetLists HoldForgetLists(const QString &site);
+// Before a publication replaces site behind the users site at usersFolder: the copies it holds
+// (none for a missing folder). When the new site will forget what users stored there because
+// the users site dropped or released their logins since its copy took the list, the teacher is
+// asked first (keeping is the default): nothing on no.
+std::optional<HeldForgetLists> HoldForgetLists(const QString &site, const QString &usersFolder);
 
 // After a publication of site (its final folder) behind the users site at usersFolder: each list
 // held from the site it replaced goes back, numbers and all, into the copy at the same place
-// when that copy is of the same users site as the one it replaces (a key the users site knows);
-// a copy of another users site starts without one, its logins being other people. Then, when
-// the site holds a copy, the site goes into the record. Nothing happens for an empty or unusable
-// users folder, and a record that cannot be written is left as it was; a list that cannot be
-// written back throws formkit::Error.
+// when that copy is of the same users site as the one it replaces (a key the users site knows),
+// followed by the logins that copy let in that the users site dropped or released since it took
+// the list (a copy of another kind is updated its own way); a copy of another users site starts
+// without one, its logins being other people. Then, when the site holds a copy, the site goes
+// into the record. Nothing happens for an empty or unusable users folder, and a record that
+// cannot be written is left as it was; a list that cannot be written throws formkit::Error.
 void RememberUsersCopies(const QString &site, const QString &usersFolder, const HeldForgetLists &held);
 
 // A copy found in a site of the record.
@@ -124,18 +149,16 @@ void AddUsersCopyKind(UsersCopyKind kind);
 // Brings every copy's users up to date with the users site at usersFolder: a copy's user list is
 // replaced by the site's (the users it drops listed for its stores to forget), a copy of another
 // kind is updated its own way (told of the logins given again it lets in), and the copy's login
-// library takes the time zone of the site's; nothing else of the sites changes. A login of
-// relisted (deleted since the last publication, listed again) is dropped and added anew. The
-// copies that could not be written, by their folders.
-QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &usersFolder,
-                              const QStringList &relisted = {});
+// library takes the time zone of the site's; nothing else of the sites changes. A login the
+// users site released since the copy took its list is dropped and added anew. The copies that
+// could not be written, by their folders.
+QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &usersFolder);
 
 // Run when the users site at usersFolder has been published: the sites whose copies it found are
 // named in one question, with the users who will no longer log in to them, and on yes (and a
 // second yes when a site deletes what those users stored) their copies are brought up to date
-// (a failure is said); the logins of relisted count as no longer listed. False when the
-// teacher said no.
-bool OfferToUpdateUsersCopies(const QString &usersFolder, const QStringList &relisted = {});
+// (a failure is said). False when the teacher said no.
+bool OfferToUpdateUsersCopies(const QString &usersFolder);
 
 // Run when the users site of project has been published to usersFolder after its publication to
 // the folder earlier: the sites published with a copy of the earlier one will not follow the new

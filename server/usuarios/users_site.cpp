@@ -742,18 +742,26 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         FinishPageGeneration(form, asked, PageFolder{target->outputFolder, target->pageName});
         return;
     }
-    KeepUsersCopiesRecord(folder, copies, project);
     // Where the project published last: the sites made with a copy of that one follow only when told.
     auto *published = form.find<QLineEdit>(QStringLiteral("chivataPublicado"));
     const QString earlier = published ? published->text() : QString();
+    // The logins this publication releases: those it no longer lists and those deleted since the
+    // last one (listed again, they are someone else's now). The folder's record numbers them, so
+    // that every copy not brought up to date forgets them when it takes the list, whenever.
+    auto *removed = form.find<QLineEdit>(QStringLiteral("chivataRetirados"));
+    QStringList released = removed ? removed->text().split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList();
+    QSet<QString> listed;
+    for (const UserEntry &entry : UserEntries(form))
+        listed.insert(entry.login);
+    for (const UserEntry &entry : heldUsers)
+        if (!listed.contains(entry.login) && !released.contains(entry.login))
+            released << entry.login;
+    if (KeepUsersCopiesRecord(folder, copies, project, released, earlier) && removed)
+        removed->clear();
     if (published)
         published->setText(QDir::cleanPath(folder));
     FinishPageGeneration(form, asked, PageFolder{target->outputFolder, target->pageName});
-    // Logins deleted since the last publication count as dropped until the copies have taken it.
-    auto *removed = form.find<QLineEdit>(QStringLiteral("chivataRetirados"));
-    if (OfferToUpdateUsersCopies(folder, removed ? removed->text().split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList()) &&
-        removed)
-        removed->clear();
+    OfferToUpdateUsersCopies(folder);
     if (!earlier.isEmpty())
         OfferToMoveUsersCopies(earlier, folder, project);
 }

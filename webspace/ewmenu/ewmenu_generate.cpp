@@ -243,11 +243,17 @@ bool GeneratePages(TEWmenuW &editor, const QString &requestedMode)
             pagekit::ShowProgressPanel(editor, false);
             return false;
         }
-        const server::HeldForgetLists forgetLists = server::HoldForgetLists(generation.previousSite);
+        const QString users = FieldText(editor, QStringLiteral("DirectorioUsuarios"));
+        const std::optional<server::HeldForgetLists> forgetLists = server::HoldForgetLists(generation.previousSite, users);
+        if (!forgetLists) {
+            shell::DeleteFolderTree(generation.siteFolder);
+            pagekit::ShowProgressPanel(editor, false);
+            return false;
+        }
         pagekit::SwapInFolder(generation.siteFolder, site.folder, SiteAside(site.folder), results.carried);
         generation.siteFolder = site.folder;
         if (publish)
-            server::RememberUsersCopies(site.folder, FieldText(editor, QStringLiteral("DirectorioUsuarios")), forgetLists);
+            server::RememberUsersCopies(site.folder, users, *forgetLists);
         if (moodle) {
             QString error;
             if (!pagekit::ZipFolder(site.folder + QLatin1Char('/'), zip, &error))

@@ -26,16 +26,23 @@ protected:
     // folder.
     QString publishChat(const QString &usersSite, const QString &into, const QString &name, bool replacing = false)
     {
+        publishChatAnswering(usersSite, into, name, replacing ? std::initializer_list<bool>{true} : std::initializer_list<bool>{});
+        return into + QLatin1Char('/') + name;
+    }
+    // The same, the questions answered in turn; the questions asked.
+    QStringList publishChatAnswering(const QString &usersSite, const QString &into, const QString &name,
+                                     std::initializer_list<bool> answers)
+    {
         std::unique_ptr<formkit::Form> chat(server::CreateChatEditor());
         chat->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(usersSite);
         chat->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(testsupport::ExistingFolder(into));
         setText(*chat, "Iniciais", name);
         DialogScript script;
-        if (replacing)
-            script->answerYes();
+        for (const bool answer : answers)
+            script->answerConfirm(answer);
         server::GenerateChat(*chat, shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(Ask::Error), QStringList());
-        return into + QLatin1Char('/') + name;
+        return script->texts(Ask::Confirm);
     }
     // The class with dora published as aula, a chat behind it as sala, and the same users project
     // filled again without her (not published yet); aula and sala.
@@ -255,6 +262,51 @@ TEST_F(UsersCopiesTest, APublicationOverASiteKeepsTheListOfUsersToForgetOfItsCop
     EXPECT_FALSE(QFileInfo::exists(forget));
 }
 
+// The teacher answered no to the copies' question, then publishes the chat from its editor: its
+// copy takes the users site's list now, and the chat forgets whom the users site dropped or gave
+// to someone else in between, once asked (a no leaves the chat as it was). A site published
+// after those releases, or published again once it took them, is asked nothing.
+TEST_F(UsersCopiesTest, ASiteTakingTheListAfterANoForgetsWhomTheUsersSiteReleasedMeanwhile)
+{
+    const auto [aula, sala] = chatOfAClassThatDropsDora();
+    // Ana's login deleted and listed again before this publication: someone else's now.
+    setText(users(), "chivataRetirados", QStringLiteral("Ana"));
+    EXPECT_EQ(publishAgain(out(), false).size(), 2);
+    EXPECT_EQ(users().find<QLineEdit>(QStringLiteral("chivataRetirados"))->text(), QString());
+    QStringList released;
+    for (const server::UsersCopiesRecord::Released &entry : server::ReadUsersCopiesRecord(aula).released)
+        released << entry.login;
+    EXPECT_EQ(released, (QStringList{QStringLiteral("Ana"), QStringLiteral("dora")}));
+    const QString copy = sala + QStringLiteral("/aula");
+    const QString forget = server::ForgetListFile(copy, QStringLiteral("aula"));
+    const QByteArray held = list(copy);
+    ASSERT_TRUE(held.contains("\"dora\""));
+    ASSERT_FALSE(QFileInfo::exists(forget));
+    // A site published after the releases has nothing to forget.
+    const QString nova = publishChat(aula, out(), QStringLiteral("nova"));
+    const QString asked = shell::UiText(QStringLiteral("UsuPublicarEsquece")).replace(QStringLiteral("xxx"), QStringLiteral("Ana, dora"));
+
+    EXPECT_EQ(publishChatAnswering(aula, out(), QStringLiteral("sala"), {false}), QStringList{asked});
+    EXPECT_EQ(list(copy), held);
+    EXPECT_FALSE(QFileInfo::exists(forget));
+
+    EXPECT_EQ(publishChatAnswering(aula, out(), QStringLiteral("sala"), {true, true}), (QStringList{asked, testsupport::ReplacingQuestion(sala, true)}));
+    EXPECT_EQ(list(copy), list(aula));
+    QStringList forgotten;
+    for (const QString &line : servertest::readText(forget).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1))
+        forgotten << line.section(QLatin1Char('\t'), 1);
+    EXPECT_EQ(forgotten, (QStringList{QStringLiteral("Ana"), QStringLiteral("dora")}));
+    // Taken, the releases are asked about no more, there or in the site published after them.
+    const QByteArray pending = testsupport::readFile(forget);
+    EXPECT_EQ(publishChatAnswering(aula, out(), QStringLiteral("sala"), {true}), QStringList{testsupport::ReplacingQuestion(sala, true)});
+    EXPECT_EQ(testsupport::readFile(forget), pending);
+    EXPECT_EQ(publishChatAnswering(aula, out(), QStringLiteral("nova"), {true}), QStringList{testsupport::ReplacingQuestion(nova, true)});
+    EXPECT_FALSE(QFileInfo::exists(server::ForgetListFile(nova + QStringLiteral("/aula"), QStringLiteral("aula"))));
+    // Nor does the copies' update of the next publication drop anyone.
+    EXPECT_EQ(publishAgain(out(), true).value(1), question({sala, nova}));
+    EXPECT_EQ(testsupport::readFile(forget), pending);
+}
+
 } // namespace
 
 namespace {
@@ -263,7 +315,8 @@ namespace {
 // would forget a login given again twice or never: no other source names such a list. A site's
 // publication that writes a users copy replaces the copy's list too, so each one holds the lists
 // of the site it replaces (through the page generation's first steps, or itself) for
-// RememberUsersCopies to hand on.
+// RememberUsersCopies to hand on. Likewise a copy's mark of the release its users are of: written
+// anywhere else, a copy would forget a login's new holder or keep its old one's data.
 TEST(UsersForgetLists, AreWrittenOnlyByTheCopiesUpdate)
 {
     QStringList outside;
@@ -280,9 +333,10 @@ TEST(UsersForgetLists, AreWrittenOnlyByTheCopiesUpdate)
             const QByteArray text = testsupport::readFile(file);
             folders[QFileInfo(file).path()] += text;
             if (file.endsWith(QLatin1String("/server/frame/users_copies.cpp")) ||
+                file.endsWith(QLatin1String("/server/frame/users_copies.h")) ||
                 file.endsWith(QLatin1String("/server/frame/server_frame.cpp")))
                 continue;
-            if (text.contains("\"_forget.php\""))
+            if (text.contains("\"_forget.php\"") || text.contains("_taken.php"))
                 outside << file;
             if (file.endsWith(QLatin1String(".cpp")) && (text.contains("LoginHandOff(") || text.contains("CopyUsersSite(")))
                 writers << file;

@@ -475,6 +475,41 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
             EXPECT_EQ(script->texts(Ask::Error), QStringList());
         }
         publishSpace(aula, into, {true});
+    } else if (step == QLatin1String("declined")) {
+        // Carla removed and her login given to Carlos, the copies' question answered no.
+        openClassProject(into);
+        removePupil(QStringLiteral("carla"));
+        addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
+        addPupil(QStringLiteral("Carlos Pino"), QStringLiteral("carla"), QStringLiteral("c4rlos"));
+        asked = publishUsers(into, {true, false});
+        choose("Gardar");
+        EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), QStringLiteral("carla")));
+    } else if (step == QLatin1String("declinedSites")) {
+        // Then the file exchange, the wall, the package, the web space and the class desktop
+        // published again from their editors: each takes the list with Carlos and asks before it
+        // forgets carla.
+        const QString aula = into + QStringLiteral("/aula");
+        publishExchange(aula, into, {true, true});
+        publishWall(aula, into, {true, true});
+        const QString hangman = publishActivity("AFORCADO", QStringLiteral("forca"), outside(QStringLiteral("acts")));
+        newPackage();
+        activityRow(1, QStringLiteral("A forca"), hangman, {"sequence"});
+        setChecked("Autoavaliacion", false);
+        {
+            testsupport::DialogScript script;
+            EXPECT_TRUE(publishPackage(QStringLiteral("repaso")));
+        }
+        setText("DirectorioUsuarios", aula);
+        {
+            testsupport::DialogScript script;
+            script->answerYes().answerYes();
+            EXPECT_TRUE(publishPackage(QStringLiteral("paquete"), into));
+            EXPECT_EQ(script->texts(Ask::Error), QStringList());
+            EXPECT_EQ(script->texts(Ask::Confirm).value(1), text("UsuPublicarEsquece", QStringLiteral("carla")));
+        }
+        publishSpace(aula, into, {true, true});
+        asked = publishDesktop(aula, into, {true, true});
+        EXPECT_EQ(asked.value(0), text("UsuPublicarEsquece", QStringLiteral("carla")));
     } else if (step == QLatin1String("desktop")) {
         // The class desktop published again over itself, before it has taken the update.
         asked = publishDesktop(into + QStringLiteral("/aula"), into, {true});
@@ -532,7 +567,10 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
     }
     for (const auto &[file, bytes] : before)
         EXPECT_TRUE(after.count(file)) << file.toStdString() << " is gone";
-    ASSERT_EQ(changed.size(), 23) << changed.join(' ').toStdString();
+    ASSERT_EQ(changed.size(), 35) << changed.join(' ').toStdString();
+    // Each copy, the desktop's too, says which release of the users site its users are of.
+    EXPECT_EQ(changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate|mensaxes|gravadora/voces|charla|timeline/historia|enquisa|poster/taboleiro|escritorio)/aula/aula_taken\\.php$"))).size(), 12)
+        << changed.join(' ').toStdString();
     EXPECT_EQ(changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate|mensaxes|gravadora/voces|charla|timeline/historia|enquisa|poster/taboleiro)/aula/aula\\.php$"))).size(), 11)
         << changed.join(' ').toStdString();
     // Each copy lists carla for its site's stores to forget.
@@ -566,10 +604,15 @@ TEST_F(UsersCopiesPagesTest, ALoginDeletedAndListedAgainBeforeThePublicationIsDr
     openClassProject(into);
     EXPECT_EQ(editor().find<QLineEdit>(QStringLiteral("chivataRetirados"))->text(), QStringLiteral("carla"));
 
-    // A no keeps it for the next publication, and changes nothing of the sites.
+    // A no changes nothing of the sites; the users site's folder keeps her login as released
+    // (the project no longer needs to), for every copy that takes the list later.
     const QString question = losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), QStringLiteral("carla"));
     EXPECT_EQ(publishUsers(into, {true, false}).value(1), question);
     EXPECT_TRUE(sitesFiles(into) == before);
+    EXPECT_EQ(editor().find<QLineEdit>(QStringLiteral("chivataRetirados"))->text(), QString());
+    const QList<server::UsersCopiesRecord::Released> released = server::ReadUsersCopiesRecord(into + QStringLiteral("/aula")).released;
+    ASSERT_EQ(released.size(), 1);
+    EXPECT_EQ(released.first().login, QStringLiteral("carla"));
     EXPECT_EQ(publishUsers(into, {true, true, true}),
               (QStringList{testsupport::ReplacingQuestion(into + QStringLiteral("/aula"), false), question,
                            text("UsuCopiasBorrarDatos", QStringLiteral("carla"))}));
@@ -579,7 +622,6 @@ TEST_F(UsersCopiesPagesTest, ALoginDeletedAndListedAgainBeforeThePublicationIsDr
                         .hasMatch())
             << site;
     // Taken by the copies, the deletion is no longer pending: the next publication drops no one.
-    EXPECT_EQ(editor().find<QLineEdit>(QStringLiteral("chivataRetirados"))->text(), QString());
     EXPECT_EQ(publishUsers(into, {true, true}).value(1),
               text("UsuCopiasActualizar", sitesOf(into)) + QLatin1Char(' ') + text("UsuCopiasEscritorio"));
 }

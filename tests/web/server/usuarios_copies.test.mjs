@@ -5,7 +5,8 @@
 // poster) refuses carla and lets dora in; on no, each stays as it was.
 // Carla's login given to a new pupil then finds nothing of hers, on the class desktop too, where
 // what he stores stays through the next imports, nor in the file exchange, the wall, the package
-// and the web space published again before any of their pages ran the update; a second users project of the
+// and the web space published again before any of their pages ran the update, nor in those and
+// the desktop published again from their editors after a no to the copies' question; a second users project of the
 // same name replaces the users site but none of the class's sites; the users site published to a
 // new folder takes the class's sites along on yes.
 import { test } from 'node:test';
@@ -356,8 +357,25 @@ for (const between of [true, false]) test(`carla's login given to a new pupil fi
     assert.deepEqual(php.problems(), []);
 });
 
-test("carla's removal reaches the file exchange, the wall, the package and the web space published again before any of " +
-     "their pages was visited: her login's new holder finds nothing of hers, Ana's data stays byte for byte", { skip }, async () => {
+// The sites published again from their editors after carla's login went to Carlos: after a yes to
+// the copies' question, before any of their pages was visited; after a no, the sites taking the
+// new list themselves (the class desktop too), each asking before it forgets her.
+const sitesPublishedAgain = [
+    { title: "carla's removal reaches the file exchange, the wall, the package and the web space published again before any of " +
+             "their pages was visited", republish: (root) => publishAgain(root, 'yes', 'sites') },
+    { title: "after a no to the copies' question, the file exchange, the wall, the package, the web space and the class desktop " +
+             'published again from their editors forget carla',
+      republish: async (root, php) => {
+          publishAgain(root, 'no', 'declined');
+          // The no changed nothing: she logs in everywhere, he nowhere.
+          assert.deepEqual(await logsIn(php, 'carla', 'c4rla'), everywhere(true), 'carla after the no');
+          assert.deepEqual(await logsIn(php, 'carla', 'c4rlos'), everywhere(false), 'Carlos after the no');
+          publishAgain(root, 'yes', 'declinedSites');
+          assert.deepEqual(await logsIn(php, 'carla', 'c4rla'), everywhere(false), 'carla');
+      } },
+];
+for (const { title, republish: again } of sitesPublishedAgain)
+test(`${title}: her login's new holder finds nothing of hers, Ana's data stays byte for byte`, { skip }, async () => {
     const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
     const work = path.join(root, 'troca', 'plexonWorkFiles');
     const wallWork = path.join(root, 'mural', 'plexonWorkFiles');
@@ -385,8 +403,13 @@ test("carla's removal reaches the file exchange, the wall, the package and the w
     const anas = Object.fromEntries(Object.entries(stored()).filter(([file]) => /(^|[/_])Ana[._]/.test(file)));
     assert.ok(Object.keys(anas).some((file) => file.startsWith('troca/')) && 'paquete/Ana.xml' in anas &&
               'espazo/Ana.xml' in anas && Object.keys(anas).some((file) => file.startsWith('mural/')), Object.keys(anas).join(' '));
+    // On the class desktop: a note of each.
+    for (const [user, password] of [['carla', 'c4rla'], ['Ana', 'an4pass']])
+        assert.match(String((await deskNotes(await onDesktop(php, user, password),
+                                             { action: 'saveNote', text: `Nota de ${user}`, type: '0', to: '', ...noteDays })).id), /^P\d+$/);
+    const anasNotes = await notesListed(await onDesktop(php, 'Ana', 'an4pass'));
 
-    publishAgain(path.resolve(root), 'yes', 'sites');
+    await again(path.resolve(root), php);
     const carlos = await onExchange(php, 'carla', 'c4rlos');
     assert.deepEqual(filesBelow(work).filter((file) => /diario-carla/.test(file)), [], 'her files');
     for (const [site, page] of [['paquete', '/paquete/index.php'], ['espazo', tracked]]) {
@@ -408,6 +431,8 @@ test("carla's removal reaches the file exchange, the wall, the package and the w
     const now = stored();
     for (const [file, bytes] of Object.entries(anas))
         assert.deepEqual(now[file], bytes, file);
+    assert.deepEqual((await notesListed(await onDesktop(php, 'carla', 'c4rlos'))).text, [], 'her note on the desktop');
+    assert.deepEqual(await notesListed(await onDesktop(php, 'Ana', 'an4pass')), anasNotes);
     assert.deepEqual(php.problems(), []);
 });
 
