@@ -180,27 +180,9 @@ protected:
         publishWall(aula, into);
         ASSERT_TRUE(QFileInfo(into + QStringLiteral("/mural/aula/aula.php")).isFile());
 
-        // A server page of the class at path in into, published from its editor with its defaults.
         const auto publishPage = [&](formkit::Form *made, void (*generate)(formkit::Form &, shell::PublishMode),
                                      const QString &path, const std::function<void(formkit::Form &)> &design = {}) {
-            std::unique_ptr<formkit::Form> page(made);
-            if (design)
-                design(*page);
-            const QString name = QFileInfo(path).fileName();
-            QDir().mkpath(QFileInfo(into + QLatin1Char('/') + path).path());
-            page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(aula);
-            page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(QFileInfo(into + QLatin1Char('/') + path).path());
-            page->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(name);
-            if (auto *avatars = page->find<QCheckBox>(QStringLiteral("HaiAvatar")))
-                avatars->setChecked(true);
-            // Visitors read it where the type lets them.
-            if (auto *open = page->find<QCheckBox>(QStringLiteral("LPublic")))
-                open->setChecked(true);
-            testsupport::DialogScript script;
-            generate(*page, shell::PublishMode::Folder);
-            EXPECT_EQ(script->texts(Ask::Error), QStringList()) << name.toStdString();
-            EXPECT_TRUE(QFileInfo(into + QLatin1Char('/') + path + QStringLiteral("/aula/aula.php")).isFile())
-                << path.toStdString();
+            publishServerPage(made, generate, into, path, design);
         };
         publishPage(server::comentarios::CreateEditor(), server::comentarios::GeneratePages, QStringLiteral("debate"));
         publishPage(server::messenger::CreateEditor(), server::messenger::GeneratePages, QStringLiteral("mensaxes"));
@@ -208,12 +190,7 @@ protected:
         publishPage(server::gravadora::CreateEditor(), server::gravadora::GeneratePages, QStringLiteral("gravadora/voces"));
         publishPage(server::CreateChatEditor(), server::GenerateChat, QStringLiteral("charla"));
         publishPage(server::timeline::CreateEditor(), server::timeline::GeneratePages, QStringLiteral("timeline/historia"));
-        publishPage(server::formulario::CreateEditor(), server::formulario::GeneratePages, QStringLiteral("enquisa"),
-                    [](formkit::Form &form) {
-                        server::formulario::AddControl(form, server::formulario::ControlKind::Input);
-                        server::formulario::GridOf(form, server::formulario::ControlKind::Input)
-                            ->setCell(server::formulario::col::htmlId, 1, QStringLiteral("nome"));
-                    });
+        publishForm(into);
         publishPage(server::poster::CreateEditor(), server::poster::GenerateSite, QStringLiteral("poster/taboleiro"),
                     [](formkit::Form &form) {
                         form.find<formkit::RadioGroup>(QStringLiteral("tipoGrupo"))->setItemIndex(2);
@@ -223,6 +200,48 @@ protected:
                     });
         publishDesktop(aula, into, {});
         ASSERT_TRUE(QFileInfo(into + QStringLiteral("/escritorio/index.php")).isFile());
+    }
+
+    // A server page of the class at path in into, behind its users site, published from its
+    // editor with its defaults (over the one there, the questions answered in turn).
+    void publishServerPage(formkit::Form *made, void (*generate)(formkit::Form &, shell::PublishMode), const QString &into,
+                           const QString &path, const std::function<void(formkit::Form &)> &design = {},
+                           std::initializer_list<bool> answers = {})
+    {
+        std::unique_ptr<formkit::Form> page(made);
+        if (design)
+            design(*page);
+        const QString name = QFileInfo(path).fileName();
+        QDir().mkpath(QFileInfo(into + QLatin1Char('/') + path).path());
+        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(into + QStringLiteral("/aula"));
+        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(QFileInfo(into + QLatin1Char('/') + path).path());
+        page->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(name);
+        if (auto *avatars = page->find<QCheckBox>(QStringLiteral("HaiAvatar")))
+            avatars->setChecked(true);
+        // Visitors read it where the type lets them.
+        if (auto *open = page->find<QCheckBox>(QStringLiteral("LPublic")))
+            open->setChecked(true);
+        testsupport::DialogScript script;
+        for (const bool answer : answers)
+            script->answerConfirm(answer);
+        generate(*page, shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(Ask::Error), QStringList()) << name.toStdString();
+        EXPECT_EQ(script->texts(Ask::Confirm).size(), answers.size()) << name.toStdString();
+        EXPECT_TRUE(QFileInfo(into + QLatin1Char('/') + path + QStringLiteral("/aula/aula.php")).isFile())
+            << path.toStdString();
+    }
+    // The class's form, one field "nome", as into/enquisa (its page title title when given).
+    void publishForm(const QString &into, const QString &title = {}, std::initializer_list<bool> answers = {})
+    {
+        publishServerPage(server::formulario::CreateEditor(), server::formulario::GeneratePages, into, QStringLiteral("enquisa"),
+                          [&title](formkit::Form &form) {
+                              server::formulario::AddControl(form, server::formulario::ControlKind::Input);
+                              server::formulario::GridOf(form, server::formulario::ControlKind::Input)
+                                  ->setCell(server::formulario::col::htmlId, 1, QStringLiteral("nome"));
+                              if (!title.isEmpty())
+                                  form.find<QLineEdit>(QStringLiteral("Tit_paxinas"))->setText(title);
+                          },
+                          answers);
     }
 
     // The class's file exchange behind aula, published from its editor as into/troca (the
@@ -510,6 +529,10 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         publishSpace(aula, into, {true, true});
         asked = publishDesktop(aula, into, {true, true});
         EXPECT_EQ(asked.value(0), text("UsuPublicarEsquece", QStringLiteral("carla")));
+    } else if (step == QLatin1String("form")) {
+        // The form published again over itself from its editor, with the page title asked for.
+        publishForm(into, qEnvironmentVariable("PLEXON_REPUBLISH_TITLE"), {true});
+        expected = 0;
     } else if (step == QLatin1String("desktop")) {
         // The class desktop published again over itself, before it has taken the update.
         asked = publishDesktop(into + QStringLiteral("/aula"), into, {true});

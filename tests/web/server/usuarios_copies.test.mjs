@@ -201,7 +201,7 @@ for (const between of [true, false]) test(`carla's login given to a new pupil fi
     const anasRecordings = anasRecording();
     for (const [user, password] of [['Ana', 'an4pass'], ['carla', 'c4rla']]) {
         const saved = await formStore(await onForm(php, user, password, '/enquisa'),
-                                  { action: 'new', type: '0', nameUser: '', idNum: '1', nome: `Son ${user}` }, { at: '/enquisa' });
+                                  { action: 'new', type: '0', nameUser: '', idNum: '1', edit1: `Son ${user}` }, { at: '/enquisa' });
         assert.equal(saved.json?.status, 'Ok', saved.text);
     }
     const answers = path.join(root, 'enquisa', 'plexonWorkFiles',
@@ -458,6 +458,31 @@ test("an export the desktop takes before carla's login is listed for someone els
     assert.match(fs.readFileSync(exported, 'utf8'), new RegExp(`<users forget="${number}">`));
     assert.equal((await onDesktop(php, 'carla', 'C4rlaNova')).home.includes('bottomBar'), false);
     assert.deepEqual((await notesListed(await onDesktop(php, 'carla', 'c4rlos'))).text, []);
+    assert.deepEqual(php.problems(), []);
+});
+
+// The form published again from its editor over the served one (with the page title given).
+const publishForm = (root, title) => republish('UsersCopiesPagesTest.PublishesTheUsersSiteAgain', root, {
+    env: { PLEXON_REPUBLISH_ANSWER: 'yes', PLEXON_REPUBLISH_STEP: 'form', PLEXON_REPUBLISH_TITLE: title }, served: root });
+
+test("a pupil's answer to the form is there for her and her teacher after the form is published again from its editor, " +
+     'unchanged and after a change', { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
+    const saved = await formStore(await onForm(php, 'Ana', 'an4pass', '/enquisa'),
+                                  { action: 'new', type: '0', nameUser: '', idNum: '1', edit1: 'Son Ana' }, { at: '/enquisa' });
+    assert.equal(saved.json?.status, 'Ok', saved.text);
+    // Hers as she reads it, and as her teacher does.
+    const found = async () => [
+        (await formStore(await onForm(php, 'Ana', 'an4pass', '/enquisa'), { action: 'getUser' }, { at: '/enquisa' })).json?.edit1,
+        (await formStore(await onForm(php, 'luis', 'lu1s', '/enquisa'), { action: 'getUserData', nameUser: 'Ana' },
+                         { at: '/enquisa' })).json?.edit1];
+    const before = await found();
+    assert.deepEqual(before, ['Son Ana', 'Son Ana']);
+    for (const title of ['', 'Outro título']) {
+        publishForm(path.resolve(root), title);
+        assert.deepEqual(await found(), before, title);
+    }
+    assert.match(fs.readFileSync(path.join(root, 'enquisa', 'index.php'), 'utf8'), /Outro título/);
     assert.deepEqual(php.problems(), []);
 });
 
