@@ -160,19 +160,7 @@ protected:
 
         publishExchange(aula, into);
 
-        const QString hangman = publishActivity("AFORCADO", QStringLiteral("forca"), outside(QStringLiteral("acts")));
-        newPackage();
-        activityRow(1, QStringLiteral("A forca"), hangman, {"sequence"});
-        setChecked("Autoavaliacion", false);
-        {
-            testsupport::DialogScript script;
-            ASSERT_TRUE(publishPackage(QStringLiteral("repaso")));
-        }
-        setText("DirectorioUsuarios", aula);
-        {
-            testsupport::DialogScript script;
-            ASSERT_TRUE(publishPackage(QStringLiteral("paquete"), into));
-        }
+        publishClassPackage(aula, into);
 
         publishSpace(aula, into);
         ASSERT_TRUE(QFileInfo(into + QStringLiteral("/espazo/resources/repaso/repaso.php")).isFile());
@@ -244,6 +232,27 @@ protected:
                           answers);
     }
 
+    // The package "repaso" (the fixture's, which the web space tracks) built afresh, then the
+    // class's package of its hangman behind aula published as into/paquete, the questions of
+    // that publication answered in turn; those questions.
+    QStringList publishClassPackage(const QString &aula, const QString &into, std::initializer_list<bool> answers = {})
+    {
+        const QString hangman = publishActivity("AFORCADO", QStringLiteral("forca"), outside(QStringLiteral("acts")));
+        newPackage();
+        activityRow(1, QStringLiteral("A forca"), hangman, {"sequence"});
+        setChecked("Autoavaliacion", false);
+        {
+            testsupport::DialogScript script;
+            EXPECT_TRUE(publishPackage(QStringLiteral("repaso")));
+        }
+        setText("DirectorioUsuarios", aula);
+        testsupport::DialogScript script;
+        for (const bool answer : answers)
+            script->answerConfirm(answer);
+        EXPECT_TRUE(publishPackage(QStringLiteral("paquete"), into));
+        EXPECT_EQ(script->texts(Ask::Error), QStringList());
+        return script->texts(Ask::Confirm);
+    }
     // The class's file exchange behind aula, published from its editor as into/troca (the
     // questions before it replaces one there answered in turn).
     void publishExchange(const QString &aula, const QString &into, std::initializer_list<bool> answers = {})
@@ -478,21 +487,7 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         const QString aula = into + QStringLiteral("/aula");
         publishExchange(aula, into, {true});
         publishWall(aula, into, {true});
-        const QString hangman = publishActivity("AFORCADO", QStringLiteral("forca"), outside(QStringLiteral("acts")));
-        newPackage();
-        activityRow(1, QStringLiteral("A forca"), hangman, {"sequence"});
-        setChecked("Autoavaliacion", false);
-        {
-            testsupport::DialogScript script;
-            EXPECT_TRUE(publishPackage(QStringLiteral("repaso")));
-        }
-        setText("DirectorioUsuarios", aula);
-        {
-            testsupport::DialogScript script;
-            script->answerYes();
-            EXPECT_TRUE(publishPackage(QStringLiteral("paquete"), into));
-            EXPECT_EQ(script->texts(Ask::Error), QStringList());
-        }
+        publishClassPackage(aula, into, {true});
         publishSpace(aula, into, {true});
     } else if (step == QLatin1String("declined")) {
         // Carla removed and her login given to Carlos, the copies' question answered no.
@@ -510,22 +505,7 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         const QString aula = into + QStringLiteral("/aula");
         publishExchange(aula, into, {true, true});
         publishWall(aula, into, {true, true});
-        const QString hangman = publishActivity("AFORCADO", QStringLiteral("forca"), outside(QStringLiteral("acts")));
-        newPackage();
-        activityRow(1, QStringLiteral("A forca"), hangman, {"sequence"});
-        setChecked("Autoavaliacion", false);
-        {
-            testsupport::DialogScript script;
-            EXPECT_TRUE(publishPackage(QStringLiteral("repaso")));
-        }
-        setText("DirectorioUsuarios", aula);
-        {
-            testsupport::DialogScript script;
-            script->answerYes().answerYes();
-            EXPECT_TRUE(publishPackage(QStringLiteral("paquete"), into));
-            EXPECT_EQ(script->texts(Ask::Error), QStringList());
-            EXPECT_EQ(script->texts(Ask::Confirm).value(1), text("UsuPublicarEsquece", QStringLiteral("carla")));
-        }
+        EXPECT_EQ(publishClassPackage(aula, into, {true, true}).value(1), text("UsuPublicarEsquece", QStringLiteral("carla")));
         publishSpace(aula, into, {true, true});
         asked = publishDesktop(aula, into, {true, true});
         EXPECT_EQ(asked.value(0), text("UsuPublicarEsquece", QStringLiteral("carla")));
