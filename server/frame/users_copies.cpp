@@ -85,7 +85,11 @@ QStringList copiesIn(const QString &site, const QString &usersFolder, const QStr
     return found;
 }
 
-QString takenFile(const QString &copy);
+QString takenFile(const QString &copy)
+{
+    const QString folder = QDir::cleanPath(copy);
+    return folder + QLatin1Char('/') + QFileInfo(folder).fileName() + QStringLiteral("_taken.php");
+}
 
 void writeAtomically(const QString &path, const QByteArray &bytes)
 {
@@ -164,12 +168,6 @@ QStringList droppedOf(const QStringList &logins, const QSet<QString> &listed, co
         if ((!listed.contains(login) || released.contains(login)) && !dropped.contains(login))
             dropped << login;
     return dropped;
-}
-
-QString takenFile(const QString &copy)
-{
-    const QString folder = QDir::cleanPath(copy);
-    return folder + QLatin1Char('/') + QFileInfo(folder).fileName() + QStringLiteral("_taken.php");
 }
 
 // The release of the users site a copy's users are of; 0 for a copy made before releases were
@@ -395,6 +393,7 @@ std::optional<HeldForgetLists> HoldForgetLists(const QString &site, const QStrin
     const QSet<QString> listed = behindUsers ? listedLogins(usersFolder) : QSet<QString>();
     QStringList forgotten;
     bool deletes = false;
+    std::optional<bool> storesForget;
     QDirIterator it(top, {QStringLiteral("*_lib.php")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString library = it.next();
@@ -410,10 +409,8 @@ std::optional<HeldForgetLists> HoldForgetLists(const QString &site, const QStrin
         copy.copy = QDir(top).relativeFilePath(folder);
         copy.key = fingerprint(key);
         QFile list(ForgetListFile(folder, name));
-        if (list.exists() && !QFileInfo(list.fileName()).isSymLink() && list.open(QIODevice::ReadOnly)) {
-            copy.listed = true;
+        if (!QFileInfo(list.fileName()).isSymLink() && list.open(QIODevice::ReadOnly))
             copy.list = list.readAll();
-        }
         copy.taken = takenNumber(folder);
         const UsersCopyKind *kind = kindOf(folder);
         if (behindUsers && heldOf(copy, usersFolder, record)) {
@@ -425,7 +422,9 @@ std::optional<HeldForgetLists> HoldForgetLists(const QString &site, const QStrin
             for (const QString &login : dropped)
                 if (!forgotten.contains(login))
                     forgotten << login;
-            if (kind ? !kind->questionKey.isEmpty() : forgetsDropped(top))
+            if (!kind && !storesForget)
+                storesForget = forgetsDropped(top);
+            if (kind ? !kind->questionKey.isEmpty() : *storesForget)
                 deletes = true;
         }
         held.append(copy);
@@ -463,7 +462,7 @@ void RememberUsersCopies(const QString &site, const QString &usersFolder, const 
                 kind->update(copy, usersFolder, again);
             continue;
         }
-        if (list.listed)
+        if (!list.list.isEmpty())
             writeAtomically(ForgetListFile(copy, name), list.list);
         ListForgottenUsers(ForgetListFile(copy, name), forgotten);
     }

@@ -83,7 +83,7 @@ struct HeldForgetList
 {
     QString copy;
     QString key;
-    bool listed = false;
+    // Empty when the copy keeps none.
     QByteArray list;
     qint64 taken = 0;
     QStringList logins;
