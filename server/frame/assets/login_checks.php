@@ -21,10 +21,11 @@ function plx_login_now()
 // lockout (seconds). A lock stops the client that guesses, never the account's owner, and never
 // an address on its own (a school shares one): "p" a name tried from one address, "d" a name
 // tried from a browser it logged in with and "c" a name tried from another marked browser at an
-// address it logged in from lock that client alone; "u" a name, counting the
-// failures from browsers and addresses it never logged in from, spaces out only its logins from
-// such places and never locks; "o" the turns of their own such places had once the name is
-// spaced (see plx_login_decide), as many a day as its limit, never locking.
+// address it logged in from lock that client alone; "b" a name tried from a marked browser past
+// those ("c") is never stored and never locks: the name's spacing alone holds it back; "u" a
+// name, counting the failures from browsers and addresses it never logged in from, spaces out
+// only its logins from such places and never locks; "o" the turns of their own such places had
+// once the name is spaced (see plx_login_decide), as many a day as its limit, never locking.
 function plx_login_rules($kind)
 {
     if ($kind === 'o') return [PLX_LOGIN_OWN_TURNS, intdiv(86400, PLX_LOGIN_OWN_TURNS), 0, 0];
@@ -296,9 +297,10 @@ define('PLX_LOGIN_OWN_TURN_EVERY', 86400);
 define('PLX_LOGIN_CLIENTS', PLX_LOGIN_OWN_TURNS);
 // How many marked browsers a name has not logged in with are counted each by itself ("c") at the
 // addresses the name logged in from: a classmate's failures there lock her browser, never a
-// browser new to the name. Beyond them (a guesser taking a new mark for every few guesses) such
-// browsers count as at a new place, in the name's spacing, so that the name's checks stay
-// bounded however many marks are taken.
+// browser new to the name. Beyond them (a guesser taking a new mark for every few guesses) such a
+// browser ("b") is checked only in a turn of the name's spacing, one at a time even before the
+// name is spaced, so that the name's checks stay bounded however many marks are taken; it shares
+// no record with anyone at the address, so that no one's failures lock it.
 define('PLX_LOGIN_MARKED', 4);
 
 // The cookie that marks a browser, one per site (named by a hash of its private data folder, so
@@ -352,16 +354,17 @@ function plx_login_counted_alone(&$store, $login, $device, $now)
 // record, with 'wait' the seconds until its client may try again (the login is refused, its
 // password unread, while it is above 0). A browser the name has logged in with counts apart, by
 // itself, and so does another marked browser at an address the name logged in from (a
-// classmate's at the school's); any other client counts by the pair of name and address, each
-// attempt counted at once, so that requests running side by side never check more passwords
-// than the limit allows. When the name has failed often from elsewhere, its logins from places
-// it never logged in from (a browser that sends no mark counts as at one) are spaced out: an
-// address has one turn of its own, then one login is checked and the next is told how long to
-// wait. A browser without a mark is given one, for its next login.
+// classmate's at the school's), up to PLX_LOGIN_MARKED of them; a marked browser past those is
+// checked only in a turn of the name's spacing; any other client counts by the pair of name and
+// address, each attempt counted at once, so that requests running side by side never check more
+// passwords than the limit allows. When the name has failed often from elsewhere, its logins
+// from places it never logged in from (a browser that sends no mark counts as at one) are spaced
+// out: an address has one turn of its own, then one login is checked and the next is told how
+// long to wait. A browser without a mark is given one, for its next login.
 function plx_login_begin($dataFolder, $name, $listed)
 {
     $login = ['folder' => plx_login_folder($dataFolder), 'name' => $name, 'listed' => (bool) $listed, 'wait' => 0,
-              'key' => '', 'device' => '', 'mark' => '', 'owner' => false, 'known' => false,
+              'key' => '', 'device' => '', 'mark' => '', 'owner' => false, 'known' => false, 'spaced' => null,
               'address' => plx_login_address_key()];
     $folder = $login['folder'];
     if ($folder === '') return $login;
@@ -397,38 +400,45 @@ function plx_login_decide(&$login, &$store, $now)
     $places = $login['listed'] ? plx_login_loaded($store, $folder, plx_login_name_file($name))['data'] : [];
     $login['device'] = $device;
     $login['owner'] = $device !== '' && (int) ($places['d'][plx_login_id($device)] ?? 0) > $now;
+    $login['spaced'] = null;
     $known = (int) ($places['s'][plx_login_id($address)] ?? 0) > $now;
     if ($login['owner']) $login['key'] = 'd:' . $name . '|' . $device;
-    elseif ($known && $device !== '' && plx_login_counted_alone($store, $login, $device, $now))
-        $login['key'] = 'c:' . $name . '|' . $device;
+    elseif ($known && $device !== '')
+        $login['key'] = (plx_login_counted_alone($store, $login, $device, $now) ? 'c:' : 'b:') . $name . '|' . $device;
     else $login['key'] = 'p:' . $name . '|' . $address;
-    $login['known'] = $login['key'][0] !== 'p';
-    $record = plx_login_get($store, $login, $login['key'], $now);
+    $kind = $login['key'][0];
+    $login['known'] = $kind === 'd' || $kind === 'c';
+    $record = $kind === 'b' ? plx_login_forgive([], 'b', $now) : plx_login_get($store, $login, $login['key'], $now);
     $wait = $record['u'] - $now;
     if ($wait <= 0 && !$login['known']) {
         $slowed = plx_login_get($store, $login, 'u:' . $name, $now);
         $over = $slowed['n'] - plx_login_rules('u')[0];
-        if ($over >= 0) {
-            $turns = plx_login_get($store, $login, 'o:' . $name, $now);
-            if (($record['o'] ?? 0) <= $now && $turns['n'] < plx_login_rules('o')[0]) {
+        if ($over >= 0 || $kind === 'b') {
+            $turns = $kind === 'b' ? null : plx_login_get($store, $login, 'o:' . $name, $now);
+            if ($turns !== null && ($record['o'] ?? 0) <= $now && $turns['n'] < plx_login_rules('o')[0]) {
                 // The address's own turn, which no flood from other addresses takes from it.
                 $record['o'] = $now + PLX_LOGIN_OWN_TURN_EVERY;
                 plx_login_put($store, $login, 'o:' . $name, plx_login_count($turns, $now));
             } elseif ($slowed['u'] > $now) {
                 $wait = $slowed['u'] - $now;
             } else {
-                $slowed['u'] = $now + (int) min(PLX_LOGIN_LONGEST_SPACING, 2 ** $over);
+                // The name's next spaced login; a right password gives it back (plx_login_end).
+                $until = $now + (int) min(PLX_LOGIN_LONGEST_SPACING, 2 ** max(0, $over));
+                $login['spaced'] = [$slowed['u'], $until];
+                $slowed['u'] = $until;
                 plx_login_put($store, $login, 'u:' . $name, $slowed);
             }
         }
     }
-    if ($wait <= 0) plx_login_put($store, $login, $login['key'], plx_login_count($record, $now));
+    if ($wait <= 0 && $kind !== 'b') plx_login_put($store, $login, $login['key'], plx_login_count($record, $now));
     return $wait;
 }
 
 // After the password was checked. Wrong: the name counts the failure too when it came from a
-// place the name never logged in from. Right: the client's count starts afresh, and the browser
-// (by the mark it has, or was given now) and the address are known as the owner's for a while.
+// place the name never logged in from. Right: the client's count starts afresh, a spaced login it
+// took is given back (the spacing holds back guesses, not the owner's logins: her new browsers
+// one after another all get in), and the browser (by the mark it has, or was given now) and the
+// address are known as the owner's for a while.
 function plx_login_end($login, $right)
 {
     $folder = $login['folder'];
@@ -441,10 +451,21 @@ function plx_login_end($login, $right)
     $name = $login['name'];
     $store = [];
     if ($right) {
-        $record = plx_login_get($store, $login, $login['key'], $now);
-        $record['n'] = 0;
-        $record['u'] = 0;
-        plx_login_put($store, $login, $login['key'], $record);
+        if ($login['key'][0] !== 'b') {
+            $record = plx_login_get($store, $login, $login['key'], $now);
+            $record['n'] = 0;
+            $record['u'] = 0;
+            plx_login_put($store, $login, $login['key'], $record);
+        }
+        if (is_array($login['spaced'] ?? null)) {
+            $key = 'u:' . $name;
+            $slowed = plx_login_get($store, $login, $key, $now);
+            // Unless another login has had the next one meanwhile.
+            if ($slowed['u'] === $login['spaced'][1]) {
+                $slowed['u'] = $login['spaced'][0];
+                plx_login_put($store, $login, $key, $slowed);
+            }
+        }
         $loaded = &plx_login_loaded($store, $folder, plx_login_name_file($name));
         foreach (['d' => $device, 's' => $login['address']] as $kind => $place) {
             $known = isset($loaded['data'][$kind]) && is_array($loaded['data'][$kind]) ? $loaded['data'][$kind] : [];

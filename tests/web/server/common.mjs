@@ -310,6 +310,65 @@ export async function classmateAtSchool(clock, browser, logIn, user, password) {
     return { checked, kept, teacher };
 }
 
+// A classmate takes the marks of the teacher's name `user` at the school's address, where the
+// teacher logged in before: one wrong login from each of four browsers of her own, each counted by
+// itself there, then six from clients that send no mark, which count together (the sixth is told
+// to wait). Then the teacher's right `password` from three browsers new to the site there, one
+// after another in that same second. Then the classmate guesses from a new browser each time,
+// waiting what she is told, for nine minutes of the login clock `clock` (her four marks' failures
+// are not forgiven yet: no new browser counts by itself), while every three minutes, right after
+// one of those guesses was checked, the teacher logs in from a new browser, waiting what she is
+// told. `browser()` resolves to a new browser at
+// the school's address that has shown the login page, `markless()` to a client there that sends
+// no mark, `logIn(client, user, password)` to a login's { status, wait, in }. Returns the
+// teacher's first three logins that did not get in at once, how many guesses were checked in the
+// second after them and in the nine minutes, and the seconds each of the teacher's later logins
+// waited (null: not in after the wait she was told).
+export async function marksTakenAtSchool(clock, browser, markless, logIn, user, password) {
+    assert.equal((await logIn(await browser(), user, password)).in, true, 'the teacher at school');
+    for (let i = 0; i < 4; i++) {
+        const answer = await logIn(await browser(), user, `mark-${i}`);
+        assert.deepEqual([answer.status === 429, answer.in], [false, false], `marked browser ${i}`);
+    }
+    const unmarked = [];
+    for (let i = 0; i < 6; i++) unmarked.push((await logIn(markless(), user, `unmarked-${i}`)).status);
+    assert.deepEqual(unmarked.map((status) => status === 429), [false, false, false, false, false, true]);
+    const kept = [];
+    for (let i = 0; i < 3; i++) {
+        const answer = await logIn(await browser(), user, password);
+        if (!answer.in) kept.push(`browser ${i}: ${answer.status} ${answer.wait}`);
+    }
+    const guess = async (label) => {
+        const answer = await logIn(await browser(), user, `guess-${label}`);
+        assert.equal(answer.in, false);
+        if (answer.status !== 429) return 0;
+        assert.ok(answer.wait >= 1 && answer.wait <= 120, String(answer.wait));
+        return answer.wait;
+    };
+    let checkedAtOnce = 0;
+    for (let i = 0; i < 20; i++) if (await guess(`now-${i}`) === 0) checkedAtOnce++;
+    let checkedLater = 0;
+    const teacherWaits = [];
+    for (let elapsed = 0, n = 0; elapsed < 540; n++) {
+        const wait = await guess(n);
+        if (wait === 0) checkedLater++;
+        clock.pass(wait);
+        elapsed += wait;
+        if (wait !== 0 || elapsed < teacherWaits.length * 180) continue;
+        const teacher = await browser();
+        const first = await logIn(teacher, user, password);
+        if (first.in) {
+            teacherWaits.push(0);
+            continue;
+        }
+        assert.equal(first.status, 429);
+        clock.pass(first.wait);
+        elapsed += first.wait;
+        teacherWaits.push((await logIn(teacher, user, password)).in ? first.wait : null);
+    }
+    return { kept, checkedAtOnce, checkedLater, teacherWaits };
+}
+
 // True when an answer is the users site's login form.
 export const isLoginForm = (text) => text.includes('id="entraUsu"');
 

@@ -5,8 +5,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, classmateAtSchool, guessesBehindMadeUpNames, isLoginForm, loginClock, newBrowser, openSitePage,
-         ownerThroughFlood, sessionEnded, submitLogin, timed, onApache } from './common.mjs';
+import { Client, classmateAtSchool, guessesBehindMadeUpNames, isLoginForm, loginClock, marksTakenAtSchool, newBrowser,
+         openSitePage, ownerThroughFlood, sessionEnded, submitLogin, timed, onApache } from './common.mjs';
 import { serveSites, skip, desk, other, database, loggedIn, act, rows, scrambled, siteFolder, fillAccounts } from './desktop_site.mjs';
 import { webPagesDir } from '../harness.mjs';
 
@@ -332,6 +332,12 @@ test("a classmate's wrong logins at the school's address never keep the teacher 
     const { checked, kept } = await classmateAtSchool(clock, browser, logIn, 'luis', 'lu1s');
     assert.equal(checked, 20);
     assert.deepEqual(kept, []);
+    // Nor when she has taken the marks there and fails without one.
+    const taken = await marksTakenAtSchool(clock, browser, () => new Client(php.origin, { from: '127.0.0.5' }), logIn,
+                                           'marta', 'm4rta');
+    assert.deepEqual(taken.kept, []);
+    assert.ok(taken.checkedAtOnce <= 1 && taken.checkedLater <= 7 + Math.ceil(540 / 120), JSON.stringify(taken));
+    assert.ok(taken.teacherWaits.every((wait) => wait !== null && wait <= 120), String(taken.teacherWaits));
     assert.deepEqual(php.problems(), []);
 });
 

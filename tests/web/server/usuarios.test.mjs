@@ -10,9 +10,9 @@ import { execFileSync } from 'node:child_process';
 import { phpPath } from '../php.mjs';
 import { axeViolations } from '../axe.mjs';
 import { Client, assertInert, backgroundPicture, classmateAtSchool, clickAtItsPlace, codeCacheNeverChecks,
-         guessesBehindMadeUpNames, hostileTitle, isLoginForm, loginClock, newBrowser, oddPictureName, onApache,
-         openSitePage, ownerThroughFlood, serveSites, sessionEnded, sharedLoginFile, skipUnless, submitLogin,
-         timed } from './common.mjs';
+         guessesBehindMadeUpNames, hostileTitle, isLoginForm, loginClock, marksTakenAtSchool, newBrowser,
+         oddPictureName, onApache, openSitePage, ownerThroughFlood, serveSites, sessionEnded, sharedLoginFile,
+         skipUnless, submitLogin, timed } from './common.mjs';
 
 const skip = skipUnless('chat', 'aula/aula_lib.php',
                         'the users sites have not been published (server_chat_pages_test)');
@@ -340,6 +340,29 @@ test("a classmate's wrong logins at the school's address never keep the teacher 
     assert.ok(marked >= 1 && marked <= 4, String(marked));
     // The teacher's own browser still gets in at once.
     assert.ok((await logIn(sessionEnded(teacher), 'luis', 'lu1s')).in, "the teacher's browser");
+    assert.deepEqual(php.problems(), []);
+});
+
+test("a classmate who takes the marks at the school's address and then fails without one never keeps the " +
+     "teacher's new browsers out there; her guesses past the marks are spaced", { skip }, async () => {
+    const clock = loginClock();
+    const { php } = await serveSites('chat', { env: clock.env });
+    const school = { from: '127.0.0.5' };
+    const logIn = async (client, user, password) => {
+        const answer = await client.request('/aula/index.php', {
+            form: { slogin_POST_username: user, slogin_POST_password: password }, headers: { Connection: 'close' } });
+        return { status: answer.status, wait: retryAfter(answer), in: loggedInto(answer) };
+    };
+    const { kept, checkedAtOnce, checkedLater, teacherWaits } = await marksTakenAtSchool(clock,
+        () => newBrowser(php.origin, '/aula/index.php', school), () => new Client(php.origin, school), logIn,
+        'luis', 'lu1s');
+    assert.deepEqual(kept, []);
+    // However many browsers she takes: one check at a time, then no more than the name's spacing
+    // allows (seven checks while it doubles from a second to two minutes, then one each two).
+    assert.ok(checkedAtOnce <= 1, String(checkedAtOnce));
+    assert.ok(checkedLater <= 7 + Math.ceil(540 / 120), String(checkedLater));
+    assert.deepEqual(teacherWaits.map((wait) => wait !== null && wait <= 120), teacherWaits.map(() => true),
+                     String(teacherWaits));
     assert.deepEqual(php.problems(), []);
 });
 
