@@ -225,6 +225,8 @@ void WritePageScript(const formkit::Form &form, const QString &pageFolder)
                   pagekit::ScriptString(shell::UiText(QStringLiteral("ServComentLongo"))));
     values.insert(QStringLiteral("pageFull"),
                   pagekit::ScriptString(shell::UiText(QStringLiteral("ServPaxinaChea"))));
+    values.insert(QStringLiteral("removed"),
+                  pagekit::ScriptString(shell::UiText(QStringLiteral("ServComentRetirado"))));
     pagekit::WriteLines(pageFolder + QStringLiteral("js/plexonComentarios.js"),
                         pagekit::TextLines(pagekit::FillTemplate(
                             QStringLiteral(":/server/comentarios/plexonComentarios.js"), values)));

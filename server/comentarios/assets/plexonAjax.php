@@ -140,22 +140,60 @@ function new_entry(DOMDocument $doc, $id, $father, $user, $comment)
     return $entry;
 }
 
+// A removed user's entry that others answered, kept so that the answers stay in their thread:
+// no author, no text, no date. (The page author's own entries have no author either, but always
+// a text and a date.)
+function placeholder_entry(DOMDocument $doc, $id, $father)
+{
+    $entry = $doc->createElement('entrada');
+    plx_add_child($doc, $entry, 'id', $id);
+    plx_add_child($doc, $entry, 'father', $father);
+    plx_add_child($doc, $entry, 'usr', '');
+    plx_add_child($doc, $entry, 'comment', '', true);
+    plx_add_child($doc, $entry, 'dt', '');
+    return $entry;
+}
+
+function is_placeholder(DOMElement $entry)
+{
+    return plx_child_text($entry, 'usr') === '' && plx_child_text($entry, 'dt') === ''
+        && trim(plx_child_text($entry, 'comment')) === '';
+}
+
+// Takes out of the document the entries of the users $gone names (login => true) and every
+// placeholder: each one that something left still answers becomes (or stays) a placeholder.
+// An answer always follows what it answers, so a pass from the end meets every answer first.
+// Whether anything changed.
+function drop_entries(DOMDocument $doc, array $gone)
+{
+    $answered = [];
+    $changed = false;
+    foreach (array_reverse(entry_elements($doc)) as $entry) {
+        $id = plx_child_text($entry, 'id');
+        $theirs = isset($gone[plx_child_text($entry, 'usr')]);
+        if (($theirs || is_placeholder($entry)) && !isset($answered[$id])) {
+            $doc->documentElement->removeChild($entry);
+            $changed = true;
+            continue;
+        }
+        if ($theirs) {
+            $doc->documentElement->replaceChild(placeholder_entry($doc, $id, plx_child_text($entry, 'father')), $entry);
+            $changed = true;
+        }
+        $answered[plx_child_text($entry, 'father')] = true;
+    }
+    return $changed;
+}
+
 // Users the teacher removed since: the comments they wrote and their avatars go before anything
-// is served; what others wrote stays as it is.
+// is served; what others wrote stays as it is and where it was, a removed user's comment that
+// others answered left as a placeholder above the answers.
 function forget_entries(array $logins)
 {
     global $dataFolder, $dataFile;
-    $gone = array_fill_keys($logins, true);
     $lock = plx_lock($dataFolder, true);
     $doc = plx_load_xml($dataFile);
-    $removed = false;
-    if ($doc !== null)
-        foreach (entry_elements($doc) as $entry)
-            if (isset($gone[plx_child_text($entry, 'usr')])) {
-                $doc->documentElement->removeChild($entry);
-                $removed = true;
-            }
-    $ok = !$removed || plx_save_xml($doc, $dataFile);
+    $ok = $doc === null ? !is_file($dataFile) : (!drop_entries($doc, array_fill_keys($logins, true)) || plx_save_xml($doc, $dataFile));
     plx_unlock($lock);
     foreach ($logins as $login)
         if (plx_file_login($login) && is_file(__DIR__ . '/../plexonWorkFiles/avatars/' . $login . '.jpg'))
@@ -263,6 +301,8 @@ if ($action === 'deleComment') {
                 }
                 $present[plx_child_text($entry, 'id')] = true;
             }
+            // A placeholder whose last answer went goes too.
+            drop_entries($doc, []);
             plx_save_xml($doc, $dataFile);
         }
         plx_unlock($lock);

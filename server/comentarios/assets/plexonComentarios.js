@@ -9,7 +9,7 @@ var plxTexts = {
     CancelarText: '{{CancelarText}}', PlaceHolder: '{{PlaceHolder}}',
     textoCambiarAvatar: '{{textoCambiarAvatar}}', ArquivoText: '{{ArquivoText}}',
     debesdesubirarquivo: '{{debesdesubirarquivo}}', debedeserjpg: '{{debedeserjpg}}',
-    tooLong: '{{tooLong}}', pageFull: '{{pageFull}}'
+    tooLong: '{{tooLong}}', pageFull: '{{pageFull}}', removed: '{{removed}}'
 };
 // The server refuses a longer comment (bytes of its markup, pictures included).
 var plxCommentBytes = {{COMMENT_BYTES}};
@@ -130,12 +130,19 @@ function mayChange(entry) {
     return (entry.usr !== '' && entry.usr === act_User) || act_Type === 'profe' || act_Type === 'admin';
 }
 
+// What is left of a removed user's comment that others answered: nothing of hers, only its place
+// above the answers.
+function isPlaceholder(entry) {
+    return entry.usr === '' && entry.comment === '' && entry.dt === '';
+}
+
 function buildEntry(entry, top) {
     var wrap = $('<div class="waveComment"></div>')
         .attr('id', (top ? 'parent_' : 'son_') + entry.id)
         .addClass('com-' + entry.id).addClass(top ? 'p_0' : 'son_' + entry.father);
     var box = $('<div class="comment"></div>').addClass(top ? 'parent' : 'son');
-    if (plxAvatars) {
+    var placeholder = isPlaceholder(entry);
+    if (plxAvatars && !placeholder) {
         var img = $('<img class="c_ava">').attr('alt', entry.usr);
         img.on('error', function () {
             $(this).off('error');
@@ -145,16 +152,20 @@ function buildEntry(entry, top) {
         box.append($('<div class="commentAvatar"></div>').attr('id', 'avatar_' + entry.usr).append(img));
     }
     var text = $('<div class="commentText"></div>');
-    text.append($('<span class="name"></span>').text(entry.usr + ' - ' + entry.dt));
-    text.append(commentNodes(entry.comment));
+    if (placeholder) text.append($('<p class="removed"></p>').text(plxTexts.removed));
+    else {
+        text.append($('<span class="name"></span>').text(entry.usr + ' - ' + entry.dt));
+        text.append(commentNodes(entry.comment));
+    }
     box.append(text);
     if (isLog) {
         var tools = $('<div style="float:right"></div>');
         if (mayChange(entry)) {
             tools.append($('<p class="delpost butfontlite butRi">b</p>')
                 .attr('id', 'delpost_' + entry.id + '_' + entry.father));
-            tools.append($('<p class="editpost butfontlite butRi">P</p>')
-                .attr('id', 'editpost_' + entry.id + '_' + entry.father));
+            if (!placeholder)
+                tools.append($('<p class="editpost butfontlite butRi">P</p>')
+                    .attr('id', 'editpost_' + entry.id + '_' + entry.father));
         }
         tools.append($('<p class="replyLink butfontlite butRi">+</p>').attr('id', 'pluspost_' + entry.id));
         box.append(tools);

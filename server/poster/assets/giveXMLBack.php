@@ -8,7 +8,8 @@ $lock = plx_lock($board, false);
 $doc = poster_objects($board);
 plx_unlock($lock);
 if ($doc === null) exit;
-$all = poster_all($doc);
+$back = poster_background($doc);
+$items = poster_items($doc);
 $typeObj = plx_get('typeObj');
 $lockState = function ($obj) {
     return ['isOpen' => $obj ? poster_field($obj, 'isOpen') : '',
@@ -16,23 +17,24 @@ $lockState = function ($obj) {
             'dtOpen' => $obj ? poster_field($obj, 'dtOpen') : ''];
 };
 if ($typeObj === 'isOpenBack') {
-    plx_json($lockState($all[0] ?? null));
+    plx_json($lockState($back));
 } elseif ($typeObj === 'isOpen') {
     plx_json($lockState(poster_find($doc, plx_get('numId'))));
 } elseif ($typeObj === 'back') {
-    plx_json(['cssStyle' => isset($all[0]) ? poster_field($all[0], 'css') : '']);
+    plx_json(['cssStyle' => poster_field($back, 'css')]);
 } elseif ($typeObj === 'list') {
+    // The background first: the page knows it by its place in these lists.
     $ids = $types = $dts = '';
-    foreach ($all as $obj) {
+    foreach (array_merge([$back], $items) as $obj) {
         $ids .= poster_field($obj, 'id') . '|';
         $types .= poster_field($obj, 'type') . '|';
         $dts .= poster_field($obj, 'dt') . '|';
     }
-    plx_json(['listId' => $ids, 'listType' => $types, 'listDt' => $dts, 'num' => count($all)]);
+    plx_json(['listId' => $ids, 'listType' => $types, 'listDt' => $dts, 'num' => 1 + count($items)]);
 } elseif ($typeObj === 'objects') {
     $lists = ['listId' => '', 'listType' => '', 'listAlt' => '', 'listComent' => '',
               'listInnerHtml' => '', 'listLink' => '', 'listCss' => ''];
-    foreach (array_slice($all, 1) as $obj) {
+    foreach ($items as $obj) {
         $type = poster_field($obj, 'type');
         $lists['listId'] .= poster_field($obj, 'id') . '~';
         $lists['listType'] .= $type . '~';
@@ -42,7 +44,7 @@ if ($typeObj === 'isOpenBack') {
         $lists['listLink'] .= poster_field($obj, 'link') . '~';
         $lists['listCss'] .= poster_field($obj, 'css') . '~';
     }
-    $lists['num'] = count($all);
+    $lists['num'] = 1 + count($items);
     plx_json($lists);
 } elseif ($typeObj === 'getParaText') {
     $obj = poster_find($doc, plx_get('numId'), true);

@@ -42,9 +42,10 @@ $lock = plx_lock($board, false);
 $doc = poster_objects($board);
 plx_unlock($lock);
 if ($doc === null) exit;
-$all = poster_all($doc);
+// The background first: the page knows it by its place in the lists.
+$all = array_merge([poster_background($doc)], poster_items($doc));
 if ($typeObj === 'back') {
-    plx_json(['cssStyle' => isset($all[0]) ? poster_field($all[0], 'css') : '']);
+    plx_json(['cssStyle' => poster_field($all[0], 'css')]);
 } elseif ($typeObj === 'objects') {
     $out = ['listId' => ''] + $empty;
     foreach ($all as $obj) {

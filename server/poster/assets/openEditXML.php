@@ -22,29 +22,19 @@ if ($typeObj === 'obj') {
         $reply = ['numId' => poster_field(end($all), 'id'), 'id' => $numId];
     }
 } elseif ($typeObj === '0') {
-    if (isset($all[0])) {
-        poster_lock_fields($all[0], true);
-        $changed = true;
-    }
+    poster_lock_fields(poster_background($doc), true);
+    $changed = true;
 } elseif ($typeObj === 'deleteOBJ') {
     $obj = poster_find($doc, $numId);
-    if ($obj !== null && poster_field($obj, 'type') !== 'back') {
-        $inner = poster_field($obj, 'innerHtml');
-        // Only files of this board's picture and media folders, named exactly as stored.
-        foreach (['img/thumbs', 'media'] as $sub) {
-            $file = poster_board_file($inner, $board, $folderG, $sub);
-            if ($file === null) continue;
-            $name = basename($inner);
-            @unlink($board . '/' . $sub . '/' . $name);
-            if ($sub === 'img/thumbs' && plx_confined_path($name, [$board . '/img/original']) !== null)
-                @unlink($board . '/img/original/' . $name);
-        }
+    if ($obj !== null && trim(poster_field($obj, 'type')) !== 'back') {
+        // Its picture or media goes with it, unless another object shows that file too.
+        $files = poster_object_files($obj, $board);
         $obj->parentNode->removeChild($obj);
         $changed = true;
         $reply = ['cadea' => 'Entrando'];
     }
 }
-if ($changed) poster_save($doc, $board);
+if ($changed && poster_save($doc, $board) && isset($files)) poster_unlink_unnamed($doc, $board, $files);
 plx_unlock($lock);
 if ($reply !== null) plx_json($reply);
 ?>

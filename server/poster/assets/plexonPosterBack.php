@@ -14,7 +14,7 @@ if ($board === null) exit;
 
 if ($reading) {
     $doc = poster_objects($board);
-    $back = $doc ? (poster_all($doc)[0] ?? null) : null;
+    $back = $doc ? poster_background($doc) : null;
     if ($back !== null)
         plx_json(['isOpen' => poster_field($back, 'isOpen'), 'usrOpen' => poster_field($back, 'usrOpen'),
                   'dtOpen' => poster_field($back, 'dtOpen')]);
@@ -114,8 +114,8 @@ $reply = null;
 
 if (plx_post('typeObj') === '0' || plx_post('typeSave') === 'escSaveBack') {
     [$doc, $lock] = poster_begin_change($board) ?? [null, null];
-    if ($doc !== null && ($back = poster_all($doc)[0] ?? null) !== null) {
-        poster_lock_fields($back, plx_post('typeObj') === '0');
+    if ($doc !== null) {
+        poster_lock_fields(poster_background($doc), plx_post('typeObj') === '0');
         poster_save($doc, $board);
     }
     plx_unlock($lock);
@@ -137,7 +137,7 @@ if ($action === 'saveBack') {
     $position = in_array(plx_get('position'), ['bottom', 'center', 'inherit', 'left', 'right', 'top'], true) ? plx_get('position') : 'center';
     $repeat = in_array(plx_get('repeat'), ['inherit', 'no-repeat', 'repeat', 'repeat-x', 'repeat-y'], true) ? plx_get('repeat') : 'repeat';
     [$doc, $lock] = poster_begin_change($board) ?? [null, null];
-    $back = $doc !== null ? (poster_all($doc)[0] ?? null) : null;
+    $back = $doc !== null ? poster_background($doc) : null;
     if ($back === null) {
         plx_unlock($lock);
         poster_refuse('failed');
@@ -168,8 +168,8 @@ if ($action === 'saveBack') {
     poster_set($back, 'dt', poster_now());
     $saved = poster_save($doc, $board);
     if (!$saved && $stored !== null) @unlink($stored);
-    // The picture no longer shown: a new one, or none.
-    if ($saved) foreach ($old as $file) if ($stored === null || realpath($stored) !== $file) @unlink($file);
+    // The picture no longer shown (a new one, or none), unless another object shows it.
+    if ($saved) poster_unlink_unnamed($doc, $board, $old);
     plx_unlock($lock);
     if (!$saved) poster_refuse('failed');
     plx_json(['error' => 'OK']);

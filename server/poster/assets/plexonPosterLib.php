@@ -128,6 +128,37 @@ function poster_all($doc)
     return $all;
 }
 
+// The board's background record, known by its kind wherever it lies. A board that lost it (an
+// earlier removal took it) gets the first list's one back at the front, for whoever saves next.
+function poster_background(DOMDocument $doc)
+{
+    foreach (poster_all($doc) as $obj)
+        if (trim(poster_field($obj, 'type')) === 'back') return $obj;
+    $back = $doc->createElement('obj');
+    $seed = ['id' => '0', 'type' => 'back', 'isOpen' => 'N', 'dtOpen' => '-', 'usrOpen' => '-', 'usr' => '',
+             'coment' => '-', 'alt' => '-', 'innerHtml' => '-', 'link' => '-', 'css' => '',
+             'dt' => '01-01-2001 01:00:00'];
+    foreach ($seed as $name => $value) plx_add_child($doc, $back, $name, $value);
+    $doc->documentElement->insertBefore($back, $doc->documentElement->firstChild);
+    return $back;
+}
+
+// The board's objects, its background aside, in the order they were made.
+function poster_items(DOMDocument $doc)
+{
+    $items = [];
+    foreach (poster_all($doc) as $obj) if (trim(poster_field($obj, 'type')) !== 'back') $items[] = $obj;
+    return $items;
+}
+
+// Who made an object: its maker as stored, or for an object stored before makers were, the last
+// user who saved it.
+function poster_maker(DOMElement $obj)
+{
+    $maker = trim(poster_field($obj, 'autor'));
+    return $maker !== '' ? $maker : trim(poster_field($obj, 'usr'));
+}
+
 function poster_field(DOMElement $obj, $name)
 {
     return plx_child_text($obj, $name);
@@ -175,7 +206,8 @@ function poster_append($doc, $board, $type, $coment, $alt, $innerHtml, $link, $c
     $doc->documentElement->appendChild($obj);
     $values = ['id' => (string) $id, 'type' => $type, 'isOpen' => 'N', 'dtOpen' => '-',
                'usrOpen' => '-', 'usr' => poster_user(), 'coment' => $coment, 'alt' => $alt,
-               'innerHtml' => $innerHtml, 'link' => $link, 'css' => $css, 'dt' => poster_now()];
+               'innerHtml' => $innerHtml, 'link' => $link, 'css' => $css, 'dt' => poster_now(),
+               'autor' => poster_user()];
     foreach ($values as $name => $value) plx_add_child($doc, $obj, $name, $value);
     return $obj;
 }
@@ -207,6 +239,35 @@ function poster_object_files(DOMElement $obj, $board)
     elseif (($type === 'Audio' || $type === 'Video') && strpos($inner, '/media/') !== false) $named($inner, ['media']);
     elseif (preg_match('#background-image:url\(([^)]*/back/[^)]*)\)#', poster_field($obj, 'css'), $m)) $named($m[1], ['back']);
     return $files;
+}
+
+// The stored files of the board that its objects (the background included) name, as real paths.
+function poster_named_files(DOMDocument $doc, $board)
+{
+    $named = [];
+    foreach (poster_all($doc) as $obj)
+        foreach (poster_object_files($obj, $board) as $file) $named[$file] = true;
+    return $named;
+}
+
+// After objects left the board (their document saved): the files they named that no object
+// left names any more. A file that two objects show stays as long as one of them does.
+function poster_unlink_unnamed(DOMDocument $doc, $board, array $files)
+{
+    $named = poster_named_files($doc, $board);
+    foreach (array_unique($files) as $file) if (!isset($named[$file])) @unlink($file);
+}
+
+// Whether a new object of the acting user may show the stored file $real: not while an object
+// that is not hers alone (made and last saved by her) shows it, since deleting her object would
+// take that file from its holder.
+function poster_file_is_free(DOMDocument $doc, $board, $real)
+{
+    $user = poster_user();
+    foreach (poster_all($doc) as $obj)
+        if (in_array($real, poster_object_files($obj, $board), true)
+            && (poster_maker($obj) !== $user || trim(poster_field($obj, 'usr')) !== $user)) return false;
+    return true;
 }
 
 // The bytes the user's objects of the board hold: the files they name (each once) and the texts
@@ -254,7 +315,7 @@ function poster_next_id(DOMDocument $doc, $board)
 {
     $held = [];
     $ids = [];
-    foreach (array_slice(poster_all($doc), 1) as $obj) {
+    foreach (poster_items($doc) as $obj) {
         $user = trim(poster_field($obj, 'usr'));
         $held[$user] = ($held[$user] ?? 0) + 1;
         $ids[(int) poster_field($obj, 'id')] = true;
@@ -422,29 +483,51 @@ function poster_shown_inner($type, $inner)
     return poster_inert_separators($inner);
 }
 
-// Users the teacher removed since, before anything is served: the objects they put on every
-// board, with the files those name, go under each board's lock; the others' stay as they are.
+// Users the teacher removed since, before anything is served, on every board under its lock:
+// the objects that were theirs alone (made and last saved by them) go, with the files no other
+// object shows. The board's background stays, whoever set it last; an object one of them made
+// and another saved, or the other way round, stays as the other's; no lock is left in their name.
 function poster_forget(array $logins)
 {
     $gone = array_fill_keys($logins, true);
+    $done = true;
     foreach (@scandir(poster_work_folder()) ?: [] as $entry) {
         $board = poster_work_folder() . $entry;
         if (!poster_valid_board_name($entry) || !is_file($board . '/objects.xml')) continue;
         $lock = plx_lock($board, true);
         $doc = poster_objects($board);
-        $theirs = [];
-        if ($doc !== null)
-            foreach (poster_all($doc) as $obj)
-                if (isset($gone[trim(poster_field($obj, 'usr'))])) $theirs[] = $obj;
+        $changed = false;
         $files = [];
-        foreach ($theirs as $obj) {
-            $files = array_merge($files, poster_object_files($obj, $board));
-            $obj->parentNode->removeChild($obj);
+        foreach ($doc === null ? [] : poster_all($doc) as $obj) {
+            $back = trim(poster_field($obj, 'type')) === 'back';
+            $maker = poster_maker($obj);
+            $saver = trim(poster_field($obj, 'usr'));
+            if (!$back && isset($gone[$maker]) && isset($gone[$saver])) {
+                $files = array_merge($files, poster_object_files($obj, $board));
+                $obj->parentNode->removeChild($obj);
+                $changed = true;
+                continue;
+            }
+            if (isset($gone[trim(poster_field($obj, 'usrOpen'))])) {
+                poster_lock_fields($obj, false);
+                $changed = true;
+            }
+            if ($back && isset($gone[$saver])) {
+                poster_set($obj, 'usr', '');
+                $changed = true;
+            } elseif (!$back && (isset($gone[$maker]) || isset($gone[$saver]))) {
+                $other = isset($gone[$maker]) ? $saver : $maker;
+                poster_set($obj, 'usr', $other);
+                poster_set($obj, 'autor', $other);
+                $changed = true;
+            }
         }
-        if ($theirs !== [] && poster_save($doc, $board)) foreach (array_unique($files) as $file) @unlink($file);
+        // A board that cannot be read or saved is tried again at the next request.
+        if ($changed && poster_save($doc, $board)) poster_unlink_unnamed($doc, $board, $files);
+        elseif ($changed || $doc === null) $done = false;
         plx_unlock($lock);
     }
-    return true;
+    return $done;
 }
 if (function_exists('slogin_forget_since')) slogin_forget_since(poster_work_folder(), 'poster_forget');
 ?>

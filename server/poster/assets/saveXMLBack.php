@@ -32,16 +32,20 @@ if ($typeSave === 'saveNewText') {
 } elseif ($typeSave === 'pngFile') {
     $drawing = poster_clean_drawing(plx_post('imageData'));
     if ($room($drawing)) $appended(poster_append($doc, $board, 'Image', '-', '-', $drawing, '-', $css));
-} elseif ($typeSave === 'saveNewImage') {
-    $picture = poster_board_file(plx_post('imgSRC'), $board, $folderG, 'img/thumbs');
-    if ($picture !== null)
-        $appended(poster_append($doc, $board, 'Image', poster_clean_plain(plx_post('com')), poster_clean_plain(plx_post('alt')),
-                                $picture, poster_clean_link(plx_post('url')), $css));
-} elseif ($typeSave === 'saveNewMedia') {
-    $media = poster_board_file(plx_post('iH'), $board, $folderG, 'media');
-    $type = plx_post('typeM');
-    if ($media !== null && ($type === 'Audio' || $type === 'Video'))
-        $appended(poster_append($doc, $board, $type, '-', '-', $media, '-', $css));
+} elseif ($typeSave === 'saveNewImage' || $typeSave === 'saveNewMedia') {
+    // A picture or media file the board holds, shown again: never one another user's object shows.
+    $image = $typeSave === 'saveNewImage';
+    $sub = $image ? 'img/thumbs' : 'media';
+    $address = poster_board_file(plx_post($image ? 'imgSRC' : 'iH'), $board, $folderG, $sub);
+    $type = $image ? 'Image' : plx_post('typeM');
+    $real = $address === null ? null : plx_confined_path(basename($address), [$board . '/' . $sub]);
+    if ($real !== null && in_array($type, ['Image', 'Audio', 'Video'], true)) {
+        if (!poster_file_is_free($doc, $board, $real)) $reply = ['refused' => 'failed'];
+        elseif ($image)
+            $appended(poster_append($doc, $board, 'Image', poster_clean_plain(plx_post('com')), poster_clean_plain(plx_post('alt')),
+                                    $address, poster_clean_link(plx_post('url')), $css));
+        else $appended(poster_append($doc, $board, $type, '-', '-', $address, '-', $css));
+    }
 } elseif ($typeSave === 'saveNewEmbed') {
     $code = poster_code_embed(plx_post('txt'));
     if ($code !== null && $code !== '' && $room($code)) {
@@ -50,7 +54,7 @@ if ($typeSave === 'saveNewText') {
     }
 } elseif ($typeSave === 'actNewText' || $typeSave === 'actNewEmbed') {
     $obj = null;
-    foreach (array_slice($all, 1) as $candidate)
+    foreach (poster_items($doc) as $candidate)
         if (trim(poster_field($candidate, 'id')) === plx_post('numId')) $obj = $candidate;
     $embed = $obj !== null && poster_field($obj, 'type') === 'Embed';
     if ($obj !== null && $embed === ($typeSave === 'actNewEmbed')) {
@@ -85,22 +89,17 @@ if ($typeSave === 'saveNewText') {
         $changed = true;
     }
 } elseif ($typeSave === 'escSaveBack') {
-    if (isset($all[0])) {
-        poster_lock_fields($all[0], false);
-        $changed = true;
-    }
+    poster_lock_fields(poster_background($doc), false);
+    $changed = true;
 } elseif ($typeSave === 'saveBack') {
-    if (isset($all[0])) {
-        $back = $all[0];
-        poster_set($back, 'id', '0');
-        poster_set($back, 'type', 'back');
-        poster_lock_fields($back, false);
-        poster_set($back, 'usr', poster_user());
-        foreach (['coment', 'alt', 'innerHtml', 'link'] as $name) poster_set($back, $name, '-');
-        poster_set($back, 'css', poster_clean_css(plx_post('css'), $board, $folderG));
-        poster_set($back, 'dt', poster_now());
-        $changed = true;
-    }
+    $back = poster_background($doc);
+    poster_set($back, 'id', '0');
+    poster_lock_fields($back, false);
+    poster_set($back, 'usr', poster_user());
+    foreach (['coment', 'alt', 'innerHtml', 'link'] as $name) poster_set($back, $name, '-');
+    poster_set($back, 'css', poster_clean_css(plx_post('css'), $board, $folderG));
+    poster_set($back, 'dt', poster_now());
+    $changed = true;
 }
 if ($changed) poster_save($doc, $board);
 plx_unlock($lock);

@@ -759,6 +759,8 @@ function xa_forget(array $logins)
     $done = !is_file(xa_index_file());
     $doc = $done ? null : plx_load_xml(xa_index_file());
     if ($doc !== null && $doc->documentElement !== null) {
+        // Written as every other change writes it: the others' entries keep their form.
+        $doc->formatOutput = true;
         $who = array_fill_keys($logins, true);
         $shared = realpath(xa_site() . sharedFold);
         $folders = [];

@@ -4,8 +4,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { assertNoPageErrors } from '../harness.mjs';
-import { Client, assertInert, backgroundPicture, hostileTitle, oddPictureName } from './common.mjs';
-import { serveSites, skip, page, openPage, logIn, write, entries } from './comentarios_site.mjs';
+import fs from 'node:fs';
+import path from 'node:path';
+import { Client, assertInert, backgroundPicture, hostileTitle, languageTexts, oddPictureName, removeUsers } from './common.mjs';
+import { serveSites, skip, page, openPage, logIn, write, entries, dataFile } from './comentarios_site.mjs';
+import { picture } from './messenger_site.mjs';
 import { iconButtonProblems } from '../icon_buttons.mjs';
 
 test('two pupils write and answer at once; a typed script tag stays text', { skip }, async (t) => {
@@ -49,6 +52,82 @@ test('two pupils write and answer at once; a typed script tag stays text', { ski
     await assertInert(visitor, 'comments of a visitor');
     assertNoPageErrors(ana);
     assertNoPageErrors(carla);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a removed pupil\'s comments go and the answers to them stay in their threads, under a placeholder that shows nothing of hers', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const clients = {};
+    for (const [user, password] of [['Ana', 'an4pass'], ['carla', 'c4rla'], ['luis', 'lu1s']]) {
+        clients[user] = new Client(php.origin);
+        await clients[user].login(`${page}/php/plexonLogin.php`, user, password);
+    }
+    const post = async (user, form) => (await clients[user].request(`${page}/php/plexonAjax.php`, { form, headers: { Origin: php.origin } })).text;
+    const say = (user, parent, comment) => post(user, { action: 'saveComment', parent, comment });
+    // Her question answered by a classmate (whom she thanks) and by the teacher, a comment of hers
+    // nobody answered, and her answer in a classmate's thread that the teacher answered.
+    const question = await say('Ana', '0', 'Unha pregunta');
+    const carlas = await say('carla', question, 'Resposta de Carla');
+    await say('Ana', carlas, 'Grazas');
+    const teachers = await say('luis', question, 'Resposta do mestre');
+    await say('Ana', '0', 'Sen respostas');
+    const thread = await say('carla', '0', 'Tema de Carla');
+    const hers = await say('Ana', thread, 'Opino que si');
+    const deeper = await say('luis', hers, 'Ben visto');
+    const body = new FormData();
+    body.append('action', 'saveAvatar');
+    body.append('user', 'Ana');
+    body.append('file', new Blob([fs.readFileSync(await picture(40, 40))], { type: 'image/jpeg' }), 'eu.jpg');
+    const avatar = await fetch(`${php.origin}${page}/php/plexonAjax.php`, {
+        method: 'POST', body, headers: { Cookie: clients.Ana.cookieHeader(), Origin: php.origin } });
+    assert.deepEqual(await avatar.json(), { item: 1 });
+    const avatarFile = path.join(root, 'comentarios', 'debate', 'plexonWorkFiles', 'avatars', 'Ana.jpg');
+    assert.ok(fs.existsSync(avatarFile));
+    const entryXml = (id) => fs.readFileSync(dataFile(root), 'utf8').match(new RegExp(`<entrada>\\s*<id>${id}</id>[\\s\\S]*?</entrada>`))?.[0];
+    const kept = ['1', '2', '4', carlas, teachers, thread, deeper];
+    const others = kept.map(entryXml);
+
+    removeUsers(path.join(root, 'comentarios', 'debate', 'aula'), ['Ana']);
+    // A visitor's read finds her entries gone, those answered left as placeholders, every other
+    // entry as it was; her picture is gone.
+    const gone = { usr: '', comment: '', dt: '' };
+    assert.deepEqual((await entries(new Client(php.origin))).filter((e) => Number(e.id) >= Number(question))
+        .map(({ id, father, usr, comment }) => ({ id, father, usr, comment })),
+                     [{ id: question, father: '0', ...gone }, { id: carlas, father: question, usr: 'carla', comment: 'Resposta de Carla' },
+                      { id: teachers, father: question, usr: 'luis', comment: 'Resposta do mestre' },
+                      { id: thread, father: '0', usr: 'carla', comment: 'Tema de Carla' },
+                      { id: hers, father: thread, ...gone }, { id: deeper, father: hers, usr: 'luis', comment: 'Ben visto' }]
+                         .map(({ dt, ...entry }) => entry));
+    assert.deepEqual(kept.map(entryXml), others);
+    assert.doesNotMatch(fs.readFileSync(dataFile(root), 'utf8'), /Ana|Grazas|Opino|Sen respostas|Unha pregunta/);
+    assert.ok(!fs.existsSync(avatarFile));
+    assert.equal((await entries(new Client(php.origin))).find((e) => e.id === hers).dt, '');
+
+    // Her classmate and the teacher see every answer in its thread, below a placeholder that says
+    // the comment was removed and shows no name, text or picture of hers; only the teacher may
+    // delete a placeholder, and nobody edits one.
+    const removed = languageTexts('ServComentRetirado');
+    for (const [user, password, teacher] of [['carla', 'c4rla', false], ['luis', 'lu1s', true]]) {
+        const tab = await openPage(t, php);
+        await logIn(tab, user, password);
+        for (const [answer, within] of [[carlas, question], [teachers, question], [hers, thread], [deeper, hers]])
+            assert.ok(await tab.locator(`#${within === thread ? 'parent' : within === question ? 'parent' : 'son'}_${within} #son_${answer}`).isVisible(), `${user}: ${answer} in ${within}`);
+        assert.match(await tab.locator(`#son_${carlas} .commentText`).first().innerText(), /Resposta de Carla/);
+        assert.match(await tab.locator(`#son_${deeper} .commentText`).first().innerText(), /Ben visto/);
+        for (const placeholder of [`#parent_${question}`, `#son_${hers}`]) {
+            const own = tab.locator(`${placeholder} > .comment`);
+            assert.ok(removed.includes(await own.locator('.commentText').innerText()), `${user}: ${placeholder}`);
+            assert.equal(await own.locator('img, span.name, .editpost').count(), 0, `${user}: ${placeholder}`);
+            assert.equal(await own.locator('.delpost').count(), teacher ? 1 : 0, `${user}: ${placeholder}`);
+        }
+        assert.doesNotMatch(await tab.locator('#commentArea').innerText(), /Ana/);
+        assert.equal(await tab.locator('#commentArea [alt*="Ana"], #commentArea [src*="Ana"], #commentArea [id*="Ana"]').count(), 0);
+        assertNoPageErrors(tab);
+    }
+    // A placeholder goes with the last answer below it.
+    await post('luis', { action: 'deleComment', id: deeper });
+    assert.deepEqual((await entries(clients.carla)).filter((e) => Number(e.id) >= Number(question)).map((e) => e.id),
+                     [question, carlas, teachers, thread]);
     assert.deepEqual(php.problems(), []);
 });
 

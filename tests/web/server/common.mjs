@@ -99,6 +99,16 @@ export function republish(gtest, into, { env = {}, served } = {}) {
     }
 }
 
+// The users site's copy in the folder `copy` told that the teacher removed `logins`, as the
+// copies' update tells it (one more number in its list of removed users): every store of the
+// site forgets them at its next request.
+export function removeUsers(copy, logins) {
+    const list = path.join(copy, `${path.basename(copy)}_forget.php`);
+    const earlier = fs.existsSync(list) ? fs.readFileSync(list, 'utf8').split('\n').slice(1).filter(Boolean) : [];
+    const number = Math.max(Date.now(), ...earlier.map((line) => Number(line.split('\t')[0]) + 1));
+    fs.writeFileSync(list, ['<?php exit; ?>', ...earlier, ...logins.map((login) => `${number}\t${login}`)].join('\n') + '\n');
+}
+
 // The milliseconds `work` (an async function) takes.
 export async function timed(work) {
     const started = process.hrtime.bigint();

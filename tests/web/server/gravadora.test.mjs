@@ -5,7 +5,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import { Client, isLoginForm, onApache } from './common.mjs';
+import path from 'node:path';
+import { Client, isLoginForm, onApache, removeUsers } from './common.mjs';
 import { serveSites, skip, loggedIn, answer, upload, recording, jobs, dataFolder, reader, backEnd, uploader,
          webm } from './gravadora_site.mjs';
 
@@ -141,6 +142,33 @@ test('The teacher answers, reorders, comments and deletes; a pupil\'s forged tea
     assert.ok(!fs.existsSync(data.file(listed[1].name)));
     assert.ok(!fs.existsSync(answerFile));
     assert.ok(fs.existsSync(`${root}/gravadora/voces/php/cfg.php`));
+});
+
+test('A removed pupil\'s recordings go with the answers to them; a removed teacher\'s answer stays with the recording it answers', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const data = dataFolder(root);
+    const [ana, berto, luis] = await Promise.all([loggedIn(php, 'Ana', 'an4pass'), loggedIn(php, 'berto', 'b3rto'),
+                                                  loggedIn(php, 'luis', 'lu1s')]);
+    await upload(ana, recording('de Ana'));
+    await upload(berto, recording('de Berto'));
+    for (const job of await jobs(ana))
+        assert.equal((await upload(luis, { name: '.webm', type: 'audio', fname: job.name, fusu: job.u }, { to: backEnd() })).json.answered, 1);
+    const [hers, his] = await jobs(ana);
+    const entry = (job) => data.text().match(new RegExp(`<file>(?:(?!</file>)[^])*<name>${job.name}</name>(?:(?!</file>)[^])*</file>`))?.[0];
+    const kept = entry(his);
+    const files = (job) => [job.name, job.tea_name].map((stored) => data.file(stored));
+    const bytes = files(his).map((file) => fs.readFileSync(file));
+
+    removeUsers(path.join(root, 'gravadora', 'voces', 'aula'), ['Ana', 'luis']);
+    // Berto's recording, answered by the teacher who left, is listed and kept as it was; hers and
+    // the answer to it are gone.
+    assert.deepEqual(await jobs(berto), [his]);
+    assert.equal(entry(his), kept);
+    assert.deepEqual(files(his).map((file) => fs.readFileSync(file)), bytes);
+    assert.equal(entry(hers), undefined);
+    assert.ok(files(hers).every((file) => !fs.existsSync(file)));
+    assert.deepEqual(data.media(), files(his).map((file) => path.basename(file)).sort());
+    assert.deepEqual(php.problems(), []);
 });
 
 test('Refused uploads and requests change nothing and say why', { skip }, async (t) => {

@@ -9,7 +9,7 @@ import os from 'node:os';
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { phpPath } from '../php.mjs';
-import { Client, onApache, serveSites as serveTypeSites, skipUnless } from './common.mjs';
+import { Client, onApache, removeUsers, serveSites as serveTypeSites, skipUnless } from './common.mjs';
 import { folderEntries, skipWithout } from './poster_site.mjs';
 
 const skip = skipUnless('poster', 'mural/php/openPoster.php',
@@ -318,6 +318,86 @@ test('uploads are taken by their content into the folders of the board under nam
     const shown = await ana.request(`/poster/mural/plexonWorkFiles/mural/Ana/back/fondo_var_png_back.png`);
     assert.equal(shown.headers.get('content-type'), 'image/png');
     assert.ok(await wellFormed(b.file('Ana', 'objects.xml')));
+    assert.deepEqual(server.problems(), []);
+});
+
+test('a removed pupil takes from a shared board only what was hers alone; the background and her classmate\'s work stay and show', { skip }, async () => {
+    const { root, php: server } = await serveSites();
+    const b = board(root, 'comun');
+    const name = b.entries[0].board;
+    const [ana, berto] = await Promise.all([loggedIn(server, 'comun', 'Ana', 'an4pass'), loggedIn(server, 'comun', 'berto', 'b3rto')]);
+    const save = async (client, form) => (await change(client, 'comun', 'saveXMLBack.php', { folderG: name, css: 'left:10px|', url: '', ...form })).json;
+    const edit = (client, numId, txt) => save(client, { typeSave: 'actNewText', numId, txt, comen: '', alter: '' });
+    const png = await picture(40, 20);
+    const image = async (client) => (await upload(client, 'comun', { action: 'saveImage' }, { folderG: name, anchoOriginal: '80', anchoThumb: '40' },
+                                                  { field: 'imaxen', name: 'foto.png', bytes: png, type: 'image/png' })).json;
+    const stored = () => Object.fromEntries([...b.objects(name).matchAll(/<obj>[\s\S]*?<\/obj>/g)]
+        .map(([obj]) => [obj.match(/<id>(\d+)<\/id>/)[1], obj]));
+    const shows = (obj) => obj.match(/<innerHtml>([^<]*)<\/innerHtml>/)[1];
+    const newest = () => Object.keys(stored()).pop();
+    const files = (address) => ['img/thumbs', 'img/original'].map((sub) => b.file(name, `${sub}/${path.basename(address)}`));
+    const bytes = (paths) => paths.map((file) => fs.readFileSync(file));
+
+    const essay = (await save(ana, { typeSave: 'saveNewText', txt: 'my essay' })).id;
+    assert.equal((await image(ana)).error, 'OK');
+    const anasPicture = newest();
+    const anasFiles = files(shows(stored()[anasPicture]));
+    const anasBytes = bytes(anasFiles);
+    // Berto may not show her picture again (deleting his object would take her file); his own
+    // picture shown twice loses its file only with the second object.
+    const before = b.objects(name);
+    assert.deepEqual(await save(berto, { typeSave: 'saveNewImage', imgSRC: shows(stored()[anasPicture]), com: '', alt: '' }), { refused: 'failed' });
+    assert.equal(b.objects(name), before);
+    assert.equal((await image(berto)).error, 'OK');
+    const bertosPicture = newest();
+    const bertosFiles = files(shows(stored()[bertosPicture]));
+    const again = (await save(berto, { typeSave: 'saveNewImage', imgSRC: shows(stored()[bertosPicture]), com: '', alt: '' })).id;
+    await change(berto, 'comun', 'openEditXML.php', { typeObj: 'deleteOBJ', folderG: name, numId: again });
+    assert.ok(bertosFiles.every((file) => fs.existsSync(file)));
+    // His text; one of his that Ana saved last, and one of hers that he did; the background he
+    // set last, with a picture; and his lock on her essay.
+    const bertos = (await save(berto, { typeSave: 'saveNewText', txt: 'de berto' })).id;
+    const moved = (await save(berto, { typeSave: 'saveNewText', txt: 'movido' })).id;
+    await edit(ana, moved, 'movido por Ana');
+    const corrected = (await save(ana, { typeSave: 'saveNewText', txt: 'de Ana' })).id;
+    await edit(berto, corrected, 'de Ana, corrixido');
+    assert.equal((await upload(berto, 'comun', { action: 'saveBack', folderG: name, position: 'top', repeat: 'repeat', color: '336699', ischk: 'Y' },
+                               {}, { field: 'imaxenBack', name: 'fondo.png', bytes: png, type: 'image/png' })).json.error, 'OK');
+    const back = stored()['0'];
+    const backFile = b.file(name, `back/${back.match(/back\/([^)]*)\)/)[1]}`);
+    const kept = { [essay]: stored()[essay], [anasPicture]: stored()[anasPicture] };
+    await change(berto, 'comun', 'openEditXML.php', { typeObj: 'obj', folderG: name, numId: essay });
+    assert.match(b.objects(name), /<usrOpen>berto<\/usrOpen>/);
+
+    removeUsers(path.join(root, 'poster', 'comun', 'aula'), ['berto']);
+    // A visitor of the show page finds the board without him, the background first.
+    const shown = await read(new Client(server.origin), 'comun', 'giveXMLShow.php', { typeObj: 'objects', path: `../plexonWorkFiles/comun/${name}` });
+    assert.deepEqual(shown.listId.split('~'), ['0', essay, anasPicture, moved, corrected, '']);
+    assert.equal(shown.listType.split('~')[0], 'back');
+    assert.deepEqual(shown.listInnerHtml.split('~').slice(1, -1),
+                     ['my essay', shows(kept[anasPicture]), 'movido por Ana', 'de Ana, corrixido']);
+    assert.deepEqual([stored()[essay], stored()[anasPicture]], [kept[essay], kept[anasPicture]]);
+    assert.deepEqual(bytes(anasFiles), anasBytes);
+    assert.equal(stored()['0'], back.replace('<usr>berto</usr>', '<usr></usr>'));
+    assert.ok(fs.existsSync(backFile));
+    assert.equal(stored()[bertos], undefined);
+    assert.ok(bertosFiles.every((file) => !fs.existsSync(file)));
+    assert.doesNotMatch(b.objects(name), /berto/);
+
+    // The next background change is the background's: her essay stays as it was. So it does on
+    // a board an earlier removal left without its background, which gets one again at its head.
+    await save(ana, { typeSave: 'saveBack', css: 'background-color:#112233|' });
+    assert.equal(stored()[essay], kept[essay]);
+    assert.match(stored()['0'], /<type>back<\/type>[\s\S]*<css>background-color:#112233\|<\/css>/);
+    fs.writeFileSync(b.file(name, 'objects.xml'), b.objects(name).replace(/<obj>(?:(?!<\/obj>)[\s\S])*<type>back<\/type>[\s\S]*?<\/obj>/, ''));
+    assert.deepEqual((await read(ana, 'comun', 'giveXMLBack.php', { typeObj: 'list', folderG: name })).listId.split('|'),
+                     ['0', essay, anasPicture, moved, corrected, '']);
+    assert.equal((await upload(ana, 'comun', { action: 'saveBack', folderG: name, position: 'top', repeat: 'repeat', color: '445566', ischk: 'N' }, {})).json.error, 'OK');
+    assert.deepEqual(Object.keys(stored()), ['0', essay, anasPicture, moved, corrected]);
+    assert.equal(stored()[essay], kept[essay]);
+    assert.equal((await read(ana, 'comun', 'giveXMLBack.php', { typeObj: 'back', folderG: name })).cssStyle,
+                 'background-color:#445566|background-position:top|background-repeat:repeat|');
+    assert.ok(await wellFormed(b.file(name, 'objects.xml')));
     assert.deepEqual(server.problems(), []);
 });
 

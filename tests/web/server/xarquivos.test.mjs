@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { onApache } from './common.mjs';
+import { onApache, removeUsers } from './common.mjs';
 import { serveSites, skip, site, loggedIn, ask, askJson, idUser, upload, tree, workFolder, picture,
          pictureFacts, wellFormed, answeredAlike } from './xarquivos_site.mjs';
 
@@ -525,6 +525,44 @@ test('in the shared folder a pupil deletes only the folders he made; one user\'s
     assert.deepEqual(await askJson(berto, { action: 'makeDir', fName: 'seu', fType: '0' }), { status: 't' });
     assert.ok(!fs.existsSync(folder('mais.txt')) && !fs.existsSync(folder('mais')));
     assert.ok(await wellFormed(work.index));
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a removed pupil\'s folders, entries and shared files go; what others keep in a shared folder she made stays, listed and theirs', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const [luis, ana, berto] = await Promise.all([loggedIn(php, 'luis', 'lu1s'), loggedIn(php, 'Ana', 'an4pass'),
+                                                  loggedIn(php, 'berto', 'b3rto')]);
+    await Promise.all([idUser(luis), idUser(ana), idUser(berto)]);
+    // Her shared folder, with a file of hers, one of Berto's and a folder of the teacher's with
+    // his file; a file in her own folder.
+    assert.deepEqual(await askJson(ana, { action: 'makeDir', fName: 'traballo', fType: '0' }), { status: 't' });
+    await upload(ana, [['nota.txt', 'de Ana']], { fType: '0', fol: 'traballo/' });
+    await upload(ana, [['diario.txt', 'so de Ana']]);
+    await upload(berto, [['seu.txt', 'de Berto']], { fType: '0', fol: 'traballo/' });
+    assert.deepEqual(await askJson(luis, { action: 'makeDir', fName: 'traballo/do_mestre', fType: '0' }), { status: 't' });
+    await upload(luis, [['guia.txt', 'do mestre']], { fType: '0', fol: 'traballo/do_mestre/' });
+    const shared = path.join(work.shared, 'traballo');
+    const theirs = ['seu.txt', 'do_mestre/guia.txt'].map((file) => fs.readFileSync(path.join(shared, file)));
+    const entries = () => work.indexText().match(/<(file|folder)>[\s\S]*?<\/\1>/g);
+    const othersEntries = entries().filter((entry) => !entry.includes('<usr>Ana</usr>'));
+    assert.equal(entries().length - othersEntries.length, 3);
+    const herFolder = path.join(work.pupils, work.own('Ana'));
+
+    removeUsers(path.join(root, 'xarquivos', 'troca', 'aula'), ['Ana']);
+    const listed = await tree(berto, `${work.root}_Shared/traballo/`);
+    assert.match(listed, /seu\.txt/);
+    assert.match(listed, /do_mestre/);
+    assert.doesNotMatch(listed, /nota\.txt/);
+    assert.match(await tree(berto, `${work.root}_Shared/`), /traballo/);
+    assert.deepEqual(['seu.txt', 'do_mestre/guia.txt'].map((file) => fs.readFileSync(path.join(shared, file))), theirs);
+    assert.ok(!fs.existsSync(path.join(shared, 'nota.txt')) && !fs.existsSync(herFolder));
+    assert.deepEqual(entries(), othersEntries);
+    assert.equal((await askJson(berto, { action: 'getInfoFile', fName: `${work.site}_Shared/traballo/seu.txt` })).usr, 'berto');
+    // Her folder, made by no one now, is the teachers' to delete; Berto still deletes his file.
+    assert.deepEqual(await askJson(berto, { action: 'deleteDir', fName: 'traballo', fType: '0' }), { status: 'f', refused: true });
+    assert.deepEqual(await askJson(berto, { action: 'deleteFile', fName: `${work.site}_Shared/traballo/seu.txt` }), { status: 't' });
+    assert.deepEqual(await askJson(luis, { action: 'deleteDir', fName: 'traballo', fType: '0' }), { status: 't' });
     assert.deepEqual(php.problems(), []);
 });
 
