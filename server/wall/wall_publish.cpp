@@ -102,6 +102,7 @@ const QList<WallSiteRow> &siteRows()
         recorder.readerInclude = "plexonRecorder.php";
         recorder.jobPrinter = "plx_rec_print_jobs";
         recorder.tokenFile = true;
+        recorder.closedMedia = true;
         return QList<WallSiteRow>{sticky, photo, recorder};
     }();
     return table;
@@ -127,6 +128,9 @@ void writeDummyPages(const WallSiteRow &row, const QString &site, const QString 
 {
     // The data folders also deny their data files to servers that read the rule.
     WriteDataFolderGuard(site + WorkFiles + QLatin1Char('/') + data, latin(row.dummyMarker));
+    if (row.closedMedia)
+        WriteClosedDataFolderGuard(site + WorkFiles + QLatin1Char('/') + data + QStringLiteral("/media"),
+                                   latin(row.dummyMarker));
     for (const QString &folder : {QStringLiteral("css"), QStringLiteral("css/fonts"),
                                   QStringLiteral("img"), QStringLiteral("js")})
         WritePlaceholderPage(site + folder, latin(row.dummyMarker));

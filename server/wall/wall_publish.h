@@ -52,9 +52,12 @@ struct WallSiteRow
     const char *jobPrinter = "plx_wall_print_jobs";
     bool publicFirst = false;      // the public reader before the protective pages
     // The data file's name carries the token (NAME + "_" + token + ".xml"): the page hands the
-    // data folder's address to every reader (the recorder's recordings), so only the file's
-    // name may keep it from being fetched.
+    // data folder's address to every reader (the recordings of a recorder all read, and of any
+    // recorder published before), so only the file's name may keep it from being fetched.
     bool tokenFile = false;
+    // The data folder holds a closed folder "media" that no server hands out by address: the
+    // type's script sends its files to their readers (a private list's recordings).
+    bool closedMedia = false;
 };
 
 // The row of a wall type's code; the sticky notes' for an unknown code.

@@ -78,7 +78,9 @@ function showAllJobs(jobs) {
             bar.append(recButton('edit' + i, 'P', 'bedit butLe butNote'));
             if (plxRec.download) {
                 var address = recAddress(job.name);
-                bar.append($('<a></a>').attr('href', address).attr('download', address.split('/').pop())
+                // The file's own name: after the last "/" of an address, or the "=" of one the
+                // back end sends it at.
+                bar.append($('<a></a>').attr('href', address).attr('download', address.split(/[\/=]/).pop())
                     .append(recButton('down_t_' + i, 'J', 'down_t butLe butNote')));
             }
             if (answered) bar.append(recButton('show_t_' + i, 'r', 'show_t butLe butNote'));

@@ -1,8 +1,9 @@
 <?php
 // {{CREDIT}}
 // What the recorder's server scripts share: the one shared file of the page's recordings, its
-// entries, who may change one, the page's and the user's limits, the stored recordings' names
-// and the list as the page reads it. Only ever included: opened by its address it answers nothing.
+// entries, who may change one, the page's and the user's limits, the stored recordings' names and
+// places, and the list as the page reads it. Only ever included: opened by its address it answers
+// nothing.
 if (isset($_SERVER['SCRIPT_FILENAME']) && realpath((string) $_SERVER['SCRIPT_FILENAME']) === __FILE__) {
     http_response_code(404);
     exit;
@@ -14,6 +15,12 @@ define('PLX_REC_TITLE_CHARS', {{TITLE_CHARS}});
 define('PLX_REC_COMMENT_CHARS', {{COMMENT_CHARS}});
 // Published with a private list in which each pupil sees only their own recordings.
 define('PLX_REC_OWN_LIST', {{OWN_LIST}});
+// Where the recordings and the teacher's answers lie. A private list keeps them in the data
+// folder's closed folder "media", which no server hands out by address (the data folder's own
+// address is in every list of an earlier publication): its entries name each by the address at
+// which plexonXML.php sends it to whom the list shows the entry. Any other list keeps them beside
+// its store, read by their address, as it shows them to all its readers.
+define('PLX_REC_SENT', '../php/plexonXML.php?file=');
 
 $plx_rec_fields = ['name', 'type', 'usr', 'ord', 'word', 'datetime', 'coment', 'tea_name', 'tea_coment', 'tea_type'];
 
@@ -25,6 +32,22 @@ function plx_rec_folder()
 function plx_rec_path()
 {
     return __DIR__ . '/../' . xmlFile;
+}
+
+function plx_rec_closed_folder()
+{
+    return plx_rec_folder() . 'media/';
+}
+
+// The folder this list keeps its recordings in, and the path an entry names one of them by.
+function plx_rec_store_folder()
+{
+    return PLX_REC_OWN_LIST ? plx_rec_closed_folder() : plx_rec_folder();
+}
+
+function plx_rec_stored($file)
+{
+    return (PLX_REC_OWN_LIST ? PLX_REC_SENT : '../' . xmlDir) . $file;
 }
 
 function plx_rec_load()
@@ -159,30 +182,132 @@ function plx_rec_refuse($error)
     plx_json(['status' => 'Error', 'error' => $error]);
 }
 
-// The recording of the field "file" moved into the work folder under prefix + the time of the
-// upload (year, month, day, hours, minutes, seconds, without leading zeros) + the suffix, with
-// "_2", "_3" ... before the suffix when that name is taken. Returns the file's name, or
-// ['error' => ...]. Called under the folder's lock.
-function plx_rec_store_upload($prefix)
+// A stored recording's name: the stem (the login, "c_" and the teacher's login for an answer),
+// "_", 32 random hexadecimal digits and the suffix, so that no one can build another's.
+function plx_rec_fresh_name($stem, $suffix)
+{
+    return plx_one_dot_name($stem . '_' . bin2hex(random_bytes(16)) . $suffix);
+}
+
+function plx_rec_random_name($file)
+{
+    return preg_match('/_[0-9a-f]{32}\.(ogg|webm)$/', $file) === 1;
+}
+
+// The recording of the field "file" moved into this list's folder under a fresh name of the
+// stem. Returns the file's name, or ['error' => ...]. Called under the folder's lock.
+function plx_rec_store_upload($stem)
 {
     $suffix = plx_post('name');
     if ($suffix !== '.ogg' && $suffix !== '.webm') return ['error' => 'type'];
     $upload = plx_check_upload('file', PLX_REC_BYTES, []);
     if (isset($upload['error'])) return $upload;
-    $stem = $prefix . date('Y') . date('n') . date('j') . date('G') . (int) date('i') . (int) date('s');
-    $name = plx_one_dot_name($stem . $suffix);
-    for ($n = 2; file_exists(plx_rec_folder() . $name); $n++) $name = plx_one_dot_name($stem . '_' . $n . $suffix);
-    if (plx_forbidden_name($name) || !@move_uploaded_file($upload['tmp'], plx_rec_folder() . $name))
+    $name = plx_rec_fresh_name($stem, $suffix);
+    if (plx_forbidden_name($name) || file_exists(plx_rec_store_folder() . $name)
+        || !@move_uploaded_file($upload['tmp'], plx_rec_store_folder() . $name))
         return ['error' => 'upload'];
     return $name;
 }
 
-// The work folder's file a stored path names ("../" + xmlDir + file), confined to that folder.
+// The recording a stored path names, confined to the folder of its form: the script's address
+// and a file of the closed folder, or "../" + xmlDir and a file beside the store. Null for any
+// other path and for a file that is no recording.
 function plx_rec_media($stored)
 {
-    $prefix = '../' . xmlDir;
-    if ($stored === '' || strpos($stored, $prefix) !== 0) return null;
-    return plx_confined_path(substr($stored, strlen($prefix)), [plx_rec_folder()]);
+    foreach ([[PLX_REC_SENT, plx_rec_closed_folder()], ['../' . xmlDir, plx_rec_folder()]] as list($prefix, $folder)) {
+        if ($stored === '' || strpos($stored, $prefix) !== 0) continue;
+        $file = substr($stored, strlen($prefix));
+        if (preg_match('/\.(ogg|webm)$/', $file) !== 1) return null;
+        return plx_confined_path($file, [$folder]);
+    }
+    return null;
+}
+
+// Whether a stored path names a recording not yet kept where and as this list keeps them.
+function plx_rec_unsettled($stored)
+{
+    $file = substr($stored, strlen(plx_rec_stored('')));
+    if ($stored === plx_rec_stored($file) && plx_rec_random_name($file)) return false;
+    $path = plx_rec_media($stored);
+    return $path !== null && is_file($path);
+}
+
+// Before anything is served, the recordings and answers an earlier publication stored (named by
+// the login and the time of the upload, or kept where a list of the other kind keeps them) are
+// brought to this list's folder under names with a random part, and their entries name them so:
+// a private list's old addresses then name nothing. Nothing is written when nothing is due.
+function plx_rec_settle()
+{
+    $lock = plx_lock(plx_rec_folder(), false);
+    $doc = plx_rec_load();
+    $due = false;
+    if ($doc !== null)
+        foreach (plx_rec_entries($doc) as $entry)
+            $due = $due || plx_rec_unsettled(plx_child_text($entry, 'name'))
+                || plx_rec_unsettled(plx_child_text($entry, 'tea_name'));
+    plx_unlock($lock);
+    if (!$due) return;
+    $lock = plx_lock(plx_rec_folder(), true);
+    $doc = plx_rec_load();
+    // Each file moves once, whatever number of entries name it: [stored => [old, new, stored anew]].
+    $moved = [];
+    if ($doc !== null) {
+        foreach (plx_rec_entries($doc) as $entry) {
+            $values = plx_rec_values($entry);
+            $changed = false;
+            foreach (['name', 'tea_name'] as $field) {
+                $stored = $values[$field];
+                if (!isset($moved[$stored])) {
+                    if (!plx_rec_unsettled($stored)) continue;
+                    $from = plx_rec_media($stored);
+                    $file = basename($from);
+                    $dot = strrpos($file, '.');
+                    if (!plx_rec_random_name($file)) $file = plx_rec_fresh_name(substr($file, 0, $dot), substr($file, $dot));
+                    $to = plx_rec_store_folder() . $file;
+                    if (file_exists($to) || !@rename($from, $to)) continue;
+                    $moved[$stored] = [$from, $to, plx_rec_stored($file)];
+                }
+                $values[$field] = $moved[$stored][2];
+                $changed = true;
+            }
+            if ($changed) plx_rec_replace($doc, $entry, $values);
+        }
+        if ($moved !== [] && !plx_save_xml($doc, plx_rec_path()))
+            foreach ($moved as list($from, $to)) @rename($to, $from);
+    }
+    plx_unlock($lock);
+}
+
+// A recording or an answer of the closed folder, asked for by the address its entry names (a
+// GET, as a player asks): sent as the recording it is, only to a reader the list shows that
+// entry to; anything else is refused alike, whether or not such a file exists.
+function plx_rec_send($file, $me)
+{
+    $stored = PLX_REC_SENT . $file;
+    $lock = plx_lock(plx_rec_folder(), false);
+    $doc = plx_rec_load();
+    $handle = false;
+    if ($doc !== null)
+        foreach (plx_rec_entries($doc) as $entry) {
+            $values = plx_rec_values($entry);
+            if (($values['name'] !== $stored && $values['tea_name'] !== $stored) || !plx_rec_visible($values, $me)) continue;
+            $path = plx_rec_media($stored);
+            if ($path !== null && is_file($path)) $handle = @fopen($path, 'rb');
+            break;
+        }
+    plx_unlock($lock);
+    if ($handle === false) {
+        http_response_code(403);
+        plx_text('');
+        return;
+    }
+    header('Content-Type: ' . (substr($file, -4) === '.ogg' ? 'audio/ogg' : 'video/webm'));
+    header('X-Content-Type-Options: nosniff');
+    header('Cache-Control: private, no-store');
+    header('Content-Disposition: inline; filename="' . $file . '"');
+    header('Content-Length: ' . fstat($handle)['size']);
+    fpassthru($handle);
+    fclose($handle);
 }
 
 // Under the wall's lock (plx_wall_forget): the entries of users the teacher removed go from the
@@ -208,7 +333,8 @@ function plx_wall_forget_own(array $logins)
 function plx_rec_delete_media($stored)
 {
     $path = plx_rec_media($stored);
-    if ($path !== null && is_file($path) && substr($path, -4) !== '.xml' && substr($path, -4) !== '.php')
-        @unlink($path);
+    if ($path !== null && is_file($path)) @unlink($path);
 }
+
+plx_rec_settle();
 ?>

@@ -45,10 +45,10 @@ if (is_array($name)) {
 }
 $doc = plx_rec_document();
 $doc->documentElement->appendChild(plx_rec_element($doc, [
-    'name' => '../' . xmlDir . $name, 'type' => $type, 'usr' => $me, 'ord' => '0', 'word' => $word,
+    'name' => plx_rec_stored($name), 'type' => $type, 'usr' => $me, 'ord' => '0', 'word' => $word,
     'datetime' => date('d-m-Y H:i:s'), 'coment' => $coment]));
 $saved = plx_save_xml($doc, plx_rec_path());
-if (!$saved) @unlink(plx_rec_folder() . $name);
+if (!$saved) @unlink(plx_rec_store_folder() . $name);
 plx_unlock($lock);
 if ($saved) plx_json(['status' => 'Ok']);
 else plx_rec_refuse('upload');

@@ -1,9 +1,10 @@
 <?php
 {{COMMENT_LINES}}
-// Server script of the recorder: the list of the page's recordings in its shared file, the
-// edits of their titles and comments, the teacher's reordering, answers and deletions. The
-// owner, the rights and the dates come from the session and this script, never from request
-// fields; every change is a POST of this site's pages, made under the data folder's lock.
+// Server script of the recorder: the list of the page's recordings in its shared file, a private
+// list's recordings sent to their readers, the edits of their titles and comments, the teacher's
+// reordering, answers and deletions. The owner, the rights and the dates come from the session
+// and this script, never from request fields; every change is a POST of this site's pages, made
+// under the data folder's lock.
 require_once __DIR__ . '/plexonGuard.php';
 plx_start_session();
 $slogin_noauthpage = 0;
@@ -22,6 +23,11 @@ $post = ($_SERVER['REQUEST_METHOD'] ?? '') === 'POST';
 $action = $post ? plx_post('action') : '';
 if ($action === '' && !$post && plx_get('action') === 'login') {
     plx_json(plx_wall_login_answer());
+    exit;
+}
+// A private list's recording or answer, asked for by the address its entry names.
+if (!$post && isset($_GET['file'])) {
+    plx_rec_send(plx_get('file'), $me);
     exit;
 }
 if (!$post) exit;
@@ -170,7 +176,7 @@ case 'answer':
         foreach (plx_rec_entries($doc) as $entry) {
             $values = plx_rec_values($entry);
             if ($values['name'] !== trim(plx_post('fname')) || $values['usr'] !== trim(plx_post('fusu'))) continue;
-            $values['tea_name'] = '../' . xmlDir . $name;
+            $values['tea_name'] = plx_rec_stored($name);
             $values['tea_type'] = $type;
             plx_rec_replace($doc, $entry, $values);
             $answered++;

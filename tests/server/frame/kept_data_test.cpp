@@ -4,6 +4,7 @@
 
 #include "formkit/widgets.h"
 
+#include <QCheckBox>
 #include <QRegularExpression>
 
 namespace {
@@ -93,8 +94,9 @@ namespace {
 
 // Publishes a page "otra" (or PLEXON_REPUBLISH_NAME) of the type PLEXON_REPUBLISH_TYPE into the
 // served folder PLEXON_REPUBLISH_INTO, behind the class's users site "aula" there, and again over
-// it when it is there, with the page title PLEXON_REPUBLISH_TITLE when set: run by the browser
-// tests of publishing again over a served site.
+// it when it is there, with the page title PLEXON_REPUBLISH_TITLE when set and the check boxes
+// PLEXON_REPUBLISH_CHECKS names ("LPublic=0,Individual=1") set so: run by the browser tests of
+// publishing again over a served site.
 TEST_F(KeptDataTest, PublishesAPageIntoAServedFolder)
 {
     const QString into = qEnvironmentVariable("PLEXON_REPUBLISH_INTO");
@@ -110,6 +112,12 @@ TEST_F(KeptDataTest, PublishesAPageIntoAServedFolder)
     setText("Iniciais", name);
     if (const QString title = qEnvironmentVariable("PLEXON_REPUBLISH_TITLE"); !title.isEmpty())
         setText("Tit_paxinas", title);
+    for (const QString &check :
+         qEnvironmentVariable("PLEXON_REPUBLISH_CHECKS").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        auto *box = m_editor->find<QCheckBox>(check.section(QLatin1Char('='), 0, 0));
+        ASSERT_NE(box, nullptr) << check.toStdString();
+        box->setChecked(check.section(QLatin1Char('='), 1) == QLatin1String("1"));
+    }
     testsupport::DialogScript script;
     if (QFileInfo(into + QLatin1Char('/') + name).isDir())
         script->answerConfirm(true);

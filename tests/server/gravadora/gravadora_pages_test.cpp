@@ -72,7 +72,8 @@ TEST_F(GravadoraPagesTest, PublishesTheRecordersTheBrowserTestsUse)
             EXPECT_TRUE(QFileInfo(site + QLatin1Char('/') + QString::fromLatin1(file)).isFile())
                 << recorder.name << " " << file;
         EXPECT_EQ(servertest::phpLintFailures(site), QStringList()) << recorder.name;
-        // The data file's name holds its token; the data folder's is in every recording's address.
+        // The data file's name holds its token; the data folder's is in the recordings' addresses
+        // of a list all read.
         const QString settings = servertest::readText(site + QStringLiteral("/php/cfgUsu.php"));
         EXPECT_TRUE(QRegularExpression(QStringLiteral("define\\(\"xmlFile\",\"plexonWorkFiles/%1_[0-9a-f]{32}/%1_[0-9a-f]{32}\\.xml\"\\);")
                                            .arg(QString::fromLatin1(recorder.name)))

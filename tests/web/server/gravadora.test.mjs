@@ -1,20 +1,20 @@
 // The recorder's server scripts as the page and a forger ask them: pupils' uploads named by the
-// session user and the time, the shared file with its teachers' fields, the private list on both
-// readers, the teacher's answer, reordering and deletions, the limits and the size caps, and the
-// attacks that must change nothing; 30 pupils uploading at once.
+// session user and a random part, the shared file with its teachers' fields, the private list on
+// both readers and its recordings handed to their readers alone, the teacher's answer, reordering
+// and deletions, a removed pupil's forget, the limits and the size caps, and the attacks that must
+// change nothing; 30 pupils uploading at once.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { Client, isLoginForm, onApache, removeUsers } from './common.mjs';
 import { serveSites, skip, loggedIn, answer, upload, recording, jobs, dataFolder, reader, backEnd, uploader,
-         webm } from './gravadora_site.mjs';
+         webm, marked, privateRecordingsStayHers } from './gravadora_site.mjs';
 
-test('A pupil\'s upload is a new entry of the shared file, listed to visitors, named by the pupil and the time', { skip }, async () => {
+test('A pupil\'s upload is a new entry of the shared file, listed to visitors, named by the pupil and a random part', { skip }, async () => {
     const { root, php } = await serveSites();
     const data = dataFolder(root);
     const ana = await loggedIn(php, 'Ana', 'an4pass');
-    const before = new Date();
     assert.deepEqual((await upload(ana, recording('uno', { usr: 'berto', ord: '7' }))).json, { status: 'Ok' });
     const [job] = await jobs(new Client(php.origin));
     assert.equal(job.u, 'Ana');
@@ -24,13 +24,9 @@ test('A pupil\'s upload is a new entry of the shared file, listed to visitors, n
     assert.equal(job.coment, 'Sobre uno');
     assert.deepEqual([job.tea_name, job.tea_coment, job.tea_type], ['', '', '']);
     assert.match(job.datetime, /^\d\d-\d\d-\d{4} \d\d:\d\d:\d\d$/);
-    // The name: the login, year, month, day, hours, minutes and seconds without leading zeros.
+    // The name: the login and 32 random hexadecimal digits, beside the store of a list all read.
     const file = job.name.split('/').pop();
-    const madrid = new Intl.DateTimeFormat('en-GB', { timeZone: 'Europe/Madrid', year: 'numeric', month: 'numeric',
-                                                     day: 'numeric' }).formatToParts(before);
-    const part = (type) => String(Number(madrid.find((p) => p.type === type).value));
-    assert.ok(file.startsWith(`Ana${part('year')}${part('month')}${part('day')}`), file);
-    assert.match(file, /^Ana\d+\.webm$/);
+    assert.match(file, /^Ana_[0-9a-f]{32}\.webm$/);
     assert.equal(job.name, `../plexonWorkFiles/${data.name}/${file}`);
     assert.deepEqual([...fs.readFileSync(data.file(job.name)).subarray(0, 4)], [0x1a, 0x45, 0xdf, 0xa3]);
     // The recording plays from its address; the shared file does not answer at a guessable one.
@@ -83,6 +79,62 @@ test('A private list shows each pupil their own recordings, on both readers, and
     assert.ok(!visitor.text.includes('de Ana'));
 });
 
+test('On a private list a pupil\'s recording and the answer to it reach her and the teachers alone', { skip }, async () => {
+    const { root, php } = await serveSites();
+    await privateRecordingsStayHers(php, root, { closedByAddress: onApache });
+});
+
+test('Recordings and answers sent in one second by one login get names no one can build', { skip }, async () => {
+    const { php } = await serveSites();
+    const ana = await loggedIn(php, 'Ana', 'an4pass', 'privado');
+    const luis = await loggedIn(php, 'luis', 'lu1s', 'privado');
+    const listed = () => jobs(ana, 'privado', backEnd('privado'));
+    // Sent at once until both are stored in one second (the first pair nearly always is).
+    let pair;
+    for (let round = 0; round < 4 && !pair; round++) {
+        const words = [`a${round}`, `b${round}`];
+        await Promise.all(words.map((word) => upload(ana, recording(word), { name: 'privado' })));
+        const all = await listed();
+        const both = words.map((word) => all.find((j) => j.word === word));
+        if (both[0].datetime === both[1].datetime) pair = both;
+    }
+    assert.ok(pair, 'two uploads in one second');
+    await Promise.all(pair.map((job) => upload(luis, { name: '.ogg', type: 'audio', fname: job.name, fusu: 'Ana' },
+                                                { name: 'privado', to: backEnd('privado') })));
+    const answered = (await listed()).filter((job) => pair.some((p) => p.name === job.name));
+    for (const [field, shape] of [['name', /^Ana_([0-9a-f]{32})\.webm$/], ['tea_name', /^c_luis_([0-9a-f]{32})\.ogg$/]]) {
+        const random = answered.map((job) => job[field].split('=').pop().match(shape)?.[1]);
+        assert.ok(random.every(Boolean), `${field}: ${answered.map((job) => job[field])}`);
+        // Nothing a guesser could build on from one of them: neither a time nor a count, so
+        // the two share about as few digits at the same places as any two random ones.
+        const same = [...random[0]].filter((digit, k) => digit === random[1][k]).length;
+        assert.ok(same < 12, `${field}: ${random.join(' ')}`);
+    }
+});
+
+test('A pupil the teacher removes takes her private recordings and the answers to them; her classmate\'s stay', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const data = dataFolder(root, 'privado');
+    const luis = await loggedIn(php, 'luis', 'lu1s', 'privado');
+    for (const [user, password] of [['Ana', 'an4pass'], ['berto', 'b3rto']]) {
+        const pupil = await loggedIn(php, user, password, 'privado');
+        assert.equal((await upload(pupil, recording(`Voz de ${user}`), { name: 'privado', bytes: marked(user) })).json.status, 'Ok');
+    }
+    for (const job of await jobs(luis, 'privado', backEnd('privado')))
+        assert.equal((await upload(luis, { name: '.ogg', type: 'audio', fname: job.name, fusu: job.u },
+                                   { name: 'privado', to: backEnd('privado'), bytes: marked(`para ${job.u}`) })).json.answered, 1);
+    const [ana, berto] = await jobs(luis, 'privado', backEnd('privado'));
+    const kept = Object.fromEntries([berto.name, berto.tea_name].map((stored) => [stored, fs.readFileSync(data.file(stored))]));
+    assert.equal(data.closed().length, 4);
+    // The users site's copy lists her as removed, as the copies' update writes it.
+    fs.writeFileSync(path.join(root, 'gravadora', 'privado', 'aula', 'aula_forget.php'), '<?php exit; ?>\n1\tAna\n');
+    assert.deepEqual(await jobs(luis, 'privado', backEnd('privado')), [berto]);
+    assert.deepEqual(data.closed(), [berto.name, berto.tea_name].map((stored) => stored.split('=').pop()).sort());
+    for (const [stored, bytes] of Object.entries(kept)) assert.deepEqual(fs.readFileSync(data.file(stored)), bytes);
+    for (const stored of [ana.name, ana.tea_name]) assert.ok(!fs.existsSync(data.file(stored)), stored);
+    assert.doesNotMatch(data.text(), /<usr>Ana<\/usr>/);
+});
+
 test('The teacher answers, reorders, comments and deletes; a pupil\'s forged teacher actions change nothing', { skip }, async () => {
     const { root, php } = await serveSites();
     const data = dataFolder(root);
@@ -111,7 +163,7 @@ test('The teacher answers, reorders, comments and deletes; a pupil\'s forged tea
     assert.equal((await upload(luis, { name: '.ogg', type: 'audio', fname: ` ${first.name} `, fusu: 'Ana' },
                                { to: backEnd() })).json.answered, 1);
     [first, second] = await jobs(ana);
-    assert.match(first.tea_name, /^\.\.\/plexonWorkFiles\/voces_[0-9a-f]{32}\/c_luis\d+\.ogg$/);
+    assert.match(first.tea_name, /^\.\.\/plexonWorkFiles\/voces_[0-9a-f]{32}\/c_luis_[0-9a-f]{32}\.ogg$/);
     assert.equal(first.tea_type, 'audio');
 
     // Reordering from a table that names only what it knew: the others stay, after it; only the

@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { assertNoPageErrors, buildDir, takeCaptureContext } from '../harness.mjs';
 import { assertInert, clickAtItsPlace, hostileTitle, languageTexts, submitLogin } from './common.mjs';
-import { answer, serveSites, skip, site, loggedIn, upload, recording, jobs, dataFolder } from './gravadora_site.mjs';
+import { answer, backEnd, serveSites, skip, site, loggedIn, upload, recording, jobs, dataFolder } from './gravadora_site.mjs';
 
 async function unfold(page) {
     await clickAtItsPlace(page, '#startBut');
@@ -199,7 +199,7 @@ test('The teacher reorders the table, comments and records an answer that a visi
     await clickAtItsPlace(luis, '#b_1');
     await luis.waitForFunction(() => $('#mediaplayer').children().length === 0);
     listed = await jobs(ana);
-    assert.match(listed[0].tea_name, /\/c_luis\d+\.ogg$/);
+    assert.match(listed[0].tea_name, /\/c_luis_[0-9a-f]{32}\.ogg$/);
     assert.equal(listed[0].tea_type, 'audio');
     assert.deepEqual([...fs.readFileSync(data.file(listed[0].tea_name)).subarray(0, 4)], [0x1a, 0x45, 0xdf, 0xa3]);
     assertNoPageErrors(luis);
@@ -216,6 +216,51 @@ test('The teacher reorders the table, comments and records an answer that a visi
     assert.ok((await visitor.locator('#plexonAct').textContent()).includes(hostileTitle));
     await assertInert(visitor, 'recorder of a visitor');
     assertNoPageErrors(visitor);
+});
+
+test('On a private list Ana\'s recording plays for her and the teacher, and his answer for her, through the back end', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const data = dataFolder(root, 'privado');
+    const ana = await recorderPage(t, php, 'Ana', 'an4pass', 'privado');
+    await unfold(ana);
+    await clickAtItsPlace(ana, '#editBut');
+    await ana.waitForSelector('#modal-content.active #gUMArea');
+    await ana.check('#mediaAudio');
+    await record(ana, 1);
+    await ana.fill('#input_1', 'Só miña');
+    await clickAtItsPlace(ana, '#b_1');
+    await ana.waitForFunction(() => !document.getElementById('li_1'));
+    await clickAtItsPlace(ana, '#cancelBut');
+    await ana.waitForFunction(() => $('#plexonAct .pic').length === 1);
+    const address = await ana.$eval('#pic-0 audio source', (source) => source.getAttribute('src'));
+    assert.match(address, /^php\/plexonXML\.php\?file=Ana_[0-9a-f]{32}\.ogg$/);
+    assert.ok(await plays(ana, '#pic-0 audio'));
+    // Her download keeps the file's own name.
+    const [saved] = await Promise.all([ana.waitForEvent('download'), clickAtItsPlace(ana, '#down_t_0')]);
+    assert.equal(saved.suggestedFilename(), address.split('=').pop());
+
+    // The teacher plays it on his page and answers her with a recording; she plays the answer.
+    const luis = await recorderPage(t, php, 'luis', 'lu1s', 'privado');
+    await luis.waitForFunction(() => $('#plexonAct .pic').length === 1);
+    assert.ok(await plays(luis, '#pic-0 audio'));
+    const teacher = await loggedIn(php, 'luis', 'lu1s', 'privado');
+    const [job] = await jobs(teacher, 'privado', backEnd('privado'));
+    assert.equal((await upload(teacher, { name: '.ogg', type: 'audio', fname: job.name, fusu: 'Ana' },
+                               { name: 'privado', to: backEnd('privado'), bytes: fs.readFileSync(data.file(job.name)) })).json.answered, 1);
+    await ana.evaluate(() => getJob());
+    await ana.waitForSelector('#show_t_0');
+    await clickAtItsPlace(ana, '#show_t_0');
+    await ana.waitForSelector('#mediaplayer audio');
+    assert.ok(await plays(ana, '#mediaplayer audio'));
+
+    // berto's page lists nothing, and her address played there gives nothing.
+    const berto = await recorderPage(t, php, 'berto', 'b3rto', 'privado');
+    await berto.evaluate(() => new Promise((done) => { $(document).one('ajaxStop', done); getJob(); }));
+    assert.equal(await berto.locator('#plexonAct .pic').count(), 0);
+    await berto.evaluate((src) => $('body').append($('<audio id="probe" controls></audio>')
+        .append($('<source type="audio/ogg">').attr('src', src))), address);
+    assert.equal(await plays(berto, '#probe'), false);
+    for (const page of [ana, luis]) assertNoPageErrors(page);
 });
 
 test('The list follows the teacher\'s numbers, and a dialog deletes the recording it was opened on', { skip }, async (t) => {

@@ -3,19 +3,21 @@
 // unchanged and after a change.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import path from 'node:path';
 import * as sticky from './sticky_site.mjs';
 import * as photos from './polaroid2_site.mjs';
 import * as recorder from './gravadora_site.mjs';
 import * as poster from './poster_site.mjs';
 import * as timeline from './timeline_site.mjs';
-import { Client, noRepublisher as skip, republish, serveSites } from './common.mjs';
+import { Client, noRepublisher as skip, onApache, republish, serveSites } from './common.mjs';
 
 // Publishes the page "otra" of type into the served folder of its type in root, or again over it
-// (with another page title when title is given).
-const publish = (root, folder, type, title = '') =>
+// (with another page title when title is given, and its check boxes set as checks says).
+const publish = (root, folder, type, title = '', checks = '') =>
     republish('KeptDataTest.PublishesAPageIntoAServedFolder', path.join(root, folder),
-              { env: { PLEXON_REPUBLISH_TYPE: type, PLEXON_REPUBLISH_TITLE: title }, served: root });
+              { env: { PLEXON_REPUBLISH_TYPE: type, PLEXON_REPUBLISH_TITLE: title, PLEXON_REPUBLISH_CHECKS: checks },
+                served: root });
 
 // A type whose pages log in on their own page: its served sites (at, below the copy's top, the
 // folder the page is published into) and the page "otra"'s address there.
@@ -102,6 +104,67 @@ test('POSTER: a pupil\'s object on her board is there after the poster is publis
         publish(root, 'poster', 'POSTER', title);
         const again = await poster.loggedIn(php, 'otra', 'Ana', 'an4pass');
         assert.deepEqual(await objects(again), before, title);
+    }
+    assert.deepEqual(php.problems(), []);
+});
+
+test('GRAVADORA: the recordings an earlier publication stored play on, and leave their old addresses once its list is private', { skip }, async () => {
+    const { root, php } = await recorder.serveSites();
+    publish(root, 'gravadora', 'GRAVADORA');
+    const data = recorder.dataFolder(root, 'otra');
+    // A recording and its answer as an earlier version stored them: named by the login and the
+    // time, beside the store, and listed to everyone.
+    const old = { voice: recorder.marked('Ana-old-voice'), reply: recorder.marked('luis-old-answer') };
+    const oldAt = (file) => `plexonWorkFiles/${data.name}/${file}`;
+    fs.writeFileSync(path.join(data.folder, 'Ana2025123101.webm'), old.voice);
+    fs.writeFileSync(path.join(data.folder, 'c_luis2025123102.ogg'), old.reply);
+    fs.writeFileSync(data.shared, '<?xml version="1.0" encoding="UTF-8"?>\n<files><file>' +
+        `<name>../${oldAt('Ana2025123101.webm')}</name><type>audio</type><usr>Ana</usr><ord>0</ord><word>Vella</word>` +
+        '<datetime>31-12-2025 10:01:01</datetime><coment><![CDATA[]]></coment>' +
+        `<tea_name>../${oldAt('c_luis2025123102.ogg')}</tea_name><tea_coment><![CDATA[Ben]]></tea_coment>` +
+        '<tea_type>audio</tea_type></file></files>\n');
+    fs.chmodSync(data.shared, 0o666);
+    const [ana, berto, luis] = await Promise.all([['Ana', 'an4pass'], ['berto', 'b3rto'], ['luis', 'lu1s']]
+        .map(([user, password]) => recorder.loggedIn(php, user, password, 'otra')));
+    // The first request names them anew, beside the store: they play there, and not at the old names.
+    const [settled] = await recorder.jobs(ana, 'otra');
+    assert.match(settled.name, new RegExp(`^\\.\\./plexonWorkFiles/${data.name}/Ana2025123101_[0-9a-f]{32}\\.webm$`));
+    assert.match(settled.tea_name, new RegExp(`^\\.\\./plexonWorkFiles/${data.name}/c_luis2025123102_[0-9a-f]{32}\\.ogg$`));
+    for (const [stored, bytes] of [[settled.name, old.voice], [settled.tea_name, old.reply]])
+        assert.deepEqual((await recorder.fetched(berto, stored.slice(3), 'otra')).bytes, bytes);
+    for (const file of ['Ana2025123101.webm', 'c_luis2025123102.ogg'])
+        assert.equal((await recorder.fetched(berto, oldAt(file), 'otra')).status, 404, file);
+    // One more of Ana's stored through the page, answered by the teacher.
+    const fresh = { voice: recorder.marked('Ana-new-voice'), reply: recorder.marked('luis-new-answer') };
+    assert.equal((await recorder.upload(ana, recorder.recording('Nova'), { name: 'otra', bytes: fresh.voice })).json.status, 'Ok');
+    const nova = (await recorder.jobs(ana, 'otra')).find((job) => job.word === 'Nova');
+    assert.equal((await recorder.upload(luis, { name: '.ogg', type: 'audio', fname: nova.name, fusu: 'Ana' },
+                                        { name: 'otra', to: recorder.backEnd('otra'), bytes: fresh.reply })).json.answered, 1);
+    const before = await recorder.jobs(ana, 'otra');
+    const played = new Map(before.flatMap((job) => [[job.name.slice(3), job.word === 'Nova' ? fresh.voice : old.voice],
+                                                    [job.tea_name.slice(3), job.word === 'Nova' ? fresh.reply : old.reply]]));
+
+    // Published again with a list that shows each pupil her own: both play through the back end
+    // for her and the teacher, as before, and for no one at any address they had.
+    const own = 'LPublic=0,Individual=1';
+    for (const title of ['', 'Outro título']) {
+        publish(root, 'gravadora', 'GRAVADORA', title, own);
+        const listed = await recorder.jobs(await recorder.loggedIn(php, 'Ana', 'an4pass', 'otra'), 'otra', recorder.backEnd('otra'));
+        assert.deepEqual(listed.map((job) => [job.word, job.tea_coment, job.datetime]),
+                         before.map((job) => [job.word, job.tea_coment, job.datetime]), title);
+        assert.deepEqual(data.media(), []);
+        assert.equal(data.closed().length, 4);
+        for (const job of listed)
+            for (const [stored, bytes] of [[job.name, job.word === 'Nova' ? fresh.voice : old.voice],
+                                           [job.tea_name, job.word === 'Nova' ? fresh.reply : old.reply]]) {
+                assert.ok(stored.startsWith(`../${recorder.sentAt}`), stored);
+                for (const reader of [ana, luis]) assert.deepEqual((await recorder.fetched(reader, stored.slice(3), 'otra')).bytes, bytes);
+                assert.equal((await recorder.fetched(berto, stored.slice(3), 'otra')).status, 403);
+                if (onApache)
+                    assert.equal((await recorder.fetched(ana, `plexonWorkFiles/${data.name}/media/${stored.split('=').pop()}`, 'otra')).status, 403);
+            }
+        for (const address of [...played.keys(), ...['Ana2025123101.webm', 'c_luis2025123102.ogg'].map(oldAt)])
+            assert.equal((await recorder.fetched(berto, address, 'otra')).status, 404, address);
     }
     assert.deepEqual(php.problems(), []);
 });

@@ -1,6 +1,7 @@
 // The sites on nginx with PHP-FPM, configured with the README's server block as it stands
 // (../nginx.mjs reads it): nginx reads no .htaccess, so the block must refuse whatever the
-// sites' .htaccess files refuse, hidden files and the messenger's attachments among them, serve
+// sites' .htaccess files refuse, hidden files, the messenger's attachments and a private
+// recorder's recordings among them, serve
 // what the pages read by address, and send a stored file with the headers the file exchange's
 // rules add. A personal folder's page is PHP that prints nothing. Nothing is skipped for want of
 // nginx or PHP-FPM: without them the tests fail.
@@ -13,6 +14,7 @@ import { Client, guardedFolders, serveSites, skipUnless } from './common.mjs';
 import { exchangeWork, idUser, loggedIn as exchangeLogin, askJson } from './xarquivos_site.mjs';
 import { loggedIn as desktopLogin } from './desktop_site.mjs';
 import { loggedIn as messengerLogin, openMessenger, page, picture, upload } from './messenger_site.mjs';
+import { privateRecordingsStayHers, serveSites as servedRecorders } from './gravadora_site.mjs';
 
 const skip = skipUnless('xarquivos', 'troca/index.php', 'the server pages have not been published (server_*_pages_test)');
 const served = (type, at = type) => serveSites(type, { at, server: 'nginx' });
@@ -83,10 +85,11 @@ test('whatever an .htaccess of a site refuses, in its folder or below, nginx ref
         assert.deepEqual(php.problems(), [], type);
         await php.close();
     }
-    // Among the closed folders, the desktops' databases and the attachments of the messenger and
-    // of the desktop's messenger.
+    // Among the closed folders, the desktops' databases, the attachments of the messenger and of
+    // the desktop's messenger, and a private recorder's recordings.
     for (const folder of ['desktop: desktop/escritorio/db_*', 'desktop_mw: desktop/mw/db_*',
                           'messenger: messenger/mensaxes/plexonWorkFiles/mensaxes_*/media',
+                          'gravadora: gravadora/privado/plexonWorkFiles/privado_*/media',
                           'desktop_mw: desktop/mw/Mese_1/plexonWorkFiles/Mese_1_*/media'])
         assert.ok(seen.closed.has(folder), `${folder} in ${[...seen.closed].join(', ')}`);
     assert.ok(seen.refused > 1000, `${seen.refused} refusals`);
@@ -160,6 +163,11 @@ test('an attachment is refused by its address and handed to its reader by the me
     assert.equal(given.headers.get('x-content-type-options'), 'nosniff');
     assert.deepEqual(Buffer.from(await given.arrayBuffer()), kept);
     assert.deepEqual(php.problems(), []);
+});
+
+test('a private recorder\'s recordings are refused at every address a classmate can build and handed to their readers by its back end', { skip }, async () => {
+    const { root, php } = await servedRecorders({ server: 'nginx' });
+    await privateRecordingsStayHers(php, root, { closedByAddress: true });
 });
 
 test('the page of a folder made for a user is PHP that prints nothing', { skip }, async () => {
