@@ -699,16 +699,7 @@ void SetUpEditorForm(formkit::Form &form, bool applyEditorDefaults)
         form.setParent(host->editorParent(), Qt::Widget);
     }
     TranslateForms();
-    if (host) {
-        form.setGeometry(QRect(QPoint(1, 31), host->editorSize()));
-        // The pages fill the form, inside the base panel's frame.
-        if (pages)
-            pages->setGeometry(form.rect());
-    }
-    if (auto *progress = form.find<QWidget>(QStringLiteral("Panel1"))) {
-        progress->setGeometry(4, std::max(0, form.height() - 34), 268, 30);
-        progress->raise();
-    }
+    FitEditorToHost(form);
     EmbedStatementFrame(form);
     if (applyEditorDefaults) {
         ApplyEditorDefaults(form);
@@ -721,6 +712,20 @@ void SetUpEditorForm(formkit::Form &form, bool applyEditorDefaults)
             folder->setText(remembered);
     }
     form.installEventFilter(new EditorShowWatcher(&form));
+}
+
+void FitEditorToHost(formkit::Form &form)
+{
+    if (EditorHost *host = Host()) {
+        form.setGeometry(QRect(QPoint(1, 31), host->editorSize()));
+        // The pages fill the form, inside the base panel's frame.
+        if (auto *pages = form.find<QWidget>(QStringLiteral("Panel5")))
+            pages->setGeometry(form.rect());
+    }
+    if (auto *progress = form.find<QWidget>(QStringLiteral("Panel1"))) {
+        progress->setGeometry(4, std::max(0, form.height() - 34), 268, 30);
+        progress->raise();
+    }
 }
 
 TKMemoFrame *EmbedStatementFrame(formkit::Form &form)

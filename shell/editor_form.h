@@ -91,6 +91,13 @@ void RememberPublishFolderClick(formkit::Form &form);
 // form later switches on the package commands of its type. Without a main
 // window only the texts and defaults are applied.
 void SetUpEditorForm(formkit::Form &form, bool applyEditorDefaults);
+// Lays the editor over the main window's base as it stands now: the form takes
+// the background image's size at top 31, left 1, its pages fill it and the
+// progress display sits at its foot. SetUpEditorForm does it once, and the main
+// window whenever it is resized, so the editor follows the window's size and
+// its pages scroll what no longer fits. Without a main window only the
+// progress display is placed.
+void FitEditorToHost(formkit::Form &form);
 
 // The warning frame: the shape "Chivato" outlines the field on its page,
 // which comes to the front, and blinks orange and black on the timer "Reloxo"

@@ -2,6 +2,7 @@
 
 #include "about_window.h"
 #include "config_dialog.h"
+#include "editor_form.h"
 #include "escaping.h"
 #include "file_dialogs.h"
 #include "folders.h"
@@ -590,6 +591,10 @@ void TPrincipalW::resizeEvent(QResizeEvent *event)
 void TPrincipalW::FormResize()
 {
     m_base->setGeometry(m_basePanel->contentsRect());
+    // The open editor is laid out again at the new size: it neither keeps the
+    // size it opened at (cut by a narrower window) nor leaves a wider one bare.
+    if (m_editor)
+        FitEditorToHost(*m_editor);
     PaintBackgroundReporting();
 }
 

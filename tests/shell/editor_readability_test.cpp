@@ -4,12 +4,15 @@
 // Galician and Russian (the widest texts), nothing is cut, drawn over
 // something else or left without a caption, and no dialog is larger than the
 // screen whatever is chosen in it; editors open on their first tab; at
-// 1280x800, in every language, no editor's page scrolls sideways.
+// 1280x800, in every language, no editor's page scrolls sideways; an editor
+// follows the window as it is resized, every control within reach.
 //
 // The cases come from the type registry: a type is held to these checks by
 // being registered. Run one type with --gtest_filter='*/<CODE>' (for
 // example '*/SOPA').
 
+#include "formkit/widgets.h"
+#include "shell/editor_form.h"
 #include "support/dialog_commands.h"
 #include "support/main_window_fixture.h"
 #include "support/qt_printers.h"
@@ -24,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QSize>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -239,6 +243,52 @@ TEST_P(EditorReadability, NoChoiceWidensTheEditorPastTheSmallScreen)
         EXPECT_EQ(report(faults), QString())
             << type().code << " in language " << letter.toStdString() << " at " << small.width()
             << "x" << small.height();
+    }
+}
+
+// A teacher resizes the window with an editor open: maximised on a screen of 1366, made narrower,
+// narrower still than the small screen, and maximised again. At each size the editor covers the
+// window's base, no control of any tab is out of reach (wholly in the window, or in a page that
+// scrolls to it), the Publish box's folder field with its "..." and the button that remembers the
+// folder among them, and from the small screen up no page scrolls sideways.
+TEST_P(EditorReadability, EveryEditorFollowsTheWindowsSize)
+{
+    const QSize small(1280, 800);
+    const QSize sizes[] = {{1366, 768}, small, {1020, 690}, {1366, 768}};
+    shell::ChooseLanguage(QStringLiteral("R"));
+    formkit::Form *editor = open(sizes[0]);
+    ASSERT_TRUE(editor);
+    if (formkit::DirectoryEdit *folder = shell::PublishFolderField(*editor))
+        folder->setText(outside(QStringLiteral("web")));
+    const QByteArray shots = qgetenv("PLEXON_SCREENSHOTS");
+    for (int step = 0; step < int(std::size(sizes)); ++step) {
+        const QSize size = sizes[step];
+        m_window->resize(size);
+        testsupport::SettleLayouts();
+        EXPECT_EQ(editor->size(), m_window->editorSize()) << type().code;
+        QStringList faults;
+        ForEachTabState(editor, [&] {
+            // A scrolled view shows or hides its scroll bars in a queued call once its range
+            // changed, as the window's event loop runs it.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            testsupport::SettleLayouts();
+            faults += testsupport::ReachFaults(editor);
+            if (size.width() < small.width())
+                return;
+            const QMap<QString, int> overflow = testsupport::SidewaysOverflow(editor);
+            for (auto place = overflow.cbegin(); place != overflow.cend(); ++place)
+                faults << QStringLiteral("%1: %2 px past the screen")
+                              .arg(place.key())
+                              .arg(place.value());
+        });
+        if (!shots.isEmpty())
+            m_window->grab().save(QStringLiteral("%1/%2-%3-%4.png")
+                                      .arg(QString::fromLocal8Bit(shots), type().codeText())
+                                      .arg(step)
+                                      .arg(size.width()));
+        faults.removeDuplicates();
+        EXPECT_EQ(report(faults), QString())
+            << type().code << " resized to " << size.width() << "x" << size.height();
     }
 }
 

@@ -5,6 +5,7 @@
 // lookup, so it only has to be included.
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 #include <ostream>
@@ -23,4 +24,9 @@ inline void PrintTo(const QByteArray &bytes, std::ostream *out)
 inline void PrintTo(const QUrl &url, std::ostream *out)
 {
     *out << url.toString().toStdString();
+}
+
+inline void PrintTo(const QSize &size, std::ostream *out)
+{
+    *out << size.width() << 'x' << size.height();
 }

@@ -6,6 +6,7 @@
 #include "shell/language.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -931,6 +932,61 @@ QMap<QString, int> SidewaysOverflow(QWidget *root)
         }
     }
     return overflow;
+}
+
+namespace {
+
+// What a teacher clicks, types into or scrolls: buttons, fields, lists, text areas, tab bars.
+bool isControl(const QWidget *w)
+{
+    if (qobject_cast<const QScrollBar *>(w) || qobject_cast<const QScrollArea *>(w))
+        return false;
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w) ||
+           qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QComboBox *>(w) ||
+           qobject_cast<const QAbstractSlider *>(w) || qobject_cast<const QTabBar *>(w) ||
+           qobject_cast<const QAbstractScrollArea *>(w) ||
+           qobject_cast<const formkit::DirectoryEdit *>(w);
+}
+
+// Null when every part of w can be brought into view, else what is cut: w, or the scrolled view
+// holding it that is itself out of reach.
+const QWidget *cutPlace(const QWidget *w)
+{
+    QRect part = w->rect(); // in the coordinates of c
+    for (const QWidget *c = w; !c->isWindow() && c->parentWidget(); c = c->parentWidget()) {
+        part &= c->rect();
+        const QWidget *p = c->parentWidget();
+        const auto *view = qobject_cast<const QAbstractScrollArea *>(p->parentWidget());
+        if (view && view->viewport() == p) {
+            // Scrolled content: shown wherever it lies, along a way the view scrolls.
+            const QRect inView = part.translated(c->pos());
+            const QRect shown = p->rect();
+            const bool across = view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff ||
+                                (inView.left() >= shown.left() && inView.right() <= shown.right());
+            const bool down = view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff ||
+                              (inView.top() >= shown.top() && inView.bottom() <= shown.bottom());
+            if (part.size() != w->size() || !across || !down)
+                return w;
+            return cutPlace(view);
+        }
+        part.translate(c->pos());
+    }
+    part &= w->window()->rect();
+    return part.size() == w->size() ? nullptr : w;
+}
+
+} // namespace
+
+QStringList ReachFaults(QWidget *root)
+{
+    QStringList faults;
+    for (QWidget *w : visibleWidgets(root))
+        if (isControl(w))
+            if (const QWidget *cut = cutPlace(w))
+                faults << QStringLiteral("%1: out of reach").arg(where(root, cut));
+    faults.removeDuplicates();
+    faults.sort();
+    return faults;
 }
 
 QStringList FitFaults(QWidget *window, const QRect &screen)

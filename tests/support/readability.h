@@ -73,6 +73,13 @@ void ForEachListChoice(QWidget *root, const std::function<void(const QString &)>
 // sideways), a Publish box ("BPublicar") not wholly in view.
 QMap<QString, int> SidewaysOverflow(QWidget *root);
 
+// The controls inside root a teacher cannot bring wholly into view (buttons, fields, lists, tab
+// bars, a folder field with its "..."), each as "<where>: out of reach": a control is within reach
+// when no parent up to the window cuts it, where a scrolled view's content counts as shown however
+// far it lies from the view, provided the view scrolls that way and is itself within reach (a view
+// out of reach is named in place of what it holds).
+QStringList ReachFaults(QWidget *root);
+
 // A window larger than screen, not wholly on it (screen: the area, in global
 // coordinates, that the main window shows on), or whose foot buttons
 // (✔ "PalabraAceptar", ✖ "PalabraCancelar") are not wholly in its view.
