@@ -35,8 +35,10 @@ QString textsObject(const formkit::Form &form)
     }
     // Why the server refused a request, in the interface language, as plain text.
     QStringList refusals;
-    for (const auto &[reason, key] : {std::pair{"type", "PosterTipoNonPermitido"}, std::pair{"size", "PosterMoiGrande"},
-                                      std::pair{"embed", "PosterEmbedNonValido"}, std::pair{"failed", "PosterNonGardado"}})
+    for (const auto &[reason, key] :
+         {std::pair{"type", "PosterTipoNonPermitido"}, std::pair{"size", "PosterMoiGrande"},
+          std::pair{"large", "PosterMoiLongo"}, std::pair{"share", "PosterCotaChea"}, std::pair{"full", "PosterChea"},
+          std::pair{"embed", "PosterEmbedNonValido"}, std::pair{"failed", "PosterNonGardado"}})
         refusals << QString::fromLatin1(reason) + QLatin1Char(':') +
                         pagekit::Quoted(shell::UiText(QString::fromLatin1(key)));
     entries << QStringLiteral("refused:{") + refusals.join(QLatin1Char(',')) + QLatin1Char('}');

@@ -335,7 +335,9 @@ void WriteServerScript(const formkit::Form &form, const QString &site)
                    {QStringLiteral("BAD_PHOTO"),
                     PhpSingleQuoted(shell::UiText(QStringLiteral("TlFotoNonValida")))},
                    {QStringLiteral("NOT_CREATED"),
-                    PhpSingleQuoted(shell::UiText(QStringLiteral("TlNonCreado")))}});
+                    PhpSingleQuoted(shell::UiText(QStringLiteral("TlNonCreado")))},
+                   {QStringLiteral("SHARE_FULL"),
+                    PhpSingleQuoted(shell::UiText(QStringLiteral("TlCotaChea")))}});
 }
 
 void WriteEntryPage(const formkit::Form &form, const QString &site)
@@ -358,7 +360,8 @@ void WriteEntryPage(const formkit::Form &form, const QString &site)
         {QStringLiteral("COMMENT_CHARS"), QString::number(CommentChars)},
         {QStringLiteral("MAX_EVENTS"), num(form, "MaxPalabras")},
         {QStringLiteral("LINE_COLOUR"), pagekit::XmlText(shell::UiText(QStringLiteral("ServCorLina")))},
-        {QStringLiteral("PICTURE"), pagekit::XmlText(shell::UiText(QStringLiteral("ServImaxe")))}};
+        {QStringLiteral("PICTURE"), pagekit::XmlText(shell::UiText(QStringLiteral("ServImaxe")))},
+        {QStringLiteral("SHARE_FULL"), pagekit::XmlText(shell::UiText(QStringLiteral("TlCotaChea")))}};
     // The event's mark in the timeline: each choice named for a screen reader, in a PHP literal.
     for (const auto &[placeholder, key] :
          {std::pair{"CIRCLE_RED", "TlCirculoVermello"}, std::pair{"CIRCLE_GREEN", "TlCirculoVerde"},

@@ -386,7 +386,12 @@ QString BarSettings(const formkit::Form &form)
                          {"close", quoted("txtPecha")},
                          {"loginTitle", quoted("TxtUsuarios")},
                          {"loginFrame", pagekit::Quoted(server::LoginFrameTitle(form))},
-                         {"refused", pagekit::Quoted(shell::UiText(QStringLiteral("PlxNonGardado")))}});
+                         {"refused", pagekit::Quoted(shell::UiText(QStringLiteral("PlxNonGardado")))},
+                         // What a limit the server names means, and who can raise it.
+                         {"limits", QStringLiteral("{UpMaxUpload: %1, ItemMaxUpload: %2}")
+                                        .arg(pagekit::Quoted(shell::UiText(QStringLiteral("MuroCotaChea"))),
+                                             pagekit::Quoted(shell::UiText(QStringLiteral("MuroChea"))))},
+                         {"dismiss", pagekit::Quoted(shell::UiText(QStringLiteral("UsuPechar")))}});
 }
 
 } // namespace server::wall

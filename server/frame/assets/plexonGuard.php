@@ -207,6 +207,16 @@ function plx_fair_share(array $users, array $held, $user, $amount, $capacity)
     return $total + $amount + $needed <= $capacity;
 }
 
+// Answers a refused request (the user's share is full, a record past its limit, input the store
+// does not take) as a refusal, never as a success or an empty answer: HTTP 403 with what the page
+// needs to say why, as JSON, or as text for a page that shows the answer as it comes.
+function plx_refuse($answer)
+{
+    http_response_code(403);
+    if (is_string($answer)) plx_text($answer);
+    else plx_json($answer);
+}
+
 // ---- stored texts ----
 
 // The text as valid UTF-8 without control characters (line breaks and tabs are kept when

@@ -95,12 +95,13 @@ function plxNewEntry() {
             plxPost('php/plexonXML.php', { action: 'new', tit: $.trim(title), des: $('#descricion').val(),
                                            ima: picture, htm: plxEditorHtml(), type: '0', nameUser: '' },
                     function (answer) {
-                var status = answer ? answer.status : '';
-                if (status === 'Ok') { plxCloseEntry(); getJob(); }
-                else if (status === 'UpMaxUpload') { plxCloseEntry(); alert(plxEntry.userFull); }
-                else if (status === 'ItemMaxUpload') { plxCloseEntry(); alert(plxEntry.wallFull); }
+                if (answer && answer.status === 'Ok') { plxCloseEntry(); getJob(); }
                 else plxEntryRefused();
-            }, true);
+            }, true, function (answer) {
+                // At a limit the dialog keeps what she typed and chose and says which limit it is.
+                if (answer && plxBar.limits[answer.status]) plxEntryLimit(answer.status);
+                else plxEntryRefused();
+            });
         });
     });
     plxMakeEditor('');

@@ -69,7 +69,7 @@ case 'new':
     $room = plx_wall_room($owner);
     if ($room !== 'Ok') {
         plx_unlock($lock);
-        plx_json(['status' => $room]);
+        plx_wall_refuse_room($room);
         break;
     }
     $path = plx_wall_file($owner);

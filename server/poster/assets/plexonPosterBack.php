@@ -47,14 +47,6 @@ function poster_stored_name($folders, $extension)
     }
 }
 
-// A refusal as the page tells it: "type" (a kind of file not allowed), "size" (too large),
-// "embed" (a code not accepted) or "failed" (not stored); the page says it in its language.
-function poster_refuse($reason)
-{
-    plx_json(['refused' => $reason]);
-    exit;
-}
-
 // The reason of a refused upload check.
 function poster_upload_refusal($error)
 {
@@ -148,7 +140,7 @@ if ($action === 'saveBack') {
     if ($upload !== null) {
         if (!poster_has_room($doc, $board, (int) $upload['size'], $back)) {
             plx_unlock($lock);
-            poster_refuse('size');
+            poster_refuse('share');
         }
         // A name safe in a css address and on every server, never the one the old picture has.
         $stem = preg_replace('/[^A-Za-z0-9_.-]/', '_', $name);
@@ -171,7 +163,7 @@ if ($action === 'saveBack') {
     // The picture no longer shown (a new one, or none), unless another object shows it.
     if ($saved) poster_unlink_unnamed($doc, $board, $old);
     plx_unlock($lock);
-    if (!$saved) poster_refuse('failed');
+    if (!$saved) poster_refuse(poster_save_refusal());
     plx_json(['error' => 'OK']);
     exit;
 }
@@ -196,8 +188,9 @@ if ($action === 'saveImage' || $action === 'saveMedia') {
         plx_unlock($lockFiles);
         poster_refuse($reason);
     };
-    if ($doc === null || poster_next_id($doc, $board) === null) $refuse('failed');
-    if (!poster_has_room($doc, $board, (int) $upload['size'])) $refuse('size');
+    if ($doc === null) $refuse('failed');
+    if (poster_next_id($doc, $board) === null) $refuse(poster_id_refusal($doc));
+    if (!poster_has_room($doc, $board, (int) $upload['size'])) $refuse('share');
     if ($picture) {
         $image = poster_decode($upload['tmp'], $upload['image']);
         if ($image === false) $refuse('type');
@@ -228,9 +221,10 @@ if ($action === 'saveImage' || $action === 'saveMedia') {
     if (!$ok) $refuse('failed', $written);
     // The pictures as written (the original may be larger than the upload) against the share.
     if (!poster_has_room($doc, $board, (int) array_sum(array_map('filesize', $written))))
-        $refuse('size', $written);
+        $refuse('share', $written);
     $added = poster_append($doc, $board, ...$object);
-    if ($added === null || !poster_save($doc, $board)) $refuse('failed', $written);
+    if ($added === null) $refuse(poster_id_refusal($doc), $written);
+    if (!poster_save($doc, $board)) $refuse(poster_save_refusal(), $written);
     plx_unlock($lockFiles);
     plx_json(['error' => 'OK']);
     exit;
@@ -245,9 +239,12 @@ if ($action === 'saveEmbed') {
     $added = $fits ? poster_append($doc, $board, 'Embed', '-', '-', $code, '-', 'text-align:center|') : null;
     $saved = $added !== null && poster_save($doc, $board);
     plx_unlock($lock);
+    if ($code === null) poster_refuse('large');
     if ($empty) poster_refuse('embed');
-    if ($doc !== null && !$fits) poster_refuse('size');
-    if (!$saved) poster_refuse('failed');
+    if ($doc === null) poster_refuse('failed');
+    if (!$fits) poster_refuse('share');
+    if ($added === null) poster_refuse(poster_id_refusal($doc));
+    if (!$saved) poster_refuse(poster_save_refusal());
     plx_json(['error' => 'OK']);
     exit;
 }

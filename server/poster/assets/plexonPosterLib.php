@@ -116,9 +116,42 @@ function poster_objects($board)
     return plx_load_xml($board . '/objects.xml');
 }
 
+// Writes the board's list, unless the change leaves the acting user holding more of the board
+// than she held and more than her share: whatever the change is (a new object, a text edited
+// longer, another's object that her save makes hers, a background she sets), it counts against
+// the one share. False when nothing was written; poster_save_refusal() then says why.
 function poster_save($doc, $board)
 {
-    return plx_save_xml($doc, $board . '/objects.xml');
+    $GLOBALS['poster_save_refusal'] = '';
+    $user = poster_user();
+    $after = $user === '' ? 0 : poster_user_bytes($doc, $board, $user);
+    if ($after > poster_user_share()) {
+        $stored = poster_objects($board);
+        if ($stored === null || $after > poster_user_bytes($stored, $board, $user)) {
+            $GLOBALS['poster_save_refusal'] = 'share';
+            return false;
+        }
+    }
+    if (plx_save_xml($doc, $board . '/objects.xml')) return true;
+    $GLOBALS['poster_save_refusal'] = 'failed';
+    return false;
+}
+
+// Why the last poster_save wrote nothing: "share" (the acting user's share of the board is
+// full) or "failed" (the list could not be written).
+function poster_save_refusal()
+{
+    return ($GLOBALS['poster_save_refusal'] ?? '') ?: 'failed';
+}
+
+// A refusal as the page tells it, in its language: "type" (a kind of file not allowed), "size"
+// (a file larger than allowed), "large" (a text, drawing or embed longer than one object holds),
+// "share" (the user's share of the board is full), "full" (the board holds its most objects),
+// "embed" (a code not accepted) or "failed" (not stored).
+function poster_refuse($reason)
+{
+    plx_refuse(['refused' => $reason]);
+    exit;
 }
 
 function poster_all($doc)
@@ -325,6 +358,13 @@ function poster_next_id(DOMDocument $doc, $board)
     if ($max < POSTER_MAX_ID) return $max + 1;
     for ($id = 1; $id <= POSTER_MAX_ID; ++$id) if (!isset($ids[$id])) return $id;
     return null;
+}
+
+// Why poster_next_id gave the acting user no id: "full" when the board holds its POSTER_MAX_ID
+// objects, else "share" (she holds her share of them).
+function poster_id_refusal(DOMDocument $doc)
+{
+    return count(poster_all($doc)) - 1 >= POSTER_MAX_ID ? 'full' : 'share';
 }
 
 // ---- a change of a board: a POST of a page of this site, one lock for read, change, write ----

@@ -14,24 +14,26 @@ $typeSave = plx_post('typeSave');
 $css = poster_clean_css(plx_post('css'));
 $reply = null;
 $changed = false;
+// Why nothing is stored, answered as a refusal (poster_refuse). What the acting user holds of the
+// board after any change, new or edited, is held to her share when it is saved (poster_save).
+$refusal = null;
 $all = poster_all($doc);
-// A new object of the acting user fits in her share of the board (its text or drawing stored in
-// the board's list).
-$room = function ($stored) use ($doc, $board) {
-    return $stored !== null && poster_has_room($doc, $board, strlen($stored));
-};
-$appended = function ($obj, $extra = []) use (&$changed, &$reply, $all) {
-    if ($obj === null) return;
+$appended = function ($obj, $extra = []) use (&$changed, &$reply, &$refusal, $all, $doc) {
+    if ($obj === null) {
+        $refusal = poster_id_refusal($doc);
+        return;
+    }
     $changed = true;
     $reply = ['numero' => count($all), 'id' => poster_field($obj, 'id'), 'vDate' => poster_field($obj, 'dt')] + $extra;
 };
 if ($typeSave === 'saveNewText') {
     $text = poster_clean_html(plx_post('txt'));
-    if ($room($text))
-        $appended(poster_append($doc, $board, 'Text', '-', '-', $text, poster_clean_link(plx_post('url')), $css));
+    if ($text === null) $refusal = 'large';
+    else $appended(poster_append($doc, $board, 'Text', '-', '-', $text, poster_clean_link(plx_post('url')), $css));
 } elseif ($typeSave === 'pngFile') {
     $drawing = poster_clean_drawing(plx_post('imageData'));
-    if ($room($drawing)) $appended(poster_append($doc, $board, 'Image', '-', '-', $drawing, '-', $css));
+    if (strlen(plx_post('imageData')) > POSTER_MAX_DRAWING) $refusal = 'large';
+    elseif ($drawing !== null) $appended(poster_append($doc, $board, 'Image', '-', '-', $drawing, '-', $css));
 } elseif ($typeSave === 'saveNewImage' || $typeSave === 'saveNewMedia') {
     // A picture or media file the board holds, shown again: never one another user's object shows.
     $image = $typeSave === 'saveNewImage';
@@ -40,7 +42,7 @@ if ($typeSave === 'saveNewText') {
     $type = $image ? 'Image' : plx_post('typeM');
     $real = $address === null ? null : plx_confined_path(basename($address), [$board . '/' . $sub]);
     if ($real !== null && in_array($type, ['Image', 'Audio', 'Video'], true)) {
-        if (!poster_file_is_free($doc, $board, $real)) $reply = ['refused' => 'failed'];
+        if (!poster_file_is_free($doc, $board, $real)) $refusal = 'failed';
         elseif ($image)
             $appended(poster_append($doc, $board, 'Image', poster_clean_plain(plx_post('com')), poster_clean_plain(plx_post('alt')),
                                     $address, poster_clean_link(plx_post('url')), $css));
@@ -48,10 +50,8 @@ if ($typeSave === 'saveNewText') {
     }
 } elseif ($typeSave === 'saveNewEmbed') {
     $code = poster_code_embed(plx_post('txt'));
-    if ($code !== null && $code !== '' && $room($code)) {
-        $obj = poster_append($doc, $board, 'Embed', '-', '-', $code, '-', $css);
-        $appended($obj, ['codigo' => $code]);
-    }
+    if ($code === null) $refusal = 'large';
+    elseif ($code !== '') $appended(poster_append($doc, $board, 'Embed', '-', '-', $code, '-', $css), ['codigo' => $code]);
 } elseif ($typeSave === 'actNewText' || $typeSave === 'actNewEmbed') {
     $obj = null;
     foreach (poster_items($doc) as $candidate)
@@ -66,6 +66,7 @@ if ($typeSave === 'saveNewText') {
             if ($type === 'Text') {
                 $inner = poster_clean_html(plx_post('txt'));
                 $ok = $inner !== null;
+                if (!$ok) $refusal = 'large';
             }
             if ($ok) {
                 poster_set($obj, 'coment', poster_clean_plain(plx_post('comen')));
@@ -101,7 +102,8 @@ if ($typeSave === 'saveNewText') {
     poster_set($back, 'dt', poster_now());
     $changed = true;
 }
-if ($changed) poster_save($doc, $board);
+if ($changed && !poster_save($doc, $board)) $refusal = poster_save_refusal();
 plx_unlock($lock);
+if ($refusal !== null) poster_refuse($refusal);
 if ($reply !== null) plx_json($reply);
 ?>

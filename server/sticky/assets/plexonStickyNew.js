@@ -31,12 +31,13 @@ function plxNewEntry() {
         plxPost('php/plexonXML.php', { action: 'new', tit: $.trim(title), des: $('#descricion').val(),
                                        cBack: colours.back, cBorder: colours.border, type: '0', nameUser: '' },
                 function (answer) {
-            var status = answer ? answer.status : '';
-            if (status === 'Ok') plxHideDialog();
-            else if (status === 'UpMaxUpload') { plxHideDialog(); alert(plxEntry.userFull); }
-            else if (status === 'ItemMaxUpload') { plxHideDialog(); alert(plxEntry.wallFull); }
+            if (answer && answer.status === 'Ok') plxHideDialog();
             else plxEntryRefused();
-        }, true);
+        }, true, function (answer) {
+            // At a limit the dialog keeps what she typed and says which limit it is.
+            if (answer && plxBar.limits[answer.status]) plxEntryLimit(answer.status);
+            else plxEntryRefused();
+        });
         getJob(true);
         if (allJobs.length >= plxEntry.itemMax) $('#editBut').remove();
     });

@@ -21,8 +21,9 @@ foreach (plx_event_files() as $file) {
         $own[] = [$n + 1, trim(plx_line($lines === null ? [] : $lines, 1))];
     }
 }
-$count = count(plx_event_files()) + 3;
-// A new event is offered while the user's share of the timeline has room for it.
+// A new event is offered while the user's share of the timeline has room for it (the timeline
+// then holds fewer than its most); her own events she may always change. Past her share the page
+// says so where the save button would be.
 $offered = ($ele > 0 && $title !== '') || plx_fair_share(plx_listed_users(), plx_held(), $user, 1, {{MAX_EVENTS}} - 3);
 $teacher = plx_is_teacher($user);
 ?>
@@ -98,9 +99,10 @@ $teacher = plx_is_teacher($user);
 <label for="ancho">{{Edit3}}</label><input type="number" id="ancho" name="ancho" min="20" max="1000" style="width:{{YEAR_WIDTH}}px" value="<?php echo plx_h($ancho); ?>"></div>
 </div>
 </form>
+<?php if ($offered) { ?><p id="plxRefused" class="ui-state-error ui-corner-all" role="alert" hidden></p><?php } else { ?><p id="plxRefused" class="ui-state-error ui-corner-all" role="alert">{{SHARE_FULL}}</p><?php } ?>
 <div class="fg-toolbar ui-widget-header ui-corner-all ui-helper-clearfix"><div class="fg-buttonset ui-helper-clearfix">
 <a href="../index.php" class="fg-button ui-state-default fg-button-icon-solo ui-corner-all" title="{{recargarText}}"><span class="ui-icon ui-icon-refresh"></span>{{recargarText}}</a>
-<?php if ($count < {{MAX_EVENTS}} && $offered) { ?><a href="#" id="b_garda" class="fg-button ui-state-default fg-button-icon-solo ui-corner-all fright" title="{{aceptarText}}" onclick="return showDialog();"><span class="ui-icon ui-icon-check"></span>{{aceptarText}}</a><?php } ?>
+<?php if ($offered) { ?><a href="#" id="b_garda" class="fg-button ui-state-default fg-button-icon-solo ui-corner-all fright" title="{{aceptarText}}" onclick="return showDialog();"><span class="ui-icon ui-icon-check"></span>{{aceptarText}}</a><?php } ?>
 <a href="#" id="b_borra" class="fg-button ui-state-default fg-button-icon-solo ui-corner-all fright" title="{{borrarText}}" onclick="return showDialogBorrar();"><span class="ui-icon ui-icon-trash"></span>{{borrarText}}</a>
 <?php if ($teacher) { ?><a href="taboaAlumnado.php" target="_blank" id="b_profe" class="fright fg-button ui-state-default fg-button-icon-solo ui-corner-all" title="{{profeText}}"><span class="ui-icon ui-icon-person"></span>{{profeText}}</a><?php } ?>
 </div></div>

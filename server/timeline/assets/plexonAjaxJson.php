@@ -27,6 +27,8 @@ define('PLX_DAMAGED_TEXT', '{{DAMAGED}}');
 define('PLX_NO_FOLDER_TEXT', '{{NO_FOLDER}}');
 define('PLX_BAD_PHOTO_TEXT', '{{BAD_PHOTO}}');
 define('PLX_NOT_CREATED_TEXT', '{{NOT_CREATED}}');
+// The answer of a save that the user's share of the timeline refuses, in the site's language.
+define('PLX_SHARE_FULL_TEXT', '{{SHARE_FULL}}');
 
 $datos_directory = __DIR__ . '/../plexonWorkFiles/' . xmlName . '/';
 $orig_directory = $datos_directory . 'img/original/';
@@ -338,45 +340,40 @@ if ($action === 'all') {
 
     $lock = plx_lock(__DIR__ . '/../plexonWorkFiles', true);
     if ($indi === 0) {
-        // A new event: refused once the timeline holds its most events (three fewer than the
-        // author's limit, as the entry page counts), or once the user holds her share of them.
-        if (!plx_fair_share(plx_listed_users(), plx_held(), $me, 1, PLX_MAX_EVENTS - 3)) {
-            plx_unlock($lock);
-            plx_text(PLX_NOT_CREATED_TEXT);
-            exit;
-        }
         $n = 0;
         while (is_file($datos_directory . $me . '_' . $n . '.txt')) $n++;
     } else {
         $n = $indi - 1;
     }
     $id = $me . '_' . $n;
-    $image = '';
-    if ($indi > 0) {
-        $old = plx_read_lines($datos_directory . $id . '.txt');
-        if ($old !== null) $image = trim(plx_line($old, 17));
+    $old = plx_read_lines($datos_directory . $id . '.txt');
+    // A new event, or one at an index where she has none: refused once the timeline holds its
+    // most events (three fewer than the author's limit, as the entry page counts), or once the
+    // user holds her share of them. An edit of one of hers is held to her share of the data file.
+    if ($old === null && !plx_fair_share(plx_listed_users(), plx_held(), $me, 1, PLX_MAX_EVENTS - 3)) {
+        plx_unlock($lock);
+        plx_refuse(PLX_SHARE_FULL_TEXT);
+        exit;
     }
+    $oldImage = $old !== null ? trim(plx_line($old, 17)) : '';
+    $image = $oldImage;
+    $picture = null;
     $upload = plx_check_upload('imaxen', PLX_PICTURE_BYTES, [IMAGETYPE_JPEG, IMAGETYPE_GIF, IMAGETYPE_PNG]);
     if (isset($upload['tmp'])) {
         $declared = isset($_FILES['imaxen']['type']) ? (string) $_FILES['imaxen']['type'] : '';
-        $picture = null;
         if (in_array($declared, ['image/jpeg', 'image/pjpeg', 'image/gif', 'image/png', 'image/x-png'], true)) {
             $kind = $upload['image'];
             $picture = $kind === IMAGETYPE_JPEG ? @imagecreatefromjpeg($upload['tmp'])
                 : ($kind === IMAGETYPE_GIF ? @imagecreatefromgif($upload['tmp']) : @imagecreatefrompng($upload['tmp']));
         }
+        @unlink($upload['tmp']);
         if (!$picture) {
-            @unlink($upload['tmp']);
             plx_unlock($lock);
             plx_text(PLX_BAD_PHOTO_TEXT);
             exit;
         }
         $extension = $kind === IMAGETYPE_JPEG ? '.jpg' : ($kind === IMAGETYPE_GIF ? '.gif' : '.png');
         $image = plx_one_dot_name($id . $extension);
-        plx_write_picture($picture, $kind, $width, $orig_directory . $image);
-        plx_write_picture($picture, $kind, 200, $thumb_directory . $image);
-        imagedestroy($picture);
-        @unlink($upload['tmp']);
     } elseif ($upload['error'] !== 'none') {
         plx_unlock($lock);
         plx_text(PLX_BAD_PHOTO_TEXT);
@@ -413,8 +410,25 @@ if ($action === 'all') {
     $fits = $bytes <= $before || plx_fair_share(plx_listed_users(), plx_held($doc), $me, $bytes, PLX_DATA_FILE_BYTES);
     $doc->documentElement->appendChild($event);
     $xml = $doc->saveXML();
-    if (!$fits || $xml === false || strlen($xml) > PLX_DATA_FILE_BYTES
-        || @file_put_contents($datos_directory . $id . '.txt', $text, LOCK_EX) === false) {
+    // Refused, nothing of hers changes: the pictures are written only once the event fits.
+    if (!$fits || $xml === false || strlen($xml) > PLX_DATA_FILE_BYTES) {
+        if ($picture) imagedestroy($picture);
+        plx_unlock($lock);
+        plx_refuse(PLX_SHARE_FULL_TEXT);
+        exit;
+    }
+    if ($picture) {
+        plx_write_picture($picture, $kind, $width, $orig_directory . $image);
+        plx_write_picture($picture, $kind, 200, $thumb_directory . $image);
+        imagedestroy($picture);
+        // A picture of another kind replaces the one the event showed, which goes.
+        if ($oldImage !== '' && $oldImage !== $image
+            && preg_match('/^[A-Za-z0-9_.@-]+_[0-9]{1,6}\.(jpg|gif|png)$/', $oldImage) === 1) {
+            @unlink($orig_directory . $oldImage);
+            @unlink($thumb_directory . $oldImage);
+        }
+    }
+    if (@file_put_contents($datos_directory . $id . '.txt', $text, LOCK_EX) === false) {
         plx_unlock($lock);
         plx_text(PLX_NOT_CREATED_TEXT);
         exit;

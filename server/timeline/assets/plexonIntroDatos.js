@@ -8,6 +8,26 @@ function showDialog() {
     return false;
 }
 
+// Sends the entry form: stored, the timeline opens; refused, the server's words show above the tool
+// bar and the form keeps what was typed. An answer that is no such text (a login page, a lost
+// connection) is left to the browser, as the form would be sent without this script.
+function sendEntry(form) {
+    fetch(form.action, { method: 'POST', body: new FormData(form), redirect: 'manual', credentials: 'same-origin' })
+        .then(function (answer) {
+            if (answer.type === 'opaqueredirect') {
+                window.location.href = '../index.php';
+                return;
+            }
+            if (!/^text\/plain/.test(answer.headers.get('Content-Type') || '')) {
+                form.submit();
+                return;
+            }
+            return answer.text().then(function (text) {
+                $('#plxRefused').text(text).prop('hidden', false);
+            });
+        }, function () { form.submit(); });
+}
+
 function showDialogBorrar() {
     var list = document.forms.entraDatos.speedA;
     if (list && list.value !== '0') $('#borrar').dialog('open');
@@ -51,7 +71,8 @@ $(function () {
                     $(this).dialog('close');
                     form.anoI.focus();
                 } else {
-                    form.submit();
+                    $(this).dialog('close');
+                    sendEntry(form);
                 }
             } },
             { text: {{NonText}}, click: function () { $(this).dialog('close'); } }

@@ -5,12 +5,17 @@
 var isFull = false;
 var isLog = false;
 var plxToken = '';
+// Why the page takes no new entry of the user now, as the server last said ("UpMaxUpload": her
+// own limit, "ItemMaxUpload": the page's); '' while it takes one.
+var plxFull = '';
 
-// A POST to a server script of the page; done gets the parsed answer.
-function plxPost(script, fields, done, synchronous) {
+// A POST to a server script of the page; done gets the parsed answer, refused the answer of a
+// request the server refused (null when it gave none).
+function plxPost(script, fields, done, synchronous, refused) {
     $.ajax({ url: script, type: 'POST', data: fields, dataType: 'json', async: !synchronous,
              headers: plxToken ? { 'X-Plexon-Token': plxToken } : {},
-             success: function (answer) { if (done) done(answer); } });
+             success: function (answer) { if (done) done(answer); },
+             error: function (request) { if (refused) refused(request.responseJSON || null); } });
 }
 
 function plxButton(id, glyph, title, classes) {
@@ -47,8 +52,10 @@ function plxFoldStrip(after) {
 }
 
 function plxToggleStrip() {
+    // At a limit the add button stays and says which; with no answer it goes.
     if (isLog) plxPost('php/plexonXML.php', { action: 'canSave', type: '0', nameUser: '' }, function (a) {
-        if (!a || a.status !== 'Ok') $('#editBut').remove();
+        plxFull = a && a.status !== 'Ok' && plxBar.limits[a.reason] ? a.reason : '';
+        if (!a || (a.status !== 'Ok' && !plxFull)) $('#editBut').remove();
     });
     if ($('#plxNB').length) { plxFoldStrip(); return; }
     $('#startBut').text('E');
@@ -88,7 +95,7 @@ function plxBindStrip() {
     plxOn('refreshBut', plxRefreshClick);
     plxOn('fullBut', plxFullScreen);
     plxOn('closeS', plxLogout);
-    plxOn('editBut', plxNewEntry);
+    plxOn('editBut', function () { if (plxFull) plxLimitDialog(plxFull); else plxNewEntry(); });
     plxOn('teacherBut', function () { plxFoldStrip(); showTeacherTable(); });
 }
 
@@ -168,11 +175,46 @@ function plxEntryRefused() {
     plxEntryError(plxBar.refused);
 }
 
-function plxEntryError(text) {
+// What the page says of a limit ("UpMaxUpload", "ItemMaxUpload"): the author's message where the
+// page has one, and what the limit is and who can raise it, in the page's language.
+function plxLimitTexts(why) {
+    var own = typeof plxEntry !== 'undefined' ? plxEntry[why === 'UpMaxUpload' ? 'userFull' : 'wallFull'] : '';
+    return own ? [own, plxBar.limits[why]] : [plxBar.limits[why]];
+}
+
+// An entry a limit refused: the dialog stays open with what was typed and says why.
+function plxEntryLimit(why) {
+    plxFull = why;
+    $('#oKBut, #editExitB').show();
+    plxEntryError(plxLimitTexts(why));
+}
+
+// The message box of the dialog: a text, or the lines of a list of texts.
+function plxAlert(texts) {
+    var message = $('<p id="errorMen"></p>');
+    $.each($.isArray(texts) ? texts : [texts], function (i, text) {
+        if (i > 0) message.append('<br>');
+        message.append(document.createTextNode(text));
+    });
+    return $('<div id="alertDiv"></div>').append($('<p id="alertIco"></p>').text('a')).append(message);
+}
+
+function plxEntryError(texts) {
     $('#alertDiv').remove();
-    $('#datos_form').append($('<div id="alertDiv"></div>')
-        .append($('<p id="alertIco"></p>').text('a'))
-        .append($('<p id="errorMen"></p>').text(text)));
+    $('#datos_form').append(plxAlert(texts));
+}
+
+// What the add button opens at a limit: why the page takes no entry of hers now.
+function plxLimitDialog(why) {
+    var box = $('#modal-content').empty().css('height', 'auto');
+    box.append($('<div id="modalTit"></div>').text(plxBar.edit));
+    box.append($('<div id="datos_form" role="alert"></div>').append(plxAlert(plxLimitTexts(why))));
+    box.append('<div class="clear"></div>');
+    box.append($('<div id="modalBar"></div>').append(plxButton('cancelBut', 'E', plxBar.dismiss, 'butfont butLe red')));
+    plxFoldStrip();
+    plxCentre();
+    plxShowDialog();
+    $('#cancelBut').on('touchstart click', function (e) { e.preventDefault(); plxHideDialog(); });
 }
 
 // The frame of the entry dialog: fields (a function that fills the element it gets) and

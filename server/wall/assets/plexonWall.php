@@ -109,6 +109,19 @@ function plx_wall_room($owner)
     return 'Ok';
 }
 
+// Whether plx_wall_room's answer is one of the two limits ("UpMaxUpload", "ItemMaxUpload").
+function plx_wall_limit($room)
+{
+    return $room === 'UpMaxUpload' || $room === 'ItemMaxUpload';
+}
+
+// Answers a new item that plx_wall_room did not take: at a limit, as a refusal naming it.
+function plx_wall_refuse_room($room)
+{
+    if (plx_wall_limit($room)) plx_refuse(['status' => $room]);
+    else plx_json(['status' => $room]);
+}
+
 // Every note of the wall, file by file in name order, with the fields of the page type, handed
 // to $visit one at a time (a wall of large items is never held whole).
 function plx_wall_each_job($fields, $visit)
@@ -206,7 +219,8 @@ function plx_wall_shared_action($action)
         $lock = plx_lock(plx_wall_folder(), false);
         $room = $owner === '' ? 'Error' : plx_wall_room($owner);
         plx_unlock($lock);
-        plx_json(['status' => $room === 'Ok' ? 'Ok' : 'No']);
+        // At a limit, which one, so that the page can say it.
+        plx_json($room === 'Ok' ? ['status' => 'Ok'] : ['status' => 'No'] + (plx_wall_limit($room) ? ['reason' => $room] : []));
         return true;
 
     case 'getUser':

@@ -28,6 +28,15 @@ export function languageTexts(key) {
         .map((f) => fs.readFileSync(path.join(base, f), 'utf8').split('\n')[line]);
 }
 
+// A key's text in one language: by default the tests' interface language, in which the C++ pages
+// tests publish the sites (their pages say lang="en").
+export function languageText(key, language = 'english') {
+    const base = path.join(sourceDir, 'data', 'BaseConfig');
+    const line = fs.readFileSync(path.join(base, 'parametro.idi'), 'utf8').split('\n').indexOf(key);
+    assert.ok(line >= 0, key);
+    return fs.readFileSync(path.join(base, `${language}.idi`), 'utf8').split('\n')[line];
+}
+
 // Where the C++ pages tests publish the sites of a server page type ('chat', 'comentarios', ...).
 const publishedSites = (type) => path.join(webPagesDir, 'server', type);
 

@@ -4,8 +4,12 @@
 // posting at once all land.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Client, isLoginForm, onApache } from './common.mjs';
-import { serveSites, skip, loggedIn, ask, answer, photo, pixel, wall, dataFolder, backEnd, reader } from './polaroid2_site.mjs';
+import fs from 'node:fs';
+import path from 'node:path';
+import { buildDir } from '../harness.mjs';
+import { Client, clickAtItsPlace, isLoginForm, languageText, onApache } from './common.mjs';
+import { serveSites, skip, loggedIn, ask, answer, photo, pixel, wall, dataFolder, backEnd, reader, unfold, wallPage,
+         editorReady, choosePicture } from './polaroid2_site.mjs';
 
 const stamp = /^\d{2}-\d{2}-\d{4} \d{2}:\d{2}:\d{2}$/;
 
@@ -109,8 +113,10 @@ test('the limits hold and thirty pupils posting at once all land', { skip }, asy
     const ana = await loggedIn(php, 'Ana', 'an4pass', 'pouco');
     assert.deepEqual(await answer(ana, { action: 'canSave', type: '0', nameUser: '' }, { name: 'pouco' }), { status: 'Ok' });
     assert.deepEqual(await answer(ana, photo('Un'), { name: 'pouco' }), { status: 'Ok' });
-    assert.deepEqual(await answer(ana, photo('Dous'), { name: 'pouco' }), { status: 'UpMaxUpload' });
-    assert.deepEqual(await answer(ana, { action: 'canSave', type: '0', nameUser: '' }, { name: 'pouco' }), { status: 'No' });
+    // A limit is answered as a refusal that names it.
+    const refused = await ask(ana, photo('Dous'), { name: 'pouco' });
+    assert.deepEqual([refused.status, JSON.parse(refused.text)], [403, { status: 'UpMaxUpload' }]);
+    assert.deepEqual(await answer(ana, { action: 'canSave', type: '0', nameUser: '' }, { name: 'pouco' }), { status: 'No', reason: 'UpMaxUpload' });
     const berto = await loggedIn(php, 'berto', 'b3rto', 'pouco');
     assert.deepEqual(await answer(berto, photo('Tres'), { name: 'pouco' }), { status: 'Ok' });
     const carla = await loggedIn(php, 'carla', 'c4rla', 'pouco');
@@ -126,6 +132,66 @@ test('the limits hold and thirty pupils posting at once all land', { skip }, asy
     assert.equal(photos.length, 30);
     assert.equal(new Set(photos.map((p) => p.usu)).size, 30);
     assert.equal(dataFolder(root, 'cheo').files().filter((f) => f !== 'cheo.xml').length, 30);
+    assert.deepEqual(php.problems(), []);
+});
+
+// The new-photo dialog of the add button, filled as a pupil fills it.
+async function fillPhoto(page, { title, description, comment }) {
+    await unfold(page);
+    await clickAtItsPlace(page, '#editBut');
+    await editorReady(page);
+    await page.fill('#titulo', title);
+    await page.fill('#descricion', description);
+    await page.evaluate((html) => CKEDITOR.instances.editor1.setData(html), comment);
+    await page.waitForFunction((text) => CKEDITOR.instances.editor1.getData().includes(text), 'nota');
+    await choosePicture(page, 120, 90);
+}
+// What the page shows: whether a dialog is open, what it holds and what its message box says.
+const dialog = (page) => page.evaluate(() => ({
+    open: $('#modal-content').hasClass('active'), title: $('#titulo').val(), description: $('#descricion').val(),
+    comment: window.CKEDITOR && CKEDITOR.instances.editor1 ? CKEDITOR.instances.editor1.getData() : undefined,
+    file: document.getElementById('fileinput') ? document.getElementById('fileinput').files.length : undefined,
+    said: document.getElementById('errorMen') ? document.getElementById('errorMen').innerText : undefined }));
+
+test('past her share the page says so in its language: the add button tells why, and a photo refused meanwhile stays in its dialog', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const data = dataFolder(root, 'pouco');
+    const userFull = `Xa tes "todas" as túas fotos\n${languageText('MuroCotaChea')}`;
+    // pouco: one photo a pupil. Ana posts hers through the dialog.
+    const ana = await wallPage(t, php, 'pouco', 'Ana', 'an4pass');
+    assert.equal(await ana.getAttribute('html', 'lang'), 'en');
+    await fillPhoto(ana, { title: 'Primeira', description: 'Da Ana', comment: '<p>Unha nota</p>' });
+    await clickAtItsPlace(ana, '#oKBut');
+    await ana.waitForFunction(() => !$('#modal-content').hasClass('active') && allJobs.length === 1);
+    const hers = data.text('Ana');
+    // Her add button now says that her limit is reached and who can raise it.
+    await unfold(ana);
+    await clickAtItsPlace(ana, '#editBut');
+    await ana.waitForSelector('#modal-content.active #errorMen');
+    assert.deepEqual(await dialog(ana), { open: true, title: undefined, description: undefined, comment: undefined,
+                                          file: undefined, said: userFull });
+    fs.mkdirSync(path.join(buildDir, 'test-shots'), { recursive: true });
+    await ana.screenshot({ path: path.join(buildDir, 'test-shots', 'polaroid2-share-full.png') });
+
+    // berto fills in a photo while his other window posts one, which fills the wall (two photos):
+    // refused, the dialog keeps all he typed and chose and says why.
+    const berto = await wallPage(t, php, 'pouco', 'berto', 'b3rto');
+    await fillPhoto(berto, { title: 'De Berto', description: 'Segunda', comment: '<p>A nota <b>longa</b></p>' });
+    const other = await loggedIn(php, 'berto', 'b3rto', 'pouco');
+    assert.deepEqual(await answer(other, photo('Outra'), { name: 'pouco' }), { status: 'Ok' });
+    const his = data.text('berto');
+    const refused = berto.waitForResponse((r) => r.url().includes('plexonXML.php') && r.request().method() === 'POST'
+                                                && r.request().postData().includes('action=new'));
+    await clickAtItsPlace(berto, '#oKBut');
+    assert.equal((await refused).status(), 403);
+    await berto.waitForSelector('#errorMen');
+    assert.deepEqual(await dialog(berto), { open: true, title: 'De Berto', description: 'Segunda', file: 1,
+                                            said: `O muro está cheo </script>\n${languageText('MuroChea')}`,
+                                            comment: '<p>A nota <strong>longa</strong></p>\n' });
+    assert.equal(await berto.isVisible('#oKBut'), true);
+    assert.equal(data.text('berto'), his);
+    assert.equal(data.text('Ana'), hers);
+    assert.deepEqual(ana.errors.concat(berto.errors), []);
     assert.deepEqual(php.problems(), []);
 });
 

@@ -7,50 +7,8 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import fs from 'node:fs';
 import { buildDir } from '../harness.mjs';
-import { assertInert, clickAtItsPlace, hostileTitle, languageTexts, openSitePage, submitLogin } from './common.mjs';
-import { serveSites, skip, site, loggedIn, answer, photo } from './polaroid2_site.mjs';
-
-async function unfold(page) {
-    await clickAtItsPlace(page, '#startBut');
-    await page.waitForFunction(() => {
-        const strip = document.getElementById('plxNB');
-        return strip && !$(strip).is(':animated');
-    });
-}
-
-async function wallPage(t, php, name, user, password) {
-    const page = await openSitePage(t, 'about:blank');
-    // The page and its editor need nothing from outside the test server.
-    await page.context().route((url) => !['127.0.0.1', 'localhost'].includes(url.hostname), (r) => r.abort());
-    await page.goto(php.url(`${site(name)}/index.php`));
-    await page.waitForFunction(() => typeof createBar === 'function' && document.getElementById('startBut'));
-    if (user) {
-        await unfold(page);
-        await clickAtItsPlace(page, '#loginBut');
-        await submitLogin(page.frameLocator('#if_login'), user, password);
-        await page.waitForFunction(() => isLog === true);
-    }
-    return page;
-}
-
-const editorReady = (page) => page.waitForFunction(() => window.CKEDITOR && CKEDITOR.instances.editor1 &&
-                                                          CKEDITOR.instances.editor1.status === 'ready');
-
-// A picture of width x height chosen in the dialog's file field, drawn by the page itself.
-async function choosePicture(page, width, height) {
-    await page.evaluate(async ([w, h]) => {
-        const canvas = document.createElement('canvas');
-        canvas.width = w;
-        canvas.height = h;
-        const g = canvas.getContext('2d');
-        g.fillStyle = '#3366cc';
-        g.fillRect(0, 0, w, h);
-        const blob = await new Promise((done) => canvas.toBlob(done, 'image/png'));
-        const files = new DataTransfer();
-        files.items.add(new File([blob], 'foto.png', { type: 'image/png' }));
-        document.getElementById('fileinput').files = files.files;
-    }, [width, height]);
-}
+import { assertInert, clickAtItsPlace, hostileTitle, languageTexts } from './common.mjs';
+import { serveSites, skip, loggedIn, answer, photo, unfold, wallPage, editorReady, choosePicture } from './polaroid2_site.mjs';
 
 const wallTitles = (page) => page.$$eval('#plexonAct .comment', (all) => all.map((c) => c.textContent));
 

@@ -3,7 +3,7 @@
 // page asks them.
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, serveSites as serveTypeSites, skipUnless } from './common.mjs';
+import { Client, clickAtItsPlace, openSitePage, serveSites as serveTypeSites, skipUnless, submitLogin } from './common.mjs';
 
 export const serveSites = (options = {}) => serveTypeSites('polaroid2', { at: 'polaroid2', ...options });
 
@@ -61,4 +61,48 @@ export function dataFolder(root, name = 'fotos') {
         write: (user, text) => fs.writeFileSync(path.join(folder, `${user}.xml`), text),
         address: (file) => `${site(name)}/plexonWorkFiles/${data}/${file}`,
     };
+}
+
+// The photo wall in Chromium, as a pupil works it: the bar unfolded, the login through its frame,
+// the comment's editor ready, a picture chosen in the dialog.
+export async function unfold(page) {
+    await clickAtItsPlace(page, '#startBut');
+    await page.waitForFunction(() => {
+        const strip = document.getElementById('plxNB');
+        return strip && !$(strip).is(':animated');
+    });
+}
+
+export async function wallPage(t, php, name, user, password) {
+    const page = await openSitePage(t, 'about:blank');
+    // The page and its editor need nothing from outside the test server.
+    await page.context().route((url) => !['127.0.0.1', 'localhost'].includes(url.hostname), (r) => r.abort());
+    await page.goto(php.url(`${site(name)}/index.php`));
+    await page.waitForFunction(() => typeof createBar === 'function' && document.getElementById('startBut'));
+    if (user) {
+        await unfold(page);
+        await clickAtItsPlace(page, '#loginBut');
+        await submitLogin(page.frameLocator('#if_login'), user, password);
+        await page.waitForFunction(() => isLog === true);
+    }
+    return page;
+}
+
+export const editorReady = (page) => page.waitForFunction(() => window.CKEDITOR && CKEDITOR.instances.editor1 &&
+                                                          CKEDITOR.instances.editor1.status === 'ready');
+
+// A picture of width x height chosen in the dialog's file field, drawn by the page itself.
+export async function choosePicture(page, width, height) {
+    await page.evaluate(async ([w, h]) => {
+        const canvas = document.createElement('canvas');
+        canvas.width = w;
+        canvas.height = h;
+        const g = canvas.getContext('2d');
+        g.fillStyle = '#3366cc';
+        g.fillRect(0, 0, w, h);
+        const blob = await new Promise((done) => canvas.toBlob(done, 'image/png'));
+        const files = new DataTransfer();
+        files.items.add(new File([blob], 'foto.png', { type: 'image/png' }));
+        document.getElementById('fileinput').files = files.files;
+    }, [width, height]);
 }

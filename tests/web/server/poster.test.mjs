@@ -10,7 +10,7 @@ import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { phpPath } from '../php.mjs';
 import { Client, onApache, removeUsers, serveSites as serveTypeSites, skipUnless } from './common.mjs';
-import { folderEntries, skipWithout } from './poster_site.mjs';
+import { boardObjects, folderEntries, skipWithout } from './poster_site.mjs';
 
 const skip = skipUnless('poster', 'mural/php/openPoster.php',
                         'the poster has not been published (server_poster_pages_test)');
@@ -37,10 +37,11 @@ async function loggedIn(server, site, user, password) {
     return client;
 }
 
-// A change as the board page sends it: a POST naming this site as its origin.
+// A change as the board page sends it: a POST naming this site as its origin. A refusal comes
+// with its reason as JSON too.
 async function change(client, site, script, form, { origin = client.origin } = {}) {
     const answer = await client.request(php(site, script), { form, headers: origin ? { Origin: origin } : {} });
-    return { status: answer.status, text: answer.text, json: answer.status === 200 && answer.text ? JSON.parse(answer.text) : null };
+    return { status: answer.status, text: answer.text, json: answer.text.startsWith('{') ? JSON.parse(answer.text) : null };
 }
 
 async function read(client, site, script, query) {
@@ -69,7 +70,7 @@ async function upload(client, site, query, fields, file, { token = true } = {}) 
     const answer = await fetch(`${client.origin}${php(site, 'plexonPosterBack.php')}?${new URLSearchParams(query)}`, {
         method: 'POST', body: data, redirect: 'manual', headers: { Cookie: client.cookieHeader() } });
     const text = await answer.text();
-    return { status: answer.status, text, json: answer.status === 200 && text.startsWith('{') ? JSON.parse(text) : null };
+    return { status: answer.status, text, json: text.startsWith('{') ? JSON.parse(text) : null };
 }
 
 async function wellFormed(file) {
@@ -195,17 +196,22 @@ test('texts, links, css, drawings and file names are stored only in their safe f
     // Drawings: a PNG data URL under the cap only.
     assert.equal((await save({ typeSave: 'pngFile', imageData: PNG })).json.id, '4');
     const before = b.objects('Ana');
-    // Over the cap: a PNG's first bytes and 5 MB more, and 20 MB, which PHP itself refuses.
-    for (const imageData of ['data:image/svg+xml;base64,PHN2Zz48L3N2Zz4=', 'data:image/png;base64,SGVsbG8=',
-                             'data:image/png;base64,iVBORw0KGgo' + 'A'.repeat(5 * 1048576 + 1),
-                             'data:image/png;base64,' + 'A'.repeat(20 * 1048576)])
-        assert.equal((await save({ typeSave: 'pngFile', imageData })).text, '', imageData.slice(0, 30));
+    // No PNG stores nothing; over the cap, a PNG's first bytes and 5 MB more is refused as too
+    // large, and 20 MB PHP itself refuses.
+    for (const [imageData, status, text] of [['data:image/svg+xml;base64,PHN2Zz48L3N2Zz4=', 200, ''],
+                                             ['data:image/png;base64,SGVsbG8=', 200, ''],
+                                             ['data:image/png;base64,iVBORw0KGgo' + 'A'.repeat(5 * 1048576 + 1), 403, '{"refused":"large"}'],
+                                             ['data:image/png;base64,' + 'A'.repeat(20 * 1048576), 200, '']]) {
+        const answer = await save({ typeSave: 'pngFile', imageData });
+        assert.deepEqual([answer.status, answer.text], [status, text], imageData.slice(0, 30));
+    }
     // Pictures and media only from this board's own folders.
     for (const [typeSave, field] of [['saveNewImage', 'imgSRC'], ['saveNewMedia', 'iH']])
         for (const address of ['../../php/cfg2.php', '../php/cfg2.php', '../plexonWorkFiles/mural/berto/img/thumbs/index.php',
                                '../plexonWorkFiles/mural/Ana/img/thumbs/../../../../php/cfg2.php'])
             assert.equal((await save({ typeSave, [field]: address, typeM: 'Audio' })).text, '', `${typeSave} ${address}`);
-    assert.equal((await save({ typeSave: 'saveNewText', txt: 'x'.repeat(100001) })).text, '');
+    for (const typeSave of ['saveNewText', 'saveNewEmbed'])
+        assert.deepEqual(await save({ typeSave, txt: 'x'.repeat(100001) }), { status: 403, text: '{"refused":"large"}', json: { refused: 'large' } });
     assert.equal(b.objects('Ana'), before);
 
     // A picture of the board is deleted with its large copy; a forged delete removes no other file.
@@ -227,7 +233,7 @@ test('texts, links, css, drawings and file names are stored only in their safe f
     assert.deepEqual(server.problems().filter((p) => !/POST Content-Length of \d+ bytes exceeds the limit/.test(p)), []);
 });
 
-test('thirty pupils posting a text and a picture at once on one board get sixty objects and thirty pictures', { skip }, async () => {
+test('thirty pupils posting, then editing and posting again at once on one board within their shares lose nothing and are refused nothing', { skip }, async () => {
     const { root, php: server } = await serveSites();
     const b = board(root, 'comun');
     const name = b.entries[0].board;
@@ -246,6 +252,35 @@ test('thirty pupils posting a text and a picture at once on one board get sixty 
     assert.equal(ids.length, 61);
     assert.equal(new Set(ids).size, 61);
     for (let i = 0; i < 30; i++) assert.ok(xml.includes(`texto ${i}<`), `texto ${i}`);
+    assert.equal(fs.readdirSync(b.file(name, 'img/thumbs')).filter((f) => f.endsWith('.png')).length, 30);
+    assert.ok(await wellFormed(b.file(name, 'objects.xml')));
+
+    // At once again: each pupil makes her text longer, moves her neighbour's picture (which her
+    // save makes hers) and adds a second text. Every edit counts against a share that holds it.
+    const objects = () => boardObjects(root, 'comun', name).map(({ id, type, usr, innerHtml, css }) => ({ id, type, usr, innerHtml, css }));
+    const idOf = (type, user) => objects().find((o) => o.type === type && o.usr === user).id;
+    const longer = (i) => `texto ${i} ${'ñ'.repeat(3000)}`;
+    const edits = pupils.map((pupil, i) => {
+        const neighbour = `alu${String((i + 1) % 30 + 1).padStart(2, '0')}`;
+        return [idOf('Text', `alu${String(i + 1).padStart(2, '0')}`), idOf('Image', neighbour)];
+    });
+    const thumbs = Object.fromEntries(objects().filter((o) => o.type === 'Image').map((o) => [o.id, o.innerHtml]));
+    const again = await Promise.all(pupils.flatMap((pupil, i) => [
+        change(pupil, 'comun', 'saveXMLBack.php', { typeSave: 'actNewText', folderG: name, numId: edits[i][0], css: 'left:20px|',
+                                                    url: '', txt: longer(i), comen: '-', alter: '-' }),
+        change(pupil, 'comun', 'saveXMLBack.php', { typeSave: 'actNewText', folderG: name, numId: edits[i][1], css: 'left:300px|',
+                                                    url: '', txt: thumbs[edits[i][1]], comen: 'c', alter: 'a' }),
+        change(pupil, 'comun', 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: name, css: '', url: '', txt: `outro ${i}` })]));
+    assert.deepEqual(again.map((a) => a.status), Array(90).fill(200));
+    const after = objects();
+    assert.equal(after.length, 91);
+    for (let i = 0; i < 30; i++) {
+        const user = `alu${String(i + 1).padStart(2, '0')}`;
+        assert.deepEqual(after.find((o) => o.id === edits[i][0]), { id: edits[i][0], type: 'Text', usr: user, innerHtml: longer(i), css: 'left:20px|' });
+        assert.deepEqual(after.find((o) => o.id === edits[i][1]), { id: edits[i][1], type: 'Image', usr: user,
+                                                                  innerHtml: thumbs[edits[i][1]], css: 'left:300px|' });
+        assert.ok(after.some((o) => o.usr === user && o.innerHtml === `outro ${i}`), `outro ${i}`);
+    }
     assert.equal(fs.readdirSync(b.file(name, 'img/thumbs')).filter((f) => f.endsWith('.png')).length, 30);
     assert.ok(await wellFormed(b.file(name, 'objects.xml')));
     assert.deepEqual(server.problems(), []);
@@ -267,7 +302,7 @@ test('uploads are taken by their content into the folders of the board under nam
         ['debuxo.png', Buffer.from('<svg xmlns="http://www.w3.org/2000/svg"><script>alert(1)</script></svg>'), 'image/png']];
     for (const [name, bytes, type] of refused) {
         const answer = await image(name, bytes, type);
-        assert.deepEqual(answer.json, { refused: 'type' }, name);
+        assert.deepEqual([answer.status, answer.json], [403, { refused: 'type' }], name);
     }
     const media = await upload(ana, 'mural', { action: 'saveMedia' }, { folderG: 'Ana' },
                                { field: 'media', name: 'x.html', bytes: Buffer.from('<script>alert(1)</script>'), type: 'audio/mpeg' });

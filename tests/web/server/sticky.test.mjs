@@ -5,8 +5,10 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, isLoginForm, onApache } from './common.mjs';
-import { serveSites, skip, site, loggedIn, ask, answer, note, wall, dataFolder, reader } from './sticky_site.mjs';
+import { buildDir } from '../harness.mjs';
+import { Client, clickAtItsPlace, isLoginForm, languageText, onApache } from './common.mjs';
+import { serveSites, skip, site, loggedIn, ask, answer, note, wall, dataFolder, reader, unfold, wallPage,
+         addNote } from './sticky_site.mjs';
 
 const today = () => {
     const [y, m, d] = new Date().toLocaleDateString('sv-SE', { timeZone: 'Europe/Madrid' }).split('-');
@@ -94,13 +96,15 @@ test('the limits close the wall and the pupil, also for many pupils at once', { 
     const ana = await loggedIn(php, 'Ana', 'an4pass', 'pouco');
     const opts = { name: 'pouco' };
     assert.deepEqual(await answer(ana, note('Un'), opts), { status: 'Ok' });
-    assert.deepEqual(await answer(ana, note('Dous'), opts), { status: 'UpMaxUpload' });
-    assert.deepEqual(await answer(ana, { action: 'canSave', type: '0', nameUser: '' }, opts), { status: 'No' });
+    // A limit is answered as a refusal that names it.
+    const refused = await ask(ana, note('Dous'), opts);
+    assert.deepEqual([refused.status, JSON.parse(refused.text)], [403, { status: 'UpMaxUpload' }]);
+    assert.deepEqual(await answer(ana, { action: 'canSave', type: '0', nameUser: '' }, opts), { status: 'No', reason: 'UpMaxUpload' });
     const berto = await loggedIn(php, 'berto', 'b3rto', 'pouco');
     assert.deepEqual(await answer(berto, { action: 'canSave', type: '0', nameUser: '' }, opts), { status: 'Ok' });
     assert.deepEqual(await answer(berto, note('Tres'), opts), { status: 'Ok' });
     const carla = await loggedIn(php, 'carla', 'c4rla', 'pouco');
-    assert.deepEqual(await answer(carla, { action: 'canSave', type: '0', nameUser: '' }, opts), { status: 'No' });
+    assert.deepEqual(await answer(carla, { action: 'canSave', type: '0', nameUser: '' }, opts), { status: 'No', reason: 'ItemMaxUpload' });
     assert.deepEqual(await answer(carla, note('Catro'), opts), { status: 'ItemMaxUpload' });
     assert.deepEqual(dataFolder(root, 'pouco').files(), ['Ana.xml', 'berto.xml', 'pouco.xml']);
 
@@ -125,6 +129,38 @@ test('the limits close the wall and the pupil, also for many pupils at once', { 
     assert.equal(all.filter((a) => a.status === 'Ok').length, 30);
     assert.deepEqual(all.filter((a) => a.status !== 'Ok'), [{ status: 'ItemMaxUpload' }]);
     assert.equal((await wall(last, 'cheo')).length, 30);
+    assert.deepEqual(php.problems(), []);
+});
+
+// What the wall page's message box says, and whether a dialog is open.
+const shownMessage = (page) => page.evaluate(() => ({
+    open: $('#modal-content').hasClass('active'), said: document.getElementById('errorMen').innerText }));
+
+test('a pupil who fills her share through the page is told by the add button why, in its language, and keeps her note', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const data = dataFolder(root, 'pouco');
+    // pouco: one note a pupil. Ana pins hers through the dialog.
+    const ana = await wallPage(t, php, 'pouco', 'Ana', 'an4pass');
+    assert.equal(await ana.getAttribute('html', 'lang'), 'en');
+    await addNote(ana, { title: 'A miña nota', description: 'Sobre o tema' });
+    await ana.waitForFunction(() => !$('#modal-content').hasClass('active') && allJobs.length === 1);
+    const hers = data.text('Ana');
+    // The add button is still there; pressed, it says that her limit is reached and who can raise it.
+    await unfold(ana);
+    await clickAtItsPlace(ana, '#editBut');
+    await ana.waitForSelector('#modal-content.active #errorMen');
+    assert.deepEqual(await shownMessage(ana), { open: true, said: `Xa tes "todas" as túas notas\n${languageText('MuroCotaChea')}` });
+    assert.equal(await ana.locator('#modal-content #titulo').count(), 0, 'no dialog to type in for nothing');
+    fs.mkdirSync(path.join(buildDir, 'test-shots'), { recursive: true });
+    await ana.screenshot({ path: path.join(buildDir, 'test-shots', 'sticky-share-full.png') });
+    await clickAtItsPlace(ana, '#cancelBut');
+    await ana.waitForFunction(() => !$('#modal-content').hasClass('active'));
+    // Her note is as she pinned it; berto still pins his.
+    assert.equal(data.text('Ana'), hers);
+    assert.deepEqual((await wall(new Client(php.origin), 'pouco')).map((n) => [n.usu, n.tit]), [['Ana', 'A miña nota']]);
+    const berto = await loggedIn(php, 'berto', 'b3rto', 'pouco');
+    assert.deepEqual(await answer(berto, note('De Berto'), { name: 'pouco' }), { status: 'Ok' });
+    assert.deepEqual(ana.errors, []);
     assert.deepEqual(php.problems(), []);
 });
 

@@ -1,64 +1,18 @@
 // The sticky-notes wall as a class plays it in Chromium: Ana logs in through the bar's login
 // frame and pins notes with her colours, berto sees them without buttons, the teacher edits and
-// deletes them, the limits close the dialog with their messages, and a private tabs wall groups
+// deletes them, a limit keeps the dialog open and says which, and a private tabs wall groups
 // its notes by first letter and refreshes itself on the clock.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import fs from 'node:fs';
 import { buildDir } from '../harness.mjs';
-import { assertInert, clickAtItsPlace, hostileTitle, languageTexts, openSitePage, submitLogin } from './common.mjs';
-import { serveSites, skip, site, loggedIn, answer, note } from './sticky_site.mjs';
+import { assertInert, clickAtItsPlace, hostileTitle, languageText, languageTexts } from './common.mjs';
+import { serveSites, skip, loggedIn, answer, note, unfold, fold, logIn, wallPage, openNewNote, addNote } from './sticky_site.mjs';
 import { iconButtonProblems } from '../icon_buttons.mjs';
 
 // Clicks what a pupil would: the element must be the one at its own centre.
 const stripButtons = (page) => page.$$eval('#plxNB > *', (all) => all.map((b) => b.id));
-
-async function unfold(page, clock = false) {
-    await clickAtItsPlace(page, '#startBut');
-    if (clock) await page.clock.runFor(600);
-    await page.waitForFunction(() => {
-        const strip = document.getElementById('plxNB');
-        return strip && !$(strip).is(':animated');
-    });
-}
-
-async function fold(page) {
-    await clickAtItsPlace(page, '#startBut');
-    await page.waitForFunction(() => !document.getElementById('plxNB'));
-}
-
-async function logIn(page, user, password, clock = false) {
-    await unfold(page, clock);
-    await clickAtItsPlace(page, '#loginBut');
-    const frame = page.frameLocator('#if_login');
-    await submitLogin(frame, user, password);
-    await page.waitForFunction(() => isLog === true);
-    if (clock) await page.clock.runFor(600);
-}
-
-async function wallPage(t, php, name, user, password, clock = false) {
-    const page = await openSitePage(t, php.url(`${site(name)}/index.php`), { clock });
-    await page.waitForFunction(() => typeof createBar === 'function' && document.getElementById('startBut'));
-    if (user) await logIn(page, user, password, clock);
-    return page;
-}
-
-async function openNewNote(page) {
-    await unfold(page);
-    await clickAtItsPlace(page, '#editBut');
-    await page.waitForSelector('#modal-content.active #titulo');
-    await page.waitForFunction(() => !document.getElementById('plxNB'));
-}
-
-async function addNote(page, { title, description = '', back, border }, opened = false) {
-    if (!opened) await openNewNote(page);
-    await page.fill('#titulo', title);
-    await page.fill('#descricion', description);
-    if (back) await page.fill('#back_color', back);
-    if (border) await page.fill('#border_color', border);
-    await clickAtItsPlace(page, '#oKBut');
-}
 
 const noteTexts = (page) => page.$$eval('#plexonAct .note', (all) => all.map((n) => ({
     title: n.querySelector('.palabra').textContent, style: n.getAttribute('style'),
@@ -199,27 +153,34 @@ async function checkInside(page, name) {
     assert.deepEqual(page.errors, []);
 }
 
-test('the limits close the dialog with their messages', { skip }, async (t) => {
+// The dialog still open, what it holds, and what its message box says.
+const openDialog = (page) => page.evaluate(() => ({
+    open: $('#modal-content').hasClass('active'), title: $('#titulo').val(), description: $('#descricion').val(),
+    said: document.getElementById('errorMen').innerText, ok: $('#oKBut').is(':visible') }));
+
+test('at a limit reached while she writes, the dialog keeps her note and says which limit it is', { skip }, async (t) => {
     const { php } = await serveSites();
-    // Ana's one note arrives from elsewhere while her dialog is open.
+    // Ana's one note arrives from elsewhere while her dialog is open: the author's message for
+    // her limit, and what it means, in the page's language.
     const ana = await wallPage(t, php, 'pouco', 'Ana', 'an4pass');
     await openNewNote(ana);
     const elsewhere = await loggedIn(php, 'Ana', 'an4pass', 'pouco');
     assert.deepEqual(await answer(elsewhere, note('Un'), { name: 'pouco' }), { status: 'Ok' });
-    await addNote(ana, { title: 'Dous' }, true);
-    await ana.waitForFunction(() => !$('#modal-content').hasClass('active'));
-    assert.deepEqual(ana.errors, ['dialog: Xa tes "todas" as túas notas']);
-    await unfold(ana);
-    await ana.waitForFunction(() => !document.getElementById('editBut'));
-    // The wall fills while berto writes.
+    await addNote(ana, { title: 'Dous', description: 'A segunda' }, true);
+    await ana.waitForSelector('#errorMen');
+    assert.deepEqual(await openDialog(ana), { open: true, title: 'Dous', description: 'A segunda', ok: true,
+                                              said: `Xa tes "todas" as túas notas\n${languageText('MuroCotaChea')}` });
+    // The wall fills while berto writes: its own message.
     const berto = await wallPage(t, php, 'pouco', 'berto', 'b3rto');
     await openNewNote(berto);
     const carla = await loggedIn(php, 'carla', 'c4rla', 'pouco');
     assert.deepEqual(await answer(carla, note('Tres'), { name: 'pouco' }), { status: 'Ok' });
-    await addNote(berto, { title: 'Catro' }, true);
-    await berto.waitForFunction(() => !$('#modal-content').hasClass('active'));
-    assert.deepEqual(berto.errors, ['dialog: O muro está cheo </script>']);
-    assert.equal(await berto.locator('#plexonAct .note').count(), 2);
+    await addNote(berto, { title: 'Catro', description: 'Do Berto' }, true);
+    await berto.waitForSelector('#errorMen');
+    assert.deepEqual(await openDialog(berto), { open: true, title: 'Catro', description: 'Do Berto', ok: true,
+                                                said: `O muro está cheo </script>\n${languageText('MuroChea')}` });
+    assert.equal(await berto.locator('#plexonAct .note').count(), 2, 'the wall read again');
+    assert.deepEqual(ana.errors.concat(berto.errors), []);
     assert.deepEqual(php.problems(), []);
 });
 

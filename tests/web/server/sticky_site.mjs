@@ -3,7 +3,7 @@
 // page asks them.
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, serveSites as serveTypeSites, skipUnless } from './common.mjs';
+import { Client, clickAtItsPlace, openSitePage, serveSites as serveTypeSites, skipUnless, submitLogin } from './common.mjs';
 
 export const serveSites = (options = {}) => serveTypeSites('sticky', { at: 'sticky', ...options });
 
@@ -57,4 +57,52 @@ export function dataFolder(root, name = 'muro') {
         text: (user) => fs.readFileSync(path.join(folder, `${user}.xml`), 'utf8'),
         address: (file) => `${site(name)}/plexonWorkFiles/${data}/${file}`,
     };
+}
+
+// The wall page in Chromium, as a pupil works it: the bar unfolded and folded with its start button,
+// the login through the bar's frame, and the new-note dialog.
+export async function unfold(page, clock = false) {
+    await clickAtItsPlace(page, '#startBut');
+    if (clock) await page.clock.runFor(600);
+    await page.waitForFunction(() => {
+        const strip = document.getElementById('plxNB');
+        return strip && !$(strip).is(':animated');
+    });
+}
+
+export async function fold(page) {
+    await clickAtItsPlace(page, '#startBut');
+    await page.waitForFunction(() => !document.getElementById('plxNB'));
+}
+
+export async function logIn(page, user, password, clock = false) {
+    await unfold(page, clock);
+    await clickAtItsPlace(page, '#loginBut');
+    const frame = page.frameLocator('#if_login');
+    await submitLogin(frame, user, password);
+    await page.waitForFunction(() => isLog === true);
+    if (clock) await page.clock.runFor(600);
+}
+
+export async function wallPage(t, php, name, user, password, clock = false) {
+    const page = await openSitePage(t, php.url(`${site(name)}/index.php`), { clock });
+    await page.waitForFunction(() => typeof createBar === 'function' && document.getElementById('startBut'));
+    if (user) await logIn(page, user, password, clock);
+    return page;
+}
+
+export async function openNewNote(page) {
+    await unfold(page);
+    await clickAtItsPlace(page, '#editBut');
+    await page.waitForSelector('#modal-content.active #titulo');
+    await page.waitForFunction(() => !document.getElementById('plxNB'));
+}
+
+export async function addNote(page, { title, description = '', back, border }, opened = false) {
+    if (!opened) await openNewNote(page);
+    await page.fill('#titulo', title);
+    await page.fill('#descricion', description);
+    if (back) await page.fill('#back_color', back);
+    if (border) await page.fill('#border_color', border);
+    await clickAtItsPlace(page, '#oKBut');
 }

@@ -5,7 +5,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, onApache } from './common.mjs';
+import { buildDir } from '../harness.mjs';
+import { Client, clickAtItsPlace, languageText, onApache, openSitePage, submitLogin } from './common.mjs';
 import { serveSites, skip, site, loggedIn, dataFolder, saveItem, ask, all, picture, pictureSize,
          wellFormed, entryToken } from './timeline_site.mjs';
 
@@ -151,10 +152,16 @@ test('other users, foreign pages, links and oversized or hostile input change no
 });
 
 // The two timelines' users site lists 36 users (three teachers and 33 pupils): each keeps an even
-// share of the events the timeline takes (its limit less three, as the entry page counts).
-const refused = 'the file could not be created';
+// share of the events the timeline takes (its limit less three, as the entry page counts). A save
+// past it is answered as a refusal that says so in the site's language (English in the tests).
+const shareFull = languageText('TlCotaChea');
+const refused = { status: 403, text: shareFull };
+const refusal = async (answer) => ({ status: (await answer).status, text: (await answer).text });
+// Whether the entry page offers the save button, and whether it says instead that her share is full.
 const saveButton = async (client, name, ele = 0) =>
     (await client.request(`${site(name)}/php/introDatos.php?ele=${ele}`)).text.includes('id="b_garda"');
+const saysFull = async (client, name, ele = 0) =>
+    /<p id="plxRefused"[^>]*>([^<]*)</.exec((await client.request(`${site(name)}/php/introDatos.php?ele=${ele}`)).text)[1] === shareFull;
 
 test('a timeline takes no new event once it holds its most', { skip }, async () => {
     const { root, php } = await serveSites();
@@ -166,12 +173,15 @@ test('a timeline takes no new event once it holds its most', { skip }, async () 
     }));
     // Room for two events: one for each user, the second of a user's own refused.
     assert.equal((await saveItem(carla, { titulo: 'Un' }, { name: 'curta' })).status, 302);
-    assert.equal((await saveItem(carla, { titulo: 'Dous' }, { name: 'curta' })).text, refused);
+    assert.deepEqual(await refusal(saveItem(carla, { titulo: 'Dous' }, { name: 'curta' })), refused);
     assert.equal((await saveItem(ana, { titulo: 'Tres' }, { name: 'curta' })).status, 302);
-    assert.equal((await saveItem(berto, { titulo: 'Catro' }, { name: 'curta' })).text, refused);
+    assert.deepEqual(await refusal(saveItem(berto, { titulo: 'Catro' }, { name: 'curta' })), refused);
+    // Nor as an edit of an event she does not have: an index of none is a new event.
+    assert.deepEqual(await refusal(saveItem(carla, { titulo: 'Cinco' }, { name: 'curta', indi: 7 })), refused);
     assert.deepEqual(data.events(), ['Ana_0.txt', 'carla_0.txt']);
-    // The entry page offers no save button then; changing an event still works.
-    assert.ok(!await saveButton(carla, 'curta', 1));
+    // The entry page then says so in place of the save button; her own event she still changes.
+    assert.ok(!await saveButton(carla, 'curta') && await saysFull(carla, 'curta'));
+    assert.ok(await saveButton(carla, 'curta', 1) && !await saysFull(carla, 'curta', 1));
     await saveItem(carla, { titulo: 'Un e medio' }, { name: 'curta', indi: 1 });
     assert.match(data.text(), /title="Un e medio"/);
     assert.deepEqual(php.problems(), []);
@@ -189,9 +199,9 @@ test('one pupil fills only her share of the timeline: a classmate and the teache
     assert.equal(kept, 7);
     assert.deepEqual(data.events(), Array.from({ length: 7 }, (_, n) => `Ana_${n}.txt`));
     const stored = data.text();
-    assert.equal((await saveItem(ana, { titulo: 'Outro' })).text, refused);
+    assert.deepEqual(await refusal(saveItem(ana, { titulo: 'Outro' })), refused);
     assert.equal(data.text(), stored);
-    assert.ok(!await saveButton(ana));
+    assert.ok(!await saveButton(ana) && await saysFull(ana));
     // She still changes her own events.
     assert.ok(await saveButton(ana, 'historia', 1));
     assert.equal((await saveItem(ana, { titulo: 'Cambiado' }, { indi: 1 })).status, 302);
@@ -203,8 +213,79 @@ test('one pupil fills only her share of the timeline: a classmate and the teache
     // A deleted event of hers gives her room again.
     await ask(ana, { action: 'dele', indi: '3' });
     assert.equal((await saveItem(ana, { titulo: 'Outra vez' })).status, 302);
-    assert.equal((await saveItem(ana, { titulo: 'E outra' })).text, refused);
+    assert.deepEqual(await refusal(saveItem(ana, { titulo: 'E outra' })), refused);
     assert.ok(await wellFormed(data.xml));
+    assert.deepEqual(php.problems(), []);
+});
+
+// The entry page of `user` in Chromium, as she reaches it: logged in on the timeline page.
+async function entryPage(t, php, user, password, ele = 0) {
+    const page = await openSitePage(t, php.url(`${site()}/index.php`));
+    await submitLogin(page, user, password);
+    await page.waitForSelector('#tl .timeline-band');
+    await page.goto(php.url(`${site()}/php/introDatos.php?ele=${ele}`));
+    return page;
+}
+
+// Presses the save button and Yes in its question; the answer of the page's request.
+async function pressSave(page) {
+    await clickAtItsPlace(page, '#b_garda', { scroll: true });
+    const yes = page.locator('.ui-dialog:visible .ui-dialog-buttonpane button').first();
+    await yes.waitFor();
+    const answer = page.waitForResponse((r) => r.url().includes('plexonAjaxJson.php') && r.request().method() === 'POST');
+    await yes.click();
+    return answer;
+}
+
+const message = (page) => page.$eval('#plxRefused', (e) => ({ text: e.textContent, shown: !e.hidden && e.offsetHeight > 0 }));
+
+test('past her share the entry page says so in its language, and a save refused meanwhile keeps what she typed', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const data = dataFolder(root);
+    // Ana fills her share: six events over HTTP, the seventh through the page.
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    for (let i = 0; i < 6; i++) assert.equal((await saveItem(ana, { titulo: `Evento ${i}` })).status, 302);
+    const page = await entryPage(t, php, 'Ana', 'an4pass');
+    assert.equal(await page.getAttribute('html', 'lang'), 'en');
+    assert.deepEqual(await message(page), { text: '', shown: false });
+    await page.fill('#titulo', 'O sétimo');
+    await page.fill('#anoI', '1977');
+    assert.equal((await pressSave(page)).status(), 302);
+    await page.waitForURL(/\/index\.php$/);
+    assert.equal(data.events().filter((f) => f.startsWith('Ana_')).length, 7);
+    // Her next new event: the page says why in place of the save button.
+    await page.goto(php.url(`${site()}/php/introDatos.php`));
+    assert.equal(await page.locator('#b_garda').count(), 0);
+    assert.deepEqual(await message(page), { text: shareFull, shown: true });
+    fs.mkdirSync(path.join(buildDir, 'test-shots'), { recursive: true });
+    await page.screenshot({ path: path.join(buildDir, 'test-shots', 'timeline-share-full.png') });
+    // Her own events she still changes there.
+    await page.goto(php.url(`${site()}/php/introDatos.php?ele=7`));
+    assert.deepEqual(await message(page), { text: '', shown: false });
+    assert.equal(await page.inputValue('#titulo'), 'O sétimo');
+
+    // berto types an event while his other window takes his share: the save is refused, said
+    // where the button is, and the form keeps what he typed and chose.
+    const berto = await entryPage(t, php, 'berto', 'b3rto');
+    await page.close();
+    await berto.fill('#titulo', 'O de Berto');
+    await berto.fill('#anoI', '1492');
+    await berto.fill('#comenta', 'Unha nota longa\nen dúas liñas');
+    const png = await picture(80, 60);
+    await berto.setInputFiles('#imaxen', png);
+    const other = await loggedIn(php, 'berto', 'b3rto');
+    for (const titulo of ['Un', 'Dous']) assert.equal((await saveItem(other, { titulo })).status, 302);
+    const stored = [data.text(), data.events(), fs.readdirSync(path.join(data.folder, 'img/original')).sort()];
+    assert.equal((await pressSave(berto)).status(), 403);
+    await berto.waitForFunction(() => !document.getElementById('plxRefused').hidden);
+    assert.deepEqual(await message(berto), { text: shareFull, shown: true });
+    assert.match(berto.url(), /introDatos\.php\?ele=0$/);
+    assert.deepEqual([await berto.inputValue('#titulo'), await berto.inputValue('#anoI'), await berto.inputValue('#comenta')],
+                     ['O de Berto', '1492', 'Unha nota longa\nen dúas liñas']);
+    assert.equal(await berto.$eval('#imaxen', (e) => e.files.length), 1);
+    await berto.screenshot({ path: path.join(buildDir, 'test-shots', 'timeline-share-refused.png') });
+    assert.deepEqual([data.text(), data.events(), fs.readdirSync(path.join(data.folder, 'img/original')).sort()], stored);
+    assert.deepEqual(berto.errors, []);
     assert.deepEqual(php.problems(), []);
 });
 

@@ -64,7 +64,7 @@ var textPanel = '<div class="p_panel"><form id="editarTexto" onsubmit="return fa
     posterLabel(posterTexts.transparente, "transparente") + '<input type="checkbox" id="transparente" name="transparente"> ' +
     posterLabel(posterTexts.sombra, "sombraBorde") + '<input type="checkbox" id="sombraBorde" name="sombraBorde"><br>' +
     posterLabel(posterTexts.ligazon, "url") + '<input type="url" id="url" name="url" placeholder="http://" style="width:70%">' +
-    "</form></div>";
+    '<div id="errorFileNAText" class="error" style="display:none"></div></form></div>';
 
 var imaPanel = '<div class="p_panel"><form id="entraImaxe" enctype="multipart/form-data" onsubmit="return false">' +
     '<div id="aImaxen">' + '<label id="lImaxen" for="imaxen">' + posterTexts.SImaV + "</label> " +
@@ -85,7 +85,7 @@ var imaPanel = '<div class="p_panel"><form id="entraImaxe" enctype="multipart/fo
     posterLabel(posterTexts.transparente, "transparenteImg") + '<input type="checkbox" id="transparenteImg" name="transparenteImg" checked> ' +
     posterLabel(posterTexts.sombra, "sombraBordeImg") + '<input type="checkbox" id="sombraBordeImg" name="sombraBordeImg" checked><br>' +
     posterLabel(posterTexts.ligazon, "urlImaxen") + '<input type="url" id="urlImaxen" name="urlImaxen" placeholder="http://" style="width:70%">' +
-    "</form></div>";
+    '<div id="errorFileNAEdit" class="error" style="display:none"></div></form></div>';
 
 var mediaPanel = '<div class="p_panel"><form id="entraMedia" enctype="multipart/form-data" onsubmit="return false"><div id="aMedia">' +
     posterLabel(posterTexts.multimediaFile, "media") + '<input type="file" id="media" name="media">' +
@@ -221,7 +221,9 @@ function showStoredText(element) {
         success: function (data) { if (data) $(element).html(data.IH); } });
 }
 
-function newText(textAdd, isNew) {
+// A text on the board; a new one (isNew) is stored first, and when the server refuses it nothing
+// is placed, refused(answer) says why and null is returned.
+function newText(textAdd, isNew, refused) {
     var element = newElement("addTextNew", "cloneNewText");
     if (!isNew) element.html(textAdd);
     if ($("#texto").length) {
@@ -234,17 +236,18 @@ function newText(textAdd, isNew) {
     $.ajax({ url: "saveXMLBack.php", type: "POST", async: false, dataType: "json",
         data: { folderG: folderGroup, typeSave: "saveNewText", css: styleList(storable(textStyle(true))),
                 url: $("#url").val(), txt: textAdd },
-        success: function (data) { answer = data; } });
+        success: function (data) { answer = data; }, error: function (request) { answer = request.responseJSON || null; } });
     if (answer && answer.id) {
         element.attr("id", three(answer.id) + "_Text");
         showStoredText(element);
         aObjects.splice(aObjects.length - 1, 0, String(answer.id));
         aDate.splice(aDate.length - 1, 0, answer.vDate);
         aType.splice(aType.length - 1, 0, "Text");
-    } else {
-        element.remove();
+        return element;
     }
-    return element;
+    element.remove();
+    if (refused) refused(answer);
+    return null;
 }
 
 function createEmbed(vecId, codigo, vecCss) {
@@ -428,8 +431,10 @@ function showAgain() { if (selected && objectKind(selected) == "Text") showButto
 // A plain text of a reply (a comment, an alternative text, a title) as typed.
 function plain(text) { return $("<textarea>").html(text || "").val(); }
 
-// Stores the selected object; newHtml, when given, is a text's new content.
-function saveSelected(newHtml) {
+// Stores the selected object; newHtml, when given, is a text's new content. Once stored the
+// object is let go and stored() follows; refused, it stays selected, still locked for her, and
+// refused(answer) says why (the board's own message when not given).
+function saveSelected(newHtml, stored, refused) {
     if (!selected || selected.tagName == "CANVAS") return;
     var el = selected, cs = window.getComputedStyle(el);
     var angle = angleOf(el);
@@ -457,10 +462,14 @@ function saveSelected(newHtml) {
         else { data.comen = "-"; data.alter = "-"; data.txt = $(el).find("h6").text(); }
     }
     lockTaken.always(function () {
-        $.post("saveXMLBack.php", data, function () { if (kind == "Text" && newHtml !== undefined) showStoredText(el); });
+        $.ajax({ url: "saveXMLBack.php", type: "POST", async: false, data: data,
+            success: function () {
+                if (selected === el) { hideButtons(); selected = null; }
+                if (kind == "Text" && newHtml !== undefined) showStoredText(el);
+                if (stored) stored();
+            },
+            error: function (request) { (refused || boardRefusal)(request.responseJSON || null); } });
     });
-    hideButtons();
-    selected = null;
 }
 
 function cancelSelected() {
@@ -535,9 +544,8 @@ function editTextDialog(element) {
         var style = textStyle(false);
         delete style.position; delete style["-moz-box-shadow"]; delete style["-webkit-box-shadow"];
         $(element).css(style).attr("title", $("#url").val());
-        var text = $("#texto").val();
-        panel.close();
-        saveSelected(text);
+        saveSelected($("#texto").val(), function () { panel.close(); },
+                     function (answer) { refusal("#errorFileNAText", answer); });
     }, function () {
         var el = $(element), cs = window.getComputedStyle(element);
         $("#texto").val(el.html()).css({ "font-family": cs.fontFamily, "font-size": cs.fontSize, "font-weight": cs.fontWeight,
@@ -574,8 +582,8 @@ function editImageDialog(element) {
         style["box-shadow"] = $("#sombraBordeImg").is(":checked") ? "0 0 5px #888" : "none";
         $(element).css(style).attr("title", $("#urlImaxen").val());
         $(element).find("img").attr({ longdesc: $("#comentaImaxen").val(), alt: $("#altImaxen").val() });
-        panel.close();
-        saveSelected();
+        saveSelected(undefined, function () { panel.close(); },
+                     function (answer) { refusal("#errorFileNAEdit", answer); });
     }, function () {
         $("#aImaxen, #imaxen, #lImaxen, #estadoUpLoad, #anchoOriginal, #anchoThumb, #lOriginal, #lThumb").remove();
         var el = $(element), cs = window.getComputedStyle(element), img = el.find("img");

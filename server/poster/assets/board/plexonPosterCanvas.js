@@ -25,14 +25,16 @@ function canvasPoint(e) {
 
 function crearNuevoCanvas() {
     if (isOpenCanvas) {
+        var saved = saveCanvas();
+        // Refused, the drawing stays open as it is, to be changed or cancelled.
+        if (saved == "refused") return;
         $(pizarra_canvas).off(".draw");
         $(document).off(".drawMove").off("mouseup.draw");
-        var stored = saveCanvas();
         isOpenCanvas = false;
         selected = null;
         $(canvasAux).remove();
         canvasAux = null;
-        if (!stored) return;
+        if (saved != "stored") return;
     } else if (selected !== null) return;
     if (!isOpenCanvas) {
         isOpenCanvas = true;
@@ -160,11 +162,11 @@ function borrar() {
     strokeStyle(pizarra_context, drawCanvasColor, lineWidth(), false);
 }
 
-// Stores what was drawn; false when nothing was.
+// Stores what was drawn: "stored", "empty" when nothing was drawn, or "refused" when the server
+// refused it (the board says why).
 function saveCanvas() {
-    if (xMin > xMax) { cancelaNuevoCanvas(); return false; }
-    xMax += 5; yMax += 5;
-    var w = Math.round(xMax - xMin), h = Math.round(yMax - yMin);
+    if (xMin > xMax) { cancelaNuevoCanvas(); return "empty"; }
+    var w = Math.round(xMax + 5 - xMin), h = Math.round(yMax + 5 - yMin);
     var cut = document.createElement("canvas");
     cut.id = "canvasRecorte";
     cut.width = w; cut.height = h;
@@ -173,12 +175,18 @@ function saveCanvas() {
     var style = { "z-index": (parseInt($(pizarra_canvas).css("z-index"), 10) || 1) - 1,
         left: Math.round(xMin + 5) + "px", top: Math.round(yMin + 5) + "px" };
     $.extend(style, rotation(0));
+    var refused = null;
     $.ajax({ url: "saveXMLBack.php", type: "POST", async: false,
-        data: { folderG: folderGroup, typeSave: "pngFile", css: styleList(style), imageData: cut.toDataURL("image/png") } });
+        data: { folderG: folderGroup, typeSave: "pngFile", css: styleList(style), imageData: cut.toDataURL("image/png") },
+        error: function (request) { refused = request.responseJSON || {}; } });
     $(cut).remove();
+    if (refused) {
+        boardRefusal(refused);
+        return "refused";
+    }
     reFresh();
     borrar();
-    return true;
+    return "stored";
 }
 
 function cancelaNuevoCanvas() {

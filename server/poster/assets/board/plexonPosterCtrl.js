@@ -233,11 +233,18 @@ function refusal(message, answer) {
         .css({ display: "block", visibility: "visible" });
 }
 
+// A refusal of a change made on the board itself (a drawing, an object saved with its button),
+// said at the foot of the board.
+function boardRefusal(answer) {
+    refusal("#errorOpen", answer);
+    InitializeTimer();
+}
+
 function upload(url, form, extra, done) {
     var data = new FormData(form);
     $.each(extra, function (k, v) { data.append(k, v); });
     $.ajax({ url: url, type: "POST", data: data, processData: false, contentType: false, dataType: "json",
-        success: function (answer) { done(answer); }, error: function () { done(null); } });
+        success: function (answer) { done(answer); }, error: function (request) { done(request.responseJSON || null); } });
 }
 
 function lockMessage(holder) {
@@ -280,7 +287,8 @@ function crearNuevoBack() {
                 if (!answer || answer.error != "OK") { refusal("#errorFileNABack", answer); return; }
                 cargaElementos();
                 panel.close();
-            } });
+            },
+            error: function (request) { refusal("#errorFileNABack", request.responseJSON || null); } });
     }, function () {
         var shown = function () { $("#lImaxenBack").toggle($("#haiImaxenBack").is(":checked")); };
         $("#haiImaxenBack").on("change", shown);
@@ -294,8 +302,7 @@ function crearNuevoTexto() {
     if (selected !== null) return;
     posterDialog("info", posterSizes.textW, 450, posterTexts.PanelProp, textPanel, function (panel) {
         var text = $.trim($("#texto").val());
-        newText(text, true);
-        panel.close();
+        if (newText(text, true, function (answer) { refusal("#errorFileNAText", answer); })) panel.close();
     }, function () {
         $("#texto").css({ "font-size": $("#tamano").val() + "px", "font-family": $("#fontName").val(),
             color: $("#colorLetra").val(), "text-align": $("#fontAli").val() });

@@ -12,7 +12,9 @@ var plxBar = {
     close: "Pechar sen gardar",
     loginTitle: "Nome de usuario",
     loginFrame: "Nome de usuario",
-    refused: "Isto non se gardou: revisa o que introduciches e téntao de novo."
+    refused: "Isto non se gardou: revisa o que introduciches e téntao de novo.",
+    limits: {UpMaxUpload: "Xa tes aquí tantas entradas como pode ter cada usuario. Borra unha das túas para engadir outra ou pídelle ao profesorado que suba o límite.", ItemMaxUpload: "Esta páxina xa garda tantas entradas como pode. Non se pode engadir nada máis ata que se borren algunhas ou o profesorado suba o límite."},
+    dismiss: "Pechar"
 };
 plxBar.length = 160;
 plxBar.refresh = false;
