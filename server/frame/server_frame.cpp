@@ -17,7 +17,6 @@
 #include "shell/editor_host.h"
 #include "shell/escaping.h"
 #include "shell/field_caption.h"
-#include "shell/file_dialogs.h"
 #include "shell/folders.h"
 #include "shell/font_picker.h"
 #include "shell/globals.h"
@@ -522,10 +521,7 @@ void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions
         });
     });
     QObject::connect(pick, &QToolButton::clicked, &form, [background] {
-        formkit::guarded([&] {
-            if (shell::RunMainFileDialog(QStringLiteral("AbreVarios")))
-                background->setText(shell::MainFileDialog(QStringLiteral("AbreVarios")).fileName);
-        });
+        formkit::guarded([&] { shell::PickMediaFile(QStringLiteral("AbreVarios"), background); });
     });
     QObject::connect(clear, &QToolButton::clicked, &form, [background] { background->clear(); });
 }
