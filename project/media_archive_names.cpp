@@ -44,6 +44,14 @@ QString MediaArchiveNames::add(const QString &path, const QString &prefix,
 {
     QString source = path;
     QString name = archiveName(source, prefix);
+    const auto taken = m_files.constFind(name);
+    if (taken != m_files.constEnd() && *taken != source && !holdsOther(name, source)) {
+        // The same picture under another path (picked again since the project was opened):
+        // the archive holds it once, and reopening points both fields at that one file.
+        sources << *taken;
+        names << name;
+        return name;
+    }
     if (holdsOther(name, source)) {
         // A name of its own, free in the archive and in the picked media folder.
         source = shell::CopyToFolderUnder(

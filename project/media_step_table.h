@@ -47,6 +47,9 @@ struct Edits
     PathForm form = PathForm::File;
     const char *prefix = "";
     Test test = Test::NonEmpty;
+    // A path the project holds no file for stays as it is: a field that earlier versions
+    // kept where the file lay, outside the project.
+    bool keepUnarchived = false;
 };
 
 // One cell of each walked row.

@@ -139,9 +139,12 @@ private:
     {
         for (const char *name : edits.names) {
             const QString value = TextOf(editor(), latin1(name));
-            if (passes(edits.test, value))
-                SetTextOf(editor(), latin1(name),
-                          repointed(value, edits.key, edits.form, edits.prefix));
+            if (!passes(edits.test, value))
+                continue;
+            const QString path = repointed(value, edits.key, edits.form, edits.prefix);
+            if (edits.keepUnarchived && !QFileInfo(path).isFile())
+                continue;
+            SetTextOf(editor(), latin1(name), path);
         }
     }
 

@@ -800,10 +800,8 @@ void TAPaqueteW::engade15Click()
 
 void TAPaqueteW::SpeedButton5Click()
 {
-    if (!shell::RunMainFileDialog(QStringLiteral("AbreVarios")))
-        return;
-    shell::ControlNamed<QLineEdit>(*this, "FondoPaxina")
-        ->setText(shell::MainFileDialog(QStringLiteral("AbreVarios")).fileName);
+    shell::PickMediaFile(QStringLiteral("AbreVarios"),
+                         shell::ControlNamed<QLineEdit>(*this, "FondoPaxina"));
 }
 
 void TAPaqueteW::SpeedButton6Click()

@@ -630,7 +630,7 @@ void TMPizarraW::AddPictures(const QStringList &files)
         if (row >= PictureRows)
             break;
         const QImage picture = shell::LoadPicture(file);
-        m_pictures->setCell(0, row, file);
+        m_pictures->setCell(0, row, shell::CopyToPickedMedia(file));
         m_pictures->setCell(1, row, QString::number(picture.width()));
         m_pictures->setCell(2, row, QString::number(picture.height()));
         m_pictures->setCell(3, row, QStringLiteral("="));
@@ -735,9 +735,10 @@ void TMPizarraW::SpeedButton1Click()
 {
     if (!shell::RunMainFileDialog(QStringLiteral("AbreVarios")))
         return;
-    const QString file = shell::MainFileDialog(QStringLiteral("AbreVarios")).fileName;
-    shell::ControlNamed<QLineEdit>(*this, "arquivoMini")->setText(file);
-    shell::ControlNamed<formkit::ImageView>(*this, "ImaxeMiniatura")->loadFromFile(file);
+    const QString copy =
+        shell::CopyToPickedMedia(shell::MainFileDialog(QStringLiteral("AbreVarios")).fileName);
+    shell::ControlNamed<QLineEdit>(*this, "arquivoMini")->setText(copy);
+    shell::ControlNamed<formkit::ImageView>(*this, "ImaxeMiniatura")->loadFromFile(copy);
 }
 
 void TMPizarraW::SpeedButton2Click()

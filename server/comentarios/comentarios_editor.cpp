@@ -331,13 +331,10 @@ void SaveProjectMedia(formkit::Form &form, const QString &saveAs)
     QStringList sources;
     QStringList names;
     project::WriteRichTexts(form, shell::ProgramFolder + QStringLiteral("Temp"), sources, names);
-    for (const char *field : {"FondoPaxina", "fondoFondo", "avatarFile", "imaxeFondoComentario"}) {
-        auto *edit = form.find<QLineEdit>(QString::fromLatin1(field));
-        if (!edit || edit->text().isEmpty())
-            continue;
-        sources.append(edit->text());
-        names.append(QStringLiteral("#imacoment#") + shell::FileNamePart(edit->text()));
-    }
+    AddPictureMedia(form, QStringLiteral("imacoment"),
+                    {QStringLiteral("FondoPaxina"), QStringLiteral("fondoFondo"),
+                     QStringLiteral("avatarFile"), QStringLiteral("imaxeFondoComentario")},
+                    sources, names);
     project::WriteProjectArchive(form, sources, names, saveAs);
 }
 

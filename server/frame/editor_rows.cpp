@@ -5,9 +5,9 @@
 #include "formkit/widgets.h"
 #include "server_frame.h"
 #include "shell/control_table.h"
-#include "shell/file_dialogs.h"
 #include "shell/font_picker.h"
 #include "shell/language.h"
+#include "shell/media.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -210,10 +210,7 @@ QLineEdit *EditorRows::picture(QHBoxLayout *row, const QString &name, const QStr
     auto *pick = button(row, choose, ChooseCaption, QStringLiteral("ServEscolleImaxe"));
     auto *empty = button(row, clear, ClearCaption, QStringLiteral("ServQuitaImaxe"));
     QObject::connect(pick, &QToolButton::clicked, path, [path] {
-        formkit::guarded([path] {
-            if (shell::RunMainFileDialog(QStringLiteral("AbreVarios")))
-                path->setText(shell::MainFileDialog(QStringLiteral("AbreVarios")).fileName);
-        });
+        formkit::guarded([path] { shell::PickMediaFile(QStringLiteral("AbreVarios"), path); });
     });
     QObject::connect(empty, &QToolButton::clicked, path, [path] { path->clear(); });
     return path;

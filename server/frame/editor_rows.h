@@ -90,7 +90,8 @@ public:
     formkit::SpeedButton *button(QHBoxLayout *row, const QString &name, const QString &text,
                                  const QString &hintKey = {});
     // A read-only path with its choose and clear buttons; choose runs the
-    // main window's picture dialog.
+    // main window's picture dialog and the field takes a copy of the chosen
+    // file in the working folder, under a name no other picked file holds.
     QLineEdit *picture(QHBoxLayout *row, const QString &name, const QString &choose,
                        const QString &clear, const QString &hintKey);
     // A read-only font field with the button of the font picker.

@@ -9,6 +9,7 @@
 #include "formkit/widgets.h"
 #include "pagekit/page_text.h"
 #include "pagekit/publish_target.h"
+#include "project/media_archive_names.h"
 #include "project/project_writer.h"
 #include "shell/blinking_outline.h"
 #include "shell/colors.h"
@@ -16,7 +17,6 @@
 #include "shell/editor_host.h"
 #include "shell/escaping.h"
 #include "shell/field_caption.h"
-#include "shell/file_dialogs.h"
 #include "shell/folders.h"
 #include "shell/font_picker.h"
 #include "shell/globals.h"
@@ -521,10 +521,7 @@ void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions
         });
     });
     QObject::connect(pick, &QToolButton::clicked, &form, [background] {
-        formkit::guarded([&] {
-            if (shell::RunMainFileDialog(QStringLiteral("AbreVarios")))
-                background->setText(shell::MainFileDialog(QStringLiteral("AbreVarios")).fileName);
-        });
+        formkit::guarded([&] { shell::PickMediaFile(QStringLiteral("AbreVarios"), background); });
     });
     QObject::connect(clear, &QToolButton::clicked, &form, [background] { background->clear(); });
 }
@@ -1033,14 +1030,21 @@ void StatementProjectMedia(formkit::Form &form, const QString &pictureKey,
         // The save goes on without the statement's own files.
     }
     shell::StoreStatementFont(form);
-    for (const QString &field : pictureFields) {
-        const QString picture = pagekit::FieldText(form, field);
-        if (picture.isEmpty())
-            continue;
-        sources.append(picture);
-        names.append(QLatin1Char('#') + pictureKey + QLatin1Char('#') +
-                     shell::FileNamePart(picture));
+    AddPictureMedia(form, pictureKey, pictureFields, sources, names);
+}
+
+void AddPictureMedia(formkit::Form &form, const QString &pictureKey, const QStringList &fields,
+                     QStringList &sources, QStringList &names)
+{
+    project::MediaArchiveNames pictures(QLatin1Char('#') + pictureKey + QLatin1Char('#'));
+    for (const QString &field : fields) {
+        auto *edit = form.find<QLineEdit>(field);
+        if (edit && !edit->text().isEmpty())
+            pictures.add(edit->text(), QString(),
+                         [edit](const QString &copy) { edit->setText(copy); });
     }
+    sources << pictures.sources;
+    names << pictures.names;
 }
 
 const QStringList &BackgroundPositions()

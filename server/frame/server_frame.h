@@ -348,6 +348,12 @@ void SaveStatementProject(formkit::Form &form, const QString &saveAs, const QStr
 void StatementProjectMedia(formkit::Form &form, const QString &pictureKey,
                            const QStringList &pictureFields, QStringList &sources,
                            QStringList &names);
+// The pictures of fields added to sources and names under pictureKey ("#" + pictureKey + "#" +
+// each one's file name). The pictures of one key are published into one folder, so one whose
+// name another picture of the page took (an opened project's beside one picked since) is
+// archived as a copy under a free name, and its field names the copy.
+void AddPictureMedia(formkit::Form &form, const QString &pictureKey, const QStringList &fields,
+                     QStringList &sources, QStringList &names);
 
 // The choices of the editors' CSS lists: background positions and repeats,
 // and border and line styles.

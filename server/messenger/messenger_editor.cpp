@@ -302,15 +302,11 @@ void SaveProjectMedia(formkit::Form &form, const QString &saveAs)
 {
     QStringList sources;
     QStringList names;
-    for (const auto &[field, key] : {std::pair{"avatarArquivo", "#imaMessengerAvatar#"},
-                                     std::pair{"avatarGrupoArquivo", "#imaMessengerAvatar#"},
-                                     std::pair{"FondoPaxina", "#imaMessenger#"}}) {
-        auto *edit = form.find<QLineEdit>(latin(field));
-        if (!edit || edit->text().isEmpty())
-            continue;
-        sources.append(edit->text());
-        names.append(latin(key) + shell::FileNamePart(edit->text()));
-    }
+    AddPictureMedia(form, QStringLiteral("imaMessengerAvatar"),
+                    {QStringLiteral("avatarArquivo"), QStringLiteral("avatarGrupoArquivo")},
+                    sources, names);
+    AddPictureMedia(form, QStringLiteral("imaMessenger"), {QStringLiteral("FondoPaxina")},
+                    sources, names);
     project::WriteProjectArchive(form, sources, names, saveAs);
 }
 

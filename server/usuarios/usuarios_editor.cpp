@@ -10,7 +10,6 @@
 #include "shell/activity_types.h"
 #include "shell/colors.h"
 #include "shell/editor_form.h"
-#include "shell/file_dialogs.h"
 #include "shell/font_picker.h"
 #include "shell/globals.h"
 #include "shell/grids.h"
@@ -1259,10 +1258,7 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
                     server::BackgroundPositions(),
                     QStringLiteral("center"), QStringLiteral("ServPosicionFondo"));
     QObject::connect(pick, &QToolButton::clicked, &form, [picture] {
-        formkit::guarded([&] {
-            if (shell::RunMainFileDialog(QStringLiteral("AbreVarios")))
-                picture->setText(shell::MainFileDialog(QStringLiteral("AbreVarios")).fileName);
-        });
+        formkit::guarded([&] { shell::PickMediaFile(QStringLiteral("AbreVarios"), picture); });
     });
     QObject::connect(clear, &QToolButton::clicked, &form, [picture] { picture->clear(); });
 

@@ -1,7 +1,6 @@
 #include "wall_shell.h"
 
 #include "formkit/form.h"
-#include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "server/frame/editor_fields.h"
 #include "server/frame/server_frame.h"
@@ -12,7 +11,6 @@
 #include "shell/colors.h"
 #include "shell/escaping.h"
 #include "shell/language.h"
-#include "shell/media.h"
 #include "shell/statement_frame.h"
 
 #include <QButtonGroup>
@@ -85,25 +83,6 @@ void setEnabled(formkit::Form &form, std::initializer_list<const char *> names, 
     for (const char *name : names)
         if (auto *widget = form.find<QWidget>(latin(name)))
             widget->setEnabled(enabled);
-}
-
-// A picture field with its pick and clear buttons: the pick copies the
-// chosen file into Temp/tmpFiM under a name no other picked file holds.
-QLineEdit *pictureLine(EditorRows &rows, QHBoxLayout *line, const char *field, const char *pick,
-                       const char *clear)
-{
-    auto *path = rows.form().add<QLineEdit>(latin(field), Kind::Edit, rows.group());
-    path->setReadOnly(true);
-    path->setMinimumWidth(120);
-    shell::SetHintKey(path, QStringLiteral("ServImaxeFondo"));
-    line->addWidget(path);
-    auto *choose = rows.button(line, latin(pick), ChooseCaption, QStringLiteral("ServEscolleImaxe"));
-    auto *empty = rows.button(line, latin(clear), ClearCaption, QStringLiteral("ServQuitaImaxe"));
-    QObject::connect(choose, &QToolButton::clicked, path, [path] {
-        formkit::guarded([path] { shell::PickMediaFile(QStringLiteral("AbreVarios"), path); });
-    });
-    QObject::connect(empty, &QToolButton::clicked, path, [path] { path->clear(); });
-    return path;
 }
 
 // The line under the heading or the statement: its switch, width, style and colour.
@@ -194,7 +173,9 @@ void buildPage(formkit::Form &form, const WallShellOptions &options, const PageC
                          [second, i] { second->setVisible(i != 0); });
     colours->addStretch(1);
     auto *picture = look.line(QStringLiteral("ServImaxe"), QStringLiteral("Imaxe"));
-    pictureLine(look, picture, "EditFondoNote", "SpeedButton9", "borraFondoCabe2")->setEnabled(false);
+    look.picture(picture, QStringLiteral("EditFondoNote"), QStringLiteral("SpeedButton9"),
+                 QStringLiteral("borraFondoCabe2"), QStringLiteral("ServImaxeFondo"))
+        ->setEnabled(false);
     auto *placing = look.line();
     look.list(placing, QStringLiteral("backPositionCabeNote"), BackgroundPositions(),
               QStringLiteral("center"), QStringLiteral("ServPosicionFondo"));
@@ -323,8 +304,9 @@ void buildDialogStyle(formkit::Form &form, const WallShellOptions &options, QBox
     style.colour(bars, QStringLiteral("colorPax1"), 0xFFFFFF, QStringLiteral("ServCorFondo"));
     style.number(bars, QStringLiteral("Transparencia1"), 0, 10, 7, QStringLiteral("MuroOpacidade"));
     bars->addStretch(1);
-    pictureLine(style, style.line(QStringLiteral("ServImaxe"), QStringLiteral("Imaxe")),
-                "FondoModal", "SpeedButton10", "SpeedButton11");
+    style.picture(style.line(QStringLiteral("ServImaxe"), QStringLiteral("Imaxe")),
+                  QStringLiteral("FondoModal"), QStringLiteral("SpeedButton10"),
+                  QStringLiteral("SpeedButton11"), QStringLiteral("ServImaxeFondo"));
     auto *placing = style.line();
     style.list(placing, latin(options.modalRepeat), BackgroundRepeats(), QStringLiteral("repeat"),
                QStringLiteral("ServRepeticionFondo"));

@@ -453,13 +453,8 @@ void SaveProjectMedia(formkit::Form &form, const QString &saveAs)
 {
     QStringList sources;
     QStringList names;
-    for (const char *field : {"FondoPaxina", "FondoModal"}) {
-        const QString picture = pagekit::FieldText(form, latin(field));
-        if (picture.isEmpty())
-            continue;
-        sources.append(picture);
-        names.append(QStringLiteral("#imaXAr#") + shell::FileNamePart(picture));
-    }
+    AddPictureMedia(form, QStringLiteral("imaXAr"),
+                    {QStringLiteral("FondoPaxina"), QStringLiteral("FondoModal")}, sources, names);
     project::WriteProjectArchive(form, sources, names, saveAs);
 }
 

@@ -6,6 +6,7 @@
 // names is held to this by being registered. Run one type with
 // --gtest_filter='*/<CODE>'.
 
+#include "../server/comentarios/server_page_fixture.h"
 #include "formkit/widgets.h"
 #include "project/media_paths.h"
 #include "project/media_step_table.h"
@@ -286,6 +287,12 @@ TEST_P(EveryTypeWithTwoNames, KeepsOneFileForBothFields)
     ASSERT_TRUE(editor);
     if (const testsupport::SampleFill *fill = testsupport::SampleFor(type.codeText()))
         (*fill)(*editor, QStringLiteral("Shared"));
+    // A server page is published behind a users site.
+    if (auto *users = editor->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
+        users && type.family == shell::TypeFamily::Server) {
+        servertest::writeUsersFolder(outside(QStringLiteral("aula")));
+        users->setText(outside(QStringLiteral("aula")));
+    }
     teacherAnswers();
 
     // Every field picked with its own button; then the first two that hold

@@ -738,11 +738,8 @@ void TEWmenuW::bindHandlers()
     button("PalabraBorrar6", [this, package] {
         shell::PickFolderPage(shell::ControlNamed<QLineEdit>(*this, "EditCarpetaMenuG"), package);
     });
-    // Pictures chosen where they lie: the save copies them.
     const auto pictureInto = [this](const char *edit) {
-        if (shell::RunMainFileDialog(QStringLiteral("AbreVarios")))
-            shell::ControlNamed<QLineEdit>(*this, edit)
-                ->setText(shell::MainFileDialog(QStringLiteral("AbreVarios")).fileName);
+        shell::PickMediaFile(QStringLiteral("AbreVarios"), shell::ControlNamed<QLineEdit>(*this, edit));
     };
     const std::pair<const char *, const char *> pictures[] = {
         {"SpeedButton5", "FondoPaxina"},   {"SpeedButton3", "fondoPrincipal"},

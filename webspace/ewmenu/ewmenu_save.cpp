@@ -3,6 +3,7 @@
 #include "ewmenu_editor.h"
 #include "formkit/widgets.h"
 #include "packages/paquete/paquete_pages.h"
+#include "project/media_archive_names.h"
 #include "project/project_writer.h"
 #include "shell/globals.h"
 #include "shell/paths.h"
@@ -97,11 +98,17 @@ void ListProjectMedia(formkit::Form &form, QStringList &sources, QStringList &na
     // Opening re-points the server folder to its own name in the archive,
     // so it is stored under that name whatever it holds.
     addFolder(KindServer, fieldText(form, "EditServidorIni"), QStringLiteral("iniFol"));
-    for (const char *field : {"FondoPaxina", "fondoPrincipal", "EditFondoCabe", "EFondoPe", "EFondoCentro"}) {
-        const QString path = fieldText(form, field);
-        if (!path.isEmpty())
-            add(path, QStringLiteral("#oFondoFiles#") + shell::FileNamePart(path));
+    // The frame's pictures are published into one folder: one that another picture's name
+    // took (an opened project's beside one picked since) is archived as a copy of its own name.
+    project::MediaArchiveNames frame(QStringLiteral("#oFondoFiles#"));
+    for (const char *field : {"FondoPaxina", "fondoPrincipal", "EditFondoCabe", "EFondoPe",
+                              "EFondoCentro", "ArquivoIconoDesplegable"}) {
+        auto *edit = form.find<QLineEdit>(QString::fromLatin1(field));
+        if (edit && !edit->text().isEmpty())
+            frame.add(edit->text(), QString(), [edit](const QString &copy) { edit->setText(copy); });
     }
+    sources << frame.sources;
+    names << frame.names;
     const auto addRow = [&](const formkit::StringGrid &grid, int row, int kindColumn,
                             int contentColumn, const QString &fileKey, const QString &folderKey) {
         const QString content = grid.cell(contentColumn, row);

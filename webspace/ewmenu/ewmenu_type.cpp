@@ -32,6 +32,10 @@ std::vector<Step> openingSteps()
                            .form = PF::Folder}},
         edits({"FondoPaxina", "fondoPrincipal", "EditFondoCabe", "EFondoPe", "EFondoCentro"},
               "oFondoFiles"),
+        // Earlier projects kept the stack icon where it lay.
+        Step{Edits{.names = {"ArquivoIconoDesplegable"},
+                   .key = "oFondoFiles",
+                   .keepUnarchived = true}},
         Step{Grid{.name = "datos",
                   .rows = Rows::All,
                   .cells = MenuEntryData(6, "datMenuFiles", "MenuFol"),

@@ -6,6 +6,7 @@
 #include "formkit/widgets.h"
 #include "pizarra_fixture.h"
 #include "project/project_opener.h"
+#include "shell/media.h"
 #include "support/archive_listing.h"
 #include "support/readability.h"
 #include "support/stored_values.h"
@@ -133,8 +134,10 @@ TEST_F(PizarraEditorTest, PicturesFillFromTheFirstEmptyRowAndFitTheirBox)
     editor().AddPictures(files.mid(3));
     const QStringList paths = column(editor().PanelFrases1(), 0);
     ASSERT_EQ(paths.size(), 29);
-    EXPECT_EQ(paths[3], files[3]);
-    EXPECT_EQ(paths[28], files[28]);
+    // Each row holds a copy of its picture in the working folder, under the picture's name.
+    EXPECT_EQ(paths[3], shell::PickedMediaFolder() + "/p3.png");
+    EXPECT_EQ(paths[28], shell::PickedMediaFolder() + "/p28.png");
+    EXPECT_EQ(testsupport::readAll(paths[28]), testsupport::readAll(files[28]));
     EXPECT_EQ(editor().PanelFrases1()->cell(1, 4), "2000");
     EXPECT_EQ(editor().PanelFrases1()->cell(3, 4), "=");
 

@@ -8,6 +8,7 @@
 #include "project/project_opener.h"
 #include "shell/blinking_outline.h"
 #include "shell/language.h"
+#include "support/archive_listing.h"
 #include "support/editor_fixture.h"
 #include "support/main_window_fixture.h"
 #include "support/readability.h"
@@ -844,6 +845,26 @@ TEST_F(EwmenuEditorTest, SaveAndReopenGiveTheSameTree)
     EXPECT_TRUE(QFileInfo(graphic().cell(GIcon, 0)).isFile());
     add("Next");
     EXPECT_EQ(data().cell(KeyColumn, dataRowOf("Next")), "4");
+}
+
+// Earlier versions kept the graphic menu's stack icon where the teacher had it, out of the
+// project: such a project opens with the icon there, and saved again the project holds it.
+TEST_F(EwmenuEditorTest, AStackIconKeptWhereItLayComesIntoTheProjectAtTheNextSave)
+{
+    const QString icon = picture("icons/pila.png", 20, 20, Qt::red);
+    const QByteArray bytes = testsupport::readAll(icon);
+    project::OpenProject(
+        olderProject("older.plx", "EWmenuW", {"ArquivoIconoDesplegable#" + icon + "@"}));
+    EXPECT_EQ(text("ArquivoIconoDesplegable"), icon);
+
+    const QString path = m_outside.path() + "/again.plx";
+    scriptedDialogs().answerFile(path, "Gravar");
+    SaveProjectMedia(*m_editor, QStringLiteral("S")); // saved as a new file
+    ASSERT_TRUE(QFileInfo(path).isFile());
+    ASSERT_TRUE(QFile::remove(icon));
+    project::OpenProject(path);
+    EXPECT_NE(text("ArquivoIconoDesplegable"), icon);
+    EXPECT_EQ(testsupport::readAll(text("ArquivoIconoDesplegable")), bytes);
 }
 
 // In the main window of a small screen the destination tab's boxes are as tall as the tab: the
