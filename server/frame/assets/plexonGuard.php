@@ -207,6 +207,43 @@ function plx_fair_share(array $users, array $held, $user, $amount, $capacity)
     return $total + $amount + $needed <= $capacity;
 }
 
+// Which records a store that keeps only its newest drops once they hold more than $capacity:
+// the oldest of whoever holds more than her even share of it among the logins $users (one the
+// site does not list holds no share), never one of a user within hers. Only where even shares
+// cannot add up to the store (fewer units than users) does the oldest of those who hold the most
+// go. $records: [owner, amount] a record, oldest first; returns the indexes of those to drop.
+function plx_fair_trim(array $users, array $records, $capacity)
+{
+    $held = [];
+    $total = 0;
+    foreach ($records as [$owner, $amount]) {
+        $held[(string) $owner] = ($held[(string) $owner] ?? 0) + $amount;
+        $total += $amount;
+    }
+    $listed = array_fill_keys(array_map('strval', $users), true);
+    $share = max(1, intdiv($capacity, max(1, count($listed))));
+    $dropped = [];
+    while ($total > $capacity) {
+        $over = [];
+        foreach ($held as $owner => $amount)
+            if ($amount > 0 && (!isset($listed[$owner]) || $amount > $share)) $over[$owner] = true;
+        if ($over === []) {
+            $most = max($held);
+            foreach ($held as $owner => $amount) if ($amount === $most) $over[$owner] = true;
+        }
+        $found = false;
+        foreach ($records as $i => [$owner, $amount]) {
+            if (isset($dropped[$i]) || !isset($over[(string) $owner])) continue;
+            $dropped[$i] = $found = true;
+            $held[(string) $owner] -= $amount;
+            $total -= $amount;
+            break;
+        }
+        if (!$found) break;
+    }
+    return array_keys($dropped);
+}
+
 // ---- stored texts ----
 
 // The text as valid UTF-8 without control characters (line breaks and tabs are kept when
