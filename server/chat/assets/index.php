@@ -82,7 +82,7 @@ function chat_owner($line)
 // Adds a line; one exclusive lock covers the read and the rewrite, so two writers never start
 // from the same old log. The log keeps at most its lines and its bytes: past either, the oldest
 // lines of whoever holds more than her share of it go (plx_fair_trim). False, with nothing
-// written, when the new line would go itself: it takes more than the writer's whole share.
+// written, when the new line takes more than one user's share of its bytes: it could not be kept.
 function escribir($t)
 {
     global $chat_log;
@@ -91,7 +91,7 @@ function escribir($t)
     if ($handle === false) {
         return true;
     }
-    $written = true;
+    $refused = false;
     if (flock($handle, LOCK_EX)) {
         $lines = explode("\n", chat_head($handle));
         $index = (int)trim($lines[0]) + 1;
@@ -102,19 +102,20 @@ function escribir($t)
         }
         $pairs[] = [(string)$index, $t];
         $users = plx_listed_users();
-        foreach ([false, true] as $bytes) {
+        $refused = strlen($index . $t) + 2 > plx_even_share($users, CHAT_LOG_BYTES);
+        foreach ($refused ? [] : [false, true] as $bytes) {
             $records = [];
             foreach ($pairs as [$number, $line]) {
                 $records[] = [chat_owner($line), $bytes ? strlen($number) + strlen($line) + 2 : 1];
             }
             $dropped = plx_fair_trim($users, $records, $bytes ? CHAT_LOG_BYTES : $numlineas);
-            if (in_array(count($pairs) - 1, $dropped, true)) {
-                $written = false;
+            $refused = in_array(count($pairs) - 1, $dropped, true);
+            if ($refused) {
                 break;
             }
             $pairs = array_values(array_diff_key($pairs, array_flip($dropped)));
         }
-        if ($written) {
+        if (!$refused) {
             $text = [];
             foreach (array_reverse($pairs) as [$number, $line]) {
                 array_push($text, $number, $line);
@@ -127,7 +128,7 @@ function escribir($t)
         flock($handle, LOCK_UN);
     }
     fclose($handle);
-    return $written;
+    return !$refused;
 }
 
 function chat_system($text)

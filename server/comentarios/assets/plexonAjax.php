@@ -161,7 +161,7 @@ function refuse_write($reason)
 function posted_comment()
 {
     $comment = comment_html(trim(plx_clean_text(plx_post('comment'), true)));
-    $share = intdiv(PLX_COMMENTS_FILE_BYTES, max(1, count(plx_listed_users())));
+    $share = plx_even_share(plx_listed_users(), PLX_COMMENTS_FILE_BYTES);
     return strlen($comment) > min(PLX_COMMENT_BYTES, $share) ? null : $comment;
 }
 

@@ -190,6 +190,13 @@ function plx_listed_users()
     return array_map('strval', array_keys($users));
 }
 
+// One user's even share of a store of $capacity among the logins $users: the most one record of
+// hers may take, so that a user within her share always has room for it.
+function plx_even_share(array $users, $capacity)
+{
+    return max(1, intdiv($capacity, max(1, count(array_unique(array_map('strval', $users))))));
+}
+
 // Whether $user may add $amount to a store of $capacity that the logins $users share ($held: what
 // each writer holds now, login => amount). The capacity is shared out evenly among $users: one
 // within her share always adds; past it, only from what no other user's share still needs, so
@@ -199,7 +206,7 @@ function plx_fair_share(array $users, array $held, $user, $amount, $capacity)
     $total = array_sum($held);
     if ($total + $amount > $capacity) return false;
     $mine = $held[$user] ?? 0;
-    $share = max(1, intdiv($capacity, max(1, count($users))));
+    $share = plx_even_share($users, $capacity);
     if ($mine + $amount <= $share) return true;
     $needed = 0;
     foreach ($users as $other)
@@ -221,7 +228,7 @@ function plx_fair_trim(array $users, array $records, $capacity)
         $total += $amount;
     }
     $listed = array_fill_keys(array_map('strval', $users), true);
-    $share = max(1, intdiv($capacity, max(1, count($listed))));
+    $share = plx_even_share($users, $capacity);
     $dropped = [];
     while ($total > $capacity) {
         $over = [];

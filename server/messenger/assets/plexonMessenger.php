@@ -326,10 +326,13 @@ if ($action === 'getPosts') {
 
 // Brings the file within its limit: the posts file is shared out evenly among the users who may
 // post, and past its limit the oldest posts of whoever holds more than her share go, never those
-// of a user within hers. False, with nothing dropped, when $new (a post of the file) would go
-// itself: it takes more than its sender's whole share.
+// of a user within hers. False, with nothing dropped, when $new (the post being added) takes more
+// than one user's share: it could not be kept.
 function trim_posts(DOMDocument $doc, DOMElement $new)
 {
+    if (strlen($doc->saveXML($new)) > plx_even_share(messenger_users(), PLX_POSTS_FILE_BYTES)) return false;
+    $size = strlen($doc->saveXML());
+    if ($size <= PLX_POSTS_FILE_BYTES) return true;
     $items = post_items($doc);
     $records = [];
     $sizes = 0;
@@ -337,7 +340,7 @@ function trim_posts(DOMDocument $doc, DOMElement $new)
         $records[] = [plx_child_text($item, 'from'), strlen($doc->saveXML($item))];
         $sizes += end($records)[1];
     }
-    $room = PLX_POSTS_FILE_BYTES - (strlen($doc->saveXML()) - $sizes);
+    $room = PLX_POSTS_FILE_BYTES - ($size - $sizes);
     $dropped = plx_fair_trim(messenger_users(), $records, $room);
     foreach ($dropped as $i) if ($items[$i]->isSameNode($new)) return false;
     foreach ($dropped as $i) $doc->documentElement->removeChild($items[$i]);
