@@ -32,6 +32,12 @@ function messenger_user_exists($name)
     return (int) $find->fetchColumn() > 0;
 }
 
+// The logins who may post, among whom the posts file is shared out: the desktop's users.
+function messenger_users()
+{
+    return array_values(array_filter(desk_listed_logins(), 'desk_valid_login'));
+}
+
 // A teacher's contacts: for each class he teaches, its other teachers and its members; a pupil's:
 // the teachers of his class and his classmates. Sorted by full name, then id; a user reached
 // through two rows is listed twice.

@@ -249,6 +249,8 @@ void GenerateChat(formkit::Form &form, shell::PublishMode mode)
             shell::CopyFolderContents(themeFolder,
                                       folder + QStringLiteral("plexonFiles/ui-themes"));
         WriteChatCss(form, folder);
+        QDir().mkpath(folder + QStringLiteral("php"));
+        WriteGuardScript(folder + QStringLiteral("php/"));
         shell::ShowProgress(form, 140);
         const QString users = UsersSiteName(form);
         auto *frame = statementFrame(form);
@@ -291,7 +293,9 @@ void GenerateChat(formkit::Form &form, shell::PublishMode mode)
             folder + QStringLiteral("js/plexonchat.js"),
             pagekit::TextLines(pagekit::FillTemplate(
                 QStringLiteral(":/server/chat/plexonchat.js"),
-                {{QStringLiteral("NO_AJAX"), PageText(QStringLiteral("ChatSenAjax"), PageTextForm::ScriptLiteral)}})));
+                {{QStringLiteral("NO_AJAX"), PageText(QStringLiteral("ChatSenAjax"), PageTextForm::ScriptLiteral)},
+                 {QStringLiteral("SHARE_FULL"),
+                  PageText(QStringLiteral("ChatMaisQuePartilla"), PageTextForm::ScriptLiteral)}})));
         shell::ShowProgress(form, 180);
         shell::ShowProgress(form, 198);
     } catch (...) {

@@ -8,6 +8,7 @@
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
 #include "server/frame/editor_fields.h"
+#include "server/frame/page_language.h"
 #include "server/frame/server_frame.h"
 #include "shell/colors.h"
 #include "shell/folders.h"
@@ -227,6 +228,7 @@ void WritePageScript(const formkit::Form &form, const QString &pageFolder)
                   pagekit::ScriptString(shell::UiText(QStringLiteral("ServPaxinaChea"))));
     values.insert(QStringLiteral("removed"),
                   pagekit::ScriptString(shell::UiText(QStringLiteral("ServComentRetirado"))));
+    server::AddPageTexts(values, {{"shareFull", "ServComentPartillaChea"}}, server::PageTextForm::ScriptInside);
     pagekit::WriteLines(pageFolder + QStringLiteral("js/plexonComentarios.js"),
                         pagekit::TextLines(pagekit::FillTemplate(
                             QStringLiteral(":/server/comentarios/plexonComentarios.js"), values)));

@@ -236,6 +236,7 @@ void WritePageScript(const formkit::Form &form, const QString &pageFolder)
                   {"save", "Gardar"},
                   {"group", "MessGrupo"},
                   {"sessionClosed", "MessSesionPechada"},
+                  {"shareFull", "MessMaisQuePartilla"},
                   {"dateFormat", "MessFormatoData"}},
                  PageTextForm::ScriptInside);
     for (const char *name : {"avatar3", "avatar4", "avatar7", "ConfiguracionText", "activada1",

@@ -8,9 +8,12 @@
 $slogin_pagetitle = "{{LOGIN_TITLE}}";
 $slogin_pageheading = "{{LOGIN_HEADING}}";
 include_once ("{{USERS_LIB}}");
+require_once __DIR__ . "/php/plexonGuard.php";
 set_time_limit(0);
-// The longest line a user may write, and the largest log: the oldest lines go first, and a
-// log written before this limit is read only up to it (its newest lines come first).
+// The longest line a user may write, and the largest log: its lines and its bytes are shared out
+// evenly among the users the site lists, and the oldest lines of whoever holds more than her
+// share go first. A log written before this limit is read only up to it (its newest lines come
+// first).
 define("CHAT_LINE_CHARS", {{LINE_CHARS}});
 define("CHAT_LOG_BYTES", 512000);
 // The lines the chat writes of a user's coming and going, after her name.
@@ -65,31 +68,67 @@ function chat_read()
     return $text;
 }
 
-// Adds a line; one exclusive lock covers the read and the rewrite, so two
-// writers never start from the same old log.
+// Whose line of the log it is: the writer of a message, the user whose coming or going the
+// chat wrote; "" for the chat's own line.
+function chat_owner($line)
+{
+    if (preg_match('#^<span class="user">([^<]*)</span>: #', $line, $m) === 1
+        || preg_match('#^<span class="sistema">([A-Za-z0-9_.@-]{1,32}) #', $line, $m) === 1) {
+        return htmlspecialchars_decode($m[1], ENT_QUOTES);
+    }
+    return "";
+}
+
+// Adds a line; one exclusive lock covers the read and the rewrite, so two writers never start
+// from the same old log. The log keeps at most its lines and its bytes: past either, the oldest
+// lines of whoever holds more than her share of it go (plx_fair_trim). False, with nothing
+// written, when the new line takes more than one user's share of its bytes: it could not be kept.
 function escribir($t)
 {
     global $chat_log;
     $numlineas = {{MAX_LINES}};
     $handle = @fopen($chat_log, "c+");
     if ($handle === false) {
-        return;
+        return true;
     }
+    $refused = false;
     if (flock($handle, LOCK_EX)) {
         $lines = explode("\n", chat_head($handle));
         $index = (int)trim($lines[0]) + 1;
-        $kept = array_slice($lines, 0, ($numlineas - 1) * 2);
-        $text = $index . "\n" . $t . "\n" . implode("\n", $kept);
-        while (strlen($text) > CHAT_LOG_BYTES && count($kept) >= 2) {
-            $text = substr($text, 0, -(strlen(array_pop($kept)) + strlen(array_pop($kept)) + 2));
+        // The pairs of index and line, oldest first, the new one last.
+        $pairs = [];
+        for ($i = count($lines) - count($lines) % 2 - 2; $i >= 0; $i -= 2) {
+            $pairs[] = [$lines[$i], $lines[$i + 1]];
         }
-        rewind($handle);
-        ftruncate($handle, 0);
-        fwrite($handle, rtrim($text, "\n"));
-        fflush($handle);
+        $pairs[] = [(string)$index, $t];
+        $users = plx_listed_users();
+        $refused = strlen($index . $t) + 2 > plx_even_share($users, CHAT_LOG_BYTES);
+        foreach ($refused ? [] : [false, true] as $bytes) {
+            $records = [];
+            foreach ($pairs as [$number, $line]) {
+                $records[] = [chat_owner($line), $bytes ? strlen($number) + strlen($line) + 2 : 1];
+            }
+            $dropped = plx_fair_trim($users, $records, $bytes ? CHAT_LOG_BYTES : $numlineas);
+            $refused = in_array(count($pairs) - 1, $dropped, true);
+            if ($refused) {
+                break;
+            }
+            $pairs = array_values(array_diff_key($pairs, array_flip($dropped)));
+        }
+        if (!$refused) {
+            $text = [];
+            foreach (array_reverse($pairs) as [$number, $line]) {
+                array_push($text, $number, $line);
+            }
+            rewind($handle);
+            ftruncate($handle, 0);
+            fwrite($handle, implode("\n", $text));
+            fflush($handle);
+        }
         flock($handle, LOCK_UN);
     }
     fclose($handle);
+    return !$refused;
 }
 
 function chat_system($text)
@@ -217,9 +256,11 @@ if (fslogin_post("w", null) !== null) {
         $w = (string)iconv("ISO-8859-1", "UTF-8", $w);
     }
     $w = preg_replace("/[\\x{0}-\\x{1F}\\x{7F}]/u", " ", $w);
+    // A refused line answers why: too long, or more than the writer's share of the log.
     if (preg_match_all("/./us", $w) > CHAT_LINE_CHARS) {
         http_response_code(413);
         header("Content-Type: text/plain; charset=utf-8");
+        echo "long";
         exit;
     }
     $log = chat_read();
@@ -231,8 +272,12 @@ if (fslogin_post("w", null) !== null) {
             escribir(chat_system($chat_user . CHAT_BACK));
         }
     }
-    escribir("<span class=\"user\">" . $chat_user . "</span>: <span class=\"mensaje\">"
-        . htmlspecialchars($w, ENT_QUOTES | ENT_SUBSTITUTE, "UTF-8") . "</span>");
+    if (!escribir("<span class=\"user\">" . $chat_user . "</span>: <span class=\"mensaje\">"
+        . htmlspecialchars($w, ENT_QUOTES | ENT_SUBSTITUTE, "UTF-8") . "</span>")) {
+        http_response_code(413);
+        header("Content-Type: text/plain; charset=utf-8");
+        echo "share";
+    }
     exit;
 }
 if (fslogin_post("out", null) !== null) {
@@ -263,9 +308,10 @@ if (fslogin_post("out", null) !== null) {
 <div class="fg-toolbar ui-widget-header ui-corner-all ui-helper-clearfix" style="width:{{TOOLBAR_WIDTH}}px; padding:2px;">
 <div class="fg-buttonset ui-helper-clearfix">
 <form action="#" onsubmit="return false;"><textarea id="a" aria-label="{{BOX_NAME}}" cols="60" rows="{{ROWS}}" maxlength="{{LINE_CHARS}}" onkeydown="return ver(event);" oninput="document.getElementById('aviso').style.display = this.value.length &gt;= {{LINE_CHARS}} ? 'block' : 'none';"></textarea></form>
-<a href="#" class="fg-button ui-state-default fg-button-icon-solo  ui-corner-all" title="{{SEND_TITLE}}" style="float:left; padding:5px; margin-left:5px;" onclick="request('index.php', null, 'w=' + encodeURIComponent($('a').value)); $('a').value = ''; return false;"><span class="ui-icon ui-icon-check"></span></a>
+<a href="#" class="fg-button ui-state-default fg-button-icon-solo  ui-corner-all" title="{{SEND_TITLE}}" style="float:left; padding:5px; margin-left:5px;" onclick="return send();"><span class="ui-icon ui-icon-check"></span></a>
 </div>
 </div>
 <p id="aviso" class="sistema" style="display:none;">{{TOO_LONG}}</p>
+<p id="partilla" class="sistema" role="alert" style="display:none;"></p>
 </body>
 </html>

@@ -28,6 +28,8 @@ if (!$needsLogin) $slogin_Username = '';
 
 // The largest comment (its markup, pictures included) and the largest data file: a comment
 // that would pass either is refused with a message, and one stored larger before is not sent.
+// The file is shared out evenly among the users the site lists: what one adds (a new comment, or
+// what an edit makes larger) fits in her share, or in what no other user's share still needs.
 define('PLX_COMMENT_BYTES', {{COMMENT_BYTES}});
 define('PLX_COMMENTS_FILE_BYTES', 4000000);
 
@@ -114,19 +116,53 @@ function entry_elements(DOMDocument $doc)
     return $list;
 }
 
-// 'ok', 'full' when the file would pass its limit (nothing is written), or 'fail'.
-function save_entries(DOMDocument $doc)
+// The bytes each writer's entries take in the file (the author's own seeds under "").
+function entries_held(DOMDocument $doc)
 {
-    global $dataFile;
-    if (strlen($doc->saveXML()) > PLX_COMMENTS_FILE_BYTES) return 'full';
+    $held = [];
+    foreach (entry_elements($doc) as $entry) {
+        $user = plx_child_text($entry, 'usr');
+        $held[$user] = ($held[$user] ?? 0) + strlen($doc->saveXML($entry));
+    }
+    return $held;
+}
+
+// Writes $entry, the session user's, into the file in place of $old (null: as a new entry last):
+// 'ok', 'full' when the file has no room left for it, 'share' when it takes more than her share
+// (nothing is written either way), or 'fail'. An edit that makes the entry no larger always fits.
+function save_entry(DOMDocument $doc, DOMElement $entry, $old)
+{
+    global $dataFile, $slogin_Username;
+    $held = entries_held($doc);
+    $before = 0;
+    if ($old !== null) {
+        $before = strlen($doc->saveXML($old));
+        $held[plx_child_text($old, 'usr')] -= $before;
+    }
+    $bytes = strlen($doc->saveXML($entry));
+    if ($bytes > $before) {
+        if (array_sum($held) + $bytes > PLX_COMMENTS_FILE_BYTES) return 'full';
+        if (!plx_fair_share(plx_listed_users(), $held, $slogin_Username, $bytes, PLX_COMMENTS_FILE_BYTES)) return 'share';
+    }
+    if ($old !== null) $doc->documentElement->replaceChild($entry, $old);
+    else $doc->documentElement->appendChild($entry);
     return plx_save_xml($doc, $dataFile) ? 'ok' : 'fail';
 }
 
-// The filtered comment, or null when it passes its limit.
+// A write refused by a bound ('long', 'full', 'share') answers as a refusal, with its reason.
+function refuse_write($reason)
+{
+    http_response_code(403);
+    plx_text($reason);
+}
+
+// The filtered comment, or null when it passes its limit: the largest comment, and never more
+// than one user's share of the file.
 function posted_comment()
 {
     $comment = comment_html(trim(plx_clean_text(plx_post('comment'), true)));
-    return strlen($comment) > PLX_COMMENT_BYTES ? null : $comment;
+    $share = plx_even_share(plx_listed_users(), PLX_COMMENTS_FILE_BYTES);
+    return strlen($comment) > min(PLX_COMMENT_BYTES, $share) ? null : $comment;
 }
 
 function new_entry(DOMDocument $doc, $id, $father, $user, $comment)
@@ -225,7 +261,7 @@ if ($action === 'saveComment') {
     $parent = plx_post('parent');
     $comment = posted_comment();
     if ($comment === null) {
-        plx_text('long');
+        refuse_write('long');
         exit;
     }
     if ($slogin_Username === '' || !digits_only($parent) || trim(strip_tags($comment, '<img><iframe><hr>')) === '') {
@@ -247,10 +283,10 @@ if ($action === 'saveComment') {
         exit;
     }
     $id = (string) ($largest + 1);
-    $doc->documentElement->appendChild(new_entry($doc, $id, $parent, $slogin_Username, $comment));
-    $saved = save_entries($doc);
+    $saved = save_entry($doc, new_entry($doc, $id, $parent, $slogin_Username, $comment), null);
     plx_unlock($lock);
-    plx_text($saved === 'ok' ? $id : ($saved === 'full' ? 'full' : '0'));
+    if ($saved === 'ok' || $saved === 'fail') plx_text($saved === 'ok' ? $id : '0');
+    else refuse_write($saved);
     exit;
 }
 
@@ -259,21 +295,20 @@ if ($action === 'editComment') {
     if (!digits_only($id)) exit;
     $comment = posted_comment();
     if ($comment === null) {
-        plx_text('long');
+        refuse_write('long');
         exit;
     }
     $lock = plx_lock($dataFolder, true);
     $doc = load_entries();
-    $changed = false;
+    $saved = 'ok';
     foreach (entry_elements($doc) as $entry) {
         if (plx_child_text($entry, 'id') !== $id || !may_change(plx_child_text($entry, 'usr'))) continue;
         $replacement = new_entry($doc, $id, plx_child_text($entry, 'father'), $slogin_Username, $comment);
-        $doc->documentElement->replaceChild($replacement, $entry);
-        $changed = true;
+        $saved = save_entry($doc, $replacement, $entry);
+        break;
     }
-    $saved = $changed ? save_entries($doc) : 'ok';
     plx_unlock($lock);
-    if ($saved === 'full') plx_text('full');
+    if ($saved === 'full' || $saved === 'share') refuse_write($saved);
     exit;
 }
 

@@ -9,7 +9,7 @@ var plxTexts = {
     CancelarText: '{{CancelarText}}', PlaceHolder: '{{PlaceHolder}}',
     textoCambiarAvatar: '{{textoCambiarAvatar}}', ArquivoText: '{{ArquivoText}}',
     debesdesubirarquivo: '{{debesdesubirarquivo}}', debedeserjpg: '{{debedeserjpg}}',
-    tooLong: '{{tooLong}}', pageFull: '{{pageFull}}', removed: '{{removed}}'
+    tooLong: '{{tooLong}}', pageFull: '{{pageFull}}', removed: '{{removed}}', shareFull: '{{shareFull}}'
 };
 // The server refuses a longer comment (bytes of its markup, pictures included).
 var plxCommentBytes = {{COMMENT_BYTES}};
@@ -296,10 +296,16 @@ function refusal(text) {
     $('#modalBar').before($('<div class="plx-limit" role="alert"></div>').text(text));
 }
 
+// A write the server refused by a bound: its reason in the dialog.
+function refused(request) {
+    if (request.status === 403) written(request.responseText);
+}
+
 // After a write: the server's refusal in the dialog, or the page drawn again.
 function written(answer) {
     if (answer === 'long') refusal(plxTexts.tooLong);
     else if (answer === 'full') refusal(plxTexts.pageFull);
+    else if (answer === 'share') refusal(plxTexts.shareFull);
     else afterWrite();
 }
 
@@ -311,7 +317,7 @@ function addNew(where, parent, user) {
         if (code === null) return;
         $.ajax({ url: 'php/plexonAjax.php', type: 'POST', dataType: 'text',
                  data: { action: 'saveComment', comment: code, parent: parentD, user: userDEL },
-                 success: written });
+                 success: written, error: refused });
     });
     startEditor();
 }
@@ -325,7 +331,7 @@ function editComment(father, id, user) {
         if (code === null) return;
         $.ajax({ url: 'php/plexonAjax.php', type: 'POST', dataType: 'text',
                  data: { action: 'editComment', comment: code, id: id, parent: father, user: user },
-                 success: written });
+                 success: written, error: refused });
     });
     startEditor(text.html());
 }

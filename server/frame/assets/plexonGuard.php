@@ -190,6 +190,13 @@ function plx_listed_users()
     return array_map('strval', array_keys($users));
 }
 
+// One user's even share of a store of $capacity among the logins $users: the most one record of
+// hers may take, so that a user within her share always has room for it.
+function plx_even_share(array $users, $capacity)
+{
+    return max(1, intdiv($capacity, max(1, count(array_unique(array_map('strval', $users))))));
+}
+
 // Whether $user may add $amount to a store of $capacity that the logins $users share ($held: what
 // each writer holds now, login => amount). The capacity is shared out evenly among $users: one
 // within her share always adds; past it, only from what no other user's share still needs, so
@@ -199,7 +206,7 @@ function plx_fair_share(array $users, array $held, $user, $amount, $capacity)
     $total = array_sum($held);
     if ($total + $amount > $capacity) return false;
     $mine = $held[$user] ?? 0;
-    $share = max(1, intdiv($capacity, max(1, count($users))));
+    $share = plx_even_share($users, $capacity);
     if ($mine + $amount <= $share) return true;
     $needed = 0;
     foreach ($users as $other)
@@ -215,6 +222,43 @@ function plx_refuse($answer)
     http_response_code(403);
     if (is_string($answer)) plx_text($answer);
     else plx_json($answer);
+}
+
+// Which records a store that keeps only its newest drops once they hold more than $capacity:
+// the oldest of whoever holds more than her even share of it among the logins $users (one the
+// site does not list holds no share), never one of a user within hers. Only where even shares
+// cannot add up to the store (fewer units than users) does the oldest of those who hold the most
+// go. $records: [owner, amount] a record, oldest first; returns the indexes of those to drop.
+function plx_fair_trim(array $users, array $records, $capacity)
+{
+    $held = [];
+    $total = 0;
+    foreach ($records as [$owner, $amount]) {
+        $held[(string) $owner] = ($held[(string) $owner] ?? 0) + $amount;
+        $total += $amount;
+    }
+    $listed = array_fill_keys(array_map('strval', $users), true);
+    $share = plx_even_share($users, $capacity);
+    $dropped = [];
+    while ($total > $capacity) {
+        $over = [];
+        foreach ($held as $owner => $amount)
+            if ($amount > 0 && (!isset($listed[$owner]) || $amount > $share)) $over[$owner] = true;
+        if ($over === []) {
+            $most = max($held);
+            foreach ($held as $owner => $amount) if ($amount === $most) $over[$owner] = true;
+        }
+        $found = false;
+        foreach ($records as $i => [$owner, $amount]) {
+            if (isset($dropped[$i]) || !isset($over[(string) $owner])) continue;
+            $dropped[$i] = $found = true;
+            $held[(string) $owner] -= $amount;
+            $total -= $amount;
+            break;
+        }
+        if (!$found) break;
+    }
+    return array_keys($dropped);
 }
 
 // ---- stored texts ----

@@ -8,6 +8,7 @@ var plxTexts = {
     ConfiguracionText: '{{ConfiguracionText}}', activada1: '{{activada1}}', activada2: '{{activada2}}',
     Tit1: '{{Tit1}}', Tit2: '{{Tit2}}', Tit3: '{{Tit3}}', tit4: '{{tit4}}',
     tooLong: '{{tooLong}}', settingTooLong: '{{settingTooLong}}', notSaved: '{{notSaved}}', attachmentsFull: '{{attachmentsFull}}',
+    shareFull: '{{shareFull}}',
     showContacts: '{{showContacts}}', hideContacts: '{{hideContacts}}', settings: '{{settings}}',
     logOut: '{{logOut}}', fullScreen: '{{fullScreen}}', remove: '{{remove}}', newMessages: '{{newMessages}}',
     cancel: '{{cancel}}', save: '{{save}}', group: '{{group}}', sessionClosed: '{{sessionClosed}}',
@@ -27,9 +28,11 @@ var plxTouch = 'ontouchstart' in document.documentElement;
 var plxToken = $('meta[name="plexon-token"]').attr('content') || '';
 $.ajaxSetup({ headers: { 'X-Plexon-Token': plxToken } });
 
+// A request to the server script; a refusal (403) comes to done too, with its reason.
 function ask(action, data, done, async) {
     return $.ajax({ url: plxServer, type: 'POST', data: $.extend({ action: action }, data || {}),
-                    dataType: 'json', async: async !== false, success: done });
+                    dataType: 'json', async: async !== false, success: done,
+                    error: function (request) { if (request.status === 403 && request.responseJSON && done) done(request.responseJSON); } });
 }
 
 function pictureWidths() {
@@ -388,11 +391,16 @@ function showLimit(input, limit, message) {
         holder.append($('<div class="alert alert-danger plx-limit" role="alert"></div>').text(message));
 }
 
-// The server dates the post.
-function sendPost(html) {
+// The server dates the post. A refusal says why under the text box, which gets back what was
+// typed (when nothing else has been typed since).
+function sendPost(html, typed) {
     ask('savePost', { text: html, from: userId, to: userTo, type: typeChat }, function (answer) {
-        if (answer && answer.error === 'size') {
-            alertInto('.message-input .wrap', plxTexts.tooLong);
+        if (answer && (answer.error === 'size' || answer.error === 'share')) {
+            var input = $('.message-input input[type=text]');
+            if (typed && input.val() === '') input.val(typed);
+            input.parent().find('.plx-limit').remove();
+            input.parent().append($('<div class="alert alert-danger plx-limit" role="alert"></div>')
+                .text(answer.error === 'size' ? plxTexts.tooLong : plxTexts.shareFull));
         } else if (answer && answer.id === 'N') {
             stopPolling();
             showClosedNotice();
@@ -424,7 +432,7 @@ function newMessage() {
         var escaped = escapeText(link);
         html = html.replace(escaped, '<a href="' + escaped + '" target="_blank" rel="noopener">' + escaped + '</a>');
     }
-    sendPost(html);
+    sendPost(html, typed);
     input.val('');
     return false;
 }
@@ -443,26 +451,28 @@ function uploadAttachment(event) {
     var data = new FormData();
     data.append('action', 'saveFile');
     data.append('file', input.files[0]);
+    var stored = function (answer) {
+        if (answer && answer.error === 'quota') alertInto('#fattach', plxTexts.attachmentsFull);
+        if (answer && answer.error === 'closed') {
+            $('#m_attach').modal('hide');
+            stopPolling();
+            showClosedNotice();
+        }
+        if (!answer || !answer.namefile || answer.namefile === 'X') return;
+        var comment = escapeText($('#textattach').val() || '');
+        var address = answer.namefile;
+        var kind = address.substring(address.lastIndexOf('.') + 1).toLowerCase();
+        var html = attachmentHtml(kind, escapeText(address), comment);
+        if (!html) return;
+        sendPost(html);
+        $('#m_attach').modal('hide');
+        $('.message-input input[type=text]').val('');
+        $('#textattach').val('');
+        $(input).val('');
+    };
     $.ajax({ url: plxServer, type: 'POST', data: data, processData: false, contentType: false,
-             dataType: 'json', success: function (answer) {
-                 if (answer && answer.error === 'quota') alertInto('#fattach', plxTexts.attachmentsFull);
-                 if (answer && answer.error === 'closed') {
-                     $('#m_attach').modal('hide');
-                     stopPolling();
-                     showClosedNotice();
-                 }
-                 if (!answer || !answer.namefile || answer.namefile === 'X') return;
-                 var comment = escapeText($('#textattach').val() || '');
-                 var stored = answer.namefile;
-                 var kind = stored.substring(stored.lastIndexOf('.') + 1).toLowerCase();
-                 var html = attachmentHtml(kind, escapeText(stored), comment);
-                 if (!html) return;
-                 sendPost(html);
-                 $('#m_attach').modal('hide');
-                 $('.message-input input[type=text]').val('');
-                 $('#textattach').val('');
-                 $(input).val('');
-             } });
+             dataType: 'json', success: stored,
+             error: function (request) { if (request.status === 403) stored(request.responseJSON); } });
     return false;
 }
 

@@ -7,8 +7,9 @@
 
 // Limits that keep one user from making the page too large for everyone: the characters of a
 // post as typed, the bytes of its stored markup (attachments carry an icon), the characters of a
-// settings text, the bytes of the posts file (the oldest posts go first) and the posts of one
-// conversation sent to the page.
+// settings text, the bytes of the posts file (each user's even share of it; past it, the oldest
+// posts of whoever holds more than hers go first) and the posts of one conversation sent to the
+// page.
 define('PLX_POST_CHARS', {{POST_CHARS}});
 define('PLX_POST_BYTES', 20000);
 define('PLX_SETTING_CHARS', {{SETTING_CHARS}});
@@ -323,15 +324,27 @@ if ($action === 'getPosts') {
     }
 }
 
-// Drops the oldest posts until the file fits its limit.
-function trim_posts(DOMDocument $doc)
+// Brings the file within its limit: the posts file is shared out evenly among the users who may
+// post, and past its limit the oldest posts of whoever holds more than her share go, never those
+// of a user within hers. False, with nothing dropped, when $new (the post being added) takes more
+// than one user's share: it could not be kept.
+function trim_posts(DOMDocument $doc, DOMElement $new)
 {
+    if (strlen($doc->saveXML($new)) > plx_even_share(messenger_users(), PLX_POSTS_FILE_BYTES)) return false;
     $size = strlen($doc->saveXML());
-    foreach (post_items($doc) as $item) {
-        if ($size <= PLX_POSTS_FILE_BYTES) break;
-        $size -= strlen($doc->saveXML($item));
-        $doc->documentElement->removeChild($item);
+    if ($size <= PLX_POSTS_FILE_BYTES) return true;
+    $items = post_items($doc);
+    $records = [];
+    $sizes = 0;
+    foreach ($items as $item) {
+        $records[] = [plx_child_text($item, 'from'), strlen($doc->saveXML($item))];
+        $sizes += end($records)[1];
     }
+    $room = PLX_POSTS_FILE_BYTES - ($size - $sizes);
+    $dropped = plx_fair_trim(messenger_users(), $records, $room);
+    foreach ($dropped as $i) if ($items[$i]->isSameNode($new)) return false;
+    foreach ($dropped as $i) $doc->documentElement->removeChild($items[$i]);
+    return true;
 }
 
 if ($action === 'savePost') {
@@ -345,6 +358,7 @@ if ($action === 'savePost') {
         && trim(strip_tags($text, '<img><svg>')) !== '';
     $fits = strlen($text) <= PLX_POST_BYTES
         && plx_length(html_entity_decode(strip_tags($text), ENT_QUOTES | ENT_HTML5, 'UTF-8')) <= PLX_POST_CHARS;
+    $shared = true;
     if ($isOpen === 'Y' && $valid && $fits) {
         $doc = load_posts(true);
         $largest = null;
@@ -359,10 +373,14 @@ if ($action === 'savePost') {
         plx_add_child($doc, $item, 'from', $me);
         plx_add_child($doc, $item, 'to', $to);
         $doc->documentElement->appendChild($item);
-        trim_posts($doc);
-        plx_save_xml($doc, $xmlPath);
+        $shared = trim_posts($doc, $item);
+        if ($shared) plx_save_xml($doc, $xmlPath);
     }
-    plx_json($fits || $isOpen !== 'Y' ? ['id' => $isOpen] : ['id' => $isOpen, 'error' => 'size']);
+    // A refusal answers as one and says why: the post is too long, or larger than its sender's
+    // share of the file.
+    $refused = !$fits ? 'size' : ($shared ? null : 'share');
+    if ($refused !== null && $isOpen === 'Y') http_response_code(403);
+    plx_json($refused === null || $isOpen !== 'Y' ? ['id' => $isOpen] : ['id' => $isOpen, 'error' => $refused]);
 }
 
 if ($action === 'delPosts') {
@@ -505,6 +523,8 @@ if ($action === 'saveFile') {
             // What the user keeps, this file with it, stays within the room of one user.
             if ($written && $used + (int) filesize($target) > PLX_ATTACHMENT_BYTES) {
                 @unlink($target);
+                // A refusal by the user's room answers as one.
+                http_response_code(403);
                 $answer['error'] = 'quota';
             } elseif ($written) {
                 $answer['namefile'] = $mediaAddress . $name;

@@ -25,6 +25,12 @@ function messenger_user_exists($name)
     return plx_user_exists($name);
 }
 
+// The logins who may post, among whom the posts file is shared out.
+function messenger_users()
+{
+    return plx_listed_users();
+}
+
 // Everybody of the users site but the user himself and its coordinators: names and ids.
 function messenger_contacts()
 {

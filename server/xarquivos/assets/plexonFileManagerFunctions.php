@@ -510,25 +510,39 @@ function xa_page_path($real)
 
 // ---- logs: PHP files that stop at once, so nobody reads them by address ----
 
-// A log keeps about its last XA_LOG_BYTES: past them it is moved aside, over the part moved aside
-// before, and begun again.
+// A log keeps its newest XA_LOG_BYTES, shared out evenly among the users the site lists: past
+// them the oldest records of whoever holds more than her share go (plx_fair_trim), never those of
+// a user within hers. A record begins with its writer's login ("\n==>login").
 define('XA_LOG_BYTES', 1048576);
 
 function xa_log($name, $path)
 {
     $file = xa_work() . $name . '.php';
-    if ((int) @filesize($file) > XA_LOG_BYTES) @rename($file, xa_work() . $name . '.old.php');
-    clearstatcache(true, $file);
-    $new = !is_file($file);
-    $handle = @fopen($file, 'a');
+    $handle = @fopen($file, 'c+');
     if ($handle === false) return 'Error creando archivo';
-    $record = ($new ? "<?php exit; ?>\n" : '') . "\n==>" . xa_user() . "\n" . date('d/m/Y H:i:s')
-        . ' File-->' . str_replace(["\r", "\n"], ' ', $path) . ' IP:' . (string) ($_SERVER['REMOTE_ADDR'] ?? '');
     flock($handle, LOCK_EX);
-    $ok = fwrite($handle, $record);
+    $head = "<?php exit; ?>\n";
+    $text = (string) stream_get_contents($handle);
+    $record = xa_user() . "\n" . date('d/m/Y H:i:s') . ' File-->' . str_replace(["\r", "\n"], ' ', $path)
+        . ' IP:' . (string) ($_SERVER['REMOTE_ADDR'] ?? '');
+    if (strncmp($text, $head, strlen($head)) === 0 && strlen($text) + strlen($record) + 4 <= XA_LOG_BYTES) {
+        $ok = fwrite($handle, "\n==>" . $record) !== false;
+    } else {
+        // A new log gets the line that stops PHP first; a full one drops what plx_fair_trim says.
+        $records = explode("\n==>", strncmp($text, $head, strlen($head)) === 0 ? substr($text, strlen($head)) : $text);
+        // What stands before the first record (nothing, in a log this page wrote) stays.
+        $kept = $head . array_shift($records);
+        $records[] = $record;
+        $sizes = [];
+        foreach ($records as $one) $sizes[] = [(string) strtok($one, "\n"), strlen($one) + 4];
+        $dropped = array_flip(plx_fair_trim(plx_listed_users(), $sizes, XA_LOG_BYTES - strlen($kept)));
+        foreach ($records as $i => $one) if (!isset($dropped[$i])) $kept .= "\n==>" . $one;
+        $ok = ftruncate($handle, 0) && rewind($handle) && fwrite($handle, $kept) !== false;
+    }
+    fflush($handle);
     flock($handle, LOCK_UN);
     fclose($handle);
-    return $ok === false ? 'Error escribiendo en el archivo' : '';
+    return $ok ? '' : 'Error escribiendo en el archivo';
 }
 
 // ---- stored pictures ----

@@ -8,6 +8,8 @@
 //                                comment's 20 x 10
 //   server/comentarios/privado   class A, a private page
 //   server/comentarios/debateB   class B, where Ana/outra1 is a teacher
+//   server/comentarios/debateClase  class A and alu01/clave01 ... alu30/clave30 pupils (site
+//                                clase)
 
 #include "../usuarios/users_fixture.h"
 #include "server/comentarios/comentarios_editor.h"
@@ -69,6 +71,9 @@ TEST_F(ComentariosPagesTest, PublishesTheSitesTheBrowserTestsUse)
         EXPECT_TRUE(QFileInfo(site + QStringLiteral("/index.php")).isFile()) << name;
         EXPECT_EQ(servertest::phpLintFailures(site), QStringList()) << name;
     }
+    addClassOfThirty();
+    const QString clase = publishUsers(QStringLiteral("clase"), root());
+    EXPECT_TRUE(QFileInfo(publishComments(clase, QStringLiteral("debateClase"), false) + "/index.php").isFile());
     m_users.reset();
     setText(users(), "Edit2", QStringLiteral("bcoord"));
     setText(users(), "Edit3", QStringLiteral("bc00rd"));

@@ -6,6 +6,8 @@
 //                                pictures at most 400 pixels high, a background of
 //                                the messages of an odd name, 50 x 40 pixels
 //   server/messenger/mensaxesB   class B, where Ana/outra1 is a teacher
+//   server/messenger/mensaxesClase  class A and alu01/clave01 ... alu30/clave30 pupils (site
+//                                clase)
 
 #include "../usuarios/users_fixture.h"
 #include "server/messenger/messenger_editor.h"
@@ -56,6 +58,9 @@ TEST_F(MessengerPagesTest, PublishesTheSitesTheBrowserTestsUse)
                                           picture(servertest::OddPictureName, 50, 40));
     EXPECT_TRUE(QFileInfo(site + QStringLiteral("/index.php")).isFile());
     EXPECT_EQ(servertest::phpLintFailures(site), QStringList());
+    addClassOfThirty();
+    const QString clase = publishUsers(QStringLiteral("clase"), root());
+    EXPECT_TRUE(QFileInfo(publishMessenger(clase, QStringLiteral("mensaxesClase")) + "/index.php").isFile());
     m_users.reset();
     setText(users(), "Edit2", QStringLiteral("bcoord"));
     setText(users(), "Edit3", QStringLiteral("bc00rd"));

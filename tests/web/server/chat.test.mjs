@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { assertNoPageErrors } from '../harness.mjs';
-import { Client, backgroundPicture, serveSites, isLoginForm, oddPictureName, pageToken, skipUnless,
+import { Client, backgroundPicture, serveSites, isLoginForm, languageText, oddPictureName, pageToken, skipUnless,
          openSitePage, submitLogin, hostileTitle, assertInert } from './common.mjs';
 
 const skip = skipUnless('chat', 'chatA/index.php',
@@ -215,6 +215,75 @@ test('a line has a bounded length and the log a bounded size, even one grown bef
     await page.fill('#a', 'a'.repeat(1000));
     await page.waitForSelector('#aviso', { state: 'visible' });
     assert.match(await page.textContent('#aviso'), / 1000$/);
+    assert.deepEqual(php.problems(), []);
+});
+
+// A user logged in to `chat` and her posts from the chat's own page.
+async function chatter(php, chat, user, password) {
+    const client = new Client(php.origin);
+    await client.login(`/${chat}/index.php`, user, password);
+    return (form) => client.request(`/${chat}/index.php`, { form, headers: { Origin: php.origin } });
+}
+
+// The log of `chat` in a served copy.
+function chatLog(root, chat) {
+    const work = path.join(root, chat, 'plexonWorkFiles');
+    return path.join(work, fs.readdirSync(work).find((name) => new RegExp(`^${chat}_[0-9a-f]{32}$`).test(name)), 'log.txt');
+}
+
+test("one pupil's flood pushes out only her own lines, past the log's lines or past its bytes", { skip },
+     async () => {
+    const { root, php } = await serveSites();
+    const said = (user, text) => `<span class="user">${user}</span>: <span class="mensaje">${text}</span>`;
+    // [chat, the flood's lines as sent and as kept, how many]: a chat that keeps five lines, and
+    // one that keeps 2,000 within its 512,000 bytes (a line of quotes takes about 6,000).
+    const floods = [['chatA', (i) => [`onda ${i}`, `onda ${i}`], 20],
+                    ['chatBench', (i) => [`${i} ${'"'.repeat(990)}`, `${i} ${'&quot;'.repeat(990)}`], 110]];
+    for (const [chat, line, count] of floods) {
+        const [carla, luis, ana] = await Promise.all([chatter(php, chat, 'carla', 'c4rla'), chatter(php, chat, 'luis', 'lu1s'),
+                                                      chatter(php, chat, 'Ana', 'an4pass')]);
+        await carla({ w: 'de Carla' });
+        await luis({ w: 'do mestre' });
+        for (let i = 0; i < count; ++i) assert.equal((await ana({ w: line(i)[0] })).status, 200, `${chat} ${i}`);
+        const lines = linesOf((await ana({ indice: '0' })).text);
+        assert.deepEqual(lines.slice(0, 2), [said('carla', 'de Carla'), said('luis', 'do mestre')], chat);
+        const hers = lines.slice(2);
+        assert.ok(hers.length >= 3 && hers.length < count, `${chat}: ${hers.length} of hers kept`);
+        assert.deepEqual(hers, Array.from({ length: count }, (_, i) => said('Ana', line(i)[1])).slice(-hers.length), chat);
+        assert.ok(fs.statSync(chatLog(root, chat)).size <= 512000, chat);
+    }
+    assert.deepEqual(php.problems(), []);
+});
+
+test("a line larger than its writer's share of the log is refused as such: the page says why in its " +
+     'language and gives the line back', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    // A log of 30,000 bytes: each of the site's six users has 5,000 of them.
+    const index = path.join(root, 'chatRo', 'index.php');
+    fs.writeFileSync(index, fs.readFileSync(index, 'utf8')
+        .replace('define("CHAT_LOG_BYTES", 512000);', 'define("CHAT_LOG_BYTES", 30000);'));
+    const ana = await chatter(php, 'chatRo', 'Ana', 'an4pass');
+    await ana({ indice: '0' });
+    const before = fs.readFileSync(chatLog(root, 'chatRo'), 'utf8');
+    const large = '"'.repeat(1000);
+    const refused = await ana({ w: large });
+    assert.deepEqual([refused.status, refused.text], [413, 'share']);
+    assert.equal(fs.readFileSync(chatLog(root, 'chatRo'), 'utf8'), before);
+
+    const page = await openSitePage(t, php.url('/chatRo/index.php'));
+    await submitLogin(page, 'Ana', 'an4pass');
+    await page.waitForSelector('#mse .sistema');
+    await page.fill('#a', large);
+    await page.press('#a', 'Enter');
+    await page.waitForSelector('#partilla', { state: 'visible' });
+    assert.equal(await page.textContent('#partilla'), languageText('ChatMaisQuePartilla', 'romana'));
+    assert.equal(await page.inputValue('#a'), large);
+    // A shorter line goes, and the notice with it.
+    await page.fill('#a', 'mai scurt');
+    await page.press('#a', 'Enter');
+    await page.waitForFunction(() => document.querySelector('#mse').textContent.includes('mai scurt'));
+    assert.ok(await page.isHidden('#partilla'));
+    assertNoPageErrors(page);
     assert.deepEqual(php.problems(), []);
 });
 

@@ -7,7 +7,7 @@ import { assertNoPageErrors } from '../harness.mjs';
 import fs from 'node:fs';
 import path from 'node:path';
 import { Client, assertInert, backgroundPicture, hostileTitle, languageTexts, oddPictureName, removeUsers } from './common.mjs';
-import { serveSites, skip, page, openPage, logIn, write, entries, dataFile } from './comentarios_site.mjs';
+import { serveSites, skip, page, openPage, logIn, write, entries, dataFile, commenter } from './comentarios_site.mjs';
 import { picture } from './messenger_site.mjs';
 import { iconButtonProblems } from '../icon_buttons.mjs';
 
@@ -185,6 +185,31 @@ test('stored markup is filtered, and only the rightful users change entries', { 
         const comment = (await entries(ana)).find((e) => e.id === n).comment;
         assert.equal(comment.includes('<img'), kept, `${src}: ${comment}`);
     }
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a pupil whose share of the page is full is told so in the dialog, which keeps what she wrote', { skip },
+     async (t) => {
+    const { php } = await serveSites();
+    // Ana's comments take all of her share of the page (a sixth of its 4,000,000 bytes).
+    const client = await commenter(php, 'Ana', 'an4pass');
+    for (const size of [199000, 20000, 2000, 200, 5])
+        while ((await client.post({ action: 'saveComment', parent: '0', comment: `<p>${'a'.repeat(size)}</p>` })).status === 200);
+    const before = await entries(client);
+
+    const ana = await openPage(t, php);
+    await logIn(ana, 'Ana', 'an4pass');
+    await ana.click('#plusNew');
+    await ana.click('#modal-content .note-editable');
+    await ana.keyboard.type('Unha opinión máis');
+    await ana.click('#oKB');
+    await ana.waitForSelector('#modal-content .plx-limit');
+    const told = await ana.textContent('#modal-content .plx-limit');
+    assert.ok(languageTexts('ServComentPartillaChea').includes(told), told);
+    assert.ok(await ana.locator('#modal-content.active').count(), 'the dialog stays open');
+    assert.equal(await ana.locator('#modal-content .note-editable').innerText(), 'Unha opinión máis');
+    assert.deepEqual(await entries(client), before);
+    assertNoPageErrors(ana);
     assert.deepEqual(php.problems(), []);
 });
 

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { Client, isLoginForm } from './common.mjs';
-import { serveSites, skip, page, entries, dataFile, entryXml } from './comentarios_site.mjs';
+import { serveSites, skip, page, entries, dataFile, entryXml, classPage, commenter } from './comentarios_site.mjs';
 
 test('a comment and the data file have bounded sizes; a file grown before still lists', { skip },
      async () => {
@@ -38,6 +38,65 @@ test('a comment and the data file have bounded sizes; a file grown before still 
         Array.from({ length: 6 }, (_, i) => entryXml(i + 1, 'g'.repeat(7e6))).join('') +
         entryXml(7, 'pequeno') + '</comentarios>\n');
     assert.deepEqual((await entries(ana)).map((e) => [e.id, e.comment]), [['7', 'pequeno']]);
+    assert.deepEqual(php.problems(), []);
+});
+
+// A comment of about `bytes` bytes.
+const sized = (letter, bytes) => `<p>${letter.repeat(bytes - 7)}</p>`;
+// The stored entry of id `id`, as the XML it is stored as.
+const storedEntry = (file, id) => fs.readFileSync(file, 'utf8').match(new RegExp(`<entrada><id>${id}</id>.*?</entrada>`, 's'))[0];
+
+test('a pupil who fills her share of the page is refused past it, an edit counting what it adds; ' +
+     'her classmates and the teacher still comment', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const [ana, carla, luis] = await Promise.all([commenter(php, 'Ana', 'an4pass'), commenter(php, 'carla', 'c4rla'),
+                                                  commenter(php, 'luis', 'lu1s')]);
+    // The site's six users share the page's 4,000,000 bytes: about 666,000 each.
+    const ids = [];
+    for (const bytes of [199000, 199000, 199000, 60000])
+        ids.push((await ana.post({ action: 'saveComment', parent: '0', comment: sized('a', bytes) })).text);
+    assert.deepEqual(ids, ['5', '6', '7', '8']);
+    const file = dataFile(root);
+    const full = fs.readFileSync(file, 'utf8');
+    const refusal = (answer) => [answer.status, answer.text];
+    assert.deepEqual(refusal(await ana.post({ action: 'saveComment', parent: '0', comment: sized('b', 30000) })),
+                     [403, 'share']);
+    // An edit that makes her comment larger is counted as a new one; one that makes it smaller goes.
+    assert.deepEqual(refusal(await ana.post({ action: 'editComment', id: '8', comment: sized('c', 80000) })),
+                     [403, 'share']);
+    assert.equal(fs.readFileSync(file, 'utf8'), full);
+    assert.deepEqual(refusal(await ana.post({ action: 'editComment', id: '8', comment: sized('c', 20000) })), [200, '']);
+    // Her classmates and the teacher have their shares whole.
+    const theirs = storedEntry(file, '5');
+    assert.equal((await carla.post({ action: 'saveComment', parent: '5', comment: sized('d', 199000) })).text, '9');
+    assert.equal((await luis.post({ action: 'saveComment', parent: '0', comment: '<p>O mestre</p>' })).text, '10');
+    assert.equal((await luis.post({ action: 'editComment', id: '6', comment: sized('e', 150000) })).status, 200);
+    assert.equal(storedEntry(file, '5'), theirs);
+    assert.deepEqual((await entries(carla)).map((e) => [e.id, e.usr]),
+                     [['1', ''], ['2', ''], ['4', ''], ['5', 'Ana'], ['6', 'luis'], ['7', 'Ana'], ['8', 'Ana'],
+                      ['9', 'carla'], ['10', 'luis']]);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a class of thirty comments at once within its shares while one pupil holds all she may: ' +
+     'nobody is refused, nothing is lost', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const ana = await commenter(php, 'Ana', 'an4pass', classPage);
+    const pupils = await Promise.all(Array.from({ length: 30 }, (_, i) => String(i + 1).padStart(2, '0'))
+        .map((n) => commenter(php, `alu${n}`, `clave${n}`, classPage)));
+    // Thirty-six users: about 111,000 bytes each, and no comment larger.
+    assert.deepEqual((await ana.post({ action: 'saveComment', parent: '0', comment: sized('a', 112000) })).text, 'long');
+    assert.equal((await ana.post({ action: 'saveComment', parent: '0', comment: sized('a', 100000) })).text, '5');
+    assert.equal((await ana.post({ action: 'saveComment', parent: '0', comment: sized('b', 100000) })).status, 403);
+    const file = dataFile(root, 'debateClase');
+    const hers = storedEntry(file, '5');
+    const written = pupils.flatMap((client, i) => [1, 2].map((k) => [client, `<p>alu${i + 1} ${k} ${'x'.repeat(3000)}</p>`]));
+    const answers = await Promise.all(written.map(([client, comment]) => client.post({ action: 'saveComment', parent: '5', comment })));
+    assert.deepEqual(answers.filter((answer) => answer.status !== 200 || !/^\d+$/.test(answer.text)).map((a) => a.text), []);
+    assert.equal(new Set(answers.map((answer) => answer.text)).size, 60);
+    const stored = fs.readFileSync(file, 'utf8');
+    assert.equal(written.filter(([, comment]) => !stored.includes(comment)).length, 0);
+    assert.equal(storedEntry(file, '5'), hers);
     assert.deepEqual(php.problems(), []);
 });
 

@@ -2,7 +2,7 @@
 // logged into as a user would, writing an entry, and its data file.
 import fs from 'node:fs';
 import path from 'node:path';
-import { serveSites as serveTypeSites, skipUnless, openSitePage, submitLogin } from './common.mjs';
+import { Client, serveSites as serveTypeSites, skipUnless, openSitePage, submitLogin } from './common.mjs';
 
 // A fresh copy of the published sites (the pages write their data) served by PHP's server.
 export const serveSites = () => serveTypeSites('comentarios', { at: 'comentarios' });
@@ -40,11 +40,22 @@ export function entries(client) {
 }
 
 
-// The data file of the comments page `debate` in a served copy.
-export function dataFile(root) {
-    const work = path.join(root, 'comentarios', 'debate', 'plexonWorkFiles');
-    return path.join(work, fs.readdirSync(work).find((name) => /^debate_[0-9a-f]{32}$/.test(name)),
-                     'debate.xml');
+// The data file of the comments page `name` in a served copy.
+export function dataFile(root, name = 'debate') {
+    const work = path.join(root, 'comentarios', name, 'plexonWorkFiles');
+    return path.join(work, fs.readdirSync(work).find((entry) => new RegExp(`^${name}_[0-9a-f]{32}$`).test(entry)),
+                     `${name}.xml`);
+}
+
+// The comments page of class A with thirty more pupils (alu01/clave01 ... alu30/clave30).
+export const classPage = '/comentarios/debateClase';
+
+// A client logged in to the comments page at `site`, and its posts to the page's server script.
+export async function commenter(php, user, password, site = page) {
+    const client = new Client(php.origin);
+    await client.login(`${site}/php/plexonLogin.php`, user, password);
+    client.post = (form) => client.request(`${site}/php/plexonAjax.php`, { form, headers: { Origin: php.origin } });
+    return client;
 }
 
 export const entryXml = (id, comment) =>

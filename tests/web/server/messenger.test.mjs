@@ -6,10 +6,10 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { assertNoPageErrors, focusedAccessible, tabTo } from '../harness.mjs';
 import { iconButtonProblems } from '../icon_buttons.mjs';
-import { Client, assertInert, backgroundPicture, hostileTitle, isLoginForm, oddPictureName, openSitePage, pageToken,
-         submitLogin } from './common.mjs';
+import { Client, assertInert, backgroundPicture, hostileTitle, isLoginForm, languageTexts, oddPictureName, openSitePage,
+         pageToken, submitLogin } from './common.mjs';
 import { serveSites, skip, page, server, ask, json, loggedIn, openMessenger, messengerPage, send,
-         picture } from './messenger_site.mjs';
+         picture, postsFile } from './messenger_site.mjs';
 import fs from 'node:fs';
 import path from 'node:path';
 import { installDir } from '../config.mjs';
@@ -181,6 +181,35 @@ test('a photo sent in private shows to its addressee; a sender whose room is ful
     assert.equal(await ana.locator('.messages img.imamessa').count(), 1);
     assertNoPageErrors(ana);
     assertNoPageErrors(carla);
+    assert.deepEqual(php.problems(), []);
+});
+
+test("a post larger than its sender's share of the messenger is refused as such: the page says why " +
+     'and keeps what she typed', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    // A posts file of 40,000 bytes: each of the site's six users has about 6,600 of them.
+    const script = path.join(root, 'messenger', 'mensaxes', 'php', 'plexonMessenger.php');
+    fs.writeFileSync(script, fs.readFileSync(script, 'utf8')
+        .replace("define('PLX_POSTS_FILE_BYTES', 2000000);", "define('PLX_POSTS_FILE_BYTES', 40000);"));
+    await openMessenger(php);
+    const client = await loggedIn(php, 'Ana', 'an4pass');
+    const large = `${'&'.repeat(1500)} fin`;
+    const refused = await ask(client, { action: 'savePost', text: large.replace(/&/g, '&amp;'), type: 'G', to: 'G' });
+    assert.deepEqual([refused.status, JSON.parse(refused.text)], [403, { id: 'Y', error: 'share' }]);
+
+    const ana = await messengerPage(t, php, 'Ana', 'an4pass');
+    await ana.waitForSelector('#contact_carla');
+    await send(ana, large);
+    await ana.waitForSelector('.message-input .plx-limit');
+    const told = await ana.textContent('.message-input .plx-limit');
+    assert.ok(languageTexts('MessMaisQuePartilla').includes(told), told);
+    assert.equal(await ana.inputValue('.message-input input[type=text]'), large);
+    assert.ok(!fs.existsSync(postsFile(root)) || !fs.readFileSync(postsFile(root), 'utf8').includes(' fin'));
+    // A shorter one is sent, and the notice goes.
+    await send(ana, 'máis curta');
+    await ana.waitForFunction(() => document.querySelector('.messages').textContent.includes('máis curta'));
+    assert.equal(await ana.locator('.message-input .plx-limit').count(), 0);
+    assertNoPageErrors(ana);
     assert.deepEqual(php.problems(), []);
 });
 

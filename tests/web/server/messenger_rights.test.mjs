@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { phpPath } from '../php.mjs';
 import { serveSites, skip, page, server, ask, json, loggedIn, openMessenger, upload, madridDay,
-         picture } from './messenger_site.mjs';
+         picture, classPage, postsFile, storedPosts } from './messenger_site.mjs';
 import { onApache } from './common.mjs';
 
 test('posts, files and settings change only for their rightful users', { skip }, async () => {
@@ -208,5 +208,74 @@ test('stored texts are bounded and cleaned, and a failed settings write is not r
     fs.rmSync(cfg);
     fs.mkdirSync(cfg);
     assert.deepEqual(await raw(settings + 'a'), { profundidade: 0 });
+    assert.deepEqual(php.problems(), []);
+});
+
+// Sends the posts of `texts` as `client`, eight at a time, in order; their answers.
+async function postAll(client, texts, site = page) {
+    const answers = [];
+    for (let i = 0; i < texts.length; i += 8)
+        answers.push(...await Promise.all(texts.slice(i, i + 8).map((text) =>
+            json(client, { action: 'savePost', text, type: 'G', to: 'G' }, site))));
+    return answers;
+}
+
+// A post that the page would store at about 7.5 KB: 1,500 characters kept as "&amp;".
+const heavy = (i) => `${i} ${'&'.repeat(1500)}`;
+
+test("one pupil's flood of posts pushes out only her own oldest: the teacher's group post and a " +
+     "classmate's private message stay byte for byte", { skip }, async () => {
+    const { root, php } = await serveSites();
+    const luis = await openMessenger(php);
+    const [ana, carla, berto] = await Promise.all([loggedIn(php, 'Ana', 'an4pass'), loggedIn(php, 'carla', 'c4rla'),
+                                                   loggedIn(php, 'berto', 'b3rto')]);
+    await json(luis, { action: 'savePost', text: 'Mañá hai exame', type: 'G', to: 'G' });
+    await json(carla, { action: 'savePost', text: 'Profe, non podo ir', type: 'P', to: 'luis' });
+    await json(berto, { action: 'savePost', text: heavy('berto'), type: 'G', to: 'G' });
+    const file = postsFile(root);
+    const before = storedPosts(file);
+    assert.deepEqual(Object.keys(before), ['0', '1', '2']);
+
+    // 300 posts of about 7.5 KB: more than the file's limit.
+    const answers = await postAll(ana, Array.from({ length: 300 }, (_, i) => heavy(i)));
+    assert.deepEqual(answers.filter((answer) => answer.error), [], 'none of them is refused');
+    assert.ok(fs.statSync(file).size <= 2000000, `${fs.statSync(file).size} bytes`);
+    const after = storedPosts(file);
+    for (const id of ['0', '1', '2']) assert.equal(after[id], before[id], `post ${id}`);
+    // What is left of Ana's are her newest, the last of them included.
+    const hers = Object.keys(after).filter((id) => !(id in before)).map(Number);
+    assert.ok(hers.length > 150 && hers.length < 300, `${hers.length} of hers kept`);
+    assert.deepEqual(hers, Array.from({ length: hers.length }, (_, i) => 303 - hers.length + i));
+    // The teacher still reads his private message, and the group its posts.
+    assert.deepEqual((await json(luis, { action: 'getPosts', to: 'carla' })).listtext, ['Profe, non podo ir']);
+    assert.deepEqual((await json(carla, { action: 'getPosts', to: 'G' })).listtext.slice(0, 2),
+                     ['Mañá hai exame', heavy('berto').replace(/&/g, '&amp;')]);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a class of thirty posts at once within its shares while the file is full: nobody is refused, ' +
+     'nothing of theirs is lost', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const luis = await openMessenger(php, classPage);
+    const pupils = await Promise.all(Array.from({ length: 30 }, (_, i) => String(i + 1).padStart(2, '0'))
+        .map((n) => loggedIn(php, `alu${n}`, `clave${n}`, classPage)));
+    await json(luis, { action: 'savePost', text: 'Bo día', type: 'G', to: 'G' }, classPage);
+    // Ana has filled the file with more than her share.
+    const file = postsFile(root, classPage);
+    const teacher = storedPosts(file)['0'];
+    const hers = Array.from({ length: 199 }, (_, i) => `<item><id>${i + 1}</id><start>14:03:2024</start><hour>9:05</hour>` +
+        `<text><![CDATA[${'y'.repeat(10000)}]]></text><type>G</type><from>Ana</from><to>G</to></item>`);
+    fs.writeFileSync(file, `<?xml version="1.0" encoding="UTF-8"?>\n<mensa>${teacher}${hers.join('')}</mensa>\n`);
+    assert.ok(fs.statSync(file).size > 1990000, `${fs.statSync(file).size} bytes`);
+
+    const posted = pupils.flatMap((client, i) => [1, 2, 3].map((k) => [client, `alu${i + 1} ${k} ${'x'.repeat(1500)}`]));
+    const answers = await Promise.all(posted.map(([client, text], k) =>
+        json(client, k % 2 ? { action: 'savePost', text, type: 'G', to: 'G' }
+                           : { action: 'savePost', text, type: 'P', to: 'luis' }, classPage)));
+    assert.deepEqual(answers.filter((answer) => answer.error || answer.id !== 'Y'), []);
+    const stored = fs.readFileSync(file, 'utf8');
+    assert.deepEqual(posted.filter(([, text]) => !stored.includes(text)).map(([, text]) => text.slice(0, 10)), []);
+    assert.equal(storedPosts(file)['0'], teacher);
+    assert.ok(fs.statSync(file).size <= 2000000, `${fs.statSync(file).size} bytes`);
     assert.deepEqual(php.problems(), []);
 });

@@ -18,14 +18,30 @@ export const skip = skipUnless('messenger', 'mensaxes/index.php',
 
 export const page = '/messenger/mensaxes';
 export const server = `${page}/php/plexonMessenger.php`;
+// The messenger of class A with thirty more pupils (alu01/clave01 ... alu30/clave30).
+export const classPage = '/messenger/mensaxesClase';
 
-export function ask(client, form, origin = client.origin) {
-    return client.request(server, { form, headers: { Origin: origin } });
+export function ask(client, form, origin = client.origin, site = page) {
+    return client.request(`${site}/php/plexonMessenger.php`, { form, headers: { Origin: origin } });
 }
 
-export async function json(client, form) {
-    const answer = await ask(client, form);
+export async function json(client, form, site = page) {
+    const answer = await ask(client, form, client.origin, site);
     return JSON.parse(answer.text);
+}
+
+// The posts file of the messenger at `site` in a served copy.
+export function postsFile(root, site = page) {
+    const folder = path.join(root, ...site.split('/').filter(Boolean), 'plexonWorkFiles');
+    const name = path.basename(site);
+    const data = fs.readdirSync(folder).find((entry) => new RegExp(`^${name}_[0-9a-f]{32}$`).test(entry));
+    return path.join(folder, data, `${name}.xml`);
+}
+
+// The stored posts of a posts file, each as the XML it is stored as, by id.
+export function storedPosts(file) {
+    return Object.fromEntries([...fs.readFileSync(file, 'utf8').matchAll(/<item><id>(\d+)<\/id>.*?<\/item>/gs)]
+        .map((match) => [match[1], match[0]]));
 }
 
 export async function loggedIn(php, user, password, site = page) {
@@ -34,10 +50,10 @@ export async function loggedIn(php, user, password, site = page) {
     return client;
 }
 
-export async function openMessenger(php) {
-    const luis = await loggedIn(php, 'luis', 'lu1s');
+export async function openMessenger(php, site = page) {
+    const luis = await loggedIn(php, 'luis', 'lu1s', site);
     assert.deepEqual(await json(luis, { action: 'saveCFG', is_o: 'Y', txt1: 'Pechado', txt2: '',
-                                        txt3: '', delmes: 'N', bdeldate: '01/01/1900' }),
+                                        txt3: '', delmes: 'N', bdeldate: '01/01/1900' }, site),
                      { profundidade: 1 });
     return luis;
 }

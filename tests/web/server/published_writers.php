@@ -1,7 +1,8 @@
 <?php
 // Finds every place in the PHP files below a folder that writes a file or adds a row or a record,
 // and holds them to the table of writers: prints, as JSON, the places found, those the table does
-// not list and the table's lines that list no place found.
+// not list, the table's lines that list no place found and those whose kind of bound is none a
+// user may rely on.
 //
 // php published_writers.php <table> <folder>
 //
@@ -130,18 +131,23 @@ function places($source)
     return $found;
 }
 
-// The table: "file | function | call | bound | why" a line; "#" begins a comment.
+// The kinds of bound a user may rely on (the table's header says what each means). Any other
+// kind, a whole store's cap or trim among them, is no bound of a user's own.
+const KINDS = ['share', 'per-user', 'shrinks', 'in-place', 'fixed', 'staff', 'caller'];
+
+// The table: "file | function | call | kind | bound | why" a line; "#" begins a comment.
 function table($path)
 {
     $rows = [];
     foreach (file($path, FILE_IGNORE_NEW_LINES) as $n => $line) {
         if (trim($line) === '' || $line[0] === '#') continue;
         $cells = array_map('trim', explode('|', $line));
-        if (count($cells) !== 5 || in_array('', $cells, true)) {
-            fwrite(STDERR, "$path:" . ($n + 1) . ": a line needs five cells: file | function | call | bound | why\n");
+        if (count($cells) !== 6 || in_array('', $cells, true)) {
+            fwrite(STDERR, "$path:" . ($n + 1) . ": a line needs six cells: file | function | call | kind | bound | why\n");
             exit(2);
         }
-        $rows[] = ['file' => $cells[0], 'function' => $cells[1], 'call' => $cells[2], 'line' => $n + 1, 'used' => false];
+        $rows[] = ['file' => $cells[0], 'function' => $cells[1], 'call' => $cells[2], 'kind' => $cells[3],
+                   'line' => $n + 1, 'used' => false];
     }
     return $rows;
 }
@@ -167,7 +173,7 @@ if ($tablePath === null || $sources === null || !is_dir($sources) || ($published
     exit(2);
 }
 $rows = table($tablePath);
-$result = ['found' => [], 'unlisted' => [], 'stale' => [], 'sources' => 0, 'published' => 0];
+$result = ['found' => [], 'unlisted' => [], 'stale' => [], 'unbounded' => [], 'sources' => 0, 'published' => 0];
 $listed = function ($file, $function, $call, $line) use (&$rows, &$result) {
     $place = ['file' => $file, 'function' => $function, 'call' => $call, 'line' => $line];
     $result['found'][] = $place;
@@ -209,5 +215,8 @@ if ($published !== null) {
         }
     }
 }
-foreach ($rows as $row) if (!$row['used']) $result['stale'][] = $row;
+foreach ($rows as $row) {
+    if (!$row['used']) $result['stale'][] = $row;
+    if (!in_array($row['kind'], KINDS, true)) $result['unbounded'][] = $row;
+}
 echo json_encode($result, JSON_PRETTY_PRINT | JSON_UNESCAPED_SLASHES), "\n";

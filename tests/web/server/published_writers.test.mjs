@@ -1,8 +1,9 @@
 // Every place in the PHP the program publishes that writes a file or adds a row or a record is
-// listed, with its bound, in published_writers.txt: the sources the generators publish and every
-// PHP file of the published pages (which the pages tests publish) are read, and a place the table
-// does not list, or a line of it that lists no place, fails. The reader itself is held to a small
-// tree of its own first.
+// listed, with its kind of bound and its bound, in published_writers.txt: the sources the
+// generators publish and every PHP file of the published pages (which the pages tests publish) are
+// read, and a place the table does not list, a line of it that lists no place, and a line whose
+// bound one user can use up for the others fail. The reader itself is held to a small tree of its
+// own first.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -46,8 +47,8 @@ function outer() { $s = "x {$y} z"; \\mkdir('d'); }
     write('pages/site/php/store.php', fs.readFileSync(path.join(root, 'src/site/assets/store.php')));
     write('pages/site/php/aula_fragment.php', "<?php\nfunction fragment() { rename('a', 'b'); }\nfunction made() { copy('a', 'b'); }\n");
     const listedTable = path.join(root, 'table.txt');
-    fs.writeFileSync(listedTable, '# a comment\nsite/*/store.php | keep | file_put_contents | b | w\n' +
-                                  'site/assets/gone.php | - | copy | b | w\n');
+    fs.writeFileSync(listedTable, '# a comment\nsite/*/store.php | keep | file_put_contents | share | b | w\n' +
+                                  'site/assets/gone.php | - | copy | fixed | b | w\n');
     const found = scan(listedTable, path.join(root, 'src'), path.join(root, 'pages'));
     assert.deepEqual(places(found.found), [
         'published:site/php/aula_fragment.php | made | copy',
@@ -58,6 +59,21 @@ function outer() { $s = "x {$y} z"; \\mkdir('d'); }
         'site/assets/store.php | outer | mkdir']);
     assert.deepEqual(places(found.unlisted), places(found.found).filter((p) => !p.includes('| keep |')));
     assert.deepEqual(found.stale.map((r) => r.file), ['site/assets/gone.php']);
+    assert.deepEqual(found.unbounded, []);
+
+    // A line whose bound one user can use up for the others fails, as does a kind the table does
+    // not know: a cap on the whole store, its newest records kept whoever wrote them, a kind
+    // misspelt or left to be said.
+    const planted = path.join(root, 'planted.txt');
+    const kinds = ['whole-cap', 'whole-trim', 'Share', 'per user', '?'];
+    fs.writeFileSync(planted, kinds.map((kind, i) => `site/*/store.php | ${['keep', '-', 'outer', '-', '-'][i]} | ` +
+        `${['file_put_contents', 'fopen', 'mkdir', '->save', 'imagejpeg'][i]} | ${kind} | b | w\n`).join(''));
+    const refused = scan(planted, path.join(root, 'src'));
+    assert.deepEqual(refused.unbounded.map((r) => [r.line, r.kind]), kinds.map((kind, i) => [i + 1, kind]));
+    assert.deepEqual(refused.stale, []);
+    // A line of five cells (one without its kind) is no line of the table.
+    fs.writeFileSync(planted, 'site/*/store.php | keep | file_put_contents | b | w\n');
+    assert.throws(() => scan(planted, path.join(root, 'src')), /six cells/);
 });
 
 test('every writer of the published PHP is listed with its bound, and every line of the list names one', { skip }, () => {
@@ -65,6 +81,8 @@ test('every writer of the published PHP is listed with its bound, and every line
     assert.deepEqual(places(found.unlisted), [], 'places the table does not list: add each with its bound');
     assert.deepEqual(found.stale.map((r) => `line ${r.line}: ${r.file} | ${r.function} | ${r.call}`), [],
                      'lines that list no place');
+    assert.deepEqual(found.unbounded.map((r) => `line ${r.line}: ${r.file} | ${r.function} | ${r.call} | ${r.kind}`), [],
+                     'writers whose bound one user can use up for the others');
     // The sources of every server type, the class desktop, packages and web spaces were read, and
     // the pages of them all.
     for (const folder of ['server/poster/', 'server/xarquivos/', 'server/frame/', 'desktop/', 'packages/paquete/'])

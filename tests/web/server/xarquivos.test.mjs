@@ -399,19 +399,30 @@ test('a pupil who fills her share of the pupils\' quota leaves every other pupil
     assert.deepEqual(php.problems(), []);
 });
 
-test('a log past its megabyte is moved aside, over the part moved aside before, and begun again', { skip }, async () => {
+test('a full log drops the oldest records of whoever holds more than her share, never another\'s', { skip }, async () => {
     const { root, php } = await serveSites();
     const work = workFolder(root);
     const ana = await loggedIn(php, 'Ana', 'an4pass');
     await idUser(ana);
     await upload(ana, [['un.txt', '1']]);
     const log = path.join(work.base, 'upload.log.php');
-    const full = fs.readFileSync(log, 'utf8') + 'x'.repeat(1048576);
-    fs.writeFileSync(log, full);
-    fs.writeFileSync(path.join(work.base, 'upload.log.old.php'), '<?php exit; ?>\nolder');
+    // berto's and carla's records, then Ana's, that fill the megabyte and more.
+    const record = (who, i, padding = '') => `\n==>${who}\n01/01/2026 10:00:00 File-->${who}_${i}.txt IP:127.0.0.1${padding}`;
+    const others = record('berto', 0) + record('carla', 0);
+    const hers = Array.from({ length: 110 }, (_, i) => record('Ana', i, ' '.repeat(10000)));
+    fs.writeFileSync(log, `<?php exit; ?>\n${others}${hers.join('')}`);
+    const older = path.join(work.base, 'upload.log.old.php');
+    fs.writeFileSync(older, '<?php exit; ?>\nolder');
     await upload(ana, [['dous.txt', '2']]);
-    assert.equal(fs.readFileSync(path.join(work.base, 'upload.log.old.php'), 'utf8'), full);
-    assert.match(fs.readFileSync(log, 'utf8'), /^<\?php exit; \?>\n\n==>Ana\n[^\n]* File-->[^\n]*\/dous\.txt IP:[^\n]*$/);
+    const text = fs.readFileSync(log, 'utf8');
+    assert.ok(text.length <= 1048576, `${text.length} bytes`);
+    assert.ok(text.startsWith(`<?php exit; ?>\n${others}`), 'the others\' records stay as they were');
+    assert.match(text, /\n==>Ana\n[^\n]* File-->[^\n]*\/dous\.txt IP:[^\n]*$/);
+    // Ana's oldest went, her newest stay.
+    const kept = hers.filter((one) => text.includes(one));
+    assert.ok(kept.length > 90 && kept.length < 110, `${kept.length} of hers kept`);
+    assert.deepEqual(kept, hers.slice(-kept.length));
+    assert.equal(fs.readFileSync(older, 'utf8'), '<?php exit; ?>\nolder');
     assert.deepEqual(php.problems(), []);
 });
 
