@@ -6,12 +6,13 @@ import path from 'node:path';
 import { republish } from './common.mjs';
 import { mwSite as site } from './desktop_site.mjs';
 
-// A request as a page sends it: its origin, and the token when the client holds one.
-export async function post(client, address, form, { query = '' } = {}) {
+// A request as a page sends it: its origin, and the token when the client holds one. A store may
+// answer a change it does not take as refused (403) when `refusable`.
+export async function post(client, address, form, { query = '', refusable = false } = {}) {
     const headers = { Origin: client.origin };
     if (client.token) headers['X-Plexon-Token'] = client.token;
     const answer = await client.request(`${address}${query}`, { form, headers });
-    assert.equal(answer.status, 200, `${address} ${JSON.stringify(form).slice(0, 80)}: ${answer.text.slice(0, 200)}`);
+    assert.ok(answer.status === 200 || (refusable && answer.status === 403), `${answer.status} ${address} ${JSON.stringify(form).slice(0, 80)}: ${answer.text.slice(0, 200)}`);
     return answer.text;
 }
 export async function multipart(client, address, fields, files) {

@@ -65,7 +65,8 @@ test('the pages of the class library share among the desktop\'s users, and its t
                                                 database(root, 'mw')]));
     assert.ok(users >= 3, `${users} users`);
     const board = await posterBoard(alu07, 'comun');
-    const add = async (c, n) => post(c, at('comun', 'php/saveXMLBack.php'), { typeSave: 'saveNewText', folderG: board, css: '', url: '', txt: `t${n}` });
+    const add = async (c, n) => post(c, at('comun', 'php/saveXMLBack.php'), { typeSave: 'saveNewText', folderG: board, css: '', url: '', txt: `t${n}` },
+                                { refusable: true });
     let mine = 0;
     while (mine < 999 && (await add(alu07, mine)).includes('"id"')) ++mine;
     const share = Math.floor(999 / users);
