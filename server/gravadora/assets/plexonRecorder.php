@@ -144,17 +144,20 @@ function plx_rec_print_jobs($fields)
     plx_json(['jobs' => plx_rec_jobs(plx_wall_me())]);
 }
 
-// Whether the user may upload one more recording: the page's limit first, then the user's.
-// Called under the folder's lock.
+// Whether the user may upload one more recording: the page's limit first, then the user's: her
+// own limit and her even share of the page's among the users the site lists, so that one user's
+// recordings never leave another without her share of it. Called under the folder's lock.
 function plx_rec_room($me)
 {
     $doc = plx_rec_load();
-    $entries = $doc === null ? [] : plx_rec_entries($doc);
-    if (count($entries) >= itemMaxUpload) return 'ItemMaxUpload';
-    $own = 0;
-    foreach ($entries as $entry)
-        if (plx_child_text($entry, 'usr') === $me) $own++;
-    return $own >= userMaxUpload ? 'UpMaxUpload' : 'Ok';
+    $held = [];
+    foreach ($doc === null ? [] : plx_rec_entries($doc) as $entry) {
+        $owner = plx_child_text($entry, 'usr');
+        $held[$owner] = ($held[$owner] ?? 0) + 1;
+    }
+    if (array_sum($held) >= itemMaxUpload) return 'ItemMaxUpload';
+    $full = ($held[$me] ?? 0) >= userMaxUpload || !plx_fair_share(plx_listed_users(), $held, $me, 1, itemMaxUpload);
+    return $full ? 'UpMaxUpload' : 'Ok';
 }
 
 function plx_rec_kind($type)

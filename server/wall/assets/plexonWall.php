@@ -80,13 +80,6 @@ function plx_wall_count($file)
     return $doc === null ? 0 : count(plx_wall_items($doc));
 }
 
-function plx_wall_total()
-{
-    $total = 0;
-    foreach (plx_wall_files() as $file) $total += plx_wall_count($file);
-    return $total;
-}
-
 // A user's notes as a document whose root element is "notes" (a login name need not be an XML
 // name); a new one when the user has none.
 function plx_wall_document($path)
@@ -99,13 +92,17 @@ function plx_wall_document($path)
     return $doc;
 }
 
-// Whether the owner may add one note now: the wall's limit first, then the owner's.
+// Whether the owner may add one note now: the wall's limit first, then the owner's: her own limit
+// and her even share of the wall's among the users the site lists, so that one user's notes
+// never leave another without her share of it.
 function plx_wall_room($owner)
 {
-    if (plx_wall_total() >= itemMaxUpload) return 'ItemMaxUpload';
-    $path = plx_wall_file($owner);
-    if ($path === '') return 'Error';
-    if (is_file($path) && plx_wall_count($owner . '.xml') >= userMaxUpload) return 'UpMaxUpload';
+    $held = [];
+    foreach (plx_wall_files() as $file) $held[substr($file, 0, -4)] = plx_wall_count($file);
+    if (array_sum($held) >= itemMaxUpload) return 'ItemMaxUpload';
+    if (plx_wall_file($owner) === '') return 'Error';
+    if (($held[$owner] ?? 0) >= userMaxUpload || !plx_fair_share(plx_listed_users(), $held, $owner, 1, itemMaxUpload))
+        return 'UpMaxUpload';
     return 'Ok';
 }
 

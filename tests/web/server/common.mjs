@@ -20,13 +20,6 @@ if (!['php', 'apache'].includes(webServer))
     throw new Error(`PLEXON_WEB_SERVER=${webServer}: the server is 'php' or 'apache'`);
 export const onApache = webServer === 'apache';
 
-// A key's text in one language ('english', 'romana', ...).
-export function languageText(key, language) {
-    const base = path.join(sourceDir, 'data', 'BaseConfig');
-    const line = fs.readFileSync(path.join(base, 'parametro.idi'), 'utf8').split('\n').indexOf(key);
-    return line < 0 ? undefined : fs.readFileSync(path.join(base, `${language}.idi`), 'utf8').split('\n')[line];
-}
-
 // A key's text in every language the pages may be published in.
 export function languageTexts(key) {
     const base = path.join(sourceDir, 'data', 'BaseConfig');

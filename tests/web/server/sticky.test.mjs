@@ -132,6 +132,28 @@ test('the limits close the wall and the pupil, also for many pupils at once', { 
     assert.deepEqual(php.problems(), []);
 });
 
+test('one pupil\'s notes never take her classmates\' share of the wall', { skip }, async () => {
+    const { php } = await serveSites();
+    const opts = { name: 'cheo' };
+    // cheo: 30 notes on the wall, 10 a pupil, among more listed users than that: each is sure of
+    // one, and a second of Ana's would leave a classmate without hers.
+    const ana = await loggedIn(php, 'Ana', 'an4pass', 'cheo');
+    let mine = 0;
+    while (mine < 10 && (await answer(ana, note(`Ana ${mine}`), opts)).status === 'Ok') ++mine;
+    assert.equal(mine, 1);
+    const refused = await ask(ana, note('Outra'), opts);
+    assert.deepEqual([refused.status, JSON.parse(refused.text)], [403, { status: 'UpMaxUpload' }]);
+    assert.deepEqual(await answer(ana, { action: 'canSave', type: '0', nameUser: '' }, opts), { status: 'No', reason: 'UpMaxUpload' });
+    const pupils = await Promise.all(Array.from({ length: 29 }, (_, i) => {
+        const n = String(i + 1).padStart(2, '0');
+        return loggedIn(php, `alu${n}`, `clave${n}`, 'cheo');
+    }));
+    const all = await Promise.all(pupils.map((p) => answer(p, note(`Nota de ${p.user.usu}`), opts)));
+    assert.deepEqual(all, pupils.map(() => ({ status: 'Ok' })));
+    assert.equal((await wall(ana, 'cheo')).length, 30);
+    assert.deepEqual(php.problems(), []);
+});
+
 // What the wall page's message box says, and whether a dialog is open.
 const shownMessage = (page) => page.evaluate(() => ({
     open: $('#modal-content').hasClass('active'), said: document.getElementById('errorMen').innerText }));
