@@ -4,6 +4,7 @@
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "pages/common/multimedia_frame.h"
+#include "shell/author_changes.h"
 #include "shell/colors.h"
 #include "shell/control_table.h"
 #include "shell/file_dialogs.h"
@@ -232,8 +233,12 @@ void TMDashboardW::baseMouseMove(QPoint at)
 void TMDashboardW::baseDblClick()
 {
     auto &table = cells();
-    for (int r = 0; r < table.rowCount(); ++r)
-        table.setCell(4, r, QString());
+    // The selection sign marks the cell the dialog shows: opening a cell changes no cell, so a
+    // dialog cancelled leaves the project as it was.
+    shell::SetByCode(*this, [&table] {
+        for (int r = 0; r < table.rowCount(); ++r)
+            table.setCell(4, r, QString());
+    });
     PaintDashboardPreview();
     const QPoint at = m_lastMousePos;
     if (!(at.x() > dashboard::CellPixels && at.x() < dashboard::CellPixels * (shownColumns() + 1) &&
@@ -244,8 +249,10 @@ void TMDashboardW::baseDblClick()
     if (record < 0)
         return;
     TPonDashBoardW dialog(*this);
-    table.setCell(4, record, QStringLiteral("X"));
-    dialog.load(record);
+    shell::SetByCode(*this, [&] {
+        table.setCell(4, record, QStringLiteral("X"));
+        dialog.load(record);
+    });
     PaintDashboardPreview();
     dialog.runModal();
 }

@@ -55,6 +55,46 @@ TEST_F(DashboardTest, TheNewGridHoldsOneRecordPerPositionAndThePreviewOpensOnlyS
     EXPECT_EQ(preview.pixelColor(cellAt(3, 2)), QColor(Qt::white));
 }
 
+// Opening a cell marks it in the preview and changes nothing the project keeps: a dialog closed
+// with its ✖ leaves the project saved; what the author does in it (a text accepted with ✔, a split,
+// which the grid takes at once) marks it unsaved.
+TEST_F(DashboardTest, OnlyWhatTheAuthorChangesInACellMarksTheProjectUnsaved)
+{
+    ASSERT_TRUE(merge(2, 2, QStringLiteral("C"), 3));
+    struct Case
+    {
+        const char *what;
+        std::function<void(Dialog &)> act;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"closed with its cancel button", [](Dialog &d) { cancelWithItsButton(d); }, true},
+        {"a text accepted",
+         [](Dialog &d) {
+             typeIn(d, "iniTexto", QStringLiteral("Hello"));
+             acceptWithItsButton(d);
+         },
+         false},
+        {"split, then cancelled",
+         [](Dialog &d) {
+             scriptedDialogs().answerYes();
+             clickIn(d, "separaCelas");
+             cancelWithItsButton(d);
+         },
+         false},
+    };
+    for (const Case &c : cases) {
+        shell::ProjectSaved = 1;
+        const QStringList before = all();
+        ASSERT_TRUE(open(cellAt(2, 2), c.act)) << c.what;
+        EXPECT_EQ(shell::ProjectSaved == 1, c.saved) << c.what;
+        if (c.saved)
+            EXPECT_EQ(all(), before) << c.what;
+        // The opened cell is marked, whatever became of the dialog.
+        EXPECT_EQ(cells().cell(4, recordOf(2, 2)), "X") << c.what;
+    }
+}
+
 TEST_F(DashboardTest, ANewCellOpensWithTheDialogsDefaults)
 {
     open(cellAt(1, 1), [](Dialog &dialog) {
