@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSpinBox>
+#include <QTextDocumentFragment>
 
 namespace pages {
 
@@ -207,17 +208,52 @@ void TMDashboardW::PaintDashboardPreview()
         painter.drawText(5, side * i + 25 + metrics.ascent(), QString::number(i + 1));
     const auto &table = cells();
     const auto olive = QColor(128, 128, 0);
+    font.setPointSize(6);
+    painter.setFont(font);
     for (int r = 0; r < table.rowCount(); ++r) {
         const int firstColumn = number(table.cell(0, r)), firstRow = number(table.cell(1, r));
         if (firstColumn > columns || firstRow > rows)
             continue;
         const int lastColumn = number(table.cell(2, r)), lastRow = number(table.cell(3, r));
-        painter.setBrush(table.cell(4, r) == QLatin1String("X") ? olive : QColor(Qt::white));
-        painter.drawRect(side * firstColumn, side * firstRow, side * (lastColumn - firstColumn + 1),
-                         side * (lastRow - firstRow + 1));
+        const QRect box(side * firstColumn, side * firstRow, side * (lastColumn - firstColumn + 1),
+                        side * (lastRow - firstRow + 1));
+        const bool opened = table.cell(4, r) == QLatin1String("X");
+        painter.setBrush(opened ? olive : QColor(Qt::white));
+        painter.drawRect(box);
+        paintCellContent(
+            painter, r,
+            box.adjusted(opened ? 3 : 1, opened ? 3 : 1, opened ? -2 : 0, opened ? -2 : 0));
     }
     painter.end();
     ControlNamed<formkit::ImageView>(*this, "base")->setImage(surface);
+}
+
+void TMDashboardW::paintCellContent(QPainter &painter, int record, const QRect &inside) const
+{
+    const auto &table = cells();
+    const QString picture = table.cell(62, record);
+    if (table.cell(6, record) == QLatin1String("1") && !picture.isEmpty()) {
+        // A picture that can no longer be read shows none: publishing names it.
+        if (const QSize size = shell::PictureFileSize(picture); size.isValid()) {
+            const QSize fitted = shell::FitToBox(size, inside.width(), inside.height());
+            try {
+                QRect place(QPoint(), fitted);
+                place.moveCenter(inside.center());
+                painter.drawImage(place, shell::LoadPictureAt(picture, fitted));
+            } catch (const formkit::Error &) {
+            }
+        }
+    }
+    // The text as the page shows it: its markup drawn, not written.
+    const QString text =
+        QTextDocumentFragment::fromHtml(table.cell(5, record)).toPlainText().simplified();
+    if (text.isEmpty())
+        return;
+    painter.setClipRect(inside);
+    const QString shown =
+        painter.fontMetrics().elidedText(text, Qt::ElideRight, std::max(inside.width(), 1));
+    painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, shown);
+    painter.setClipping(false);
 }
 
 void TMDashboardW::baseMouseMove(QPoint at)

@@ -7,6 +7,8 @@
 #include "support/test_pictures.h"
 #include "support/archive_listing.h"
 
+#include <map>
+
 namespace {
 
 using namespace dashtest;
@@ -93,6 +95,65 @@ TEST_F(DashboardTest, OnlyWhatTheAuthorChangesInACellMarksTheProjectUnsaved)
         // The opened cell is marked, whatever became of the dialog.
         EXPECT_EQ(cells().cell(4, recordOf(2, 2)), "X") << c.what;
     }
+}
+
+// The preview shows what the author put into each cell: its text, its picture behind the text,
+// the whole of a merged cell's; an empty cell stays white.
+TEST_F(DashboardTest, ThePreviewShowsEachFilledCellsTextAndPicture)
+{
+    const QColor blue(20, 90, 220);
+    const QString photo = picture(QStringLiteral("photo.png"), 640, 480, blue);
+    const auto fill = [&](int column, int row, const QString &text, bool withPicture) {
+        ASSERT_TRUE(open(cellAt(column, row), [&](Dialog &d) {
+            if (!text.isEmpty())
+                typeIn(d, "iniTexto", text);
+            if (withPicture) {
+                chooseIn(d, "contidoInicialCelda", 1);
+                scriptedDialogs().answerFile(photo, QStringLiteral("AbreImaxes"));
+                clickIn(d, "Alter1Escolle2");
+            }
+            acceptWithItsButton(d);
+        }));
+    };
+    fill(2, 1, QStringLiteral("Hola"), false);
+    fill(3, 1, QString(), true);
+    ASSERT_TRUE(merge(1, 2, QStringLiteral("B"), 3));
+    fill(1, 2, QStringLiteral("Big"), true);
+    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    // A double click off the cells takes the highlight away.
+    open(QPoint(5, 5));
+
+    const auto inside = [&](int column, int row, int lastColumn, int lastRow) {
+        const QImage preview = part<formkit::ImageView>("base")->image();
+        const QRect box(20 * column + 2, 20 * row + 2, 20 * (lastColumn - column + 1) - 3,
+                        20 * (lastRow - row + 1) - 3);
+        std::map<QString, int> colours;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor c = preview.pixelColor(x, y);
+                const int off = std::abs(c.red() - blue.red()) +
+                                std::abs(c.green() - blue.green()) +
+                                std::abs(c.blue() - blue.blue());
+                ++colours[off < 30 ? "picture" : c.lightness() > 240 ? "white" : "dark"];
+            }
+        return colours;
+    };
+    const auto text = [&](int column, int row) {
+        QStringList shown;
+        for (const auto &[colour, count] : inside(column, row, column, row))
+            shown << colour;
+        return shown.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(text(1, 1), "white");
+    EXPECT_EQ(text(2, 1), "dark white");
+    EXPECT_EQ(text(3, 1), "picture white");
+    // The merged cell shows its picture over its two rows, and its text on it.
+    const auto big = inside(1, 2, 2, 3);
+    EXPECT_GT(big.at("picture"), 300);
+    EXPECT_GT(big.count("dark"), 0u);
+    if (const QByteArray shots = qgetenv("PLEXON_SCREENSHOTS"); !shots.isEmpty())
+        part<formkit::ImageView>("base")->image().save(QString::fromLocal8Bit(shots) +
+                                                       QStringLiteral("/dashboard-preview.png"));
 }
 
 TEST_F(DashboardTest, ANewCellOpensWithTheDialogsDefaults)
