@@ -4,9 +4,10 @@
 // project reopened as it was, and a picture spoilt before publishing.
 
 #include "dashboard_fixture.h"
-#include "support/test_pictures.h"
 #include "support/archive_listing.h"
+#include "support/test_pictures.h"
 
+#include <QRegularExpression>
 #include <map>
 
 namespace {
@@ -154,6 +155,80 @@ TEST_F(DashboardTest, ThePreviewShowsEachFilledCellsTextAndPicture)
     if (const QByteArray shots = qgetenv("PLEXON_SCREENSHOTS"); !shots.isEmpty())
         part<formkit::ImageView>("base")->image().save(QString::fromLocal8Bit(shots) +
                                                        QStringLiteral("/dashboard-preview.png"));
+}
+
+// Every control of the Cells group, the page background and the cell dialog is named by a caption
+// the teacher reads beside it, on every tab and with every kind of content and action shown: an
+// input by a label beside it (or beside the line it stands in), a check box or option by its own
+// words, a button that shows a sign by its tool tip.
+TEST_F(DashboardTest, TheCellsGroupAndTheCellDialogCaptionEveryControl)
+{
+    const auto faultsOf = [](QWidget *root) {
+        QList<const QWidget *> named;
+        for (auto *label : root->findChildren<QLabel *>())
+            if (label->isVisible() && label->buddy() &&
+                label->text().contains(QRegularExpression("\\p{L}")))
+                named << label->buddy();
+        // Named itself, or the line it stands in (a plain widget that only lays out a row) is
+        // named, or the first field of that line is.
+        const auto isNamed = [&](const QWidget *w) {
+            for (const QWidget *at = w; at && at != root; at = at->parentWidget())
+                if (named.contains(at))
+                    return true;
+            const QWidget *line = w->parentWidget();
+            if (!line || QByteArrayView(line->metaObject()->className()) != "QWidget")
+                return false;
+            return std::any_of(named.begin(), named.end(),
+                               [line](const QWidget *n) { return n->parentWidget() == line; });
+        };
+        QStringList faults;
+        for (QWidget *w : root->findChildren<QWidget *>()) {
+            if (!w->isVisible())
+                continue;
+            const QWidget *holder = w->parentWidget();
+            const bool inner = qobject_cast<const QAbstractSpinBox *>(holder) ||
+                               qobject_cast<const QComboBox *>(holder);
+            const bool input =
+                (qobject_cast<QLineEdit *>(w) && !inner) || qobject_cast<QAbstractSpinBox *>(w) ||
+                qobject_cast<QComboBox *>(w) || qobject_cast<formkit::ColorButton *>(w) ||
+                qobject_cast<QPlainTextEdit *>(w);
+            auto *button = qobject_cast<QAbstractButton *>(w);
+            const bool words = button && button->text().contains(QRegularExpression("\\p{L}"));
+            if (input && !isNamed(w))
+                faults << w->objectName() + QStringLiteral(": no caption beside it");
+            else if ((qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) && !words)
+                faults << w->objectName() + QStringLiteral(": a choice without words");
+            else if (qobject_cast<formkit::SpeedButton *>(w) && !words && w->toolTip().isEmpty() &&
+                     button->text() != QStringLiteral("\u2026") &&
+                     button->text() != QStringLiteral("\u2716"))
+                faults << w->objectName() + QStringLiteral(": a sign that says nothing");
+        }
+        return faults;
+    };
+    m_editor->show();
+    testsupport::SettleLayouts();
+    EXPECT_EQ(faultsOf(part<QWidget>("rad")->parentWidget()), QStringList{});
+    EXPECT_EQ(faultsOf(part<QWidget>("Fondo1")), QStringList{});
+
+    open(cellAt(2, 2), [&](Dialog &d) {
+        d.window()->show();
+        clickIn(d, "haiOver");
+        openTab(d, 1);
+        clickIn(d, "HaiClic");
+        QStringList faults;
+        testsupport::ForEachTabState(&d, [&] {
+            testsupport::ForEachChoice(&d, [&] {
+                testsupport::SettleLayouts();
+                faults += faultsOf(&d);
+            });
+        });
+        faults.removeDuplicates();
+        EXPECT_EQ(faults, QStringList{});
+        if (const QByteArray shots = qgetenv("PLEXON_SCREENSHOTS"); !shots.isEmpty())
+            d.window()->grab().save(QString::fromLocal8Bit(shots) +
+                                    QStringLiteral("/dashboard-cell.png"));
+        cancelWithItsButton(d);
+    });
 }
 
 TEST_F(DashboardTest, ANewCellOpensWithTheDialogsDefaults)
