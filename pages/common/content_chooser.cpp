@@ -103,22 +103,23 @@ std::vector<shell::ControlRow> ContentChooserRows(const ContentChooserNames &nam
         {"Alter1Escolle1", Kind::SpeedButton, "abreIma", "\u2026", NoFlag, 0, {}, cell(1, 1)},
         {"BorraEdi5", Kind::SpeedButton, "abreIma", "\u2716", NoFlag, 0, {}, cell(1, 2)},
         {"abreSon", Kind::Panel, in, ""},
-        {"LabelAbreSon", Kind::Label, "abreSon", "Son", NoFlag, 0, {}, cell(0, 0, 1, 3)},
-        {"editMP3", Kind::Edit, "abreSon", "", ReadOnly, 0, {}, cell(1, 0), "SonMP3"},
-        {"ImaxenVEscolle11", Kind::SpeedButton, "abreSon", "\u2026", NoFlag, 0, {}, cell(1, 1)},
-        {"SpeedButton28", Kind::SpeedButton, "abreSon", "\u2716", NoFlag, 0, {}, cell(1, 2)},
-        {"editOgg", Kind::Edit, "abreSon", "", ReadOnly, 0, {}, cell(2, 0), "SonOgg"},
-        {"ImaxenVEscolle10", Kind::SpeedButton, "abreSon", "\u2026", NoFlag, 0, {}, cell(2, 1)},
-        {"SpeedButton29", Kind::SpeedButton, "abreSon", "\u2716", NoFlag, 0, {}, cell(2, 2)},
-        {names.playInPage, Kind::CheckBox, "abreSon", "Reprodutor", NoFlag, 0, {}, cell(3, 0, 1, 3)},
+        // The two files of a sound or a video, each captioned by its format.
+        {"LabelAbreSon", Kind::Label, "abreSon", "Son", NoFlag, 0, {}, cell(0, 0, 1, 4)},
+        {"editMP3", Kind::Edit, "abreSon", "", ReadOnly, 0, {}, cell(1, 1), "SonMP3"},
+        {"ImaxenVEscolle11", Kind::SpeedButton, "abreSon", "\u2026", NoFlag, 0, {}, cell(1, 2)},
+        {"SpeedButton28", Kind::SpeedButton, "abreSon", "\u2716", NoFlag, 0, {}, cell(1, 3)},
+        {"editOgg", Kind::Edit, "abreSon", "", ReadOnly, 0, {}, cell(2, 1), "SonOgg"},
+        {"ImaxenVEscolle10", Kind::SpeedButton, "abreSon", "\u2026", NoFlag, 0, {}, cell(2, 2)},
+        {"SpeedButton29", Kind::SpeedButton, "abreSon", "\u2716", NoFlag, 0, {}, cell(2, 3)},
+        {names.playInPage, Kind::CheckBox, "abreSon", "Reprodutor", NoFlag, 0, {}, cell(3, 0, 1, 4)},
         {"abreVideo", Kind::Panel, in, ""},
-        {"LabelAbreVideo", Kind::Label, "abreVideo", "V\u00eddeo", NoFlag, 0, {}, cell(0, 0, 1, 3)},
-        {"editMP4", Kind::Edit, "abreVideo", "", ReadOnly, 0, {}, cell(1, 0)},
-        {"ImaxenVEscolle13", Kind::SpeedButton, "abreVideo", "\u2026", NoFlag, 0, {}, cell(1, 1)},
-        {"SpeedButton30", Kind::SpeedButton, "abreVideo", "\u2716", NoFlag, 0, {}, cell(1, 2)},
-        {"editOGV", Kind::Edit, "abreVideo", "", ReadOnly, 0, {}, cell(2, 0)},
-        {"ImaxenVEscolle12", Kind::SpeedButton, "abreVideo", "\u2026", NoFlag, 0, {}, cell(2, 1)},
-        {"SpeedButton31", Kind::SpeedButton, "abreVideo", "\u2716", NoFlag, 0, {}, cell(2, 2)},
+        {"LabelAbreVideo", Kind::Label, "abreVideo", "V\u00eddeo", NoFlag, 0, {}, cell(0, 0, 1, 4)},
+        {"editMP4", Kind::Edit, "abreVideo", "", ReadOnly, 0, {}, cell(1, 1), "ArquivoMP4"},
+        {"ImaxenVEscolle13", Kind::SpeedButton, "abreVideo", "\u2026", NoFlag, 0, {}, cell(1, 2)},
+        {"SpeedButton30", Kind::SpeedButton, "abreVideo", "\u2716", NoFlag, 0, {}, cell(1, 3)},
+        {"editOGV", Kind::Edit, "abreVideo", "", ReadOnly, 0, {}, cell(2, 1), "ArquivoOGV"},
+        {"ImaxenVEscolle12", Kind::SpeedButton, "abreVideo", "\u2026", NoFlag, 0, {}, cell(2, 2)},
+        {"SpeedButton31", Kind::SpeedButton, "abreVideo", "\u2716", NoFlag, 0, {}, cell(2, 3)},
         {"abreEmbed", Kind::Panel, in, ""},
         {"LabelAbreEmbed", Kind::Label, "abreEmbed", "<Embed>", NoFlag, 0, {}, cell(0, 0, 1, 2)},
         {"EditEmbed", Kind::Memo, "abreEmbed", "", NoFlag, 0, {}, cell(1, 0)},
@@ -154,6 +155,12 @@ void SetUpContentChooser(formkit::Form &dialog, const ContentChooserNames &names
     if (names.playInPage)
         shell::SetTextKey(shell::ControlNamed<QWidget>(dialog, names.playInPage), QStringLiteral("reproductor"));
     shell::SetTextKey(shell::ControlNamed<QWidget>(dialog, names.sizeGroup), QStringLiteral("Tamano"));
+    // The title of a kind of one field names that field (a sound's and a video's two files have
+    // captions of their own).
+    for (const auto &panel : panels)
+        if (!panel.fields[1])
+            shell::ControlNamed<QLabel>(dialog, panel.title)
+                ->setBuddy(shell::ControlNamed<QWidget>(dialog, panel.fields[0]));
     auto *kinds = shell::ControlNamed<formkit::RadioGroup>(dialog, "fClic");
     const int chosen = std::max(0, kinds->itemIndex());
     kinds->setItems(kindItems());

@@ -33,6 +33,7 @@ namespace {
 using formkit::Kind;
 using enum shell::ControlFlag;
 using shell::cell;
+using shell::inRow;
 
 constexpr int White = 0xFFFFFF;
 constexpr const char *Sizes = "auto|cover|contain";
@@ -43,10 +44,11 @@ const common::ContentChooserNames chooserNames{.parent = "Accion"};
 // clang-format off
 const shell::ControlRow cellRows[] = {
     {"gUneCeldas", Kind::GroupBox, "", "Unir", NoFlag, 0, {}, cell(1, 0)},
-    {"coorIni", Kind::Label, "gUneCeldas", "A1", NoFlag, 0, {}, cell(0, 0)},
-    {"xFin", Kind::ComboBox, "gUneCeldas", "A", NoFlag, 0, {}, cell(0, 1)},
-    {"yFin", Kind::SpinEdit, "gUneCeldas", "", NoFlag, 1, {1, 20}, cell(0, 2)},
-    {"separaCelas", Kind::SpeedButton, "gUneCeldas", "\u2702", NoFlag, 0, {}, cell(0, 3)},
+    {"coorIni", Kind::Label, "gUneCeldas", "A1", NoFlag, 0, {}, cell(0, 1), "Inicio"},
+    {"@end", Kind::Panel, "gUneCeldas", "", Nested, 0, {}, cell(0, 3), "Fin"},
+    {"xFin", Kind::ComboBox, "@end", "A", NoFlag, 0, {}, inRow()},
+    {"yFin", Kind::SpinEdit, "@end", "", NoFlag, 1, {1, 20}, inRow()},
+    {"separaCelas", Kind::SpeedButton, "gUneCeldas", "\u2702", NoFlag, 0, {}, cell(0, 5)},
     {"pestanas", Kind::Other, "", "", NoFlag, 0, {}, cell(2, 0)},
     {"ContidoInicial", Kind::TabSheet, "pestanas", "Inicio", Scrolled},
     {"Texto", Kind::GroupBox, "ContidoInicial", "Texto"},
@@ -56,63 +58,67 @@ const shell::ControlRow cellRows[] = {
     {"iniCorFondo", Kind::ColorButton, "Texto", "", NoFlag, White, {}, {}, "Fondo"},
     {"iniTransparencia", Kind::SpinEdit, "Texto", "", NoFlag, 5, {0, 10}, {}, "Opacidade"},
     {"iniSombraText", Kind::CheckBox, "Texto", "haiSombra"},
-    {"aliActXus", Kind::SpeedButton, "Texto", "\u2261", Flat},
-    {"aliActLeft", Kind::SpeedButton, "Texto", "\u21e4", Flat},
-    {"aliActCenter", Kind::SpeedButton, "Texto", "\u2194"},
-    {"aliActRight", Kind::SpeedButton, "Texto", "\u21e5", Flat},
-    {"verticalAliUp", Kind::SpeedButton, "Texto", "\u2912", Flat},
-    {"verticalAliMid", Kind::SpeedButton, "Texto", "\u2195"},
-    {"verticalAliBottom", Kind::SpeedButton, "Texto", "\u2913", Flat},
+    {"@alignAcross", Kind::Panel, "Texto", "", Nested, 0, {}, {}, "AliHorizontal"},
+    {"aliActXus", Kind::SpeedButton, "@alignAcross", "\u2261", Flat, 0, {}, inRow()},
+    {"aliActLeft", Kind::SpeedButton, "@alignAcross", "\u21e4", Flat, 0, {}, inRow()},
+    {"aliActCenter", Kind::SpeedButton, "@alignAcross", "\u2194", NoFlag, 0, {}, inRow()},
+    {"aliActRight", Kind::SpeedButton, "@alignAcross", "\u21e5", Flat, 0, {}, inRow(1)},
+    {"@alignDown", Kind::Panel, "Texto", "", Nested, 0, {}, {}, "AliVertical"},
+    {"verticalAliUp", Kind::SpeedButton, "@alignDown", "\u2912", Flat, 0, {}, inRow()},
+    {"verticalAliMid", Kind::SpeedButton, "@alignDown", "\u2195", NoFlag, 0, {}, inRow()},
+    {"verticalAliBottom", Kind::SpeedButton, "@alignDown", "\u2913", Flat, 0, {}, inRow(1)},
     {"rotacion", Kind::SpinEdit, "Texto", "", NoFlag, 0, {0, 360}, {}, "rotar"},
     {"Fondo1", Kind::GroupBox, "ContidoInicial", "Fondo"},
-    {"cPrincipal", Kind::ColorButton, "Fondo1", "", NoFlag, White},
-    {"Ima_degradadoNon", Kind::SpeedButton, "Fondo1", "\u25a0", Flat},
-    {"Ima_degradadoLineal", Kind::SpeedButton, "Fondo1", "\u25a4", Flat},
-    {"Ima_degradadoRadial", Kind::SpeedButton, "Fondo1", "\u25c9"},
+    {"@look", Kind::Panel, "Fondo1", "", Nested, 0, {}, {}, "FondoCela"},
+    {"cPrincipal", Kind::ColorButton, "@look", "", NoFlag, White, {}, inRow()},
+    {"Ima_degradadoNon", Kind::SpeedButton, "@look", "\u25a0", Flat, 0, {}, inRow()},
+    {"Ima_degradadoLineal", Kind::SpeedButton, "@look", "\u25a4", Flat, 0, {}, inRow()},
+    {"Ima_degradadoRadial", Kind::SpeedButton, "@look", "\u25c9", NoFlag, 0, {}, inRow(1)},
     {"haiOver", Kind::CheckBox, "Fondo1", "Over"},
     {"Fondo5", Kind::Label, "Fondo1", "Fondo", Hidden},
-    {"cPrincipal2", Kind::ColorButton, "Fondo1", "", Hidden, White},
-    {"Ima_degradadoNon2", Kind::SpeedButton, "Fondo1", "\u25a0", Hidden | Flat},
-    {"Ima_degradadoLineal2", Kind::SpeedButton, "Fondo1", "\u25a4", Hidden | Flat},
-    {"Ima_degradadoRadial2", Kind::SpeedButton, "Fondo1", "\u25c9", Hidden},
+    {"@lookOver", Kind::Panel, "Fondo1", "", Nested},
+    {"cPrincipal2", Kind::ColorButton, "@lookOver", "", Hidden, White, {}, inRow()},
+    {"Ima_degradadoNon2", Kind::SpeedButton, "@lookOver", "\u25a0", Hidden | Flat, 0, {}, inRow()},
+    {"Ima_degradadoLineal2", Kind::SpeedButton, "@lookOver", "\u25a4", Hidden | Flat, 0, {}, inRow()},
+    {"Ima_degradadoRadial2", Kind::SpeedButton, "@lookOver", "\u25c9", Hidden, 0, {}, inRow(1)},
     {"Overflow", Kind::ComboBox, "Fondo1", "hidden|scroll|visible", Hidden, 0},
     {"Bordes", Kind::GroupBox, "ContidoInicial", "", Holder, 0, {}, {}, "haiBorde"},
     {"cLineaArri", Kind::CheckBox, "Bordes", "\u2594", Checked},
     {"cLineaDer", Kind::CheckBox, "Bordes", "\u2595", Checked},
     {"cLineaAbai", Kind::CheckBox, "Bordes", "\u2581", Checked},
     {"cLineaEsq", Kind::CheckBox, "Bordes", "\u258f", Checked},
-    {"Contido", Kind::GroupBox, "ContidoInicial", "", Holder, 0, {}, {}, "Contido"},
+    {"Contido", Kind::GroupBox, "ContidoInicial", "", Holder, 0, {}, {}, "GalContido"},
     {"contidoInicialCelda", Kind::RadioGroup, "Contido", "Contido|URL|Imaxe|Son|V\u00eddeo|<Embed>|Cartafol|Arquivo|-", NoFlag, NoContent},
     {"inicioURLPanel", Kind::Panel, "Contido", ""},
     {"LabelInicioURL", Kind::Label, "inicioURLPanel", "URL", NoFlag, 0, {}, cell(0, 0)},
     {"editInicioUrl", Kind::Edit, "inicioURLPanel", "", NoFlag, 0, {}, cell(1, 0)},
     {"inicioImaPanel", Kind::Panel, "Contido", ""},
-    {"LabelInicioIma", Kind::Label, "inicioImaPanel", "Imaxe", NoFlag, 0, {}, cell(0, 0, 1, 3)},
-    {"iniIma", Kind::Edit, "inicioImaPanel", "", ReadOnly, 0, {}, cell(1, 0)},
-    {"Alter1Escolle2", Kind::SpeedButton, "inicioImaPanel", "\u2026", NoFlag, 0, {}, cell(1, 1)},
-    {"BorraEdi8", Kind::SpeedButton, "inicioImaPanel", "\u2716", NoFlag, 0, {}, cell(1, 2)},
-    {"backSize", Kind::ComboBox, "inicioImaPanel", Sizes, NoFlag, 0, {}, cell(2, 0)},
-    {"backPositionFora", Kind::ComboBox, "inicioImaPanel", Positions, NoFlag, 1, {}, cell(3, 0)},
-    {"backRepeatFora", Kind::ComboBox, "inicioImaPanel", Repeats, NoFlag, 1, {}, cell(4, 0)},
-    {"ImaIniAncho", Kind::SpinEdit, "inicioImaPanel", "", NoFlag, 100, {10, 10000, 10}, cell(5, 0)},
-    {"ImaIniAlto", Kind::SpinEdit, "inicioImaPanel", "", NoFlag, 100, {10, 10000, 10}, cell(6, 0)},
-    {"AltInicio", Kind::Memo, "inicioImaPanel", "", NoFlag, 0, {}, cell(7, 0, 1, 3)},
+    {"LabelInicioIma", Kind::Label, "inicioImaPanel", "Imaxe", NoFlag, 0, {}, cell(0, 0, 1, 4)},
+    {"iniIma", Kind::Edit, "inicioImaPanel", "", ReadOnly, 0, {}, cell(1, 1), "Imagen"},
+    {"Alter1Escolle2", Kind::SpeedButton, "inicioImaPanel", "\u2026", NoFlag, 0, {}, cell(1, 2)},
+    {"BorraEdi8", Kind::SpeedButton, "inicioImaPanel", "\u2716", NoFlag, 0, {}, cell(1, 3)},
+    {"backSize", Kind::ComboBox, "inicioImaPanel", Sizes, NoFlag, 0, {}, cell(2, 1), "Tamano"},
+    {"backPositionFora", Kind::ComboBox, "inicioImaPanel", Positions, NoFlag, 1, {}, cell(3, 1), "ServPosicionFondo"},
+    {"backRepeatFora", Kind::ComboBox, "inicioImaPanel", Repeats, NoFlag, 1, {}, cell(4, 1), "ServRepeticionFondo"},
+    {"ImaIniAncho", Kind::SpinEdit, "inicioImaPanel", "", NoFlag, 100, {10, 10000, 10}, cell(5, 1), "Ancho"},
+    {"ImaIniAlto", Kind::SpinEdit, "inicioImaPanel", "", NoFlag, 100, {10, 10000, 10}, cell(6, 1), "alto"},
+    {"AltInicio", Kind::Memo, "inicioImaPanel", "", NoFlag, 0, {}, cell(7, 1, 1, 3), "EncruAltImaxe"},
     {"inicioSonPanel", Kind::Panel, "Contido", ""},
-    {"LabelInicioSon", Kind::Label, "inicioSonPanel", "Son", NoFlag, 0, {}, cell(0, 0, 1, 3)},
-    {"editInicioMP3", Kind::Edit, "inicioSonPanel", "", ReadOnly, 0, {}, cell(1, 0)},
-    {"ImaxenVEscolle15", Kind::SpeedButton, "inicioSonPanel", "\u2026", NoFlag, 0, {}, cell(1, 1)},
-    {"SpeedButton33", Kind::SpeedButton, "inicioSonPanel", "\u2716", NoFlag, 0, {}, cell(1, 2)},
-    {"editInicioOgg", Kind::Edit, "inicioSonPanel", "", ReadOnly, 0, {}, cell(2, 0)},
-    {"ImaxenVEscolle14", Kind::SpeedButton, "inicioSonPanel", "\u2026", NoFlag, 0, {}, cell(2, 1)},
-    {"SpeedButton32", Kind::SpeedButton, "inicioSonPanel", "\u2716", NoFlag, 0, {}, cell(2, 2)},
+    {"LabelInicioSon", Kind::Label, "inicioSonPanel", "Son", NoFlag, 0, {}, cell(0, 0, 1, 4)},
+    {"editInicioMP3", Kind::Edit, "inicioSonPanel", "", ReadOnly, 0, {}, cell(1, 1), "SonMP3"},
+    {"ImaxenVEscolle15", Kind::SpeedButton, "inicioSonPanel", "\u2026", NoFlag, 0, {}, cell(1, 2)},
+    {"SpeedButton33", Kind::SpeedButton, "inicioSonPanel", "\u2716", NoFlag, 0, {}, cell(1, 3)},
+    {"editInicioOgg", Kind::Edit, "inicioSonPanel", "", ReadOnly, 0, {}, cell(2, 1), "SonOgg"},
+    {"ImaxenVEscolle14", Kind::SpeedButton, "inicioSonPanel", "\u2026", NoFlag, 0, {}, cell(2, 2)},
+    {"SpeedButton32", Kind::SpeedButton, "inicioSonPanel", "\u2716", NoFlag, 0, {}, cell(2, 3)},
     {"inicioVideoPanel", Kind::Panel, "Contido", ""},
-    {"LabelInicioVideo", Kind::Label, "inicioVideoPanel", "V\u00eddeo", NoFlag, 0, {}, cell(0, 0, 1, 3)},
-    {"editInicioMp4", Kind::Edit, "inicioVideoPanel", "", ReadOnly, 0, {}, cell(1, 0)},
-    {"ImaxenVEscolle16", Kind::SpeedButton, "inicioVideoPanel", "\u2026", NoFlag, 0, {}, cell(1, 1)},
-    {"SpeedButton34", Kind::SpeedButton, "inicioVideoPanel", "\u2716", NoFlag, 0, {}, cell(1, 2)},
-    {"editInicioOgv", Kind::Edit, "inicioVideoPanel", "", ReadOnly, 0, {}, cell(2, 0)},
-    {"ImaxenVEscolle17", Kind::SpeedButton, "inicioVideoPanel", "\u2026", NoFlag, 0, {}, cell(2, 1)},
-    {"SpeedButton35", Kind::SpeedButton, "inicioVideoPanel", "\u2716", NoFlag, 0, {}, cell(2, 2)},
+    {"LabelInicioVideo", Kind::Label, "inicioVideoPanel", "V\u00eddeo", NoFlag, 0, {}, cell(0, 0, 1, 4)},
+    {"editInicioMp4", Kind::Edit, "inicioVideoPanel", "", ReadOnly, 0, {}, cell(1, 1), "ArquivoMP4"},
+    {"ImaxenVEscolle16", Kind::SpeedButton, "inicioVideoPanel", "\u2026", NoFlag, 0, {}, cell(1, 2)},
+    {"SpeedButton34", Kind::SpeedButton, "inicioVideoPanel", "\u2716", NoFlag, 0, {}, cell(1, 3)},
+    {"editInicioOgv", Kind::Edit, "inicioVideoPanel", "", ReadOnly, 0, {}, cell(2, 1), "ArquivoOGV"},
+    {"ImaxenVEscolle17", Kind::SpeedButton, "inicioVideoPanel", "\u2026", NoFlag, 0, {}, cell(2, 2)},
+    {"SpeedButton35", Kind::SpeedButton, "inicioVideoPanel", "\u2716", NoFlag, 0, {}, cell(2, 3)},
     {"inicioEmbedPanel", Kind::Panel, "Contido", ""},
     {"LabelInicioEmbed", Kind::Label, "inicioEmbedPanel", "<Embed>", NoFlag, 0, {}, cell(0, 0, 1, 2)},
     {"EditInicioEmbed", Kind::Memo, "inicioEmbedPanel", "", NoFlag, 0, {}, cell(1, 0)},
@@ -138,27 +144,28 @@ const shell::ControlRow cellRows[] = {
     {"clicTransparencia", Kind::SpinEdit, "Fondo3", "", NoFlag, 5, {0, 10}, {}, "Opacidade"},
     {"clicSombraText", Kind::CheckBox, "Fondo3", "haiSombra"},
     {"clicAlternar", Kind::CheckBox, "Fondo3", "Alternar", Checked},
-    {"clicColor", Kind::ColorButton, "Fondo3", "", NoFlag, White},
-    {"Ima_degradadoNon1", Kind::SpeedButton, "Fondo3", "\u25a0", Flat},
-    {"Ima_degradadoLineal1", Kind::SpeedButton, "Fondo3", "\u25a4", Flat},
-    {"Ima_degradadoRadial1", Kind::SpeedButton, "Fondo3", "\u25c9"},
+    {"@lookClicked", Kind::Panel, "Fondo3", "", Nested, 0, {}, {}, "FondoCela"},
+    {"clicColor", Kind::ColorButton, "@lookClicked", "", NoFlag, White, {}, inRow()},
+    {"Ima_degradadoNon1", Kind::SpeedButton, "@lookClicked", "\u25a0", Flat, 0, {}, inRow()},
+    {"Ima_degradadoLineal1", Kind::SpeedButton, "@lookClicked", "\u25a4", Flat, 0, {}, inRow()},
+    {"Ima_degradadoRadial1", Kind::SpeedButton, "@lookClicked", "\u25c9", NoFlag, 0, {}, inRow(1)},
     {"Fondo4", Kind::GroupBox, "Clic45", "Fondo"},
-    {"clicIma", Kind::Edit, "Fondo4", "", ReadOnly, 0, {}, cell(0, 0)},
-    {"Alter1Escolle3", Kind::SpeedButton, "Fondo4", "\u2026", NoFlag, 0, {}, cell(0, 1)},
-    {"BorraEdi9", Kind::SpeedButton, "Fondo4", "\u2716", NoFlag, 0, {}, cell(0, 2)},
-    {"clicSize", Kind::ComboBox, "Fondo4", Sizes, NoFlag, 0, {}, cell(1, 0)},
-    {"clicPosition", Kind::ComboBox, "Fondo4", Positions, NoFlag, 1, {}, cell(2, 0)},
-    {"clicRepeat", Kind::ComboBox, "Fondo4", Repeats, NoFlag, 1, {}, cell(3, 0)},
-    {"clicAncho", Kind::SpinEdit, "Fondo4", "", NoFlag, 100, {10, 10000, 10}, cell(4, 0)},
-    {"clicAlto", Kind::SpinEdit, "Fondo4", "", NoFlag, 100, {10, 10000, 10}, cell(5, 0)},
-    {"AltClic", Kind::Memo, "Fondo4", "", NoFlag, 0, {}, cell(6, 0, 1, 3)},
-    {"enunciadoMP3", Kind::Edit, "Fondo4", "", ReadOnly, 0, {}, cell(7, 0)},
-    {"ImaxenVEscolle7", Kind::SpeedButton, "Fondo4", "\u2026", NoFlag, 0, {}, cell(7, 1)},
-    {"SpeedButton17", Kind::SpeedButton, "Fondo4", "\u2716", NoFlag, 0, {}, cell(7, 2)},
-    {"enunciadoOgg", Kind::Edit, "Fondo4", "", ReadOnly, 0, {}, cell(8, 0)},
-    {"ImaxenVEscolle6", Kind::SpeedButton, "Fondo4", "\u2026", NoFlag, 0, {}, cell(8, 1)},
-    {"SpeedButton18", Kind::SpeedButton, "Fondo4", "\u2716", NoFlag, 0, {}, cell(8, 2)},
-    {"Accion", Kind::GroupBox, "Clic45", "", Holder, 0, {}, {}, "FacerClic"},
+    {"clicIma", Kind::Edit, "Fondo4", "", ReadOnly, 0, {}, cell(0, 1), "Imagen"},
+    {"Alter1Escolle3", Kind::SpeedButton, "Fondo4", "\u2026", NoFlag, 0, {}, cell(0, 2)},
+    {"BorraEdi9", Kind::SpeedButton, "Fondo4", "\u2716", NoFlag, 0, {}, cell(0, 3)},
+    {"clicSize", Kind::ComboBox, "Fondo4", Sizes, NoFlag, 0, {}, cell(1, 1), "Tamano"},
+    {"clicPosition", Kind::ComboBox, "Fondo4", Positions, NoFlag, 1, {}, cell(2, 1), "ServPosicionFondo"},
+    {"clicRepeat", Kind::ComboBox, "Fondo4", Repeats, NoFlag, 1, {}, cell(3, 1), "ServRepeticionFondo"},
+    {"clicAncho", Kind::SpinEdit, "Fondo4", "", NoFlag, 100, {10, 10000, 10}, cell(4, 1), "Ancho"},
+    {"clicAlto", Kind::SpinEdit, "Fondo4", "", NoFlag, 100, {10, 10000, 10}, cell(5, 1), "alto"},
+    {"AltClic", Kind::Memo, "Fondo4", "", NoFlag, 0, {}, cell(6, 1, 1, 3), "EncruAltImaxe"},
+    {"enunciadoMP3", Kind::Edit, "Fondo4", "", ReadOnly, 0, {}, cell(7, 1), "SonMP3"},
+    {"ImaxenVEscolle7", Kind::SpeedButton, "Fondo4", "\u2026", NoFlag, 0, {}, cell(7, 2)},
+    {"SpeedButton17", Kind::SpeedButton, "Fondo4", "\u2716", NoFlag, 0, {}, cell(7, 3)},
+    {"enunciadoOgg", Kind::Edit, "Fondo4", "", ReadOnly, 0, {}, cell(8, 1), "SonOgg"},
+    {"ImaxenVEscolle6", Kind::SpeedButton, "Fondo4", "\u2026", NoFlag, 0, {}, cell(8, 2)},
+    {"SpeedButton18", Kind::SpeedButton, "Fondo4", "\u2716", NoFlag, 0, {}, cell(8, 3)},
+    {"Accion", Kind::GroupBox, "Clic45", "", Holder},
 };
 // clang-format on
 
@@ -307,18 +314,42 @@ TPonDashBoardW::TPonDashBoardW(TMDashboardW &editor)
     for (const auto &[name, key] : captions)
         shell::SetTextKey(control<QWidget>(*this, name), QString::fromLatin1(key));
     shell::SetTextKey(control<QWidget>(*this, "Clic45"), QStringLiteral("FacerClic"), 0);
+    // The rectangle's line reads from its start to its end, its room left at the end; the end
+    // column takes typed letters, and is laid out as the box it is.
+    qobject_cast<QGridLayout *>(control<QWidget>(*this, "gUneCeldas")->layout())
+        ->setColumnStretch(6, 1);
+    auto *lastColumn = control<QComboBox>(*this, "xFin");
+    lastColumn->setEditable(true);
+    lastColumn->setMinimumContentsLength(3);
+    // "End" names the end's column box, the first of its line.
+    QWidget *end = lastColumn->parentWidget();
+    for (auto *caption : end->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (caption->buddy() == end)
+            caption->setBuddy(lastColumn);
+    // The click action's group, the group its kinds stand in, as the tab is.
+    shell::SetTextKey(control<QWidget>(*this, "fClic")->parentWidget(), QStringLiteral("FacerClic"),
+                      0);
+    // Fields that share their line with others, and buttons that show their choice by a sign,
+    // say what they are under the pointer.
     const std::pair<const char *, const char *> hints[] = {
-        {"clicIma", "Imagen"},          {"iniIma", "Imagen"},
-        {"clicSize", "Tamano"},         {"backSize", "Tamano"},
-        {"clicRepeat", "ServRepeticionFondo"}, {"backRepeatFora", "ServRepeticionFondo"},
-        {"clicPosition", "ServPosicionFondo"}, {"backPositionFora", "ServPosicionFondo"},
-        {"clicAncho", "Ancho"},         {"ImaIniAncho", "Ancho"},
-        {"clicAlto", "alto"},           {"ImaIniAlto", "alto"},
-        {"enunciadoMP3", "SonMP3"},     {"editInicioMP3", "SonMP3"}, {"editInicioMp4", "Video"},
-        {"enunciadoOgg", "SonOgg"},     {"editInicioOgg", "SonOgg"}, {"editInicioOgv", "ArquivoOGV"},
-        {"yFin", "Fin"},                {"xFin", "Fin"},             {"iniCorTexto", "CorDoTexto"},
-        {"cPrincipal", "ServCorFondo"}, {"cPrincipal2", "ServCorFondo"}, {"clicColor", "ServCorFondo"},
-        {"AltInicio", "EncruAltImaxe"}, {"AltClic", "EncruAltImaxe"}, {"clicTexto", "Texto"},
+        {"yFin", "Fin"},
+        {"separaCelas", "SepararCelas"},
+        {"cPrincipal", "ServCorFondo"},
+        {"cPrincipal2", "ServCorFondo"},
+        {"clicColor", "ServCorFondo"},
+        {"aliActXus", "Xustificado"},
+        {"aliActLeft", "Esquerda"},
+        {"aliActCenter", "Centrado"},
+        {"aliActRight", "Dereita"},
+        {"verticalAliUp", "PosSuperior"},
+        {"verticalAliMid", "PosMedio"},
+        {"verticalAliBottom", "PosInferior"},
+        {"Ima_degradadoNon1", "Ima_degradadoNon"},
+        {"Ima_degradadoLineal1", "Ima_degradadoLineal"},
+        {"Ima_degradadoRadial1", "Ima_degradadoRadial"},
+        {"Ima_degradadoNon2", "Ima_degradadoNon"},
+        {"Ima_degradadoLineal2", "Ima_degradadoLineal"},
+        {"Ima_degradadoRadial2", "Ima_degradadoRadial"},
     };
     for (const auto &[name, key] : hints)
         shell::SetHintKey(control<QWidget>(*this, name), QString::fromLatin1(key));
@@ -332,7 +363,15 @@ TPonDashBoardW::TPonDashBoardW(TMDashboardW &editor)
         ->setProperty("title", join.section(QLatin1Char('#'), -1));
     for (const char *name : {"Fondo1", "Fondo3", "Fondo4"})
         shell::SetTextKey(control<QWidget>(*this, name), QStringLiteral("Fondo"));
-    shell::SetTextKey(control<QWidget>(*this, "Fondo5"), QStringLiteral("Fondo"));
+    // The look under the pointer is captioned as the cell's own look is.
+    shell::SetTextKey(control<QWidget>(*this, "Fondo5"), QStringLiteral("FondoCela"));
+    // The borders by the side they draw, not by a sign alone.
+    const std::pair<const char *, const char *> sides[] = {{"cLineaArri", "PosSuperior"},
+                                                           {"cLineaDer", "Dereita"},
+                                                           {"cLineaAbai", "PosInferior"},
+                                                           {"cLineaEsq", "Esquerda"}};
+    for (const auto &[name, key] : sides)
+        shell::SetTextKey(control<QWidget>(*this, name), QString::fromLatin1(key));
     const QString contents = shell::UiText(QStringLiteral("ContidoCelda"));
     control<QWidget>(*this, "contidoInicialCelda")
         ->setProperty("title", contents.contains(QLatin1Char('#'))
@@ -419,6 +458,9 @@ TPonDashBoardW::TPonDashBoardW(TMDashboardW &editor)
     connect(foot.accept, &QAbstractButton::clicked, this,
             [this] { formkit::guarded([this] { PalabraAceptarClick(); }); });
     connect(foot.cancel, &QAbstractButton::clicked, this, [this] { PalabraCancelarClick(); });
+    // Each content's title names its field.
+    for (const ContentPanel &content : contentPanels)
+        control<QLabel>(*this, content.title)->setBuddy(control<QWidget>(*this, content.value));
     contidoInicialCeldaClick();
     HaiClicChange();
 }

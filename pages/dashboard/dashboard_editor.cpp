@@ -4,6 +4,7 @@
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "pages/common/multimedia_frame.h"
+#include "shell/author_changes.h"
 #include "shell/colors.h"
 #include "shell/control_table.h"
 #include "shell/file_dialogs.h"
@@ -16,10 +17,12 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSpinBox>
+#include <QTextDocumentFragment>
 
 namespace pages {
 
@@ -49,26 +52,30 @@ const shell::ControlRow contentRows[] = {
     {"ima", Kind::Image, "Contido", "", Hidden | Free},
     {"tablaDatos", Kind::StringGrid, "Contido", "", Hidden | Free},
     {"Celdas", Kind::GroupBox, "Contido", "", Holder, 0, {}, {}, "LabTamaCela"},
-    {"esquinaRecta", Kind::SpeedButton, "Celdas", "\u25a1", Flat},
-    {"esquinaCurva", Kind::SpeedButton, "Celdas", "\u25a2"},
+    {"@corners", Kind::Panel, "Celdas", "", Nested, 0, {}, {}, "Esquinas"},
+    {"esquinaRecta", Kind::SpeedButton, "@corners", "\u25a1", Flat, 0, {}, shell::inRow()},
+    {"esquinaCurva", Kind::SpeedButton, "@corners", "\u25a2", NoFlag, 0, {}, shell::inRow(1)},
     {"rad", Kind::SpinEdit, "Celdas", "", NoFlag, 4, {1, 2000, 2}, {}, "Radio"},
-    {"sombra01", Kind::SpeedButton, "Celdas", "\u25a1"},
-    {"sombraIn1", Kind::SpeedButton, "Celdas", "\u25a3", Flat},
-    {"sombraOut1", Kind::SpeedButton, "Celdas", "\u25a0", Flat},
-    {"SeleccionMostra", Kind::ColorButton, "Celdas", "", NoFlag, 0},
-    {"anchoLinea", Kind::SpinEdit, "Celdas", "", NoFlag, 2, {1, 30}},
-    {"borderSele", Kind::ComboBox, "Celdas", Borders, NoFlag, Solid},
-    {"colorBorde", Kind::ColorButton, "Celdas", "", NoFlag, 0},
-    {"espacioCeldas", Kind::SpinEdit, "Celdas", "", NoFlag, 2, {0, 1000}},
-    {"FonteActividade", Kind::Edit, "Celdas", "Verdana, Geneva, sans-serif", ReadOnly, 0, {}, {}, "BFonte"},
-    {"SpeedButton22", Kind::SpeedButton, "Celdas", "\u2026"},
+    {"@shadows", Kind::Panel, "Celdas", "", Nested, 0, {}, {}, "haiSombra"},
+    {"sombra01", Kind::SpeedButton, "@shadows", "\u25a1", NoFlag, 0, {}, shell::inRow()},
+    {"sombraIn1", Kind::SpeedButton, "@shadows", "\u25a3", Flat, 0, {}, shell::inRow()},
+    {"sombraOut1", Kind::SpeedButton, "@shadows", "\u25a0", Flat, 0, {}, shell::inRow(1)},
+    {"SeleccionMostra", Kind::ColorButton, "Celdas", "", NoFlag, 0, {}, {}, "BordePunteiro"},
+    {"anchoLinea", Kind::SpinEdit, "Celdas", "", NoFlag, 2, {1, 30}, {}, "AnchoBorde"},
+    {"borderSele", Kind::ComboBox, "Celdas", Borders, NoFlag, Solid, {}, {}, "EstiloBorde"},
+    {"colorBorde", Kind::ColorButton, "Celdas", "", NoFlag, 0, {}, {}, "MensaxeBorde"},
+    {"espacioCeldas", Kind::SpinEdit, "Celdas", "", NoFlag, 2, {0, 1000}, {}, "EspazoCelas"},
+    {"@font", Kind::Panel, "Celdas", "", Nested, 0, {}, {}, "Fonte"},
+    {"FonteActividade", Kind::Edit, "@font", "Verdana, Geneva, sans-serif", ReadOnly, 0, {}, shell::inRow(1)},
+    {"SpeedButton22", Kind::SpeedButton, "@font", "\u2026", NoFlag, 0, {}, shell::inRow()},
     {"Fondo1", Kind::GroupBox, "Contido", "Fondo"},
-    {"EditFondo", Kind::Edit, "Fondo1", "", ReadOnly, 0, {}, {}, "Imagen"},
-    {"SpeedButton7", Kind::SpeedButton, "Fondo1", "\u2026"},
-    {"borraFondoCabe", Kind::SpeedButton, "Fondo1", "\u2716"},
-    {"backPositionCabe", Kind::ComboBox, "Fondo1", Positions, NoFlag, Center},
-    {"backRepeatCabe", Kind::ComboBox, "Fondo1", Repeats, NoFlag, Repeat},
-    {"cFondoCabe", Kind::ColorButton, "Fondo1", "", NoFlag, shell::clWhite},
+    {"@picture", Kind::Panel, "Fondo1", "", Nested, 0, {}, {}, "Imagen"},
+    {"EditFondo", Kind::Edit, "@picture", "", ReadOnly, 0, {}, shell::inRow(1)},
+    {"SpeedButton7", Kind::SpeedButton, "@picture", "\u2026", NoFlag, 0, {}, shell::inRow()},
+    {"borraFondoCabe", Kind::SpeedButton, "@picture", "\u2716", NoFlag, 0, {}, shell::inRow()},
+    {"backPositionCabe", Kind::ComboBox, "Fondo1", Positions, NoFlag, Center, {}, {}, "ServPosicionFondo"},
+    {"backRepeatCabe", Kind::ComboBox, "Fondo1", Repeats, NoFlag, Repeat, {}, {}, "ServRepeticionFondo"},
+    {"cFondoCabe", Kind::ColorButton, "Fondo1", "", NoFlag, shell::clWhite, {}, {}, "ServCorFondo"},
 };
 // clang-format on
 
@@ -126,14 +133,27 @@ TMDashboardW::TMDashboardW(QWidget *parent)
     base->setMouseTracking(true);
     base->installEventFilter(this);
     shell::SetTextKey(ControlNamed<QWidget>(*this, "Fondo1"), QStringLiteral("Fondo"));
+    // The buttons that show their choice by a sign say it in words under the pointer.
     const std::pair<const char *, const char *> hints[] = {
-        {"espacioCeldas", "EspazoCelas"},          {"colorBorde", "MensaxeBorde"},
-        {"borderSele", "haiBorde"},                {"anchoLinea", "AnchoBorde"},
-        {"SeleccionMostra", "BordePunteiro"},      {"cFondoCabe", "ServCorFondo"},
-        {"backRepeatCabe", "ServRepeticionFondo"}, {"backPositionCabe", "ServPosicionFondo"},
+        {"sombra01", "SombraNon"},
+        {"sombraIn1", "SombraDentro"},
+        {"sombraOut1", "SombraFora"},
+        {"SpeedButton22", "EscollerFonte"},
     };
     for (const auto &[name, key] : hints)
         shell::SetHintKey(ControlNamed<QWidget>(*this, name), QString::fromLatin1(key));
+    // A field that shares its line with its buttons is the one its line's caption names.
+    for (const char *name : {"EditFondo", "FonteActividade"}) {
+        QWidget *field = ControlNamed<QWidget>(*this, name);
+        QWidget *line = field->parentWidget();
+        const auto captions =
+            line->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+        for (QLabel *caption : captions)
+            if (caption->buddy() == line)
+                caption->setBuddy(field);
+    }
+    // The name's text belongs to another editor's option.
+    shell::SetTextKey(ControlNamed<QWidget>(*this, "centraTabla"), QStringLiteral("CentraTaboa"));
 
     // The width and the height are two choices: a dashboard may fill the window both ways.
     for (const auto &[share, pixels] :
@@ -206,17 +226,52 @@ void TMDashboardW::PaintDashboardPreview()
         painter.drawText(5, side * i + 25 + metrics.ascent(), QString::number(i + 1));
     const auto &table = cells();
     const auto olive = QColor(128, 128, 0);
+    font.setPointSize(6);
+    painter.setFont(font);
     for (int r = 0; r < table.rowCount(); ++r) {
         const int firstColumn = number(table.cell(0, r)), firstRow = number(table.cell(1, r));
         if (firstColumn > columns || firstRow > rows)
             continue;
         const int lastColumn = number(table.cell(2, r)), lastRow = number(table.cell(3, r));
-        painter.setBrush(table.cell(4, r) == QLatin1String("X") ? olive : QColor(Qt::white));
-        painter.drawRect(side * firstColumn, side * firstRow, side * (lastColumn - firstColumn + 1),
-                         side * (lastRow - firstRow + 1));
+        const QRect box(side * firstColumn, side * firstRow, side * (lastColumn - firstColumn + 1),
+                        side * (lastRow - firstRow + 1));
+        const bool opened = table.cell(4, r) == QLatin1String("X");
+        painter.setBrush(opened ? olive : QColor(Qt::white));
+        painter.drawRect(box);
+        paintCellContent(
+            painter, r,
+            box.adjusted(opened ? 3 : 1, opened ? 3 : 1, opened ? -2 : 0, opened ? -2 : 0));
     }
     painter.end();
     ControlNamed<formkit::ImageView>(*this, "base")->setImage(surface);
+}
+
+void TMDashboardW::paintCellContent(QPainter &painter, int record, const QRect &inside) const
+{
+    const auto &table = cells();
+    const QString picture = table.cell(62, record);
+    if (table.cell(6, record) == QLatin1String("1") && !picture.isEmpty()) {
+        // A picture that can no longer be read shows none: publishing names it.
+        if (const QSize size = shell::PictureFileSize(picture); size.isValid()) {
+            const QSize fitted = shell::FitToBox(size, inside.width(), inside.height());
+            try {
+                QRect place(QPoint(), fitted);
+                place.moveCenter(inside.center());
+                painter.drawImage(place, shell::LoadPictureAt(picture, fitted));
+            } catch (const formkit::Error &) {
+            }
+        }
+    }
+    // The text as the page shows it: its markup drawn, not written.
+    const QString text =
+        QTextDocumentFragment::fromHtml(table.cell(5, record)).toPlainText().simplified();
+    if (text.isEmpty())
+        return;
+    painter.setClipRect(inside);
+    const QString shown =
+        painter.fontMetrics().elidedText(text, Qt::ElideRight, std::max(inside.width(), 1));
+    painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, shown);
+    painter.setClipping(false);
 }
 
 void TMDashboardW::baseMouseMove(QPoint at)
@@ -232,8 +287,12 @@ void TMDashboardW::baseMouseMove(QPoint at)
 void TMDashboardW::baseDblClick()
 {
     auto &table = cells();
-    for (int r = 0; r < table.rowCount(); ++r)
-        table.setCell(4, r, QString());
+    // The selection sign marks the cell the dialog shows: opening a cell changes no cell, so a
+    // dialog cancelled leaves the project as it was.
+    shell::SetByCode(*this, [&table] {
+        for (int r = 0; r < table.rowCount(); ++r)
+            table.setCell(4, r, QString());
+    });
     PaintDashboardPreview();
     const QPoint at = m_lastMousePos;
     if (!(at.x() > dashboard::CellPixels && at.x() < dashboard::CellPixels * (shownColumns() + 1) &&
@@ -244,8 +303,10 @@ void TMDashboardW::baseDblClick()
     if (record < 0)
         return;
     TPonDashBoardW dialog(*this);
-    table.setCell(4, record, QStringLiteral("X"));
-    dialog.load(record);
+    shell::SetByCode(*this, [&] {
+        table.setCell(4, record, QStringLiteral("X"));
+        dialog.load(record);
+    });
     PaintDashboardPreview();
     dialog.runModal();
 }

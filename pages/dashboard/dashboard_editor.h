@@ -11,6 +11,9 @@
 
 #include <QPoint>
 
+class QPainter;
+class QRect;
+
 namespace formkit {
 class StringGrid;
 }
@@ -57,6 +60,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // What a filled cell holds, drawn inside its box of the preview: its picture, its text.
+    void paintCellContent(QPainter &painter, int record, const QRect &inside) const;
+
     QPoint m_lastMousePos;
 };
 

@@ -67,6 +67,8 @@ struct Record
     {
         return set(25) || set(26) || set(30) || set(32) || set(33);
     }
+    // A click that opens an address in the page's own dialog: one with no address opens none.
+    bool opensAddressInPage() const { return is(38, "1") && is(56, "0") && is(59, "2") && set(57); }
 };
 
 const formkit::StringGrid &cellsOf(const formkit::Form &form)
@@ -309,7 +311,7 @@ void writePage(const formkit::Form &form, const common::PageBuild &page)
           << QStringLiteral("<canvas id=\"plexonActCanvas\" width=\"2px\" height=\"2px\"></canvas>")
           << QStringLiteral("</div>");
     for (const Record &r : allRecords(form))
-        if (r.is(38, "1") && r.is(56, "0") && r.is(59, "2"))
+        if (r.opensAddressInPage())
             lines << QStringLiteral("<div id=\"urlif") + r.id() +
                          QStringLiteral("\" title=\"\"><iframe title=\"") +
                          XmlText(project::DecodeReservedChars(r.at(57))) + QStringLiteral("\" src=\"") +
@@ -559,6 +561,9 @@ QString action(const Record &r, const QString &pageName, QStringList &viewers)
     const QString empty = Quoted(QString());
     switch (r.at(56).toInt()) {
     case int(Kind::Address):
+        // No address, no window: the click changes the cell alone, as an empty file's does.
+        if (!r.set(57))
+            return {};
         if (target == int(Target::InPage))
             return statement("openDialog", {{QStringLiteral("INDEX"), r.id()}});
         return open(project::DecodeReservedChars(r.at(57)));
@@ -690,7 +695,7 @@ void writeScript(formkit::Form &form, const common::PageBuild &page)
         if (r.is(38, "1"))
             script += action(r, name, viewers);
         script += statement("clickEnd");
-        if (r.is(38, "1") && r.is(56, "0") && r.is(59, "2"))
+        if (r.opensAddressInPage())
             script += statement("dialogSetUp", {{QStringLiteral("INDEX"), r.id()},
                                                 {QStringLiteral("WIDTH"), QString::number(r.at(60).toInt())},
                                                 {QStringLiteral("HEIGHT"), QString::number(r.at(61).toInt())}});

@@ -76,6 +76,11 @@ constexpr int Silver = 0xC0C0C0;
 constexpr int Orange = 0x0080FF;
 constexpr int Black = 0x000000;
 
+// The content grid's rows: the mode, the drawing, the start and the conditions in column 0, the
+// workspace's tabs below them across the grid.
+constexpr int ConditionsRow = 3;
+constexpr int TabsRow = ConditionsRow + 1;
+
 // clang-format off
 const shell::ControlRow contentRows[] = {
     {"TipoAcGeo", Kind::RadioGroup, "", "TipoAcGeo|1|2", NoFlag, 0, {}, cell(0, 0)},
@@ -108,9 +113,10 @@ const shell::ControlRow contentRows[] = {
     {"pos0Y", Kind::SpinEdit, "@start", "", NoFlag, 2, {1, 9}, shell::inRow()},
     {"Label6", Kind::Label, "@start", ")", NoFlag, 0, {}, shell::inRow(1)},
 
-    // What the closed figure must be, in conditions mode: below the drawing's groups, so that
-    // showing it widens nothing.
-    {"GrupoCondicions", Kind::GroupBox, "", "", Hidden, 0, {}, cell(3, 0, 1, 1, Qt::AlignTop)},
+    // What the closed figure must be, in conditions mode: below the drawing's groups and above
+    // the workspace's tabs (a row of its own, which the tabs never cover), so that showing it
+    // widens nothing.
+    {"GrupoCondicions", Kind::GroupBox, "", "", Hidden, 0, {}, cell(ConditionsRow, 0, 1, 1, Qt::AlignTop)},
     {"CondicionaLados", Kind::CheckBox, "GrupoCondicions", "", NoFlag, 0, {}, cell(0, 0)},
     {"NLados", Kind::SpinEdit, "GrupoCondicions", "", CaptionAsHint, 3, {3, 2000}, cell(0, 1), "CondicionaLados"},
     {"Reg", Kind::CheckBox, "GrupoCondicions", "", NoFlag, 0, {}, cell(1, 0, 1, 2)},
@@ -165,7 +171,7 @@ void TBlockly_geometriaW::buildContent()
     QWidget *content = AddContentArea(*this, QStringLiteral("BlocklyGeometriaContent"));
     auto *contentGrid = new QGridLayout(content);
     shell::BuildControls(*this, contentRows, content);
-    blockly::BuildBlocklyControls(*this, blockly::GeometryVariant(), contentGrid, 0, 2, 3);
+    blockly::BuildBlocklyControls(*this, blockly::GeometryVariant(), contentGrid, 0, 2, TabsRow);
     contentGrid->setColumnStretch(3, 1);
     contentGrid->setRowStretch(contentGrid->rowCount(), 1);
 

@@ -11,10 +11,15 @@
 #include "shell/language.h"
 #include "support/dialog_commands.h"
 #include "support/editor_fixture.h"
+#include "support/readability.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 
 namespace dashtest {
 
@@ -94,6 +99,49 @@ protected:
         });
         return closed;
     }
+    // The teacher in the cell dialog, shown as she sees it: a click on a control (a check box or
+    // radio button at its box, a tab by its title), text typed into a field in place of what it
+    // held, the dialog's own ✔ and ✖.
+    static void clickIn(Dialog &dialog, QWidget *control)
+    {
+        dialog.window()->show();
+        testsupport::SettleLayouts();
+        const bool box =
+            qobject_cast<QCheckBox *>(control) || qobject_cast<QRadioButton *>(control);
+        QTest::mouseClick(control, Qt::LeftButton, {},
+                          box ? QPoint(6, control->height() / 2) : control->rect().center());
+    }
+    static void clickIn(Dialog &dialog, const char *name)
+    {
+        clickIn(dialog, dialog.find<QWidget>(QString::fromLatin1(name)));
+    }
+    static void chooseIn(Dialog &dialog, const char *radioGroup, int item)
+    {
+        clickIn(dialog,
+                dialog.find<formkit::RadioGroup>(QString::fromLatin1(radioGroup))->button(item));
+    }
+    static void openTab(Dialog &dialog, int tab)
+    {
+        dialog.window()->show();
+        QTabBar *bar = dialog.find<QTabWidget>(QStringLiteral("pestanas"))->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    }
+    static void typeIn(Dialog &dialog, const char *name, const QString &text)
+    {
+        auto *field = dialog.find<QLineEdit>(QString::fromLatin1(name));
+        clickIn(dialog, field);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    }
+    static void acceptWithItsButton(Dialog &dialog)
+    {
+        clickIn(dialog, dialog.window()->findChild<QWidget *>(QStringLiteral("PalabraAceptar")));
+    }
+    static void cancelWithItsButton(Dialog &dialog)
+    {
+        clickIn(dialog, dialog.window()->findChild<QWidget *>(QStringLiteral("PalabraCancelar")));
+    }
+
     QString joinError() const
     {
         const QString join = shell::UiText(QStringLiteral("EscribirUnir"));

@@ -9,6 +9,8 @@
 // file; D3 embed code and a picture in the page. The project is saved and
 // reopened before it is published, and publishing again gives the same files.
 //
+// "noaddress": three cells whose click opens an address the author left empty.
+//
 // "viewers": every other action by target (video, embed code, sound, folder,
 // file and address in the page, file and video in windows) and an outside
 // service's embed code with and without fitting to its cell.
@@ -241,6 +243,43 @@ TEST_F(DashboardPagesTest, ViewersPage)
     for (const char *copy : {"vi0_clip.mp4", "vi0_clip.ogv", "ar30_notes.txt", "ar45_notes.txt", "ar1_notes.txt", "au16_song.mp3",
                              "au16_song.ogg", "My_site/index.htm", "vi32_clip.mp4"})
         EXPECT_TRUE(QFileInfo::exists(media + QString::fromLatin1(copy))) << copy;
+}
+
+// "noaddress": three cells whose click shows another text and opens an address left empty, in
+// a new window, a pop-up and the page's own dialog, set with the dialog's own controls.
+TEST_F(DashboardPagesTest, NoAddressPage)
+{
+    ASSERT_TRUE(testsupport::StartPagesFolder(Pages));
+    setValue("anchoCelda", 150);
+    const std::tuple<int, const char *, const char *, Target> cells[] = {
+        {1, "Open", "Opened", Target::NewWindow},
+        {2, "Pop", "Popped", Target::PopUp},
+        {3, "Here", "Shown here", Target::InPage}};
+    for (const auto &[column, text, clicked, target] : cells)
+        fillCell(column, 1, [&, text = text, clicked = clicked, target = target](Dialog &d) {
+            typeIn(d, "iniTexto", QString::fromLatin1(text));
+            openTab(d, 1);
+            clickIn(d, "HaiClic");
+            typeIn(d, "clicTexto", QString::fromLatin1(clicked));
+            chooseIn(d, "fClic", int(Kind::Address));
+            chooseIn(d, "DestinoIframe", int(target));
+            EXPECT_EQ(d.find<QLineEdit>(QStringLiteral("EditURL"))->text(), QString());
+        });
+    part<formkit::DirectoryEdit>("DirectorioGardar")->setText(Pages);
+    setText("Iniciais", QStringLiteral("noaddress"));
+    EXPECT_TRUE(pages::dashboard::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
+    const QString page =
+        QString::fromUtf8(testsupport::readAll(Pages + QStringLiteral("noaddress/noaddress.htm")));
+    EXPECT_FALSE(page.contains(QStringLiteral("urlif"))) << qPrintable(page);
+    const QString script = QString::fromUtf8(testsupport::readAll(
+        Pages + QStringLiteral("noaddress/noaddress_resources/js/plexonDashboard.js")));
+    // Each click still changes its cell; none opens anything.
+    for (const char *cell : {"c1_1_1_1", "c2_1_2_1", "c3_1_3_1"})
+        EXPECT_TRUE(script.contains(QStringLiteral("$(\"#%1\").click(").arg(QLatin1String(cell))))
+            << cell;
+    for (const char *opening : {"window.open(", ".dialog("})
+        EXPECT_FALSE(script.contains(QLatin1String(opening))) << opening;
 }
 
 // Three columns and two rows sized as shares of the window both ways, from a project an older

@@ -4,8 +4,11 @@
 // project reopened as it was, and a picture spoilt before publishing.
 
 #include "dashboard_fixture.h"
-#include "support/test_pictures.h"
 #include "support/archive_listing.h"
+#include "support/test_pictures.h"
+
+#include <QRegularExpression>
+#include <map>
 
 namespace {
 
@@ -53,6 +56,179 @@ TEST_F(DashboardTest, TheNewGridHoldsOneRecordPerPositionAndThePreviewOpensOnlyS
     const QImage preview = part<formkit::ImageView>("base")->image();
     EXPECT_EQ(preview.pixelColor(cellAt(2, 2)), QColor(128, 128, 0));
     EXPECT_EQ(preview.pixelColor(cellAt(3, 2)), QColor(Qt::white));
+}
+
+// Opening a cell marks it in the preview and changes nothing the project keeps: a dialog closed
+// with its ✖ leaves the project saved; what the author does in it (a text accepted with ✔, a split,
+// which the grid takes at once) marks it unsaved.
+TEST_F(DashboardTest, OnlyWhatTheAuthorChangesInACellMarksTheProjectUnsaved)
+{
+    ASSERT_TRUE(merge(2, 2, QStringLiteral("C"), 3));
+    struct Case
+    {
+        const char *what;
+        std::function<void(Dialog &)> act;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"closed with its cancel button", [](Dialog &d) { cancelWithItsButton(d); }, true},
+        {"a text accepted",
+         [](Dialog &d) {
+             typeIn(d, "iniTexto", QStringLiteral("Hello"));
+             acceptWithItsButton(d);
+         },
+         false},
+        {"split, then cancelled",
+         [](Dialog &d) {
+             scriptedDialogs().answerYes();
+             clickIn(d, "separaCelas");
+             cancelWithItsButton(d);
+         },
+         false},
+    };
+    for (const Case &c : cases) {
+        shell::ProjectSaved = 1;
+        const QStringList before = all();
+        ASSERT_TRUE(open(cellAt(2, 2), c.act)) << c.what;
+        EXPECT_EQ(shell::ProjectSaved == 1, c.saved) << c.what;
+        if (c.saved)
+            EXPECT_EQ(all(), before) << c.what;
+        // The opened cell is marked, whatever became of the dialog.
+        EXPECT_EQ(cells().cell(4, recordOf(2, 2)), "X") << c.what;
+    }
+}
+
+// The preview shows what the author put into each cell: its text, its picture behind the text,
+// the whole of a merged cell's; an empty cell stays white.
+TEST_F(DashboardTest, ThePreviewShowsEachFilledCellsTextAndPicture)
+{
+    const QColor blue(20, 90, 220);
+    const QString photo = picture(QStringLiteral("photo.png"), 640, 480, blue);
+    const auto fill = [&](int column, int row, const QString &text, bool withPicture) {
+        ASSERT_TRUE(open(cellAt(column, row), [&](Dialog &d) {
+            if (!text.isEmpty())
+                typeIn(d, "iniTexto", text);
+            if (withPicture) {
+                chooseIn(d, "contidoInicialCelda", 1);
+                scriptedDialogs().answerFile(photo, QStringLiteral("AbreImaxes"));
+                clickIn(d, "Alter1Escolle2");
+            }
+            acceptWithItsButton(d);
+        }));
+    };
+    fill(2, 1, QStringLiteral("Hola"), false);
+    fill(3, 1, QString(), true);
+    ASSERT_TRUE(merge(1, 2, QStringLiteral("B"), 3));
+    fill(1, 2, QStringLiteral("Big"), true);
+    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    // A double click off the cells takes the highlight away.
+    open(QPoint(5, 5));
+
+    const auto inside = [&](int column, int row, int lastColumn, int lastRow) {
+        const QImage preview = part<formkit::ImageView>("base")->image();
+        const QRect box(20 * column + 2, 20 * row + 2, 20 * (lastColumn - column + 1) - 3,
+                        20 * (lastRow - row + 1) - 3);
+        std::map<QString, int> colours;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor c = preview.pixelColor(x, y);
+                const int off = std::abs(c.red() - blue.red()) +
+                                std::abs(c.green() - blue.green()) +
+                                std::abs(c.blue() - blue.blue());
+                ++colours[off < 30 ? "picture" : c.lightness() > 240 ? "white" : "dark"];
+            }
+        return colours;
+    };
+    const auto text = [&](int column, int row) {
+        QStringList shown;
+        for (const auto &[colour, count] : inside(column, row, column, row))
+            shown << colour;
+        return shown.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(text(1, 1), "white");
+    EXPECT_EQ(text(2, 1), "dark white");
+    EXPECT_EQ(text(3, 1), "picture white");
+    // The merged cell shows its picture over its two rows, and its text on it.
+    const auto big = inside(1, 2, 2, 3);
+    EXPECT_GT(big.at("picture"), 300);
+    EXPECT_GT(big.count("dark"), 0u);
+    if (const QByteArray shots = qgetenv("PLEXON_SCREENSHOTS"); !shots.isEmpty())
+        part<formkit::ImageView>("base")->image().save(QString::fromLocal8Bit(shots) +
+                                                       QStringLiteral("/dashboard-preview.png"));
+}
+
+// Every control of the Cells group, the page background and the cell dialog is named by a caption
+// the teacher reads beside it, on every tab and with every kind of content and action shown: an
+// input by a label beside it (or beside the line it stands in), a check box or option by its own
+// words, a button that shows a sign by its tool tip.
+TEST_F(DashboardTest, TheCellsGroupAndTheCellDialogCaptionEveryControl)
+{
+    const auto faultsOf = [](QWidget *root) {
+        QList<const QWidget *> named;
+        for (auto *label : root->findChildren<QLabel *>())
+            if (label->isVisible() && label->buddy() &&
+                label->text().contains(QRegularExpression("\\p{L}")))
+                named << label->buddy();
+        // Named itself, or the line it stands in (a plain widget that only lays out a row) is
+        // named, or the first field of that line is.
+        const auto isNamed = [&](const QWidget *w) {
+            for (const QWidget *at = w; at && at != root; at = at->parentWidget())
+                if (named.contains(at))
+                    return true;
+            const QWidget *line = w->parentWidget();
+            if (!line || QByteArrayView(line->metaObject()->className()) != "QWidget")
+                return false;
+            return std::any_of(named.begin(), named.end(),
+                               [line](const QWidget *n) { return n->parentWidget() == line; });
+        };
+        QStringList faults;
+        for (QWidget *w : root->findChildren<QWidget *>()) {
+            if (!w->isVisible())
+                continue;
+            const QWidget *holder = w->parentWidget();
+            const bool inner = qobject_cast<const QAbstractSpinBox *>(holder) ||
+                               qobject_cast<const QComboBox *>(holder);
+            const bool input =
+                (qobject_cast<QLineEdit *>(w) && !inner) || qobject_cast<QAbstractSpinBox *>(w) ||
+                qobject_cast<QComboBox *>(w) || qobject_cast<formkit::ColorButton *>(w) ||
+                qobject_cast<QPlainTextEdit *>(w);
+            auto *button = qobject_cast<QAbstractButton *>(w);
+            const bool words = button && button->text().contains(QRegularExpression("\\p{L}"));
+            if (input && !isNamed(w))
+                faults << w->objectName() + QStringLiteral(": no caption beside it");
+            else if ((qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) && !words)
+                faults << w->objectName() + QStringLiteral(": a choice without words");
+            else if (qobject_cast<formkit::SpeedButton *>(w) && !words && w->toolTip().isEmpty() &&
+                     button->text() != QStringLiteral("\u2026") &&
+                     button->text() != QStringLiteral("\u2716"))
+                faults << w->objectName() + QStringLiteral(": a sign that says nothing");
+        }
+        return faults;
+    };
+    m_editor->show();
+    testsupport::SettleLayouts();
+    EXPECT_EQ(faultsOf(part<QWidget>("rad")->parentWidget()), QStringList{});
+    EXPECT_EQ(faultsOf(part<QWidget>("Fondo1")), QStringList{});
+
+    open(cellAt(2, 2), [&](Dialog &d) {
+        d.window()->show();
+        clickIn(d, "haiOver");
+        openTab(d, 1);
+        clickIn(d, "HaiClic");
+        QStringList faults;
+        testsupport::ForEachTabState(&d, [&] {
+            testsupport::ForEachChoice(&d, [&] {
+                testsupport::SettleLayouts();
+                faults += faultsOf(&d);
+            });
+        });
+        faults.removeDuplicates();
+        EXPECT_EQ(faults, QStringList{});
+        if (const QByteArray shots = qgetenv("PLEXON_SCREENSHOTS"); !shots.isEmpty())
+            d.window()->grab().save(QString::fromLocal8Bit(shots) +
+                                    QStringLiteral("/dashboard-cell.png"));
+        cancelWithItsButton(d);
+    });
 }
 
 TEST_F(DashboardTest, ANewCellOpensWithTheDialogsDefaults)

@@ -2,10 +2,11 @@
 // program built in the workspace frame (one f_move dragged from the toolbox with the mouse, the
 // rest added through Blockly's XML reader), OK pressed, the turtle stepping every half second on
 // the fake clock, the closed figure judged. The conditions of a square, an area typed with a
-// decimal comma, a regular hexagon and octagon, the drawing mode and its refresh button, an
-// endless program, the folder opened from disk, and the SCORM and Moodle packages. The pages come
-// from tests/activities/blockly/geometria/blockly_geometria_pages_test.cpp; every figure but the
-// drawing's starts at (20, 20) heading right, steps of 10, 2 points a success, 1 taken a failure.
+// decimal comma, a regular hexagon and octagon, conditions typed in the editor, the drawing mode
+// and its refresh button, an endless program, the folder opened from disk, and the SCORM and Moodle
+// packages. The pages come from tests/activities/blockly/geometria/blockly_geometria_pages_test.cpp;
+// every figure but the drawing's starts at (20, 20) heading right, steps of 10, 2 points a success,
+// 1 taken a failure.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -123,6 +124,25 @@ test('measures: an area of "9,04" takes the 3 x 3 square, 9.1 does not; a hexago
             const page = await open(t, name);
             const s = await play(page, xml);
             assert.deepEqual(s.shown, [result], name);
+            assertClean(page);
+        });
+    }
+});
+
+test('conditions typed in the editor: a regular hexagon of perimeter 12 and area 10.39, an equilateral '
+     + 'triangle; a figure that misses them fails', async (t) => {
+    const cases = [['typed_hexagon', repeat(6, [move(2), turn(60)]), 'Ok'],
+                   ['typed_hexagon', repeat(6, [move(3), turn(60)]), 'Error'],
+                   ['typed_triangle', repeat(3, [move(3), turn(120)]), 'Ok'],
+                   ['typed_triangle', repeat(4, [move(3), turn(90)]), 'Error']];
+    for (const [name, xml, result] of cases) {
+        await t.test(`${name}: ${result}`, async (t) => {
+            const page = await open(t, name);
+            const s = await play(page, xml);
+            assert.deepEqual([s.shown, s.score], [[result], result === 'Ok' ? 2 : -1]);
+            if (process.env.PLEXON_SCREENSHOTS && result === 'Ok')
+                await page.screenshot({
+                    path: path.join(process.env.PLEXON_SCREENSHOTS, `geometry-${name}.png`) });
             assertClean(page);
         });
     }

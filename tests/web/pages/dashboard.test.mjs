@@ -4,7 +4,7 @@
 // clicking every cell. "viewers": the sound, video, embed, folder and file viewers in the page
 // as white boxes on the dimmed page, the file and video windows, the page's dialog, and an
 // outside service's embed code (fitted and not in cells, and in the page's embed viewer),
-// answered by a stand-in on a second port. The
+// answered by a stand-in on a second port. "noaddress": clicks whose address was left empty. The
 // pages come from tests/pages/dashboard/dashboard_pages_test.cpp.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -332,6 +332,22 @@ test('the viewers in the page are white boxes on the dimmed page, closed by a cl
     assert.ok(await page.evaluate(() => $('#urlif46').dialog('option', 'modal')));
     await page.evaluate(() => $('#urlif46').dialog('close'));
     await page.screenshot({ path: path.join(root, 'viewers.png') });
+});
+
+test('a click whose address was left empty changes its cell and opens no window, pop-up or dialog',
+     async (t) => {
+    const page = await open(t, 'noaddress');
+    const shown = (id) => page.evaluate((cell) => $(`#txt${cell.substring(1)} p`).text(), id);
+    for (const [id, before, after] of [['c1_1_1_1', 'Open', 'Opened'], ['c2_1_2_1', 'Pop', 'Popped'],
+                                       ['c3_1_3_1', 'Here', 'Shown here']]) {
+        assert.equal(await shown(id), before);
+        await clickCell(page, id);
+        assert.equal(await shown(id), after, id);
+    }
+    assert.deepEqual(await page.evaluate(() => [window.opened, $('.ui-dialog:visible').length]), [[], 0]);
+    assert.deepEqual(page.context().pages().length, 1);
+    if (process.env.PLEXON_SCREENSHOTS)
+        await page.screenshot({ path: path.join(process.env.PLEXON_SCREENSHOTS, 'dashboard-noaddress.png') });
 });
 
 test('the file and video windows write their own documents, the pop-ups at their size', async (t) => {

@@ -8,6 +8,9 @@
 //   "octagon"  a regular polygon of 8 sides;
 //   "drawing"  drawing mode from (30, 50) heading left, the time limit and
 //              panels ticked in the project, angles "15, 30" offered;
+//   "typed_hexagon", "typed_triangle"  conditions set with the editor's own
+//              controls, clicked and typed where they stand: a regular
+//              hexagon of perimeter 12 and area 10.39, an equilateral triangle;
 // and the SCORM and Moodle packages of "square", unpacked as a platform serves them.
 
 #include "activities/blockly/geometria/blockly_geometria_editor.h"
@@ -15,15 +18,20 @@
 #include "formkit/widgets.h"
 #include "project/project_opener.h"
 #include "support/pages_fixture.h"
+#include "support/readability.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QTest>
 #include <map>
+#include <optional>
 
 namespace geometria = activities::blockly_geometria;
 using testsupport::scriptedDialogs;
@@ -78,7 +86,56 @@ protected:
         spin->findChild<QLineEdit *>()->setText(typed);
         spin->interpretText();
     }
+    // What the teacher's pointer meets at point of target (its centre by default), the page
+    // scrolled to it first as she scrolls: target itself or a part of it, or null when something
+    // covers it.
+    QWidget *hitOn(QWidget *target, std::optional<QPoint> point = {})
+    {
+        for (QWidget *holder = target->parentWidget(); holder; holder = holder->parentWidget())
+            if (auto *area = qobject_cast<QScrollArea *>(holder))
+                area->ensureWidgetVisible(target);
+        testsupport::SettleLayouts();
+        QWidget *window = target->window();
+        const QPoint at = target->mapTo(window, point.value_or(target->rect().center()));
+        QWidget *hit = window->childAt(at);
+        const bool own = target->isVisible() && hit && (hit == target || target->isAncestorOf(hit));
+        EXPECT_TRUE(own) << qPrintable(target->objectName()) << " is covered by "
+                         << (hit ? qPrintable(hit->objectName()) : "nothing");
+        return own ? hit : nullptr;
+    }
+    // A click on a check box or radio button, at its box.
+    void tick(QWidget *box)
+    {
+        const QPoint at(6, box->height() / 2);
+        if (hitOn(box, at))
+            QTest::mouseClick(box, Qt::LeftButton, {}, at);
+        settle();
+    }
+    void tick(const char *name) { tick(part<QWidget>(name)); }
+    // The teacher clicks into a number box and types text in place of what it held.
+    void typeInto(const char *name, const QString &text)
+    {
+        QWidget *box = part<QWidget>(name);
+        QWidget *hit = hitOn(box);
+        if (!hit)
+            return;
+        QTest::mouseClick(hit, Qt::LeftButton);
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused && (focused == box || box->isAncestorOf(focused))) << name;
+        QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focused, text);
+        QTest::keyClick(focused, Qt::Key_Tab);
+        settle();
+    }
     QString game(const QString &name) { return resource(name, "js/plexonBlockly_Geometria.js"); }
+    // The tests the page's answer check makes of the figure, as written.
+    QString checksOf(const QString &name)
+    {
+        for (const QString &line : game(name).split(QLatin1Char('\n')))
+            if (line.contains(QStringLiteral("correct = false;")))
+                return line.trimmed();
+        return {};
+    }
     QString settings(const QString &name) { return resource(name, "js/plexonBlockly_GeometriaCFG.js"); }
 };
 
@@ -126,6 +183,51 @@ TEST_F(GeometryPagesTest, PlayedPages)
     // Four sides are never asked to be regular.
     sides(4, true);
     EXPECT_FALSE(geometria::FigureCheckOf(*m_editor).tests.join(' ').contains("isPoligon"));
+}
+
+// Each condition set as the teacher sets it: the mode clicked, the conditions' group shown whole
+// below the drawing's groups, nothing in it covered or cut, its boxes ticked, its numbers typed and
+// a figure chosen from the list with the keys; what was typed is what the page checks.
+TEST_F(GeometryPagesTest, ConditionsSetWithTheEditorsOwnControls)
+{
+    m_editor->resize(1280, 800);
+    EXPECT_FALSE(part<QWidget>("GrupoCondicions")->isVisible());
+    tick(part<formkit::RadioGroup>("TipoAcGeo")->button(1));
+    ASSERT_TRUE(geometria::ConditionsMode(*m_editor));
+    QWidget *group = part<QWidget>("GrupoCondicions");
+    ASSERT_TRUE(group->isVisible());
+    EXPECT_GE(group->height(), group->sizeHint().height());
+    auto *content = m_editor->findChild<QWidget *>(QStringLiteral("BlocklyGeometriaContent"));
+    EXPECT_EQ(testsupport::LayoutFaults(content), QStringList{});
+
+    tick("CondicionaLados");
+    typeInto("NLados", QStringLiteral("6"));
+    // Above four sides the regular-polygon option shows at its own place.
+    tick("Reg");
+    tick("CondicionaPerimetro");
+    typeInto("V_perimetro", QStringLiteral("12"));
+    tick("CondicionaArea");
+    const QChar point = part<QDoubleSpinBox>("v_area")->locale().decimalPoint().at(0);
+    typeInto("v_area", QStringLiteral("10") + point + QStringLiteral("39"));
+    if (const QByteArray shots = qgetenv("PLEXON_SCREENSHOTS"); !shots.isEmpty())
+        content->grab().save(QString::fromLocal8Bit(shots) +
+                             QStringLiteral("/geometry-conditions.png"));
+    publish("typed_hexagon");
+    EXPECT_EQ(checksOf("typed_hexagon"),
+              "if (numSides() != 6) { correct = false; } if (!isPoligon(6)) { correct = false; } "
+              "if (perimetro() != 12) { correct = false; } "
+              "if (Math.abs(area() - 10.39) > 0.05 + 1e-9) { correct = false; }");
+
+    for (const char *off : {"CondicionaLados", "CondicionaPerimetro", "CondicionaArea"})
+        tick(off);
+    tick("CondicionaFigura");
+    // Down once from "any": the equilateral triangle.
+    ASSERT_TRUE(hitOn(part<QWidget>("ComboFigura")));
+    QTest::keyClick(part<QComboBox>("ComboFigura"), Qt::Key_Down);
+    settle();
+    EXPECT_EQ(part<QComboBox>("ComboFigura")->currentIndex(), 1);
+    publish("typed_triangle");
+    EXPECT_EQ(checksOf("typed_triangle"), "if (isTriangle() != 1) { correct = false; }");
 }
 
 TEST_F(GeometryPagesTest, DrawingModeNeverEndsNorTimesOut)
