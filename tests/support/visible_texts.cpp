@@ -122,7 +122,7 @@ const std::vector<Rule> &shownAnywhere()
              R"re(\b(?:innerHTML|innerText|textContent|title|alt|placeholder)\s*\+?=\s*(['"])((?:(?!\1).)*)\1)re")),
          2, false, true},
         {Pattern(QStringLiteral(
-             R"re((?:alert|confirm|prompt|plxSay|\.text|\.html|\.val|\.textContent\s*=|\.innerHTML\s*=|\.title\s*=|\.placeholder\s*=)\s*\(?\s*(?:[^;"']*\?[^;"':]*:\s*)?(["'])((?:\\.|(?!\1).)*)\1)re")),
+             R"re((?:\b(?:alert|confirm|prompt|plxSay)\s*\(|\.text|\.html|\.val|\.textContent\s*=|\.innerHTML\s*=|\.title\s*=|\.placeholder\s*=)\s*\(?\s*(?:[^;"']*\?[^;"':]*:\s*)?(["'])((?:\\.|(?!\1).)*)\1)re")),
          2},
         {Pattern(
              QStringLiteral(

@@ -123,10 +123,8 @@ const KeptText keptTexts[] = {
     // file's kind before it sends it, in words of the interface language.
     {"server/comentarios/assets/plexonAjax.php", "Foto non válida", "an answer no page reads"},
     {"server/messenger/assets/plexonMessenger.php", "Foto non válida", "an answer no page reads"},
-    {"server/comentarios/assets/plexonAjax.php", "long",
-     "an answer the page says in its own words"},
-    {"server/comentarios/assets/plexonAjax.php", "full",
-     "an answer the page says in its own words"},
+    {"server/chat/assets/index.php", "long", "an answer the page says in its own words"},
+    {"server/chat/assets/index.php", "share", "an answer the page says in its own words"},
     {"server/xarquivos/assets/plexonFileManagerFunctions.php", "Error creando archivo",
      "a log that cannot be written, an answer the page says in its own words"},
     {"server/xarquivos/assets/plexonFileManagerFunctions.php", "Error escribiendo en el archivo",
@@ -325,6 +323,8 @@ TEST(PublishedAssetTexts, TheScannerFindsEveryKindOfVisibleText)
         {"$('#x').text('\\uD83D\\uDEC8');", SourceKind::Script},
         {"viewerDocument(\"image\", features, title, \"body{margin:0;}\");", SourceKind::Script},
         {"s.textContent=\"#box{position:fixed;top:0;}\";", SourceKind::Script},
+        // A live region's role names no call: what follows it is an attribute.
+        {"<p id=\"partilla\" role=\"alert\" style=\"display:none;\"></p>", SourceKind::Markup},
         {"$('#c').html('<div id=\"cellHome\"></div>&nbsp;<br>');", SourceKind::Script},
         {"// A comment in words, never shown.", SourceKind::Script},
         {"$('#a').on('touchstart click', go);", SourceKind::Script},
