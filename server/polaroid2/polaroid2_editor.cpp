@@ -233,7 +233,7 @@ void buildDialogs(formkit::Form &form, const PageColumns &columns)
     StartInInterfaceLanguage(text("FotoEditar", "TitUpdate", "Edit", 100),
                              QStringLiteral("IconaEditar"));
     text("Enunciado", "IntroEdit", "", 0);
-    server::wall::EntryTitleRows(entry);
+    server::wall::EntryTitleRows(entry, {"FotoTitulo", "FotoCampoTitulo", "Title"});
     text("ServEtArquivo", "TitArquivo", "", 100);
     text("MuroAviso", "erroText", "The field must have a value", 100);
     StartInInterfaceLanguage(text("FotoAvisoTipo", "erroText1", "Wrong type of file", 100),
@@ -285,9 +285,9 @@ formkit::Form *CreateEditor()
                                          {"SinOrdenar", "FotoSenOrde"}});
     server::wall::FinishWallForm(*form, PolaroidShell(), tabs);
     for (const auto &[field, key] :
-         {std::pair{"erroText", "MFrase"}, std::pair{"DescriEdit", "SCORMDescri"},
-          std::pair{"IntroEdit", "EscribaDatos"}, std::pair{"BorraCabe", "Borrar"},
-          std::pair{"BorraTxt", "MBorraT"}, std::pair{"TitArquivo", "Archivo"}})
+         {std::pair{"erroText", "FotoAvisoTitulo"}, std::pair{"DescriEdit", "SCORMDescri"},
+          std::pair{"IntroEdit", "EscribaDatos"}, std::pair{"BorraCabe", "FotoBorrarCabe"},
+          std::pair{"BorraTxt", "FotoBorrarTexto"}, std::pair{"TitArquivo", "FotoCampoImaxe"}})
         server::wall::SetKeyedText(*form, field, key);
     FormShow(*form);
     return form.release();

@@ -247,7 +247,7 @@ QStringList EntryPageCss(const formkit::Form &form)
     lines << QStringLiteral("#cabe_form{float:right;width:25%;padding-left:5px;padding-right:5px;"
                             "padding-bottom:5px;text-align:right;}")
           << QStringLiteral("#cabe_form p{margin-top:5px;margin-bottom:5px;}")
-          << QStringLiteral("#datos_form{padding-left: 30px;}") << QStringLiteral("#clear{clear:both;}")
+          << QStringLiteral("#datos_form{padding-left: 30px;}") << QStringLiteral(".clear{clear:both;}")
           << QStringLiteral("fieldset{border:none;padding:0px;margin:0px;height:250px;}")
           << QStringLiteral("#procesador{width:calc(100% - 440px);}")
           << QStringLiteral("#datos_esquerda{float:left;}") << QStringLiteral("#divFull{height: 100%;}");

@@ -508,10 +508,10 @@ void TextLookRows(EditorRows &rows, const char *captionKey, const QString &desig
 }
 
 
-void EntryTitleRows(EditorRows &entry)
+void EntryTitleRows(EditorRows &entry, const EntryTitleNames &names)
 {
-    auto *word = entry.line(QStringLiteral("MuroTitulo"), QStringLiteral("T\u00edtulo"));
-    entry.pageText(word, QStringLiteral("WordEdit"), QStringLiteral("SPal3"), QStringLiteral("Word"), 100);
+    auto *word = entry.line(latin(names.captionKey), QStringLiteral("T\u00edtulo"));
+    entry.pageText(word, QStringLiteral("WordEdit"), latin(names.startKey), latin(names.fallback), 100);
     shell::SetHintKey(entry.edit(word, QStringLiteral("WordPlaceHolder"), QString(), 100),
                       QStringLiteral("MuroMarcador"));
     entry.number(word, QStringLiteral("MaxLen"), 1, 1000, 30, QStringLiteral("MuroMaxLonxitude"))

@@ -102,9 +102,18 @@ struct TextLook
     int colourValue = 0;
 };
 
+// What a wall calls the title of its entries: the editor's caption of the line and the page's
+// label the field starts with (a key, and the text while the language files have none).
+struct EntryTitleNames
+{
+    const char *captionKey = "MuroTitulo";
+    const char *startKey = "SPal3";
+    const char *fallback = "Word";
+};
+
 // The entry dialog's title line (its caption, placeholder and length) and its
 // description line, as every wall's entry dialog has them.
-void EntryTitleRows(EditorRows &entry);
+void EntryTitleRows(EditorRows &entry, const EntryTitleNames &names = {});
 // The entry dialog's look: the font, the size, bold and italic of its fields
 // and labels, its colours, shadow and width.
 void EntryLookRows(EditorRows &entry);

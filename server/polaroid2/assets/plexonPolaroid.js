@@ -161,13 +161,9 @@ function updateItem(oldTitle, user, title, description, picture, html, done) {
 function closeIFrame() {
     plxHideDialog();
     $.ajax({ url: 'php/plexonXML.php', type: 'GET', data: { action: 'login' }, dataType: 'json', async: false,
-             success: function (answer) {
-        userN = answer.usu; userName = answer.nom; userGru = answer.gru; userCur = answer.cur;
-        userType = answer.typ; userTeacher = answer.tea === true; plxToken = answer.tok || '';
-    } });
+             success: plxTakeUser });
     $('#loginBut').hide();
     isLog = true;
-    $('#modal-content').removeClass('widthAuto').addClass('widthFix');
     getJob();
 }
 
@@ -185,7 +181,9 @@ $(document).ready(function () {
         document.addEventListener(kind, touchHandler, true);
     });
     createBar();
-    if (plxPolaroid.publicWall) getJob();
+    // The wall shows at once to whoever may read it: anybody on a public wall, else a user
+    // whose session the page resumes.
+    plxResumeSession(function () { if (isLog || plxPolaroid.publicWall) getJob(); });
     if (plxPolaroid.refreshSeconds > 0) {
         isRefresh = true;
         interval = setInterval(plxPoll, plxPolaroid.refreshSeconds * 1000);

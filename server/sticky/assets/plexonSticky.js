@@ -195,13 +195,9 @@ function updateItem(oldTitle, user, title, description, back, border) {
 function closeIFrame() {
     plxHideDialog();
     $.ajax({ url: 'php/plexonXML.php', type: 'GET', data: { action: 'login' }, dataType: 'json', async: false,
-             success: function (answer) {
-        userN = answer.usu; userName = answer.nom; userGru = answer.gru; userCur = answer.cur;
-        userType = answer.typ; userTeacher = answer.tea === true; plxToken = answer.tok || '';
-    } });
+             success: plxTakeUser });
     $('#loginBut').hide();
     isLog = true;
-    $('#modal-content').removeClass('widthAuto').addClass('widthFix');
     getJob();
 }
 
@@ -220,7 +216,9 @@ $(document).ready(function () {
         document.addEventListener(kind, touchHandler, true);
     });
     createBar();
-    if (plxSticky.publicWall) getJob();
+    // The wall shows at once to whoever may read it: anybody on a public wall, else a user
+    // whose session the page resumes.
+    plxResumeSession(function () { if (isLog || plxSticky.publicWall) getJob(); });
     if (plxSticky.refreshSeconds > 0) {
         isRefresh = true;
         interval = setInterval(getJob, plxSticky.refreshSeconds * 1000);

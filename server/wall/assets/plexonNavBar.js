@@ -18,6 +18,24 @@ function plxPost(script, fields, done, synchronous, refused) {
              error: function (request) { if (refused) refused(request.responseJSON || null); } });
 }
 
+// The user the back end's login answer names becomes the page's: her name, her rights and the
+// session's token.
+function plxTakeUser(answer) {
+    userN = answer.usu; userName = answer.nom; userGru = answer.gru; userCur = answer.cur;
+    userType = answer.typ; userTeacher = answer.tea === true; plxToken = answer.tok || '';
+    isLog = true;
+    $('#modal-content').removeClass('widthAuto').addClass('widthFix');
+}
+
+// A browser that already holds a session of the site (she logged in before the page was
+// reloaded) opens the page logged in. Without one the back end answers with its login page, no
+// user. done runs once the answer is in, logged in or not.
+function plxResumeSession(done) {
+    $.ajax({ url: 'php/plexonXML.php', type: 'GET', data: { action: 'login' }, dataType: 'json',
+             success: function (answer) { if (answer && answer.usu) plxTakeUser(answer); },
+             complete: done });
+}
+
 function plxButton(id, glyph, title, classes) {
     return $('<button type="button"></button>').attr('id', id).attr('title', title || '')
         .addClass(classes || 'butfont butLe').text(glyph);

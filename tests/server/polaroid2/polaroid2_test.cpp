@@ -4,6 +4,7 @@
 #include "formkit/widgets.h"
 #include "project/project_opener.h"
 #include "server/frame/cfg_ckeditor.h"
+#include "server/frame/editor_rows.h"
 #include "server/polaroid2/polaroid2_editor.h"
 #include "server/polaroid2/polaroid2_page.h"
 #include "server/wall/wall_css.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -126,7 +128,35 @@ TEST_F(PolaroidTest, TheRoundedCornerOfThePhotosSelectsTheBarsRoundedButtons)
     EXPECT_TRUE(field<QWidget>("cFondoSecundario1")->isHidden());
     click("Ima_degradadoLineal1");
     EXPECT_FALSE(field<QWidget>("cFondoSecundario1")->isHidden());
-    EXPECT_EQ(field<QLineEdit>("TitArquivo")->text(), shell::UiText(QStringLiteral("Archivo")));
+}
+
+TEST_F(PolaroidTest, TheEntryAndDeleteDialogsStartWithTextsThatSayWhatEachIs)
+{
+    shell::ChooseLanguage(QStringLiteral("I"));
+    newActivity("POLAROID2");
+    const struct
+    {
+        const char *field, *key, *english;
+    } starts[] = {{"WordEdit", "FotoCampoTitulo", "Title"},
+                  {"TitArquivo", "FotoCampoImaxe", "Photo"},
+                  {"DescriEdit", "SCORMDescri", "Description"},
+                  {"erroText", "FotoAvisoTitulo", "Write the photo's title."},
+                  {"BorraCabe", "FotoBorrarCabe", "Delete the photo"},
+                  {"BorraTxt", "FotoBorrarTexto", "Do you want to delete the photo"}};
+    for (const auto &start : starts) {
+        const auto *edit = field<QLineEdit>(start.field);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(start.english)) << start.field;
+        EXPECT_EQ(server::PageTextKey(edit), QLatin1String(start.key)) << start.field;
+    }
+    // The title's line is the photo's, not a note's.
+    QStringList captions;
+    for (const QLabel *label : m_editor->findChildren<QLabel *>())
+        captions << label->text();
+    EXPECT_FALSE(captions.contains(shell::UiText(QStringLiteral("MuroTitulo")))) << captions.join(u'|').toStdString();
+    // In another language the same fields start in it.
+    shell::ChooseLanguage(QStringLiteral("U"));
+    newActivity("POLAROID2");
+    EXPECT_EQ(field<QLineEdit>("BorraTxt")->text(), QStringLiteral("Vrei să ștergi fotografia"));
 }
 
 TEST_F(PolaroidTest, ASavedProjectReopensWithEveryValueTheToolbarAndThreePicturesRepointed)

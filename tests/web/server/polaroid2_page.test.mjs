@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import fs from 'node:fs';
 import { buildDir } from '../harness.mjs';
-import { assertInert, clickAtItsPlace, hostileTitle, languageTexts } from './common.mjs';
+import { assertInert, clickAtItsPlace, hostileTitle, languageText, languageTexts } from './common.mjs';
 import { serveSites, skip, loggedIn, answer, photo, unfold, wallPage, editorReady, choosePicture } from './polaroid2_site.mjs';
 
 const wallTitles = (page) => page.$$eval('#plexonAct .comment', (all) => all.map((c) => c.textContent));
@@ -128,6 +128,75 @@ test('a photo the server refuses is told in the dialog, which stays to be sent a
     await ana.waitForFunction(() => CKEDITOR.instances.editor1.getData().includes('curta'));
     await clickAtItsPlace(ana, '#oKBut');
     await ana.waitForFunction(() => !$('#modal-content').hasClass('active') && allJobs.some((p) => p.tit === 'Longa'));
+    assert.deepEqual(ana.errors, []);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('the wall shows its photos as it opens; a pupil who reloads stays logged in, adds and deletes', { skip }, async (t) => {
+    const { php } = await serveSites();
+    for (const name of ['fotos', 'privado']) {
+        const berto = await loggedIn(php, 'berto', 'b3rto', name);
+        assert.deepEqual(await answer(berto, photo('Ponte'), { name }), { status: 'Ok' });
+    }
+    // A visitor sees the public wall at once, and nothing of the private one.
+    const visitor = await wallPage(t, php, 'fotos');
+    await visitor.waitForFunction(() => allJobs.length === 1);
+    assert.deepEqual(await wallTitles(visitor), ['Ponte']);
+    const asked = visitor.waitForResponse((r) => /plexonXML\.php\?action=login$/.test(r.url()));
+    await visitor.goto(php.url('/polaroid2/privado/index.php'));
+    await asked;
+    await visitor.waitForLoadState('networkidle');
+    assert.equal(await visitor.evaluate(() => isLog), false);
+    assert.equal(await visitor.locator('#plexonAct .pic').count(), 0);
+
+    // Ana logs in on the private wall and reloads: she is still herself, and the wall is there.
+    const ana = await wallPage(t, php, 'privado', 'Ana', 'an4pass');
+    await ana.waitForFunction(() => allJobs.length === 1);
+    await ana.reload();
+    await ana.waitForFunction(() => typeof isLog !== 'undefined' && isLog === true && allJobs.length === 1);
+    assert.equal(await ana.evaluate(() => userN), 'Ana');
+    assert.deepEqual(await wallTitles(ana), ['Ponte']);
+    await unfold(ana);
+    assert.equal(await ana.textContent('#usN'), 'Ana');
+    assert.equal(await ana.locator('#loginBut').count(), 0);
+
+    // The add form names each of its fields, each label above its own field, and asks for the
+    // title by name.
+    await clickAtItsPlace(ana, '#editBut');
+    await editorReady(ana);
+    const shot = path.join(buildDir, 'test-shots', 'polaroid2-reloaded-form.png');
+    fs.mkdirSync(path.dirname(shot), { recursive: true });
+    await ana.screenshot({ path: shot });
+    const rows = await ana.$$eval('#datos_form label', (all) => all.map((label) => {
+        const box = (e) => e.getBoundingClientRect();
+        const above = label.previousElementSibling && label.previousElementSibling.closest('div.clear')
+            ? label.previousElementSibling.previousElementSibling : null;
+        return { text: label.textContent, field: label.htmlFor, top: box(label).top,
+                 above: above ? box(above).bottom : 0,
+                 fieldBelow: box(document.getElementById(label.htmlFor)).top >= box(label).bottom - 1 };
+    }));
+    assert.deepEqual(rows.map((r) => [r.text, r.field]),
+                     [[languageText('FotoCampoTitulo'), 'titulo'], [languageText('SCORMDescri'), 'descricion'],
+                      [languageText('FotoCampoImaxe'), 'fileinput']]);
+    for (const row of rows)
+        assert.ok(row.top >= row.above - 1 && row.fieldBelow,
+                  `${row.field}: label at ${row.top}, the field above it ends at ${row.above}`);
+    await clickAtItsPlace(ana, '#oKBut');
+    assert.equal(await ana.textContent('#errorMen'), languageText('FotoAvisoTitulo'));
+    await ana.fill('#titulo', 'Despois');
+    await choosePicture(ana, 200, 150);
+    await clickAtItsPlace(ana, '#oKBut');
+    await ana.waitForFunction(() => !$('#modal-content').hasClass('active') && allJobs.length === 2);
+
+    // Her own photo's delete window says what it deletes.
+    const mine = await ana.evaluate(() => allJobs.findIndex((p) => p.tit === 'Despois'));
+    await clickAtItsPlace(ana, `#del${mine}`);
+    await ana.waitForSelector('#delBut');
+    assert.equal(await ana.textContent('#modalTit'), languageText('FotoBorrarCabe'));
+    assert.equal((await ana.textContent('#modalBody')).trim(), `${languageText('FotoBorrarTexto')} Despois?`);
+    await clickAtItsPlace(ana, '#delBut');
+    await ana.waitForFunction(() => allJobs.length === 1);
+    assert.deepEqual(visitor.errors, []);
     assert.deepEqual(ana.errors, []);
     assert.deepEqual(php.problems(), []);
 });

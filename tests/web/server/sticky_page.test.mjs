@@ -250,3 +250,20 @@ test('a note the server refuses is told in its dialog, which stays to be sent ag
     assert.deepEqual(ana.errors, []);
     assert.deepEqual(php.problems(), []);
 });
+
+test('a pupil who reloads the private wall stays logged in, sees the notes at once and adds one', { skip }, async (t) => {
+    const { php } = await serveSites();
+    const berto = await loggedIn(php, 'berto', 'b3rto', 'temas');
+    assert.deepEqual(await answer(berto, note('Ponte'), { name: 'temas' }), { status: 'Ok' });
+    const ana = await wallPage(t, php, 'temas', 'Ana', 'an4pass');
+    await ana.waitForFunction(() => allJobs.length === 1);
+    await ana.reload();
+    await ana.waitForFunction(() => typeof isLog !== 'undefined' && isLog === true && allJobs.length === 1);
+    assert.equal(await ana.evaluate(() => userN), 'Ana');
+    assert.equal(await ana.textContent('#plexonAct .note .palabra b'), 'Ponte:');
+    await addNote(ana, { title: 'Pedra', description: 'Despois de recargar' });
+    await ana.waitForFunction(() => !$('#modal-content').hasClass('active') && allJobs.length === 2);
+    assert.equal(await ana.evaluate(() => allJobs.find((n) => n.tit === 'Pedra').usu), 'Ana');
+    assert.deepEqual(ana.errors, []);
+    assert.deepEqual(php.problems(), []);
+});
