@@ -7,16 +7,9 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { assertNoPageErrors, buildDir, takeCaptureContext } from '../harness.mjs';
-import { assertInert, clickAtItsPlace, hostileTitle, languageTexts, submitLogin } from './common.mjs';
+import { assertInert, clickAtItsPlace, hostileTitle, languageTexts } from './common.mjs';
 import { answer, backEnd, serveSites, skip, site, loggedIn, upload, recording, jobs, dataFolder } from './gravadora_site.mjs';
-
-async function unfold(page) {
-    await clickAtItsPlace(page, '#startBut');
-    await page.waitForFunction(() => {
-        const strip = document.getElementById('plxNB');
-        return strip && !$(strip).is(':animated');
-    });
-}
+import { unfold, logIn } from './wall_bar.mjs';
 
 async function recorderPage(t, php, user, password, name = 'voces') {
     const context = await takeCaptureContext(t);
@@ -28,12 +21,7 @@ async function recorderPage(t, php, user, password, name = 'voces') {
     await page.clock.install();
     await page.goto(php.url(`${site(name)}/index.php`));
     await page.waitForFunction(() => typeof createBar === 'function' && document.getElementById('startBut'));
-    if (user) {
-        await unfold(page);
-        await clickAtItsPlace(page, '#loginBut');
-        await submitLogin(page.frameLocator('#if_login'), user, password);
-        await page.waitForFunction(() => isLog === true);
-    }
+    if (user) await logIn(page, user, password);
     return page;
 }
 

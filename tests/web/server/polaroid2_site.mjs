@@ -3,7 +3,8 @@
 // page asks them.
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, clickAtItsPlace, openSitePage, serveSites as serveTypeSites, skipUnless, submitLogin } from './common.mjs';
+import { Client, openSitePage, serveSites as serveTypeSites, skipUnless } from './common.mjs';
+import { unfold, logIn } from './wall_bar.mjs';
 
 export const serveSites = (options = {}) => serveTypeSites('polaroid2', { at: 'polaroid2', ...options });
 
@@ -63,15 +64,9 @@ export function dataFolder(root, name = 'fotos') {
     };
 }
 
-// The photo wall in Chromium, as a pupil works it: the bar unfolded, the login through its frame,
-// the comment's editor ready, a picture chosen in the dialog.
-export async function unfold(page) {
-    await clickAtItsPlace(page, '#startBut');
-    await page.waitForFunction(() => {
-        const strip = document.getElementById('plxNB');
-        return strip && !$(strip).is(':animated');
-    });
-}
+// The photo wall in Chromium, as a pupil works it: the bar (wall_bar.mjs), the comment's editor
+// ready, a picture chosen in the dialog.
+export { unfold };
 
 export async function wallPage(t, php, name, user, password) {
     const page = await openSitePage(t, 'about:blank');
@@ -79,12 +74,7 @@ export async function wallPage(t, php, name, user, password) {
     await page.context().route((url) => !['127.0.0.1', 'localhost'].includes(url.hostname), (r) => r.abort());
     await page.goto(php.url(`${site(name)}/index.php`));
     await page.waitForFunction(() => typeof createBar === 'function' && document.getElementById('startBut'));
-    if (user) {
-        await unfold(page);
-        await clickAtItsPlace(page, '#loginBut');
-        await submitLogin(page.frameLocator('#if_login'), user, password);
-        await page.waitForFunction(() => isLog === true);
-    }
+    if (user) await logIn(page, user, password);
     return page;
 }
 

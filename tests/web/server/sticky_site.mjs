@@ -3,7 +3,8 @@
 // page asks them.
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, clickAtItsPlace, openSitePage, serveSites as serveTypeSites, skipUnless, submitLogin } from './common.mjs';
+import { Client, clickAtItsPlace, openSitePage, serveSites as serveTypeSites, skipUnless } from './common.mjs';
+import { unfold, fold, logIn } from './wall_bar.mjs';
 
 export const serveSites = (options = {}) => serveTypeSites('sticky', { at: 'sticky', ...options });
 
@@ -59,30 +60,8 @@ export function dataFolder(root, name = 'muro') {
     };
 }
 
-// The wall page in Chromium, as a pupil works it: the bar unfolded and folded with its start button,
-// the login through the bar's frame, and the new-note dialog.
-export async function unfold(page, clock = false) {
-    await clickAtItsPlace(page, '#startBut');
-    if (clock) await page.clock.runFor(600);
-    await page.waitForFunction(() => {
-        const strip = document.getElementById('plxNB');
-        return strip && !$(strip).is(':animated');
-    });
-}
-
-export async function fold(page) {
-    await clickAtItsPlace(page, '#startBut');
-    await page.waitForFunction(() => !document.getElementById('plxNB'));
-}
-
-export async function logIn(page, user, password, clock = false) {
-    await unfold(page, clock);
-    await clickAtItsPlace(page, '#loginBut');
-    const frame = page.frameLocator('#if_login');
-    await submitLogin(frame, user, password);
-    await page.waitForFunction(() => isLog === true);
-    if (clock) await page.clock.runFor(600);
-}
+// The wall page in Chromium, as a pupil works it (its bar: wall_bar.mjs), and the new-note dialog.
+export { unfold, fold, logIn };
 
 export async function wallPage(t, php, name, user, password, clock = false) {
     const page = await openSitePage(t, php.url(`${site(name)}/index.php`), { clock });
