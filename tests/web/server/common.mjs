@@ -192,8 +192,14 @@ export class Client {
             init.headers['Content-Type'] = 'application/x-www-form-urlencoded';
             init.body = new URLSearchParams(form).toString();
         }
-        const answer = this.from ? await requestFrom(this.from, this.origin + pathname, init)
-                                 : await fetch(this.origin + pathname, init);
+        let answer;
+        try {
+            answer = this.from ? await requestFrom(this.from, this.origin + pathname, init)
+                               : await fetch(this.origin + pathname, init);
+        } catch (e) {
+            // fetch says only "fetch failed": the reason (a reset, a closed socket) is its cause.
+            throw new Error(`${init.method} ${pathname}: ${e.message}${e.cause ? ` (${e.cause.code || ''} ${e.cause.message})` : ''}`, { cause: e });
+        }
         for (const line of answer.headers.getSetCookie()) {
             this.setCookies.push(line);
             const [pair] = line.split(';');
