@@ -168,35 +168,47 @@ void buildTools(formkit::Form &form, const PageColumns &columns)
 {
     EditorRows settings(form, columns.right, QStringLiteral("GrupoConfiguracion"), QString(),
                         QStringLiteral("MessFormConfig"));
-    const std::pair<const char *, const char *> settingTexts[] = {
-        {"MessLenda", "Título"},
-        {"MessConfAberto", "Interruptor aberto"},
-        {"MessConfPechado", "Interruptor pechado"},
-        {"MessConfEtTit1", "Etiqueta do título"},
-        {"MessConfEtTit2", "Etiqueta do subtítulo"},
-        {"MessConfEtTit3", "Etiqueta do texto"},
-        {"MessConfEtData", "Etiqueta da data"}};
-    const char *settingNames[] = {
-        "ConfiguracionText", "activada1", "activada2", "Tit1", "Tit2", "Tit3", "tit4"};
-    for (int i = 0; i < 7; ++i)
-        settings.edit(
-            settings.line(latin(settingTexts[i].first), QString::fromUtf8(settingTexts[i].second)),
-            latin(settingNames[i]), QString(), 100);
-    settings.edit(settings.line(QStringLiteral("MessAvisoTit"), QStringLiteral("Aviso: título")),
-                  QStringLiteral("txt1"), QString(), 100);
-    settings.edit(
-        settings.line(QStringLiteral("MessAvisoSubtit"), QStringLiteral("Aviso: subtítulo")),
-        QStringLiteral("txt2"));
-    settings.edit(settings.line(QStringLiteral("MessAvisoTexto"), QStringLiteral("Aviso: texto")),
-                  QStringLiteral("txt3"));
+    // What the settings form and the closed notice show pupils and teachers: each starts from
+    // a text of the interface language, so that a page published as it stands speaks.
+    const struct
+    {
+        const char *caption;
+        const char *design;
+        const char *name;
+        const char *key;
+        const char *fallback;
+        int maxLength;
+    } settingTexts[] = {
+        {"MessLenda", "Título", "ConfiguracionText", "Configurar", "Settings", 100},
+        {"MessConfAberto", "Interruptor aberto", "activada1", "MessEstaAberto",
+         "The messenger is open", 100},
+        {"MessConfPechado", "Interruptor pechado", "activada2", "MessEstaPechado",
+         "The messenger is closed", 100},
+        {"MessConfEtTit1", "Etiqueta do título", "Tit1", "MessAvisoTit", "Closed notice: heading",
+         100},
+        {"MessConfEtTit2", "Etiqueta do subtítulo", "Tit2", "MessAvisoSubtit",
+         "Closed notice: subheading", 100},
+        {"MessConfEtTit3", "Etiqueta do texto", "Tit3", "MessAvisoTexto", "Closed notice: text",
+         100},
+        {"MessConfEtData", "Etiqueta da data", "tit4", "MessBorrarAnteriores",
+         "Delete the messages from before this date", 100},
+        {"MessAvisoTit", "Aviso: título", "txt1", "MessEstaPechado", "The messenger is closed",
+         100},
+        {"MessAvisoSubtit", "Aviso: subtítulo", "txt2", "MessAvisoAbrira",
+         "The teacher will open it soon.", 0},
+        {"MessAvisoTexto", "Aviso: texto", "txt3", "MessVolveDespois", "Come back later.", 0}};
+    for (const auto &setting : settingTexts)
+        settings.pageText(
+            settings.line(latin(setting.caption), QString::fromUtf8(setting.design)),
+            latin(setting.name), latin(setting.key), latin(setting.fallback), setting.maxLength);
 
     EditorRows avatar(form, columns.left, QStringLiteral("GrupoPaxina3"), QStringLiteral("Avatar"),
                       QStringLiteral("MessFormAvatar"));
     avatar.pageText(avatar.line(QStringLiteral("MessLenda"), QStringLiteral("Título")),
                     QStringLiteral("avatar1"), QStringLiteral("ServAvatar"),
                     QStringLiteral("Avatar"));
-    avatar.edit(avatar.line(QStringLiteral("ServEtArquivo"), QStringLiteral("Etiqueta")),
-                QStringLiteral("avatar2"));
+    avatar.pageText(avatar.line(QStringLiteral("ServEtArquivo"), QStringLiteral("Etiqueta")),
+                    QStringLiteral("avatar2"), QStringLiteral("ServImaxe"), QStringLiteral("Picture"));
     avatar.pageText(
         avatar.line(QStringLiteral("ServAvisoSenArquivo"), QStringLiteral("Sen ficheiro")),
         QStringLiteral("avatar3"), QStringLiteral("ServDebesSubirArquivo"),
@@ -209,8 +221,8 @@ void buildTools(formkit::Form &form, const PageColumns &columns)
                       QStringLiteral("MessAdxuntos"));
     attach.edit(attach.line(QStringLiteral("MessAdxTitulo"), QStringLiteral("Título")),
                 QStringLiteral("_01Arquivo"));
-    attach.edit(attach.line(QStringLiteral("ServEtArquivo"), QStringLiteral("Etiqueta")),
-                QStringLiteral("avatar6"));
+    attach.pageText(attach.line(QStringLiteral("ServEtArquivo"), QStringLiteral("Etiqueta")),
+                    QStringLiteral("avatar6"), QStringLiteral("Archivo"), QStringLiteral("File"));
     attach.pageText(
         attach.line(QStringLiteral("MessAdxNonPermitido"), QStringLiteral("Tipo non permitido")),
         QStringLiteral("avatar7"), QStringLiteral("ServArquivoNonValido"),

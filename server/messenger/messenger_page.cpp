@@ -233,6 +233,7 @@ void WritePageScript(const formkit::Form &form, const QString &pageFolder)
                   {"remove", "Borrar"},
                   {"newMessages", "MessNovas"},
                   {"cancel", "PalabraCancelar"},
+                  {"refused", "MessConfNegada"},
                   {"save", "Gardar"},
                   {"group", "MessGrupo"},
                   {"sessionClosed", "MessSesionPechada"},

@@ -18,7 +18,7 @@ include_once(__DIR__ . "/php/cfg.php");include_once(__DIR__ . "/php/paraUsu.php"
 <div class="wrap"><img id="profile-img" src="plexonWorkFiles/avatars/avatar.png" class="online plxPress" alt="" aria-label="{{avatarButton}}"><p id="user_name"></p>
 <div id="status-options"><form id="formavatar" enctype="multipart/form-data"><fieldset><legend>{{avatar1}}</legend>
 <div class="form-group" id="fava"><label for="fileAva">{{avatar2}}</label><input type="file" class="form-control-file" id="fileAva" name="file" accept="image/jpeg"></div>
-<button id="button2id" class="btn btn-secondary" aria-label="{{cancel}}">&#x1F5D9;</button> <button id="b_avaok" class="btn btn-primary" aria-label="{{ok}}">&#x2713;</button></fieldset></form></div>
+<button id="button2id" class="btn btn-secondary">{{cancel}}</button> <button id="b_avaok" class="btn btn-primary">{{ok}}</button></fieldset></form></div>
 </div></div>
 <div id="contacts"></div>
 </div>

@@ -7,7 +7,8 @@ var plxTexts = {
     avatar3: '{{avatar3}}', avatar4: '{{avatar4}}', avatar7: '{{avatar7}}',
     ConfiguracionText: '{{ConfiguracionText}}', activada1: '{{activada1}}', activada2: '{{activada2}}',
     Tit1: '{{Tit1}}', Tit2: '{{Tit2}}', Tit3: '{{Tit3}}', tit4: '{{tit4}}',
-    tooLong: '{{tooLong}}', settingTooLong: '{{settingTooLong}}', notSaved: '{{notSaved}}', attachmentsFull: '{{attachmentsFull}}',
+    tooLong: '{{tooLong}}', settingTooLong: '{{settingTooLong}}', notSaved: '{{notSaved}}', refused: '{{refused}}',
+    attachmentsFull: '{{attachmentsFull}}',
     shareFull: '{{shareFull}}',
     showContacts: '{{showContacts}}', hideContacts: '{{hideContacts}}', settings: '{{settings}}',
     logOut: '{{logOut}}', fullScreen: '{{fullScreen}}', remove: '{{remove}}', newMessages: '{{newMessages}}',
@@ -523,8 +524,8 @@ function docontrolcfg(t1, t2, t3) {
         '<input type="checkbox" id="d_date"> ',
         $('<input type="date" id="bdeldate">').attr('placeholder', plxTexts.dateFormat)
             .val(today.getFullYear() + '-' + twoDigits(today.getMonth() + 1) + '-' + twoDigits(today.getDate()))));
-    var cancel = $('<button id="bcancel" class="btn btn-secondary">\uD83D\uDDD9</button>').attr('aria-label', plxTexts.cancel);
-    var save = $('<button id="bsave" class="btn btn-primary">\u2713</button>').attr('aria-label', plxTexts.save);
+    var cancel = $('<button id="bcancel" class="btn btn-secondary"></button>').text(plxTexts.cancel);
+    var save = $('<button id="bsave" class="btn btn-primary"></button>').text(plxTexts.save);
     fields.append(cancel, ' ', save);
     form.append(fields);
     $('#notconect_m').empty().append(form);
@@ -538,18 +539,20 @@ function docontrolcfg(t1, t2, t3) {
             var parts = value.indexOf('-', 1) > 0 ? value.split('-') : value.split('/');
             date = parts.reverse().join('/');
         }
+        var told = function (text) {
+            $('#formcfg .plx-limit').remove();
+            $('#bsave').after($('<div class="alert alert-danger plx-limit" role="alert"></div>').text(text));
+        };
+        // Reloaded only once saved (1 to 4); a refusal or a failure says why and keeps the form.
         ask('saveCFG', { is_o: isOpen ? 'Y' : 'N', txt1: $('#txt1').val(), txt2: $('#txt2').val(), txt3: $('#txt3').val(),
                          delmes: document.getElementById('d_date').checked ? 'Y' : 'N', bdeldate: date },
             function (answer) {
-                // Reloaded only once saved; a refusal says why and keeps the form.
-                if (answer && answer.profundidade === 0) {
-                    $('#formcfg .plx-limit').remove();
-                    $('#bsave').after($('<div class="alert alert-danger plx-limit" role="alert"></div>')
-                        .text(answer.error === 'size' ? plxTexts.settingTooLong : plxTexts.notSaved));
-                    return;
-                }
-                window.location.href = 'index.php';
-            });
+                var outcome = answer ? answer.profundidade : undefined;
+                if (outcome === -1) told(plxTexts.refused);
+                else if (outcome === 0 && answer.error === 'size') told(plxTexts.settingTooLong);
+                else if (!(outcome >= 1)) told(plxTexts.notSaved);
+                else window.location.href = 'index.php';
+            }).fail(function (request) { if (!(request.status === 403 && request.responseJSON)) told(plxTexts.notSaved); });
     });
 }
 

@@ -8,10 +8,11 @@ $slogin_noauthpage = 0;
 $slogin_pagetitle = "";
 include __DIR__ . '/../' . profUname . uName . '/' . uName . '_lib.php';
 
-// The acting user: his id in posts and lists, his kind and whether he may open, close and purge.
+// The acting user: his id in posts and lists, his kind and whether he may open, close and purge:
+// the teachers and the coordinator, to whom the page offers the settings.
 $me = $slogin_Username;
 $myType = plx_user_type($me);
-$mayManage = $myType === 'profe';
+$mayManage = $myType === 'profe' || $myType === 'admin';
 
 function messenger_user_info()
 {

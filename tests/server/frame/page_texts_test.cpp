@@ -65,6 +65,110 @@ TEST_F(PageTextsTest, EveryTextAServerPageStartsWithComesFromTheLanguageFiles)
     EXPECT_TRUE(literals.isEmpty()) << literals.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(PageTextsTest, NoTextAServerPageShowsStartsEmptyUnlessTheAuthorMayLeaveItOut)
+{
+    // A field that starts empty and that the published page shows: the page would show nothing
+    // where it needs words. Each such field is given a mark of its own and the site published;
+    // a mark found in the site names it, unless it is one the page does without while empty.
+    const QStringList anyTypeMayLeaveEmpty = {
+        QStringLiteral("Tit_paxinas"), // the page is titled by its type's name
+        QStringLiteral("EditTitulo"),  // likewise
+        QStringLiteral("Tit"),         // a heading the page goes without
+    };
+    const std::map<QString, QStringList> mayStayEmpty = {
+        // The message box is named for a screen reader all the same.
+        {QStringLiteral("MESSENGER"), {QStringLiteral("placeholder")}},
+        // Not yet judged: each is to be given a start text, or moved above with the reason the
+        // page needs none.
+        {QStringLiteral("USUARIOS"), {QStringLiteral("Edit1"), QStringLiteral("Edit2")}},
+        {QStringLiteral("STICKY"),
+         {QStringLiteral("WordPlaceHolder"), QStringLiteral("DescriPlaceHolder"),
+          QStringLiteral("e_aceptar"), QStringLiteral("e_cancelar")}},
+        {QStringLiteral("POLAROID2"),
+         {QStringLiteral("WordPlaceHolder"), QStringLiteral("DescriPlaceHolder")}},
+        {QStringLiteral("TIMELINE"),
+         {QStringLiteral("Edit35"), QStringLiteral("editDescriRequired"), QStringLiteral("Edit4")}},
+        {QStringLiteral("COMENTARIOS"), {QStringLiteral("TxtUsuarios")}},
+        {QStringLiteral("XARQUIVOS"), {QStringLiteral("Edit6"), QStringLiteral("e_aceptar")}},
+        {QStringLiteral("FORMULARIO"), {QStringLiteral("e_gardado")}},
+        {QStringLiteral("DESKTOP"),
+         {QStringLiteral("libreriaLabel"), QStringLiteral("axendaLabel"),
+          QStringLiteral("mostraCalendario"), QStringLiteral("diaAntes"),
+          QStringLiteral("diaDespois"), QStringLiteral("engadirNota"),
+          QStringLiteral("inicioLabel"), QStringLiteral("usuariosLabel"),
+          QStringLiteral("mensaxesLabel"), QStringLiteral("carpetasLabel")}},
+    };
+    // A package holds no activity yet and publishes nothing.
+    const QStringList publishNothingAsTheyStart = {QStringLiteral("PAQUETE")};
+    QStringList empty;
+    QStringList unused = anyTypeMayLeaveEmpty;
+    for (const auto &[code, names] : mayStayEmpty)
+        for (const QString &name : names)
+            unused << code + QLatin1Char(' ') + name;
+    int made = 0;
+    for (const shell::TypeDescriptor &type : shell::ActivityTypes()) {
+        if (type.family != shell::TypeFamily::Server && type.family != shell::TypeFamily::Site)
+            continue;
+        const QString code = type.codeText();
+        shell::ChooseLanguage(QStringLiteral("E"));
+        newActivity(code.toLatin1().constData());
+        if (m_editor->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios")))
+            testsupport::writeFile(useUsersFolder() + QStringLiteral("/aula.php"),
+                                   "<?php\n$slogin_user[0]=\"ana\";\n$slogin_name[0]=\"Ana\";\n"
+                                   "$slogin_curs[0]=\"1A\";\n$slogin_grup[0]=\"A\";\n"
+                                   "$slogin_profe[0]=\"p\";\n?>\n");
+        std::map<QString, QString> marks;
+        for (const formkit::Component &component : m_editor->components()) {
+            auto *edit = qobject_cast<QLineEdit *>(component.object.data());
+            if (component.kind != formkit::Kind::Edit || !edit || edit->isReadOnly() ||
+                !edit->text().isEmpty() || !server::PageTextKey(edit).isEmpty() ||
+                component.name == QLatin1String("Iniciais"))
+                continue;
+            const QString mark = QStringLiteral("qzmark%1zq").arg(marks.size());
+            edit->setText(mark);
+            marks[mark] = component.name;
+        }
+        // A package keeps its pages in a folder of another name.
+        setText(m_editor->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))
+                    ? "DirectorioGardar"
+                    : "Directorio",
+                testsupport::ExistingFolder(outside(QStringLiteral("pub"))));
+        const QString name = QStringLiteral("marcas%1").arg(++made);
+        setText("Iniciais", name);
+        {
+            testsupport::DialogScript script;
+            shell::OperationsOf(type).generatePages(*m_editor, shell::PublishMode::Folder, false);
+        }
+        const QString site = outside(QStringLiteral("pub/")) + name;
+        QString published;
+        QDirIterator files(site, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            if (!file.endsWith(QLatin1String(".png")) && !file.endsWith(QLatin1String(".jpg")))
+                published += readText(file);
+        }
+        if (publishNothingAsTheyStart.contains(code)) {
+            EXPECT_TRUE(published.isEmpty()) << code.toStdString() << " publishes as it starts";
+            continue;
+        }
+        ASSERT_FALSE(published.isEmpty()) << code.toStdString();
+        const auto allowed = mayStayEmpty.find(code);
+        for (const auto &[mark, name] : marks) {
+            if (!published.contains(mark))
+                continue;
+            const QString entry = code + QLatin1Char(' ') + name;
+            unused.removeAll(entry);
+            unused.removeAll(name);
+            if (!anyTypeMayLeaveEmpty.contains(name) &&
+                (allowed == mayStayEmpty.end() || !allowed->second.contains(name)))
+                empty << entry;
+        }
+    }
+    EXPECT_TRUE(empty.isEmpty()) << empty.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(unused.isEmpty()) << "names no empty field a page shows: "
+                                  << unused.join(QStringLiteral(", ")).toStdString();
+}
+
 TEST_F(PageTextsTest, ASiteMadeInRomanianOrRussianShowsItsPupilsTextsInThatLanguage)
 {
     // english: the texts of another language (or a fixed text of one) the site must not show.

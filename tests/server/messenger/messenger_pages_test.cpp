@@ -8,6 +8,7 @@
 //   server/messenger/mensaxesB   class B, where Ana/outra1 is a teacher
 //   server/messenger/mensaxesClase  class A and alu01/clave01 ... alu30/clave30 pupils (site
 //                                clase)
+//   server/messenger/mensaxesInicio  class A, every other field as the editor starts it
 
 #include "../usuarios/users_fixture.h"
 #include "server/messenger/messenger_editor.h"
@@ -46,6 +47,20 @@ public:
         EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
         return root() + QLatin1Char('/') + name;
     }
+
+    // Only where and for whom: what the teacher gets who changes nothing else.
+    QString publishAsItStarts(const QString &usersSite, const QString &name)
+    {
+        std::unique_ptr<formkit::Form> page(server::messenger::CreateEditor());
+        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))
+            ->setText(usersSite);
+        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(root());
+        setText(*page, "Iniciais", name);
+        testsupport::DialogScript script;
+        server::messenger::GeneratePages(*page, shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+        return root() + QLatin1Char('/') + name;
+    }
 };
 
 TEST_F(MessengerPagesTest, PublishesTheSitesTheBrowserTestsUse)
@@ -58,6 +73,9 @@ TEST_F(MessengerPagesTest, PublishesTheSitesTheBrowserTestsUse)
                                           picture(servertest::OddPictureName, 50, 40));
     EXPECT_TRUE(QFileInfo(site + QStringLiteral("/index.php")).isFile());
     EXPECT_EQ(servertest::phpLintFailures(site), QStringList());
+    EXPECT_TRUE(QFileInfo(publishAsItStarts(aula, QStringLiteral("mensaxesInicio")) +
+                          QStringLiteral("/index.php"))
+                    .isFile());
     addClassOfThirty();
     const QString clase = publishUsers(QStringLiteral("clase"), root());
     EXPECT_TRUE(QFileInfo(publishMessenger(clase, QStringLiteral("mensaxesClase")) + "/index.php").isFile());

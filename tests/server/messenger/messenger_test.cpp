@@ -50,7 +50,10 @@ TEST_F(MessengerTest, ANewEditorHoldsTheDefaultsOfThePage)
         const char *name;
         const char *text;
     } texts[] = {{"avatar1", "Avatar"},
-                 {"avatar2", ""},
+                 {"avatar2", "Imaxe"},
+                 {"avatar6", "Arquivo"},
+                 {"txt1", "A mensaxería está pechada"},
+                 {"activada1", "A mensaxería está aberta"},
                  // The warnings speak the interface language (Galician here).
                  {"avatar3", "Debes subir un ficheiro."},
                  {"avatar4", "Debes subir unha imaxe JPEG."},

@@ -1,15 +1,16 @@
 // The messenger: two logged-in pupils talk in the group and in private while the page polls,
-// markup stays inert, a teacher opens it from its settings, and neither another site's form nor
-// another site's session reaches it (the rights and the bounds: messenger_rights.test.mjs; the
-// shared helpers: messenger_site.mjs).
+// markup stays inert, a teacher opens it from its settings, published as the editor starts it the
+// messenger speaks and its coordinator opens it, and neither another site's form nor another site's
+// session reaches it (the rights and the bounds: messenger_rights.test.mjs; the shared helpers:
+// messenger_site.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { assertNoPageErrors, focusedAccessible, tabTo } from '../harness.mjs';
 import { iconButtonProblems } from '../icon_buttons.mjs';
-import { Client, assertInert, backgroundPicture, hostileTitle, isLoginForm, languageTexts, oddPictureName, openSitePage,
+import { Client, assertInert, backgroundPicture, hostileTitle, isLoginForm, languageText, languageTexts, oddPictureName, openSitePage,
          pageToken, submitLogin } from './common.mjs';
 import { serveSites, skip, page, server, ask, json, loggedIn, openMessenger, messengerPage, send,
-         picture, postsFile } from './messenger_site.mjs';
+         picture, postsFile, startPage } from './messenger_site.mjs';
 import fs from 'node:fs';
 import path from 'node:path';
 import { installDir } from '../config.mjs';
@@ -227,6 +228,59 @@ test('a teacher opens the messenger from its settings form', { skip }, async (t)
     const state = await json(ana, { action: 'isOpen' });
     assert.deepEqual([state.is_o, state.txt1], ['Y', 'Volvemos ás 10']);
     assertNoPageErrors(luis);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('published as the editor starts, the messenger speaks, and its coordinator opens it for the class',
+     { skip }, async (t) => {
+    const { php } = await serveSites();
+    // The pupils' closed notice: the start texts, and no settings.
+    const berto = await messengerPage(t, php, 'berto', 'b3rto', startPage);
+    await berto.waitForSelector('#notconect_m h1');
+    assert.deepEqual(await berto.locator('#notconect_m').evaluate((box) =>
+        [...box.querySelectorAll('h1, h2, p')].map((e) => e.textContent)),
+                     ['MessEstaPechado', 'MessAvisoAbrira', 'MessVolveDespois'].map((key) => languageText(key)));
+    assert.equal(await berto.locator('#divcfg').count(), 0);
+
+    // A pupil the page offers no settings cannot store them, and told so when she tries.
+    const pupil = await loggedIn(php, 'berto', 'b3rto', startPage);
+    const opening = { action: 'saveCFG', is_o: 'Y', txt1: 'x', txt2: '', txt3: '', delmes: 'N', bdeldate: '' };
+    assert.deepEqual(await json(pupil, opening, startPage), { profundidade: -1 });
+    await berto.evaluate(() => { userType = 'admin'; showClosedNotice(); });
+    await berto.click('#divcfg');
+    await berto.click('label[for=is_open]');
+    await berto.click('#bsave');
+    await berto.waitForSelector('#formcfg .plx-limit');
+    assert.equal(await berto.textContent('#formcfg .plx-limit'), languageText('MessConfNegada'));
+    assert.equal((await json(pupil, { action: 'isOpen' }, startPage)).is_o, 'N');
+
+    // The coordinator's form: every control captioned in the interface language.
+    const coord = await messengerPage(t, php, 'coord', 'c00rd', startPage);
+    await coord.click('#divcfg');
+    // What is read and seen, less the legend's icon.
+    const caption = (selector) => coord.locator(selector).evaluate((e) => {
+        const copy = e.cloneNode(true);
+        copy.querySelectorAll('[aria-hidden]').forEach((icon) => icon.remove());
+        return copy.textContent.trim();
+    });
+    const captions = [['#formcfg legend', 'Configurar'], ['label[for=is_open]', 'MessEstaPechado'],
+                      ['label[for=txt1]', 'MessAvisoTit'], ['label[for=txt2]', 'MessAvisoSubtit'],
+                      ['label[for=txt3]', 'MessAvisoTexto'], ['label[for=bdeldate]', 'MessBorrarAnteriores'],
+                      ['#bcancel', 'PalabraCancelar'], ['#bsave', 'Gardar']];
+    for (const [selector, key] of captions)
+        assert.equal(await caption(selector), languageText(key), selector);
+    assert.equal(await coord.inputValue('#txt1'), languageText('MessEstaPechado'));
+    await coord.click('label[for=is_open]');
+    assert.equal(await caption('label[for=is_open]'), languageText('MessEstaAberto'));
+    await Promise.all([coord.waitForURL(/index\.php$/), coord.click('#bsave')]);
+    await coord.waitForSelector('#contact_Ana');
+    await coord.waitForSelector('#divcfgchat');
+
+    // Open for the class: a pupil's page shows her contacts.
+    const ana = await messengerPage(t, php, 'Ana', 'an4pass', startPage);
+    await ana.waitForSelector('#contact_berto');
+    assertNoPageErrors(coord);
+    assertNoPageErrors(ana);
     assert.deepEqual(php.problems(), []);
 });
 

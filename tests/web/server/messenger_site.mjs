@@ -20,6 +20,8 @@ export const page = '/messenger/mensaxes';
 export const server = `${page}/php/plexonMessenger.php`;
 // The messenger of class A with thirty more pupils (alu01/clave01 ... alu30/clave30).
 export const classPage = '/messenger/mensaxesClase';
+// The messenger of class A published with every text as the editor starts it.
+export const startPage = '/messenger/mensaxesInicio';
 
 export function ask(client, form, origin = client.origin, site = page) {
     return client.request(`${site}/php/plexonMessenger.php`, { form, headers: { Origin: origin } });
@@ -85,9 +87,9 @@ export async function picture(width, height, format = 'jpeg') {
     return file;
 }
 
-export async function messengerPage(t, php, user, password) {
+export async function messengerPage(t, php, user, password, site = page) {
     // The page polls every 3 seconds; the tests move its clock.
-    const tab = await openSitePage(t, php.url(`${page}/index.php`), { clock: true });
+    const tab = await openSitePage(t, php.url(`${site}/index.php`), { clock: true });
     await submitLogin(tab, user, password);
     await tab.waitForSelector('#frame');
     return tab;
