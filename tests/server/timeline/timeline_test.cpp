@@ -170,7 +170,9 @@ TEST_F(TimelineTest, TheDisplayScriptWritesTheBandsDatesAndLimits)
     QStringList one = tl::DisplayScript(*m_editor);
     EXPECT_EQ(one.count(QStringLiteral("      })")), 1);
     EXPECT_FALSE(one.join(QLatin1Char('\n')).contains(QStringLiteral("syncWith")));
-    EXPECT_TRUE(one.contains(QStringLiteral("   var d = Timeline.DateTime.parseGregorianDateTime(\"0\");")));
+    // No date of the author's: the bands open on the events once they are loaded.
+    EXPECT_TRUE(one.contains(QStringLiteral("   var d = new Date();")));
+    EXPECT_TRUE(one.join(QLatin1Char('\n')).contains(QStringLiteral("eventSource.loadXML(xml, url); showEvents(eventSource);")));
     chooseBand("ComboBox8", 4);
     chooseBand("ComboBox9", 7);
     click("PosiIni");
@@ -191,6 +193,7 @@ TEST_F(TimelineTest, TheDisplayScriptWritesTheBandsDatesAndLimits)
     EXPECT_TRUE(three.contains(QStringLiteral("         intervalUnit:   Timeline.DateTime.DECADE,")));
     EXPECT_TRUE(three.contains(QStringLiteral("   tl.timeline_start = new Date(Date.UTC(1990,0,15));")));
     EXPECT_FALSE(joined.contains(QStringLiteral("timeline_stop")));
+    EXPECT_FALSE(joined.contains(QStringLiteral("showEvents")));
     // Galician: the label line with the editor's text as a script string.
     EXPECT_TRUE(three.contains(QStringLiteral(
         "Timeline.strings[\"gz\"] = {wikiLinkLabel:  \"Fala \\\"disto\\\" <\\/script>\"};")));
