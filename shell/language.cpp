@@ -103,6 +103,7 @@ void translateRadioGroup(formkit::RadioGroup *group, const QString &text)
 }
 
 const char *const valueWordsProperty = "plexonValueWords";
+const char *const valueWordKeysProperty = "plexonValueWordKeys";
 
 // The key of the word for a stylesheet value: "Css" and the value's parts,
 // each with a capital ("no-repeat": "CssNoRepeat").
@@ -118,11 +119,15 @@ void showValueWords(QComboBox &combo)
 {
     // Only the words change: the chosen item, and so the project, stay.
     const QSignalBlocker blocker(&combo);
+    const QStringList keys = combo.property(valueWordKeysProperty).toStringList();
     for (int i = 0; i < combo.count(); ++i) {
         const QString value = combo.itemData(i).toString();
         if (value.isEmpty())
             continue;
-        combo.setItemText(i, ValueWord(value));
+        const QString word = i < keys.size() && !keys.at(i).isEmpty()
+                                 ? RemoveAmpersands(UiText(keys.at(i)))
+                                 : ValueWord(value);
+        combo.setItemText(i, word.isEmpty() ? value : word);
     }
 }
 
@@ -409,6 +414,12 @@ void ShowValueWords(QComboBox *combo)
 {
     combo->setProperty(valueWordsProperty, true);
     showValueWords(*combo);
+}
+
+void ShowValueWords(QComboBox *combo, const QStringList &wordKeys)
+{
+    combo->setProperty(valueWordKeysProperty, wordKeys);
+    ShowValueWords(combo);
 }
 
 void OfferValues(QComboBox *combo, const QStringList &values)

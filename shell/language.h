@@ -91,6 +91,8 @@ void SetHintKey(QWidget *widget, const QString &key, int piece = -1);
 // and on every change of language; a value without a word shows as itself.
 // The chosen item, and so what the project and the pages keep, never change.
 void ShowValueWords(QComboBox *combo);
+// The same for values that are no stylesheet values: wordKeys holds each item's key, in order.
+void ShowValueWords(QComboBox *combo, const QStringList &wordKeys);
 // Fills combo with values shown in words (SetValueItems, ShowValueWords).
 void OfferValues(QComboBox *combo, const QStringList &values);
 // Whether value is a stylesheet value that has a word of its own.

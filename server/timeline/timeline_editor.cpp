@@ -38,6 +38,14 @@ const QStringList Units = {QStringLiteral("SECOND"), QStringLiteral("MINUTE"),
                            QStringLiteral("HOUR"),   QStringLiteral("DAY"),
                            QStringLiteral("MONTH"),  QStringLiteral("YEAR"),
                            QStringLiteral("DECADE"), QStringLiteral("CENTURY")};
+// The words the unit and layout lists show, in the order of their values.
+const QStringList UnitWords = {QStringLiteral("TlSegundo"), QStringLiteral("TlMinuto"),
+                               QStringLiteral("TlHora"),    QStringLiteral("TlDia"),
+                               QStringLiteral("TlMes"),     QStringLiteral("TlAno"),
+                               QStringLiteral("TlDecada"),  QStringLiteral("TlSeculo")};
+const QStringList LayoutWords = {QStringLiteral("TlDisposicionOrixinal"),
+                                 QStringLiteral("TlDisposicionResumo"),
+                                 QStringLiteral("TlDisposicionDetalle")};
 const QString DefaultFontList = QStringLiteral("Verdana, Geneva, sans-serif");
 
 using server::fields::latin;
@@ -225,17 +233,21 @@ void bandLine(formkit::Form &form, EditorRows &rows, int band)
         form.registerComponent(caption, QStringLiteral("Label39"), Kind::Label);
     auto *line = rows.line(caption);
     const QStringList unitItems = band == 0 ? Units : QStringList{NoBand} + Units;
-    rows.list(line, latin(units[band]), unitItems, band == 0 ? QStringLiteral("YEAR") : NoBand,
-              QStringLiteral("TlUnidade"));
+    auto *unit = rows.list(line, latin(units[band]), unitItems,
+                           band == 0 ? QStringLiteral("YEAR") : NoBand, QStringLiteral("TlUnidade"));
+    // The dashes of "no band" stand for themselves.
+    shell::ShowValueWords(unit, band == 0 ? UnitWords : QStringList{QString()} + UnitWords);
     auto *height = rows.number(line, latin(heights[band]), 10, band == 0 ? 20000000 : 90,
                                band == 0 ? 100 : 10, QStringLiteral("alto"));
     onAuthorChange(form, height, handlerOf(heights[band]));
     auto *pix = rows.number(line, latin(pixels[band]), 20, 500, band == 0 ? 100 : 50,
                             QStringLiteral("TlPixeles"));
     onAuthorChange(form, pix, handlerOf(pixels[band]));
-    rows.list(line, latin(layouts[band]),
-              {QStringLiteral("original"), QStringLiteral("overview"), QStringLiteral("detailed")},
-              QStringLiteral("original"), QStringLiteral("TlDisposicion"));
+    shell::ShowValueWords(rows.list(line, latin(layouts[band]),
+                                    {QStringLiteral("original"), QStringLiteral("overview"),
+                                     QStringLiteral("detailed")},
+                                    QStringLiteral("original"), QStringLiteral("TlDisposicion")),
+                          LayoutWords);
     auto *high = rows.check(line, latin(highlights[band]), QString(), true);
     shell::SetHintKey(high, QStringLiteral("TlDestacar"));
     auto *colours = rows.line();
@@ -422,14 +434,14 @@ void buildEntryPage(formkit::Form &form, QWidget *tab)
     textLine(texts, "TlDatas",
              {{"editInicio", "Start", "Inicio"}, {"editBorderColor", "End", "Fin"}});
     textLine(texts, "TlTituloEvento",
-             {{"editTitulo", "Text", "PanelPuntos"},
-              {"editTituloRequired", "Write the sentence.", "MFrase"},
-              {"textAlert", "Write the sentence.", "MFrase"}});
+             {{"editTitulo", "Event title", "TlTituloEvento"},
+              {"editTituloRequired", "Write the event's title.", "TlEscribeTitulo"},
+              {"textAlert", "Write the event's title.", "TlEscribeTitulo"}});
     textLine(texts, "Ligazon",
              {{"editDescri", "URL", "DeskURL"}, {"editDescriRequired", "", nullptr}});
     textLine(texts, "Comentario",
-             {{"editComenta", "comment", nullptr},
-              {"editComentaRequired", "Write the sentence.", "MFrase"}});
+             {{"editComenta", "Event text", "TlTextoEvento"},
+              {"editComentaRequired", "Tell what happened.", "TlEscribeTexto"}});
     textLine(texts, "TlCamposData",
              {{"Edit5", "Year", "TlAno"},
               {"Edit11", "Month", "TlMes"},
@@ -439,11 +451,6 @@ void buildEntryPage(formkit::Form &form, QWidget *tab)
               {"Edit29", "Sec.", "TlSegAbrev"}});
     textLine(texts, "TlAvisoAno", {{"Edit1", "You must type a year.", "TlEscribeAno"}});
     textLine(texts, "Ancho", {{"Edit3", "Width", "Ancho"}});
-    if (auto *comment = form.find<QLineEdit>(QStringLiteral("editComenta"))) {
-        const QString text = shell::RemoveAmpersands(shell::UiText(QStringLiteral("Comentario")));
-        if (!text.isEmpty())
-            comment->setText(text.toLower());
-    }
     auto *hours = texts.line();
     texts.check(hours, QStringLiteral("haiHora"), QStringLiteral("Hora"), false);
     hours->addStretch(1);

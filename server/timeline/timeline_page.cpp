@@ -162,7 +162,8 @@ QStringList DisplayScript(const formkit::Form &form)
                      twoDigits(number(form, "UpDown16")) + QLatin1Char(':') +
                      twoDigits(number(form, "UpDown17")) + QStringLiteral("+01:00\");"));
     } else {
-        lines.append(QStringLiteral("   var d = Timeline.DateTime.parseGregorianDateTime(\"0\");"));
+        // Until the events are in, today; then the bands move to them (showEvents).
+        lines.append(QStringLiteral("   var d = new Date();"));
     }
     lines.append(QStringLiteral("   var bandInfos = ["));
     const auto band = [&](const char *height, const char *layout, const char *high,
@@ -219,9 +220,24 @@ QStringList DisplayScript(const formkit::Form &form)
                      QString::number(number(form, "UpDown13") - 1) + QLatin1Char(',') +
                      num(form, "UpDown14") + QStringLiteral("));"));
     // The data file's address comes from the page, which has it after the login.
-    lines += {QStringLiteral("   Timeline.loadXML(plexonDataFile, function(xml, url) { "
-                             "eventSource.loadXML(xml, url); });"),
-              QStringLiteral("}"), QStringLiteral("var resizeTimerID = null;"),
+    lines.append(QStringLiteral("   Timeline.loadXML(plexonDataFile, function(xml, url) { "
+                                "eventSource.loadXML(xml, url);") +
+                 (checked(form, "PosiIni") ? QString() : QStringLiteral(" showEvents(eventSource);")) +
+                 QStringLiteral(" });"));
+    lines.append(QStringLiteral("}"));
+    if (!checked(form, "PosiIni"))
+        // With no date of the author's the first band opens on the events: all of them when
+        // they fit in its width, else the earliest near its left edge, so the rest lie ahead.
+        lines += {QStringLiteral("function showEvents(source) {"),
+                  QStringLiteral("   var first = source.getEarliestDate(), last = source.getLatestDate();"),
+                  QStringLiteral("   if (!first || !last) return;"),
+                  QStringLiteral("   var band = tl.getBand(0), view = band.getViewLength();"),
+                  QStringLiteral("   if (band.dateToPixelOffset(last) - band.dateToPixelOffset(first) <= view * 0.8)"),
+                  QStringLiteral("      band.setCenterVisibleDate(new Date((first.getTime() + last.getTime()) / 2));"),
+                  QStringLiteral("   else"),
+                  QStringLiteral("      band.setMinVisibleDate(band.pixelOffsetToDate(band.dateToPixelOffset(first) - view * 0.1));"),
+                  QStringLiteral("}")};
+    lines += {QStringLiteral("var resizeTimerID = null;"),
               QStringLiteral("function onResize() {"),
               QStringLiteral("   if (resizeTimerID == null) {"),
               QStringLiteral("      resizeTimerID = window.setTimeout(function() {"),

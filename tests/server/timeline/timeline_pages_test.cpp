@@ -4,8 +4,11 @@
 //   server/timeline/historia   two bands (decades over centuries), login required, the author
 //                              under each event's text, at most 80 events
 //   server/timeline/curta      one band in the detailed layout, at most 5 events (room for two)
+//   server/timeline/orixes     the editor's start texts and no date shown first, one band of
+//                              decades
 
 #include "../usuarios/users_fixture.h"
+#include "formkit/widgets.h"
 #include "server/timeline/timeline_editor.h"
 #include "server/timeline/timeline_page.h"
 
@@ -21,8 +24,16 @@ class TimelinePagesTest : public servertest::ServerFixture
 public:
     QString root() const { return testsupport::webPagesFolder() + QStringLiteral("server/timeline"); }
 
-    QString publishTimeline(const QString &usersSite, const QString &name, bool twoBands,
-                            int maxEvents)
+    enum class Kind { TwoBands, Detailed, Defaults };
+
+    static void choose(formkit::Form &page, const char *combo, const char *value)
+    {
+        auto *box = page.find<QComboBox>(QString::fromLatin1(combo));
+        ASSERT_TRUE(formkit::ChooseValue(*box, QString::fromLatin1(value))) << combo << ' ' << value;
+    }
+
+    QString publishTimeline(const QString &usersSite, const QString &name, Kind kind,
+                            int maxEvents = 80)
     {
         std::unique_ptr<formkit::Form> page(server::timeline::CreateEditor());
         page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(usersSite);
@@ -30,19 +41,21 @@ public:
         setText(*page, "Iniciais", name);
         setText(*page, "Tit_paxinas", QStringLiteral("Historia da clase"));
         setText(*page, "Tit", QStringLiteral("A nosa liña do tempo"));
-        setText(*page, "Edit4", QStringLiteral("Engade un evento"));
-        page->find<QComboBox>(QStringLiteral("ComboBox7"))->setCurrentText(QStringLiteral("DECADE"));
-        if (twoBands) {
-            page->find<QComboBox>(QStringLiteral("ComboBox8"))->setCurrentText(QStringLiteral("CENTURY"));
+        choose(*page, "ComboBox7", "DECADE");
+        if (kind != Kind::Defaults) {
+            setText(*page, "Edit4", QStringLiteral("Engade un evento"));
+            page->find<QCheckBox>(QStringLiteral("PosiIni"))->setChecked(true);
+            page->find<QSpinBox>(QStringLiteral("UpDown18"))->setValue(2000);
+        }
+        if (kind == Kind::TwoBands) {
+            choose(*page, "ComboBox8", "CENTURY");
             server::timeline::ComboBox8Change(*page);
             page->find<QSpinBox>(QStringLiteral("UpDown23"))->setValue(70);
             server::timeline::UpDown23Change(*page);
             page->find<QCheckBox>(QStringLiteral("PanelAutor"))->setChecked(true);
-        } else {
-            page->find<QComboBox>(QStringLiteral("aspe1"))->setCurrentText(QStringLiteral("detailed"));
+        } else if (kind == Kind::Detailed) {
+            choose(*page, "aspe1", "detailed");
         }
-        page->find<QCheckBox>(QStringLiteral("PosiIni"))->setChecked(true);
-        page->find<QSpinBox>(QStringLiteral("UpDown18"))->setValue(2000);
         page->find<QSpinBox>(QStringLiteral("MaxPalabras"))->setValue(maxEvents);
         testsupport::DialogScript script;
         server::timeline::GeneratePages(*page, shell::PublishMode::Folder);
@@ -58,12 +71,15 @@ TEST_F(TimelinePagesTest, PublishesTheSitesTheBrowserTestsUse)
     fillClass();
     addClassOfThirty();
     const QString aula = publishUsers(QStringLiteral("aula"), root());
-    const QString site = publishTimeline(aula, QStringLiteral("historia"), true, 80);
+    const QString site = publishTimeline(aula, QStringLiteral("historia"), Kind::TwoBands);
     EXPECT_TRUE(QFileInfo(site + QStringLiteral("/index.php")).isFile());
     EXPECT_EQ(servertest::phpLintFailures(site), QStringList());
-    EXPECT_TRUE(QFileInfo(publishTimeline(aula, QStringLiteral("curta"), false, 5) +
-                          QStringLiteral("/index.php"))
-                    .isFile());
+    for (const auto &[name, kind, most] : {std::tuple{"curta", Kind::Detailed, 5},
+                                          std::tuple{"orixes", Kind::Defaults, 80}})
+        EXPECT_TRUE(QFileInfo(publishTimeline(aula, QString::fromLatin1(name), kind, most) +
+                              QStringLiteral("/index.php"))
+                        .isFile())
+            << name;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The timeline editor's handlers, its project save and the site it publishes.
 #include "../comentarios/server_page_fixture.h"
+#include "formkit/widgets.h"
 #include "pagekit/page_text.h"
 #include "server/timeline/timeline_editor.h"
 #include "server/timeline/timeline_page.h"
@@ -170,7 +171,9 @@ TEST_F(TimelineTest, TheDisplayScriptWritesTheBandsDatesAndLimits)
     QStringList one = tl::DisplayScript(*m_editor);
     EXPECT_EQ(one.count(QStringLiteral("      })")), 1);
     EXPECT_FALSE(one.join(QLatin1Char('\n')).contains(QStringLiteral("syncWith")));
-    EXPECT_TRUE(one.contains(QStringLiteral("   var d = Timeline.DateTime.parseGregorianDateTime(\"0\");")));
+    // No date of the author's: the bands open on the events once they are loaded.
+    EXPECT_TRUE(one.contains(QStringLiteral("   var d = new Date();")));
+    EXPECT_TRUE(one.join(QLatin1Char('\n')).contains(QStringLiteral("eventSource.loadXML(xml, url); showEvents(eventSource);")));
     chooseBand("ComboBox8", 4);
     chooseBand("ComboBox9", 7);
     click("PosiIni");
@@ -191,10 +194,32 @@ TEST_F(TimelineTest, TheDisplayScriptWritesTheBandsDatesAndLimits)
     EXPECT_TRUE(three.contains(QStringLiteral("         intervalUnit:   Timeline.DateTime.DECADE,")));
     EXPECT_TRUE(three.contains(QStringLiteral("   tl.timeline_start = new Date(Date.UTC(1990,0,15));")));
     EXPECT_FALSE(joined.contains(QStringLiteral("timeline_stop")));
+    EXPECT_FALSE(joined.contains(QStringLiteral("showEvents")));
     // Galician: the label line with the editor's text as a script string.
     EXPECT_TRUE(three.contains(QStringLiteral(
         "Timeline.strings[\"gz\"] = {wikiLinkLabel:  \"Fala \\\"disto\\\" <\\/script>\"};")));
     EXPECT_FALSE(joined.contains(QStringLiteral("plexonWorkFiles")));
+}
+
+// The unit and layout lists show words of the interface language, through a change of language
+// too, while the project and the widget keep the values.
+TEST_F(TimelineTest, TheBandListsShowWordsAndTheWidgetGetsTheValues)
+{
+    shell::ChooseLanguage(QStringLiteral("U"));
+    newActivity("TIMELINE");
+    EXPECT_EQ(field<QComboBox>("ComboBox7")->currentText(), QStringLiteral("An"));
+    EXPECT_EQ(field<QComboBox>("aspe1")->currentText(), QStringLiteral("Original"));
+    EXPECT_EQ(field<QComboBox>("ComboBox8")->itemText(0), QStringLiteral("--------------------------------"));
+    ASSERT_TRUE(formkit::ChooseValue(*field<QComboBox>("ComboBox7"), QStringLiteral("DECADE")));
+    ASSERT_TRUE(formkit::ChooseValue(*field<QComboBox>("aspe1"), QStringLiteral("detailed")));
+    EXPECT_EQ(field<QComboBox>("ComboBox7")->currentText(), QStringLiteral("Deceniu"));
+    shell::ChooseLanguage(QStringLiteral("I"));
+    EXPECT_EQ(field<QComboBox>("ComboBox7")->currentText(), QStringLiteral("Decade"));
+    EXPECT_EQ(field<QComboBox>("aspe1")->currentText(), QStringLiteral("Detailed"));
+    EXPECT_EQ(field<QComboBox>("ComboBox9")->itemText(8), QStringLiteral("Century"));
+    const QStringList script = tl::DisplayScript(*m_editor);
+    EXPECT_TRUE(script.contains(QStringLiteral("         intervalUnit:   Timeline.DateTime.DECADE,")));
+    EXPECT_TRUE(script.contains(QStringLiteral("         layout:         \"detailed\",")));
 }
 
 TEST_F(TimelineTest, ThePublishedSiteHoldsItsFilesAndTheLinesOtherProgramsRead)

@@ -116,3 +116,43 @@ test("a pupil's hostile texts reach every other user of the timeline as text, in
         }
     }
 });
+
+test("with no date shown first the band opens on the pupils' events, and the entry page says what each field is", { skip }, async (t) => {
+    const { php } = await serveSites();
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    const events = [['Torre Eiffel', '1890'], ['Televisión en cor', '1950']];
+    for (const [titulo, anoI] of events)
+        assert.equal((await saveItem(ana, { titulo, anoI }, { name: 'orixes' })).status, 302);
+    const berto = await timelinePage(t, php, 'berto', 'b3rto', 'orixes');
+    for (const [title] of events) {
+        const label = berto.locator('#tl .timeline-event-label', { hasText: title }).first();
+        await label.waitFor();
+        // Within the band's box and the element at its own centre: in view, not clipped away.
+        const place = await label.evaluate((element) => {
+            const r = element.getBoundingClientRect();
+            const band = document.getElementById('tl').getBoundingClientRect();
+            const x = r.left + r.width / 2;
+            const y = r.top + r.height / 2;
+            const hit = document.elementFromPoint(x, y);
+            return { inside: x > band.left && x < band.right && y > band.top && y < band.bottom,
+                     hits: hit === element || element.contains(hit) };
+        });
+        assert.deepEqual(place, { inside: true, hits: true }, title);
+    }
+    await berto.screenshot({ path: path.join(buildDir, 'test-shots', 'timeline-opens-on-events.png') });
+
+    // The entry page as the editor left it: each field named after what it holds.
+    await berto.goto(php.url(`${site('orixes')}/php/introDatos.php?ele=0`));
+    assert.equal((await berto.textContent('label[for="titulo"]')).trim(), 'Event title');
+    assert.equal(await berto.getAttribute('#titulo', 'placeholder'), "Write the event's title.");
+    assert.equal((await berto.textContent('label[for="comenta"]')).trim(), 'Event text');
+    assert.equal(await berto.getAttribute('#comenta', 'placeholder'), 'Tell what happened.');
+    // Saving with no title: the alert (the one dialog this page may show) asks for the title.
+    await clickAtItsPlace(berto, '#b_garda', { scroll: true });
+    const [alert] = await Promise.all([
+        berto.waitForEvent('dialog'),
+        berto.locator('.ui-dialog:visible .ui-dialog-buttonpane button').first().click()]);
+    assert.equal(alert.message(), "Write the event's title.");
+    berto.errors.splice(berto.errors.indexOf(`dialog: ${alert.message()}`), 1);
+    assertNoPageErrors(berto);
+});
