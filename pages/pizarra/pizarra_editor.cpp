@@ -340,6 +340,10 @@ void TMPizarraW::buildContent()
     m_sounds = shell::ControlNamed<formkit::StringGrid>(*this, "PanelSon");
     setUpGrid(m_pictures, 4, PictureRows);
     setUpGrid(m_texts, TextColumns, TextRows);
+    // The list names a text by its words and box; the look it keeps in the
+    // other columns is what the fields below show of the chosen text.
+    for (int column = 3; column < TextColumns; ++column)
+        m_texts->setColumnHidden(column, true);
     setUpGrid(m_videos, MediaColumns, MediaRows);
     setUpGrid(m_sounds, MediaColumns, MediaRows);
     auto *preview = shell::ControlNamed<formkit::ImageView>(*this, "ImageMeteTexto");

@@ -441,4 +441,24 @@ TEST_F(PizarraEditorTest, EveryValueSurvivesSaveAndReopenAndPublishesTheSame)
     }
 }
 
+// The text list with a text in it, as the teacher sees it: headed columns of what the text is,
+// no stored codes under empty headings, every caption the language's text; the text's look is
+// kept all the same.
+TEST_F(PizarraEditorTest, TheTextListShowsOnlyHeadedColumns)
+{
+    textRow(1, "Welcome");
+    m_editor->resize(1280, 800);
+    m_editor->show();
+    formkit::StringGrid &list = *editor().PanelTextos();
+    showItsTab(list);
+    testsupport::SettleLayouts();
+    QStringList faults = testsupport::CaptionFaults(m_editor, m_editor);
+    for (int c = 0; c < list.colCount(); ++c)
+        if (!list.isColumnHidden(c) && list.cell(c, 0).isEmpty())
+            faults << QStringLiteral("column %1 shows \"%2\" under an empty heading").arg(c).arg(list.cell(c, 1));
+    faults.removeDuplicates();
+    EXPECT_EQ(faults.join(QLatin1Char('\n')), QString());
+    EXPECT_EQ(list.cell(8, 1), "justify");
+}
+
 } // namespace
