@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 
@@ -459,6 +460,22 @@ TEST_F(PizarraEditorTest, TheTextListShowsOnlyHeadedColumns)
     faults.removeDuplicates();
     EXPECT_EQ(faults.join(QLatin1Char('\n')), QString());
     EXPECT_EQ(list.cell(8, 1), "justify");
+}
+
+// The four fields of the corner handles' tool tips are captioned by their corners, each its own.
+TEST_F(PizarraEditorTest, TheCornerHandlesFieldsNameTheirCorners)
+{
+    QStringList captions;
+    for (const char *field : {"TitleEA", "TitleDA", "TitleDB", "TitleEB"}) {
+        QString caption;
+        for (auto *label : m_editor->findChildren<QLabel *>())
+            if (label->buddy() == part<QWidget>(field))
+                caption = label->text();
+        captions << caption;
+    }
+    EXPECT_EQ(captions, (QStringList{shell::UiText("MuroCanto1"), shell::UiText("MuroCanto2"),
+                                     shell::UiText("MuroCanto4"), shell::UiText("MuroCanto3")}));
+    EXPECT_EQ(captions, (QStringList{"Top left", "Top right", "Bottom right", "Bottom left"}));
 }
 
 } // namespace
