@@ -14,6 +14,7 @@
 #include "support/typing.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
@@ -573,6 +574,8 @@ TEST_F(SvgTest, TheEventEditorAndAnElementsPanesAreCaptionedAndUncut)
     faults.removeIf([](const QString &fault) {
         return fault.contains(QStringLiteral("/LabelId")) || fault.contains(QStringLiteral("/LabelTitle:"));
     });
+    // The chosen element's start state is titled as such, not with another editor's words.
+    EXPECT_EQ(part<QGroupBox>("PosiIni")->title(), shell::UiText(QStringLiteral("Inicio")));
     // The event list and the assignments show their headings and names whole.
     for (const char *name : {"var_tablaNomeEventos", "tablaAsigna"}) {
         formkit::StringGrid &list = grid(name);
