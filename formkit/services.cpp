@@ -11,11 +11,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QListView>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSplitter>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QThread>
 #include <QTreeView>
+#include <algorithm>
 #include <csignal>
 #include <unistd.h>
 #include <utility>
@@ -137,7 +141,13 @@ public:
     QString chooseFolder(const QString &title, const QString &initialDir) override
     {
         const DialogLocaleWhileShown locale;
-        return QFileDialog::getExistingDirectory(dialogParent(), title, startFolder(initialDir));
+        QFileDialog dialog(dialogParent(), title, startFolder(initialDir));
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        ShowWholeFileColumns(dialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().first();
     }
 
     std::optional<int> chooseColor(int initial) override
@@ -312,6 +322,23 @@ void ShowWholeFileColumns(QFileDialog &dialog)
         header->setSectionResizeMode(QHeaderView::ResizeToContents);
         header->setSectionResizeMode(0, QHeaderView::Stretch);
     }
+    auto *places = dialog.findChild<QListView *>(QStringLiteral("sidebar"));
+    auto *splitter = dialog.findChild<QSplitter *>(QStringLiteral("splitter"));
+    if (!places || !splitter || splitter->count() < 2 || !places->model())
+        return;
+    int widest = 0;
+    for (int row = 0; row < places->model()->rowCount(); ++row)
+        widest = std::max(widest, places->sizeHintForIndex(places->model()->index(row, 0)).width());
+    // The list's frame and a scroll bar that may show beside the names.
+    const int wanted = widest + 2 * places->frameWidth() +
+                       places->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    QList<int> sizes = splitter->sizes();
+    if (sizes.size() >= 2 && sizes[0] < wanted) {
+        sizes[1] = std::max(0, sizes[1] - (wanted - sizes[0]));
+        sizes[0] = wanted;
+        splitter->setSizes(sizes);
+    }
+    places->setMinimumWidth(wanted);
 }
 
 void setDialogLocale(const QLocale &locale)

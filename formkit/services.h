@@ -116,7 +116,8 @@ void setDialogLocale(const QLocale &locale);
 QLocale dialogLocale();
 
 // The file dialog's list shows its columns whole: a file type's name (which
-// is long in some languages) is never cut to its ends.
+// is long in some languages) is never cut to its ends; and its places at the
+// side are as wide as their longest name ("Computer" is long in some).
 void ShowWholeFileColumns(QFileDialog &dialog);
 std::unique_ptr<Clock> makeSystemClock();
 std::unique_ptr<Browser> makeDesktopBrowser();

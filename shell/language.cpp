@@ -624,6 +624,9 @@ public:
             // What a teacher reads in the program's own file dialogs, for the
             // languages Qt has no catalogue of (Basque, Romanian...): without
             // them the dialog would speak English or the nearest language.
+            {"QFileDialog", "Open", "BAbrir"},
+            {"QFileDialog", "Save As", "BGardarComo"},
+            {"QFileDialog", "Find Directory", "EscollerCartafol"},
             {"QFileDialog", "Look in:", "QtFdBuscarEn"},
             {"QFileDialog", "File &name:", "QtFdNomeArquivo"},
             {"QFileDialog", "Directory:", "QtFdCarpeta"},

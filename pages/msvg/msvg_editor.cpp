@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -463,6 +464,9 @@ TMSvgW::TMSvgW(QWidget *parent)
     for (const char *name : {"var_tablaTitle", "var_tablaElementos", "var_tablaNomeEventos",
                              "tablaAsigna"})
         grid(name).setMinimumHeight(160);
+    // The event names take the list's whole width: at the grid's usual column
+    // width a name is cut.
+    grid("var_tablaNomeEventos").horizontalHeader()->setStretchLastSection(true);
     // The headings are set at creation, so that a drawing read while a project
     // opens (before the form shows) finds them in place.
     for (const char *name : {"var_tablaTitle", "tablaTitle"}) {
@@ -505,7 +509,17 @@ TMSvgW::TMSvgW(QWidget *parent)
              {"chkOcultaInicio", "Oculto"}, {"GroupEmbed1", "Ligazon"}, {"titleTodo", "TitleAll"},
              {"titleModificado", "TitleChanged"}, {"titleNada", "TitleNone"}, {"ResPC_in", "ResPC"},
              {"ResMobile_in", "ResMobile"}, {"ResTablet_in", "ResTablet"}, {"TextoTitles", "TexGra"},
-             {"ckbInicio", "Inicio"}, {"GroupEnunciado1", "BFonte"}, {"GBLupa", "Zoom1"}, {"ckbLupa", "Zoom1"}})
+             {"ckbInicio", "Inicio"}, {"GroupEnunciado1", "BFonte"}, {"GBLupa", "Zoom1"}, {"ckbLupa", "Zoom1"},
+             // The event editor's captions: their component names are no keys, or keys of
+             // another editor's texts ("PosiIni" is a timeline's start date).
+             {"GBEventos", "TlEventos"}, {"IntroAccion", "TlEventos"}, {"PalabraAceptar", "PalabraAceptar"},
+             {"PalabraCancelar", "PalabraCancelar"}, {"GBLinea", "PizLina"}, {"chkLinea", "PizLina"},
+             {"GBFondo", "Fondo"}, {"GBEtiqueta", "Etiqueta"}, {"GBOculta", "SvgVisibilidade"},
+             {"chkOculta", "SvgVisibilidade"}, {"GBOculta1", "SvgVisibilidade"},
+             {"chkClicOculta", "SvgVisibilidade"}, {"overOculta", "PoAgochar"}, {"Ocu0", "PoAgochar"},
+             {"overEnsena", "SvgAmosar"}, {"Ocu1", "SvgAmosar"}, {"overToogle", "SvgAlternar"},
+             {"Ocu2", "SvgAlternar"}, {"TabSheet3", "SvgClic"}, {"CheckBox3", "SvgClic"},
+             {"PosiIni", "Inicio"}})
         shell::SetTextKey(control<QWidget>(*this, name), QString::fromLatin1(key));
     for (const char *combo : {"cbAccion", "cbSobreElemento", "cbAccionTexto", "cbSobreElementoTexto"})
         shell::KeepCharacters(control<QWidget>(*this, combo), 20);

@@ -64,10 +64,10 @@ const shell::ControlRow contentRows[] = {
     {"Imaxen", Kind::Image, "GrupoPaxina2", "", Hidden | Free},
     {"GroupTiradores", Kind::GroupBox, "Menu1", "", Holder, 0, {}, {}, "boton"},
     {"PonoTiradores", Kind::CheckBox, "GroupTiradores", "↖ ↗ ↙ ↘", Checked},
-    {"TitleEA", Kind::Edit, "GroupTiradores", "", NoFlag, 0, {}, {}, "Esquerda"},
-    {"TitleDA", Kind::Edit, "GroupTiradores", "", NoFlag, 0, {}, {}, "Dereita"},
-    {"TitleDB", Kind::Edit, "GroupTiradores", "", NoFlag, 0, {}, {}, "Dereita"},
-    {"TitleEB", Kind::Edit, "GroupTiradores", "", NoFlag, 0, {}, {}, "Esquerda"},
+    {"TitleEA", Kind::Edit, "GroupTiradores", "", NoFlag, 0, {}, {}, "MuroCanto1"},
+    {"TitleDA", Kind::Edit, "GroupTiradores", "", NoFlag, 0, {}, {}, "MuroCanto2"},
+    {"TitleDB", Kind::Edit, "GroupTiradores", "", NoFlag, 0, {}, {}, "MuroCanto4"},
+    {"TitleEB", Kind::Edit, "GroupTiradores", "", NoFlag, 0, {}, {}, "MuroCanto3"},
     {"PonoMenu", Kind::CheckBox, "GroupTiradores", "Menu", Checked},
     {"ponCerrar", Kind::CheckBox, "GroupTiradores", "✖", Checked},
     {"MenuBorra", Kind::Edit, "GroupTiradores", "", NoFlag, 0, {}, {}, "Texto"},
@@ -340,6 +340,10 @@ void TMPizarraW::buildContent()
     m_sounds = shell::ControlNamed<formkit::StringGrid>(*this, "PanelSon");
     setUpGrid(m_pictures, 4, PictureRows);
     setUpGrid(m_texts, TextColumns, TextRows);
+    // The list names a text by its words and box; the look it keeps in the
+    // other columns is what the fields below show of the chosen text.
+    for (int column = 3; column < TextColumns; ++column)
+        m_texts->setColumnHidden(column, true);
     setUpGrid(m_videos, MediaColumns, MediaRows);
     setUpGrid(m_sounds, MediaColumns, MediaRows);
     auto *preview = shell::ControlNamed<formkit::ImageView>(*this, "ImageMeteTexto");

@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -216,6 +217,7 @@ TEST_F(LanguageSwitch, TheFileDialogsSpeakTheInterfaceLanguage)
         {"Rumano", "Caută în:", "Calculator", "Arhivă zip", true},
         {"Portugus1", "Procurar em:", "Computador", "arquivo Zip"},
         {"English1", "Look in:", "Computer", "Zip archive"},
+        {"Asturianu", "Buscar en:", "Ordenador", "archivador Zip"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.menuItem);
@@ -236,18 +238,23 @@ TEST_F(LanguageSwitch, TheFileDialogsSpeakTheInterfaceLanguage)
             })) << "the dialog lists the project";
             seen << reading(dialog->findChild<QLabel *>(QStringLiteral("lookInLabel"))->text())
                  << reading(dialog->findChild<QLabel *>(QStringLiteral("fileTypeLabel"))->text());
-            const QAbstractItemModel *places =
-                dialog->findChild<QAbstractItemView *>(QStringLiteral("sidebar"))->model();
+            auto *sidebar = dialog->findChild<QAbstractItemView *>(QStringLiteral("sidebar"));
+            const QAbstractItemModel *places = sidebar->model();
             QStringList placeNames;
-            for (int k = 0; k < places->rowCount(); ++k)
+            for (int k = 0; k < places->rowCount(); ++k) {
                 placeNames << places->index(k, 0).data().toString();
+                // The places at the side show their names whole.
+                EXPECT_GE(sidebar->viewport()->width(), sidebar->sizeHintForIndex(places->index(k, 0)).width())
+                    << qPrintable(placeNames.last());
+            }
             seen << (placeNames.contains(QLatin1String(c.computer)) ? QString::fromLatin1(c.computer)
                                                                      : placeNames.join(QLatin1Char('|')));
             if (c.programWords) {
-                // The name field, the Open button, the columns and the tool buttons too.
+                // The title, the name field, the Open button, the columns and the tool buttons too.
                 const auto own = [](const char *key) {
                     return reading(shell::UiText(QString::fromLatin1(key)));
                 };
+                EXPECT_EQ(reading(dialog->windowTitle()), own("BAbrir"));
                 EXPECT_EQ(
                     reading(dialog->findChild<QLabel *>(QStringLiteral("fileNameLabel"))->text()),
                     own("QtFdNomeArquivo"));
@@ -271,6 +278,9 @@ TEST_F(LanguageSwitch, TheFileDialogsSpeakTheInterfaceLanguage)
                  << dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))->currentText();
             dialog->reject();
         });
+        // Qt's dialog opens its places as wide as they were left: here, narrower than any name.
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+            .setValue(QStringLiteral("FileDialog/sidebarWidth"), 40);
         std::unique_ptr<formkit::Dialogs> scripted = formkit::setDialogs(formkit::makeQtDialogs());
         {
             const testsupport::AllowModalWindows shownAndClosedHere;

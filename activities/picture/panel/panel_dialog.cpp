@@ -33,11 +33,13 @@ TponPalabraW::TponPalabraW(formkit::StringGrid &points, QWidget *owner)
     caption->setBuddy(answer);
     grid->addWidget(answer, 2, 0, 1, 4);
     auto *alternatives = add<QLabel>(QStringLiteral("LabelAlternativa"), panel);
+    // The caption of the same name elsewhere speaks of a gap and a help text.
+    shell::SetTextKey(alternatives, QStringLiteral("PanelAlternativas"));
     grid->addWidget(alternatives, 3, 0, 1, 4);
     for (int k = 1; k <= panel::MaxAlternatives; ++k) {
         auto *edit = add<QLineEdit>(QStringLiteral("Alter%1").arg(k), panel);
         edit->setMaxLength(30);
-        shell::SetHintKey(edit, QStringLiteral("LabelAlternativa"));
+        shell::SetHintKey(edit, QStringLiteral("PanelAlternativas"));
         grid->addWidget(edit, 3 + k, 0, 1, 4);
     }
     const int coordinates = 4 + panel::MaxAlternatives;

@@ -47,6 +47,9 @@ constexpr int GuideColour = 145 + 150 * 256 + 47 * 65536;
 constexpr int LabelColumns = 2;
 constexpr int PointColumns = 3;
 constexpr int GridRows = panel::MaxPoints + 1;
+// How near a double click must come to a point's mark (a ring of radius 4
+// drawn 2 pixels wide) to edit that point.
+constexpr int PointHitRadius = 6;
 
 // The editor's own controls, in the order they are registered; the style
 // buttons are shared controls it moves into its tabs.
@@ -540,6 +543,26 @@ void TAPanelW::BaseDblClick(QPoint position)
     if (m_picture.isNull() || position.x() >= m_picture.width() ||
         position.y() >= m_picture.height() || position.x() < 0 || position.y() < 0)
         return;
+    // A double click on a point's mark edits that point, the nearest when
+    // marks overlap, rather than laying a second point over it.
+    int hit = 0;
+    int nearest = PointHitRadius * PointHitRadius + 1;
+    for (int row = 1; row < GridRows; ++row) {
+        if (m_points->cell(0, row).isEmpty())
+            continue;
+        const QPoint offset =
+            position - QPoint(m_points->cell(0, row).toInt(), m_points->cell(1, row).toInt());
+        const int distance = QPoint::dotProduct(offset, offset);
+        if (distance < nearest) {
+            nearest = distance;
+            hit = row;
+        }
+    }
+    if (hit > 0) {
+        m_points->setCurrentCell(hit, 0);
+        PanelPuntosDblClick();
+        return;
+    }
     if (panel::PointCount(*this) >= panel::MaxPoints)
         return;
     openPointDialog(0, position);

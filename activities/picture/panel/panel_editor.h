@@ -64,8 +64,9 @@ public:
     // empty surface.
     void Reload();
 
-    // A double click on the surface at position (surface pixels): a new
-    // point there, when it is on the picture and a row is free.
+    // A double click on the surface at position (surface pixels): on a
+    // point's mark, that point edited; elsewhere on the picture, a new point
+    // there when a row is free.
     void BaseDblClick(QPoint position);
     // Edits the point of the selected row in the point dialog.
     void PanelPuntosDblClick();

@@ -4,10 +4,12 @@ namespace activities::panel {
 
 QString JoinPointText(const QString &answer, const QStringList &alternatives)
 {
+    qsizetype filled = alternatives.size();
+    while (filled > 0 && alternatives[filled - 1].trimmed().isEmpty())
+        --filled;
     QString cell = answer.trimmed();
-    for (const QString &alternative : alternatives)
-        if (const QString text = alternative.trimmed(); !text.isEmpty())
-            cell += Separator + QLatin1Char(' ') + text;
+    for (qsizetype i = 0; i < filled; ++i)
+        cell += Separator + QLatin1Char(' ') + alternatives[i].trimmed();
     return cell;
 }
 
@@ -18,9 +20,10 @@ PointText SplitPointText(const QString &cell)
     for (qsizetype i = 1; i < parts.size() && point.alternatives.size() < MaxAlternatives; ++i) {
         const bool last = point.alternatives.size() == MaxAlternatives - 1;
         const QString part = last ? parts.mid(i).join(Separator) : parts[i];
-        if (const QString text = part.trimmed(); !text.isEmpty())
-            point.alternatives << text;
+        point.alternatives << part.trimmed();
     }
+    while (!point.alternatives.isEmpty() && point.alternatives.last().isEmpty())
+        point.alternatives.removeLast();
     return point;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // A point of the graphic panel as its grid row keeps it: x, y and one text
 // cell that holds the answer followed by each alternative as "~ " plus the
-// alternative. Joining and splitting live together so that they stay inverse.
+// alternative. An empty field before a filled one keeps its "~ ", so every
+// alternative opens again in the field it was typed in. Joining and splitting
+// live together so that they stay inverse.
 
 #include <QString>
 #include <QStringList>
@@ -17,14 +19,16 @@ inline constexpr QChar Separator = QLatin1Char('~');
 struct PointText
 {
     QString answer;
-    QStringList alternatives; // the non-empty ones, at most four
+    // By field, at most four; an empty one stands where the author left a
+    // field empty before a filled one, and none follows the last filled one.
+    QStringList alternatives;
 };
 
-// The cell for an answer and its alternatives: each trimmed, the empty
-// alternatives left out.
+// The cell for an answer and its alternatives by field: each trimmed, the
+// empty ones after the last filled one left out.
 QString JoinPointText(const QString &answer, const QStringList &alternatives);
-// The answer and alternatives of a cell, each trimmed; at most four
-// alternatives, the fourth taking the rest of the cell.
+// The answer and alternatives of a cell, each trimmed and in its field; at
+// most four alternatives, the fourth taking the rest of the cell.
 PointText SplitPointText(const QString &cell);
 // What the editor's label and the page show of a point: its answer.
 QString LabelText(const QString &cell);

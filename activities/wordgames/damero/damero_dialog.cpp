@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <utility>
 
 namespace activities {
 
@@ -64,25 +65,33 @@ TPonDameroW::TPonDameroW(TADameroW &editor)
     });
     grid->addWidget(m_phrase, 2, 0, 1, 3);
 
+    // The heads of the two columns of pairs, which their tool tips alone would name.
+    const std::pair<const char *, const char *> heads[] = {{"LabelDefinicions", "Pregunta"},
+                                                          {"LabelRespostas", "Resposta"}};
+    for (int column = 1; column <= 2; ++column) {
+        auto *head = add<QLabel>(QString::fromLatin1(heads[column - 1].first), base);
+        shell::SetTextKey(head, QString::fromLatin1(heads[column - 1].second));
+        grid->addWidget(head, 3, column);
+    }
     for (int n = 1; n <= damero::PairRows; ++n) {
         auto *number = new QLabel(QString::number(n), base);
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(number, 2 + n, 0);
+        grid->addWidget(number, 3 + n, 0);
         auto *definition = add<QLineEdit>(numbered("DE_", n), base);
         definition->setMaxLength(damero::DefinitionLimit);
         shell::SetHintKey(definition, QStringLiteral("Pregunta"));
-        grid->addWidget(definition, 2 + n, 1);
+        grid->addWidget(definition, 3 + n, 1);
         auto *answer = add<QLineEdit>(numbered("PA_", n), base);
         answer->setMaxLength(damero::AnswerLimit);
         shell::SetHintKey(answer, QStringLiteral("Resposta"));
         formkit::KeepUpperCase(answer);
-        grid->addWidget(answer, 2 + n, 2);
+        grid->addWidget(answer, 3 + n, 2);
     }
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(2, 1);
 
     const FootButtons foot = addFootButtons(base);
-    grid->addLayout(foot.row, 3 + damero::PairRows, 0, 1, 3);
+    grid->addLayout(foot.row, 4 + damero::PairRows, 0, 1, 3);
     onClick(foot.accept, &TPonDameroW::PalabraAceptarClick);
     onClick(foot.cancel, &TPonDameroW::PalabraCancelarClick);
     shell::TranslateForms();

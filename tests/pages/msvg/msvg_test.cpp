@@ -14,6 +14,7 @@
 #include "support/typing.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
@@ -538,6 +539,53 @@ TEST_F(SvgTest, APictureThatCannotBeReadStopsThePublicationAndKeepsTheOldPage)
     setText("NomeArquivoSVG", QString());
     EXPECT_FALSE(pages::msvg::GeneratePages(*m_editor, shell::PublishMode::Folder));
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error).size(), 2);
+}
+
+// What the editor shows only once a drawing is picked, an event is being typed and an element
+// is chosen: the event editor with its tabs, the assignments and the start state, in English
+// at the small screen, every caption that language's text and nothing cut.
+TEST_F(SvgTest, TheEventEditorAndAnElementsPanesAreCaptionedAndUncut)
+{
+    pickDrawing();
+    for (const char *name : {"a", "Show the lake and the town"}) {
+        newEvent(QString::fromLatin1(name));
+        accept();
+    }
+    assign(QStringLiteral("lake"), QStringLiteral("a"), QStringLiteral("town"));
+    m_editor->resize(1280, 800);
+    m_editor->show();
+    grid("var_tablaNomeEventos").setCurrentCell(1, 0);
+    editor().var_tablaNomeEventosClick();
+    click(QStringLiteral("CheckBox1"));
+    testsupport::SettleLayouts();
+    QStringList faults;
+    testsupport::ForEachTabState(m_editor, [&] {
+        faults += testsupport::CaptionFaults(m_editor, m_editor);
+        faults += testsupport::LayoutFaults(m_editor);
+    });
+    editor().TabTextoqChange();
+    selectElement(QStringLiteral("lake"));
+    testsupport::SettleLayouts();
+    testsupport::ForEachTabState(m_editor, [&] {
+        faults += testsupport::CaptionFaults(m_editor, m_editor);
+        faults += testsupport::LayoutFaults(m_editor);
+    });
+    // The chosen element's id and title are the drawing's own words.
+    faults.removeIf([](const QString &fault) {
+        return fault.contains(QStringLiteral("/LabelId")) || fault.contains(QStringLiteral("/LabelTitle:"));
+    });
+    // The chosen element's start state is titled as such, not with another editor's words.
+    EXPECT_EQ(part<QGroupBox>("PosiIni")->title(), shell::UiText(QStringLiteral("Inicio")));
+    // The event list and the assignments show their headings and names whole.
+    for (const char *name : {"var_tablaNomeEventos", "tablaAsigna"}) {
+        formkit::StringGrid &list = grid(name);
+        for (int row : {0, 1, 2})
+            for (int c = 0; c < list.colCount(); ++c)
+                if (list.fontMetrics().horizontalAdvance(list.cell(c, row)) + 8 > list.columnWidth(c))
+                    faults << QStringLiteral("%1: \"%2\" cut").arg(QString::fromLatin1(name), list.cell(c, row));
+    }
+    faults.removeDuplicates();
+    EXPECT_EQ(faults.join(QLatin1Char('\n')), QString());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 
@@ -439,6 +440,42 @@ TEST_F(PizarraEditorTest, EveryValueSurvivesSaveAndReopenAndPublishesTheSame)
         ASSERT_TRUE(after.count(path)) << path.toStdString();
         EXPECT_TRUE(after.at(path) == bytes) << path.toStdString();
     }
+}
+
+// The text list with a text in it, as the teacher sees it: headed columns of what the text is,
+// no stored codes under empty headings, every caption the language's text; the text's look is
+// kept all the same.
+TEST_F(PizarraEditorTest, TheTextListShowsOnlyHeadedColumns)
+{
+    textRow(1, "Welcome");
+    m_editor->resize(1280, 800);
+    m_editor->show();
+    formkit::StringGrid &list = *editor().PanelTextos();
+    showItsTab(list);
+    testsupport::SettleLayouts();
+    QStringList faults = testsupport::CaptionFaults(m_editor, m_editor);
+    for (int c = 0; c < list.colCount(); ++c)
+        if (!list.isColumnHidden(c) && list.cell(c, 0).isEmpty())
+            faults << QStringLiteral("column %1 shows \"%2\" under an empty heading").arg(c).arg(list.cell(c, 1));
+    faults.removeDuplicates();
+    EXPECT_EQ(faults.join(QLatin1Char('\n')), QString());
+    EXPECT_EQ(list.cell(8, 1), "justify");
+}
+
+// The four fields of the corner handles' tool tips are captioned by their corners, each its own.
+TEST_F(PizarraEditorTest, TheCornerHandlesFieldsNameTheirCorners)
+{
+    QStringList captions;
+    for (const char *field : {"TitleEA", "TitleDA", "TitleDB", "TitleEB"}) {
+        QString caption;
+        for (auto *label : m_editor->findChildren<QLabel *>())
+            if (label->buddy() == part<QWidget>(field))
+                caption = label->text();
+        captions << caption;
+    }
+    EXPECT_EQ(captions, (QStringList{shell::UiText("MuroCanto1"), shell::UiText("MuroCanto2"),
+                                     shell::UiText("MuroCanto4"), shell::UiText("MuroCanto3")}));
+    EXPECT_EQ(captions, (QStringList{"Top left", "Top right", "Bottom right", "Bottom left"}));
 }
 
 } // namespace

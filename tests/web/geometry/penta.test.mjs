@@ -124,3 +124,37 @@ test('overlapping pieces share their cells until both have gone; drops snap to t
         board[14].map((v, c) => (v === '1_1' ? c : -1)).filter((c) => c >= 0)));
     assertNoPageErrors(page);
 });
+
+// The pieces as they start: each off the board on its chosen side and with a square of its own in
+// view (a piece wholly under another looks like none), and where the room holds them, none over
+// another.
+test('the pieces start clear of the board and of each other: beside it or below it as chosen',
+     async (t) => {
+    const cases = [['rebuild', 'right', false], ['below', 'below', true], ['free', 'right', true]];
+    for (const [name, side, apart] of cases) {
+        await t.test(name, async (t) => {
+            const page = await open(t, name);
+            const { pieces, board } = await page.evaluate(() => {
+                const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+                const grid = box(document.getElementById('svggrid'));
+                const shows = (div) => [...div.querySelectorAll('rect')].some((r) => {
+                    const b = r.getBoundingClientRect();
+                    const top = document.elementFromPoint(b.left + b.width / 2, b.top + b.height / 2);
+                    return top && top.closest('.divpiece') === div;
+                });
+                return { board: [grid[0], grid[1], grid[0] + col * celsize, grid[1] + fil * celsize],
+                         pieces: [...document.querySelectorAll('.divpiece')].map((d) => [
+                             d.id, box(d.querySelector('svg')), shows(d)]) };
+            });
+            assert.ok(pieces.length >= 2, name);
+            const clear = (a, b) => a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
+            for (let i = 0; i < pieces.length; i++) {
+                const [id, p, shows] = pieces[i];
+                assert.ok(side == 'right' ? p[0] >= board[2] : p[1] >= board[3], `${name} ${id} off the board`);
+                assert.ok(shows, `${name}: ${id} shows a square`);
+                if (apart) for (const [other, q] of pieces.slice(i + 1)) assert.ok(clear(p, q), `${name}: ${id} over ${other}`);
+            }
+            assertNoPageErrors(page);
+        });
+    }
+});

@@ -48,10 +48,32 @@ function initAct() {
   listenToTouches();
   paintGrid();
   if (freeMode) { $('#plexonTab').css('visibility', 'hidden'); }
-  if (piecesRight) {
-    $('.divpiece').css({ left: celsize * col + celsize / 2, top: celsize * fil - 4 * celsize });
-  }
+  spreadPieces();
   if (moodleMode) { startMoodle(); }
+}
+// The pieces start side by side, half a cell apart, so that each one shows: down the room to the
+// right of the board, below the miniature, or along the board below it. When they do not fit
+// there, they share the room out evenly, each one overlapping the next.
+function spreadPieces() {
+  var gap = celsize / 2;
+  var ids = pieceIds(); if (!ids.length) { return; }
+  var first = $('#p' + ids[0]).position();
+  var x = piecesRight ? celsize * col + gap : first.left;
+  var y = piecesRight ? (showMiniature ? Math.ceil((solh + 1) * celsize / 2) : 0) : first.top;
+  var room = piecesRight ? celsize * fil - y : boardWidth();
+  // Sizes come from the pieces' own styles, read before any move, so that no layout runs between.
+  var lengths = ids.map(function(id) {
+    var svg = document.getElementById('svgp' + id);
+    return parseFloat(piecesRight ? svg.style.height : svg.style.width) || celsize;
+  });
+  var total = lengths.reduce(function(sum, length) { return sum + length + gap; }, -gap);
+  var even = ids.length > 1 ? Math.max(0, (room - lengths[ids.length - 1]) / (ids.length - 1)) : 0;
+  ids.forEach(function(id, k) {
+    var style = document.getElementById('p' + id).style;
+    style.left = x + 'px'; style.top = y + 'px';
+    var step = total <= room ? lengths[k] + gap : even;
+    if (piecesRight) { y += step; } else { x += step; }
+  });
 }
 function paintGrid() {
   var w = boardWidth(); var h = celsize * fil;

@@ -337,8 +337,9 @@ class PointDialogTest : public PanelEditorTest
 {
 };
 
-// The answer and the non-empty alternatives, trimmed and packed.
-TEST_F(PointDialogTest, AcceptPacksTheTrimmedTexts)
+// The answer and the alternatives, trimmed; an empty field before a filled
+// one keeps its place, the empty ones after the last filled one leave nothing.
+TEST_F(PointDialogTest, AcceptKeepsEachTrimmedTextInItsField)
 {
     const struct
     {
@@ -347,7 +348,9 @@ TEST_F(PointDialogTest, AcceptPacksTheTrimmedTexts)
         QString cell;
     } cases[] = {
         {"casa", {}, "casa"},
-        {"  casa ", {"", " house", "", "maison "}, "casa~ house~ maison"},
+        {"  casa ", {"", " house", "", "maison "}, "casa~ ~ house~ ~ maison"},
+        {"casa", {"house", " ", "", ""}, "casa~ house"},
+        {"casa", {"", "", "", "maison"}, "casa~ ~ ~ ~ maison"},
         {"a < b & c", {"\"q\"", "x", "y", "z"}, "a < b & c~ \"q\"~ x~ y~ z"},
     };
     choose(300, 200);
@@ -364,7 +367,8 @@ TEST_F(PointDialogTest, AcceptPacksTheTrimmedTexts)
 
 TEST_F(PointDialogTest, SplitAndJoinAreInverse)
 {
-    const QStringList cells = {"casa", "casa~ house~ maison", "a~ b~ c~ d~ e", "  spaced  "};
+    const QStringList cells = {"casa", "casa~ house~ maison", "a~ b~ c~ d~ e", "  spaced  ",
+                               "casa~ ~ house~ ~ maison"};
     for (const QString &cell : cells) {
         const panel::PointText split = panel::SplitPointText(cell);
         EXPECT_EQ(panel::JoinPointText(split.answer, split.alternatives), cell.trimmed())
@@ -372,6 +376,7 @@ TEST_F(PointDialogTest, SplitAndJoinAreInverse)
     }
     const panel::PointText four = panel::SplitPointText("a~ b~ c~ d~ e");
     EXPECT_EQ(four.alternatives, (QStringList{"b", "c", "d", "e"}));
+    EXPECT_EQ(panel::SplitPointText("a~ b~ ~ d~ ").alternatives, (QStringList{"b", "", "d"}));
     EXPECT_EQ(panel::LabelText("casa~ house"), "casa");
     EXPECT_EQ(panel::LabelText("  casa  "), "casa");
 }
@@ -398,7 +403,7 @@ TEST_F(PointDialogTest, ANewPointTakesTheFirstFreeRowAndAnEditWritesItsRowOnly)
     fill(edit, "seven", {"", "siete"});
     edit.PalabraAceptarClick();
     // X = 0 is stored as 1, a y past the picture as its height.
-    EXPECT_EQ(row(points(), 7), (QStringList{"1", "200", "seven~ siete"}));
+    EXPECT_EQ(row(points(), 7), (QStringList{"1", "200", "seven~ ~ siete"}));
     EXPECT_EQ(row(points(), 4), (QStringList{"", "", ""}));
     EXPECT_EQ(row(points(), 5), (QStringList{"9", "9", "p5"}));
 }
@@ -427,6 +432,79 @@ TEST_F(PointDialogTest, RefusedTextsKeepTheDialogOpen)
         EXPECT_FALSE(dialog.closeResult().has_value());
         EXPECT_EQ(panel::PointCount(*m_editor), 0);
     }
+}
+
+// What the author typed in the first, second and fourth alternative opens in
+// those fields again after save and reopen; a cell saved packed by an earlier
+// project opens as it always did.
+TEST_F(PointDialogTest, AlternativesReopenInTheFieldsTheyWereTypedIn)
+{
+    choose(300, 200);
+    place({40, 40}, "casa", {"house", "maison", "", "Haus"});
+    place({90, 40}, "old");
+    points().setCell(2, 2, "old~ one~ two~ three");
+    const QString path = m_outside.path() + "/fields.plx";
+    scriptedDialogs().answerFile(path, "Gravar");
+    panel::SaveProjectMedia(*m_editor, QString());
+    project::OpenProject(path);
+    ASSERT_TRUE(m_editor);
+    editor().show();
+    const struct
+    {
+        int row;
+        QStringList fields;
+    } cases[] = {
+        {1, {"casa", "house", "maison", "", "Haus"}},
+        {2, {"old", "one", "two", "three", ""}},
+    };
+    for (const auto &c : cases) {
+        QStringList shown;
+        answerDialog([&shown](activities::TponPalabraW &dialog) {
+            shown << dialog.find<QLineEdit>("Edit1")->text();
+            for (int k = 1; k <= panel::MaxAlternatives; ++k)
+                shown << dialog.find<QLineEdit>(QStringLiteral("Alter%1").arg(k))->text();
+            return true;
+        });
+        testsupport::DoubleClickCell(points(), c.row, 2);
+        EXPECT_EQ(shown, c.fields) << c.row;
+    }
+    // Accepting unchanged writes the cell back as it was.
+    EXPECT_EQ(points().cell(2, 1), "casa~ house~ maison~ ~ Haus");
+    EXPECT_EQ(points().cell(2, 2), "old~ one~ two~ three");
+}
+
+// A double click on a point's mark edits that point instead of laying a new
+// one over it; beside the mark it still places a new point.
+TEST_F(PointDialogTest, ADoubleClickOnAPointEditsThatPoint)
+{
+    choose(300, 200);
+    place({100, 60}, "river", {"", "stream"});
+    place({104, 90}, "hill");
+    auto *base = part<QWidget>("Base");
+    auto doubleClick = [base](QPoint at) {
+        QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(at), base->mapToGlobal(QPointF(at)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(base, &event);
+    };
+    QStringList shown;
+    answerDialog([&shown](activities::TponPalabraW &dialog) {
+        shown = {dialog.find<QLineEdit>("Edit1")->text(), dialog.find<QLineEdit>("Alter2")->text(),
+                 dialog.find<QSpinBox>("pointX")->text(), dialog.find<QSpinBox>("pointY")->text()};
+        dialog.find<QLineEdit>("Edit1")->setText("river bend");
+        return true;
+    });
+    doubleClick({103, 62});
+    EXPECT_EQ(shown, (QStringList{"river", "stream", "100", "60"}));
+    EXPECT_EQ(row(points(), 1), (QStringList{"100", "60", "river bend~ ~ stream"}));
+    EXPECT_EQ(panel::PointCount(*m_editor), 2);
+
+    answerDialog([](activities::TponPalabraW &dialog) {
+        EXPECT_TRUE(dialog.find<QLineEdit>("Edit1")->text().isEmpty());
+        fill(dialog, "bank");
+        return true;
+    });
+    doubleClick({100, 75});
+    EXPECT_EQ(row(points(), 3), (QStringList{"100", "75", "bank"}));
 }
 
 TEST_F(PointDialogTest, OpeningTheDialogKeepsTheEditorsChoices)

@@ -277,7 +277,7 @@ TEST_F(PanelPagesTest, ANewUsersPanelSavedReopenedAndPublished)
     ASSERT_TRUE(m_editor);
     EXPECT_EQ(shell::ProjectSaved, 1);
     EXPECT_EQ(panel::PointCount(*m_editor), 8);
-    EXPECT_EQ(editor().points().cell(2, 4), "lake~ pond~ mere");
+    EXPECT_EQ(editor().points().cell(2, 4), "lake~ pond~ ~ mere");
     EXPECT_EQ(editor().labelPositions().cell(1, 8), "212");
     part<formkit::DirectoryEdit>("DirectorioGardar")->setText(Pages);
     const struct

@@ -6,9 +6,11 @@
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "support/doubles.h"
+#include "support/readability.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 
 using damerotest::Pair;
 using testsupport::Ask;
@@ -205,6 +207,25 @@ TEST_F(DameroEditorTest, DeletingAPairAsksWithItsAnswerAndMovesTheNextOnesUp)
     }
     EXPECT_TRUE(scriptedDialogs().texts(Ask::Confirm).isEmpty());
     EXPECT_EQ(pairAt(5).answer, QStringLiteral("LONE"));
+}
+
+// The phrase dialog as the author opens it: its two columns of pairs under their heads, in the
+// interface language, and nothing of it cut or uncaptioned.
+TEST_F(DameroEditorTest, ThePairsColumnsHaveTheirHeads)
+{
+    QStringList faults;
+    QStringList heads;
+    ASSERT_TRUE(inDialog([&](activities::TPonDameroW &dialog) {
+        dialog.show();
+        testsupport::SettleLayouts();
+        faults = testsupport::LayoutFaults(&dialog);
+        faults += testsupport::CaptionFaults(&dialog, &dialog);
+        for (const char *name : {"LabelDefinicions", "LabelRespostas"})
+            heads << dialog.find<QLabel>(QString::fromLatin1(name))->text();
+        dialog.PalabraCancelarClick();
+    }));
+    EXPECT_EQ(faults.join(QLatin1Char('\n')), QString());
+    EXPECT_EQ(heads, (QStringList{shell::UiText(QStringLiteral("Pregunta")), shell::UiText(QStringLiteral("Resposta"))}));
 }
 
 } // namespace
