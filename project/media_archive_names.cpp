@@ -12,6 +12,13 @@ namespace project {
 
 namespace {
 
+// The name path takes in the published folder.
+QString folderName(const QString &path, const QString &prefix)
+{
+    const QString file = shell::FileNamePart(path);
+    return file.startsWith(prefix) ? file : prefix + file;
+}
+
 QByteArray digestOf(const QString &path)
 {
     QFile file(path);
@@ -23,12 +30,6 @@ QByteArray digestOf(const QString &path)
 }
 
 } // namespace
-
-QString MediaArchiveNames::archiveName(const QString &path, const QString &prefix) const
-{
-    const QString file = shell::FileNamePart(path);
-    return m_key + (file.startsWith(prefix) ? file : prefix + file);
-}
 
 bool MediaArchiveNames::holdsOther(const QString &name, const QString &source) const
 {
@@ -42,30 +43,36 @@ bool MediaArchiveNames::holdsOther(const QString &name, const QString &source) c
 QString MediaArchiveNames::add(const QString &path, const QString &prefix,
                                const std::function<void(const QString &)> &setPath)
 {
+    return add(m_key, path, prefix, setPath);
+}
+
+QString MediaArchiveNames::add(const QString &key, const QString &path, const QString &prefix,
+                               const std::function<void(const QString &)> &setPath)
+{
     QString source = path;
-    QString name = archiveName(source, prefix);
+    QString name = folderName(source, prefix);
     const auto taken = m_files.constFind(name);
     if (taken != m_files.constEnd() && *taken != source && !holdsOther(name, source)) {
         // The same picture under another path (picked again since the project was opened):
-        // the archive holds it once, and reopening points both fields at that one file.
+        // the folder holds it once, and reopening points both fields at that one file.
         sources << *taken;
-        names << name;
-        return name;
+        names << key + name;
+        return key + name;
     }
     if (holdsOther(name, source)) {
-        // A name of its own, free in the archive and in the picked media folder.
+        // A name of its own, free in the folder and in the picked media folder.
         source = shell::CopyToFolderUnder(
             source, shell::PickedMediaFolder(), shell::FileNamePart(source),
             [this, &source, &prefix](const QString &candidate) {
-                return holdsOther(archiveName(candidate, prefix), source);
+                return holdsOther(folderName(candidate, prefix), source);
             });
-        name = archiveName(source, prefix);
+        name = folderName(source, prefix);
         setPath(source);
     }
     m_files.insert(name, source);
     sources << source;
-    names << name;
-    return name;
+    names << key + name;
+    return key + name;
 }
 
 } // namespace project

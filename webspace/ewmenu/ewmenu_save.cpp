@@ -89,39 +89,47 @@ void ListProjectMedia(formkit::Form &form, QStringList &sources, QStringList &na
         for (const auto &[path, below] : filesBelow(LinkedFolder(kind, content)))
             add(path, key + QLatin1Char('/') + name + QLatin1Char('/') + below);
     };
-    for (const char *field : {"EditArquivoInicio", "EditImaInicio"}) {
-        const QString path = fieldText(form, field);
-        if (!path.isEmpty())
-            add(path, QStringLiteral("#oIniFiles#") + shell::FileNamePart(path));
-    }
+    // Each folder of the site takes the files of every key published into it under names
+    // of their own: a file another one's name took (an opened project's beside one picked
+    // since) is archived as a copy of its own name.
+    project::MediaArchiveNames start(QStringLiteral("#oIniFiles#"));
+    project::MediaArchiveNames frame(QStringLiteral("#oFondoFiles#"));
+    project::MediaArchiveNames linked(QStringLiteral("#datMenuFiles#"));
+    const auto addEdit = [&form](project::MediaArchiveNames &folder, const QString &key,
+                                 const char *field) {
+        auto *edit = form.find<QLineEdit>(QString::fromLatin1(field));
+        if (edit && !edit->text().isEmpty())
+            folder.add(key, edit->text(), QString(),
+                       [edit](const QString &copy) { edit->setText(copy); });
+    };
+    const auto addCell = [](project::MediaArchiveNames &folder, const QString &key,
+                            formkit::StringGrid &grid, int column, int row) {
+        folder.add(key, grid.cell(column, row), QString(),
+                   [&grid, column, row](const QString &copy) { grid.setCell(column, row, copy); });
+    };
+    for (const char *field : {"EditArquivoInicio", "EditImaInicio"})
+        addEdit(start, QStringLiteral("#oIniFiles#"), field);
+    sources << start.sources;
+    names << start.names;
     addFolder(KindFolder, fieldText(form, "EditCarpetaInicio"), QStringLiteral("iniFol"));
     // Opening re-points the server folder to its own name in the archive,
     // so it is stored under that name whatever it holds.
     addFolder(KindServer, fieldText(form, "EditServidorIni"), QStringLiteral("iniFol"));
-    // The frame's pictures are published into one folder: one that another picture's name
-    // took (an opened project's beside one picked since) is archived as a copy of its own name.
-    project::MediaArchiveNames frame(QStringLiteral("#oFondoFiles#"));
     for (const char *field : {"FondoPaxina", "fondoPrincipal", "EditFondoCabe", "EFondoPe",
-                              "EFondoCentro", "ArquivoIconoDesplegable"}) {
-        auto *edit = form.find<QLineEdit>(QString::fromLatin1(field));
-        if (edit && !edit->text().isEmpty())
-            frame.add(edit->text(), QString(), [edit](const QString &copy) { edit->setText(copy); });
-    }
-    sources << frame.sources;
-    names << frame.names;
-    const auto addRow = [&](const formkit::StringGrid &grid, int row, int kindColumn,
+                              "EFondoCentro", "ArquivoIconoDesplegable"})
+        addEdit(frame, QStringLiteral("#oFondoFiles#"), field);
+    const auto addRow = [&](formkit::StringGrid &grid, int row, int kindColumn,
                             int contentColumn, const QString &fileKey, const QString &folderKey) {
-        const QString content = grid.cell(contentColumn, row);
-        if (content.isEmpty())
+        if (grid.cell(contentColumn, row).isEmpty())
             return;
         bool ok = false;
         const int kind = grid.cell(kindColumn, row).toInt(&ok);
         if (!ok)
             return;
         if (kind == KindImage || kind == KindFile)
-            add(content, fileKey + shell::FileNamePart(content));
+            addCell(linked, fileKey, grid, contentColumn, row);
         else
-            addFolder(kind, content, folderKey);
+            addFolder(kind, grid.cell(contentColumn, row), folderKey);
     };
     if (auto *menu = form.find<formkit::StringGrid>(QStringLiteral("datos")))
         for (int row = 0; row < menu->rowCount(); ++row)
@@ -132,12 +140,14 @@ void ListProjectMedia(formkit::Form &form, QStringList &sources, QStringList &na
         for (int row = 0; row < graphic->rowCount(); ++row) {
             if (graphic->cell(GLabel, row).isEmpty())
                 continue;
-            const QString icon = graphic->cell(GIcon, row);
-            if (!icon.isEmpty())
-                add(icon, QStringLiteral("#datMGraPic#") + shell::FileNamePart(icon));
+            // The icons go to the frame pictures' folder.
+            if (!graphic->cell(GIcon, row).isEmpty())
+                addCell(frame, QStringLiteral("#datMGraPic#"), *graphic, GIcon, row);
             addRow(*graphic, row, GKind, GContent, QStringLiteral("#datMGraFiles#"),
                    QStringLiteral("MGraFol"));
         }
+    sources << frame.sources << linked.sources;
+    names << frame.names << linked.names;
 }
 
 void SaveProjectMedia(formkit::Form &form, const QString &saveAs)

@@ -1,13 +1,16 @@
 // The web-space editor: the tree menu's four stores kept in step by adding,
 // moving, accepting and deleting entries, the graphic menu's rows, the
 // design templates, the login-folder check, and a web space saved and opened
-// again with its tree, labels and next key.
+// again with its tree, labels and next key; a frame picture and an icon of one file name
+// published into their one folder as two files.
 
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "project/project_opener.h"
 #include "shell/blinking_outline.h"
+#include "shell/folders.h"
 #include "shell/language.h"
+#include "shell/media.h"
 #include "support/archive_listing.h"
 #include "support/editor_fixture.h"
 #include "support/main_window_fixture.h"
@@ -17,12 +20,17 @@
 #include "webspace/ewmenu/ewmenu_generate.h"
 #include "webspace/ewmenu/ewmenu_save.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -865,6 +873,108 @@ TEST_F(EwmenuEditorTest, AStackIconKeptWhereItLayComesIntoTheProjectAtTheNextSav
     project::OpenProject(path);
     EXPECT_NE(text("ArquivoIconoDesplegable"), icon);
     EXPECT_EQ(testsupport::readAll(text("ArquivoIconoDesplegable")), bytes);
+}
+
+// The frame's pictures and the graphic menu's icons are published into one folder: a frame
+// picture and an icon of one file name, picked in two sessions, each reach it as a file of its
+// own that the pages name.
+class EwmenuSharedFolderTest : public testsupport::MainWindowFixture
+{
+protected:
+    QString picture(const QString &name, QColor colour)
+    {
+        const QString path = outside(name);
+        QDir().mkpath(QFileInfo(path).path());
+        QImage image(16, 12, QImage::Format_RGB32);
+        image.fill(colour);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+    // The teacher brings the button's tab forward and picks file with it.
+    void pick(formkit::Form &editor, const char *button, const QString &file)
+    {
+        auto *picker = editor.find<QAbstractButton>(QString::fromLatin1(button));
+        ASSERT_TRUE(picker) << button;
+        for (QWidget *page = picker; page && page->parentWidget(); page = page->parentWidget())
+            if (auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget()))
+                if (const int index = tabs->indexOf(page); index >= 0)
+                    tabs->setCurrentIndex(index);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(picker->isVisible() && picker->isEnabled()) << button;
+        testsupport::DialogScript script;
+        script->answerFile(file, QStringLiteral("AbreVarios"));
+        QTest::mouseClick(picker, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    formkit::Form *saveAndReopen(const QString &name)
+    {
+        const QString project = outside(name);
+        {
+            testsupport::DialogScript script;
+            script->answerFile(project, QStringLiteral("Gravar"));
+            choose("Gardarcomo");
+            EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+        }
+        EXPECT_TRUE(QFileInfo::exists(project));
+        return reopenAfter("Sopa", project);
+    }
+};
+
+TEST_F(EwmenuSharedFolderTest, AFramePictureAndAnIconOfOneNameKeepTheirOwnFiles)
+{
+    shell::ProjectSaved = 1;
+    choose(shell::FindActivityType(QStringLiteral("EWMENU"))->menuItem);
+    formkit::Form *editor = m_window->currentEditor();
+    ASSERT_TRUE(editor);
+    editor->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))
+        ->setText(testsupport::ExistingFolder(outside(QStringLiteral("pub"))));
+    editor->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("site"));
+    const QString frame = picture(QStringLiteral("a/fondo.png"), Qt::red);
+    pick(*editor, "SpeedButton5", frame);
+    editor = saveAndReopen(QStringLiteral("first.plx"));
+    ASSERT_TRUE(editor);
+    // A later session: its picked copies start afresh.
+    shell::DeleteFolderTree(shell::PickedMediaFolder());
+
+    auto *space = qobject_cast<TEWmenuW *>(editor);
+    ASSERT_TRUE(space);
+    editor->find<QAbstractButton>(QStringLiteral("AmosaMenuG"))->click();
+    editor->find<formkit::RadioGroup>(QStringLiteral("TipoMenuGrafico"))->setItemIndex(1);
+    space->DatosMenuGSelectCell(0);
+    editor->find<QLineEdit>(QStringLiteral("DatosTextoMenuG"))->setText(QStringLiteral("Dock"));
+    editor->find<QLineEdit>(QStringLiteral("EditURLMenuG"))->setText(QStringLiteral("https://example.org"));
+    const QString icon = picture(QStringLiteral("b/fondo.png"), Qt::blue);
+    pick(*editor, "Alter1Escolle2", icon);
+    space->SpeedButton15Click();
+    editor = saveAndReopen(QStringLiteral("second.plx"));
+    ASSERT_TRUE(editor);
+    {
+        testsupport::DialogScript script;
+        choose("PubAct");
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+    }
+
+    const QString site = outside(QStringLiteral("pub/site/"));
+    QString pages;
+    for (const QString &file : testsupport::filesBelow(site))
+        if (QStringList{QStringLiteral("css"), QStringLiteral("htm"), QStringLiteral("html")}
+                .contains(QFileInfo(file).suffix()))
+            pages += QString::fromUtf8(testsupport::readAll(site + file));
+    QStringList names;
+    for (const auto &[original, colour] : {std::pair{frame, QColor(Qt::red)}, std::pair{icon, QColor(Qt::blue)}}) {
+        SCOPED_TRACE(qPrintable(original));
+        QStringList published;
+        for (const QString &file : QDir(site + QStringLiteral("menuFiles")).entryList(QDir::Files)) {
+            const QImage shown(site + QStringLiteral("menuFiles/") + file);
+            if (!shown.isNull() && shown.pixelColor(shown.width() / 2, shown.height() / 2) == colour)
+                published << file;
+        }
+        ASSERT_EQ(published.size(), 1) << qPrintable(published.join(' '));
+        EXPECT_TRUE(pages.contains(QStringLiteral("menuFiles/") + published.first()))
+            << qPrintable(published.first());
+        names << published.first();
+    }
+    EXPECT_NE(names[0], names[1]);
 }
 
 // In the main window of a small screen the destination tab's boxes are as tall as the tab: the
