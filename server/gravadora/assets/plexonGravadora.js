@@ -637,20 +637,6 @@ function plxNewEntry() {
     showRecorder();
 }
 
-// Called by the login page in the login dialog once the user is logged in.
-function closeIFrame() {
-    plxHideDialog();
-    $.ajax({ url: 'php/plexonXML.php', type: 'GET', data: { action: 'login' }, dataType: 'json', async: false,
-             success: function (answer) {
-        userN = answer.usu; userName = answer.nom; userGru = answer.gru; userCur = answer.cur;
-        userType = answer.typ; userTeacher = answer.tea === true; plxToken = answer.tok || '';
-    } });
-    $('#loginBut').hide();
-    isLog = true;
-    $('#modal-content').removeClass('widthAuto');
-    getJob();
-}
-
 function touchHandler(event) {
     var touch = event.changedTouches && event.changedTouches[0];
     var kinds = { touchstart: 'mousedown', touchmove: 'mousemove', touchend: 'mouseup' };
@@ -682,5 +668,7 @@ $(document).ready(function () {
         document.addEventListener(kind, touchHandler, { capture: true, passive: false });
     });
     createBar();
-    if (plxRec.publicList) getJob();
+    // The list shows at once to whoever may read it: anybody on a public list, else a user whose
+    // session the page resumes.
+    plxResumeSession(function () { if (isLog || plxRec.publicList) getJob(); });
 });

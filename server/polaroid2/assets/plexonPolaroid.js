@@ -157,16 +157,6 @@ function updateItem(oldTitle, user, title, description, picture, html, done) {
                                    ima: picture, htm: html, usu: user }, done);
 }
 
-// Called by the login page in the login dialog once the user is logged in.
-function closeIFrame() {
-    plxHideDialog();
-    $.ajax({ url: 'php/plexonXML.php', type: 'GET', data: { action: 'login' }, dataType: 'json', async: false,
-             success: plxTakeUser });
-    $('#loginBut').hide();
-    isLog = true;
-    getJob();
-}
-
 function touchHandler(event) {
     var touch = event.changedTouches && event.changedTouches[0];
     var kinds = { touchstart: 'mousedown', touchmove: 'mousemove', touchend: 'mouseup' };

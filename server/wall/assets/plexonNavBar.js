@@ -36,6 +36,17 @@ function plxResumeSession(done) {
              complete: done });
 }
 
+// Called by the login page in the login dialog once the user is logged in: the page takes her
+// from the back end and loads what she may see.
+function closeIFrame() {
+    plxHideDialog();
+    $.ajax({ url: 'php/plexonXML.php', type: 'GET', data: { action: 'login' }, dataType: 'json', async: false,
+             success: plxTakeUser });
+    $('#loginBut').hide();
+    isLog = true;
+    getJob();
+}
+
 function plxButton(id, glyph, title, classes) {
     return $('<button type="button"></button>').attr('id', id).attr('title', title || '')
         .addClass(classes || 'butfont butLe').text(glyph);

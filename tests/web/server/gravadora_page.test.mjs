@@ -306,3 +306,29 @@ test('A recording the server refuses says why in the page\'s language and may be
     assert.deepEqual((await jobs(other, 'unha')).map((j) => j.word), ['segunda']);
     assert.deepEqual(ana.errors, []);
 });
+
+test('Ana reloads her private list: she stays logged in, sees her recording at once and records again', { skip }, async (t) => {
+    const { php } = await serveSites();
+    const other = await loggedIn(php, 'Ana', 'an4pass', 'privado');
+    assert.deepEqual((await upload(other, recording('Antes'), { name: 'privado' })).json, { status: 'Ok' });
+    const ana = await recorderPage(t, php, 'Ana', 'an4pass', 'privado');
+    await ana.waitForFunction(() => $('#plexonAct .pic').length === 1);
+    await ana.reload();
+    // Her session holds: the bar offers her own buttons and the list comes without a login.
+    await ana.waitForFunction(() => typeof isLog !== 'undefined' && isLog === true && document.getElementById('del0'));
+    assert.deepEqual(await ana.evaluate(() => [userN, allJobs.map((j) => j.word)]), ['Ana', ['Antes']]);
+    await unfold(ana);
+    assert.equal(await ana.locator('#loginBut').count(), 0);
+    assert.equal(await ana.textContent('#usN'), 'Ana');
+    await clickAtItsPlace(ana, '#editBut');
+    await ana.waitForSelector('#modal-content.active #gUMArea');
+    await ana.check('#mediaAudio');
+    await record(ana, 1);
+    await ana.fill('#input_1', 'Despois');
+    await clickAtItsPlace(ana, '#b_1');
+    await ana.waitForFunction(() => !document.getElementById('li_1'));
+    await clickAtItsPlace(ana, '#cancelBut');
+    await ana.waitForFunction(() => $('#plexonAct .pic').length === 2);
+    assert.deepEqual((await jobs(other, 'privado', backEnd('privado'))).map((j) => j.word).sort(), ['Antes', 'Despois']);
+    assertNoPageErrors(ana);
+});
