@@ -351,6 +351,12 @@ const KeyedStart keyedStarts[] = {
     {"txtMiniatura2", "ServImaxe"},          {"linkText", "Ligazon"},
     {"itemNota1", "PaqueteTitulo"},      {"itemNota2", "Comentario"},
     {"ItemAta", "Fin"},
+    // The titles of the task bar's and the calendar's buttons.
+    {"inicioLabel", "Inicio"},           {"usuariosLabel", "Usuarios"},
+    {"mensaxesLabel", "Messenger"},      {"carpetasLabel", "XArquivos"},
+    {"libreriaLabel", "DeskLibreria"},   {"axendaLabel", "DeskNota"},
+    {"mostraCalendario", "DeskCalendario"}, {"diaAntes", "GalAnteriorBoton"},
+    {"diaDespois", "GalSeguinteBoton"},  {"engadirNota", "MuroEngadir"},
     // "PalabraBorrar" reads "Delete the selected word": the button deletes a note.
     {"borrarText", "Borrar"},
     {"txtCoordinador", "DeskXestionProfes"}, {"sesionTitulo", "DeskPecharSesion"},

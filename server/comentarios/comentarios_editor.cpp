@@ -86,8 +86,9 @@ void buildContent(formkit::Form &form, QWidget *tab)
 
     EditorRows page(form, columns.right, QStringLiteral("GrupoComentarios"),
                     QStringLiteral("Comentarios"), QStringLiteral("Scomentario"));
-    page.edit(page.line(QStringLiteral("ComenTitLogin"), QStringLiteral("Título do acceso")),
-              QStringLiteral("TxtUsuarios"), {}, 100);
+    page.pageText(page.line(QStringLiteral("ComenTitLogin"), QStringLiteral("Título do acceso")),
+                  QStringLiteral("TxtUsuarios"), QStringLiteral("NomeUsu"),
+                  QStringLiteral("User name"), 100);
     auto *fullScreen = page.line(page.check(nullptr, QStringLiteral("chkPantaComple"),
                                             QStringLiteral("Pantalla completa"), true));
     auto *fullScreenTitle =

@@ -429,7 +429,7 @@ void buildBarGroup(formkit::Form &form, QVBoxLayout *column)
         {"PalabraCancelar", "e_cancelar", "PalabraCancelar", "", "cor_cancelar",
          shell::RgbToColor(128, 0, 0)},
         {"Borrar", "e_borrar", "Borrar", "", "cor_borrar", shell::RgbToColor(192, 0, 0)},
-        {"ProxGardado", "e_gardado", nullptr, "", nullptr, 0},
+        {"ProxGardado", "e_gardado", "ProxGardado", "", nullptr, 0},
         {"ProxBorrado", "e_borrado", "ProxBorrado", "", nullptr, 0},
         {"MBorraT", "m_borrar", "MBorraT", "", nullptr, 0},
     };

@@ -468,8 +468,9 @@ void buildEntryPage(formkit::Form &form, QWidget *tab)
     look.colour(fieldLook, QStringLiteral("DatosFondoCor"), 0xFFFFFF, QStringLiteral("ServCorFondo"));
     look.check(fieldLook, QStringLiteral("TitSombra2"), QStringLiteral("Sombra"), true);
     fieldLook->addStretch(1);
-    look.edit(look.line(QStringLiteral("Cabeceira"), QStringLiteral("Cabeceira")),
-              QStringLiteral("Edit4"), QString(), 100);
+    look.pageText(look.line(QStringLiteral("Cabeceira"), QStringLiteral("Cabeceira")),
+                  QStringLiteral("Edit4"), QStringLiteral("TlEventos"), QStringLiteral("Events"),
+                  100);
     look.font(look.line(QStringLiteral("Fonte"), QStringLiteral("Fonte")),
               QStringLiteral("introTitFont"), QStringLiteral("SpeedButton29"));
     auto *headingLook = look.line();

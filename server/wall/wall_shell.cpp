@@ -330,9 +330,12 @@ void buildDialogStyle(formkit::Form &form, const WallShellOptions &options, QBox
     style.colour(buttons, QStringLiteral("cor_gardar"), 0x008000, QStringLiteral("ServCorFondo"));
     style.colour(buttons, QStringLiteral("cor_cancelar"), shell::RgbToColor(255, 0, 0), QStringLiteral("ServCorFondo"));
     style.colour(buttons, QStringLiteral("cor_cancelar1"), 0xFFFFFF, QStringLiteral("ServCorTexto"));
-    shell::SetHintKey(style.edit(buttons, QStringLiteral("e_aceptar"), QString(), 100),
+    shell::SetHintKey(style.pageText(buttons, QStringLiteral("e_aceptar"),
+                                     QStringLiteral("PalabraAceptar"), QStringLiteral("OK"), 100),
                       QStringLiteral("MuroAceptar"));
-    shell::SetHintKey(style.edit(buttons, QStringLiteral("e_cancelar"), QString(), 100),
+    shell::SetHintKey(style.pageText(buttons, QStringLiteral("e_cancelar"),
+                                     QStringLiteral("PalabraCancelar"), QStringLiteral("Cancel"),
+                                     100),
                       QStringLiteral("MuroCancelar"));
 }
 

@@ -317,7 +317,7 @@ void buildLabels(formkit::Form &form, QWidget *tab)
               {"borrarText", "Delete", "MBorraT"},
               {"textLogout", "Log out", "UsuPecharSesion"}},
              100);
-    textLine(buttons, "ComenEtAceptar", {{"e_aceptar", ""}}, 100);
+    textLine(buttons, "ComenEtAceptar", {{"e_aceptar", "OK", "PalabraAceptar"}}, 100);
     textLine(buttons, "ComenEtCancelar", {{"e_cancelar", "Cancel", "PalabraCancelar"}}, 100);
     textLine(
         buttons, "XaMenu",

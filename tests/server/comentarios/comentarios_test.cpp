@@ -51,7 +51,7 @@ TEST_F(ComentariosTest, ANewEditorHoldsTheDefaultsOfThePage)
         {"FonteItems1", "Verdana, Geneva, sans-serif"},
         {"fonteForm", "Verdana, Geneva, sans-serif"},
         {"chivataFontComentario", "Verdana, Geneva, sans-serif"},
-        {"TxtUsuarios", ""},
+        {"TxtUsuarios", "Nome de usuario"},
         {"avatarFile", ""},
         {"borderSeleTit", "solid"},
         {"bordeStile", "solid"},

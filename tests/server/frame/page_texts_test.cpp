@@ -78,25 +78,19 @@ TEST_F(PageTextsTest, NoTextAServerPageShowsStartsEmptyUnlessTheAuthorMayLeaveIt
     const std::map<QString, QStringList> mayStayEmpty = {
         // The message box is named for a screen reader all the same.
         {QStringLiteral("MESSENGER"), {QStringLiteral("placeholder")}},
-        // Not yet judged: each is to be given a start text, or moved above with the reason the
-        // page needs none.
+        // The coordinator's account: without a login the site has no coordinator, and no
+        // language gives a person's name.
         {QStringLiteral("USUARIOS"), {QStringLiteral("Edit1"), QStringLiteral("Edit2")}},
+        // Hints inside fields the dialog captions already.
         {QStringLiteral("STICKY"),
-         {QStringLiteral("WordPlaceHolder"), QStringLiteral("DescriPlaceHolder"),
-          QStringLiteral("e_aceptar"), QStringLiteral("e_cancelar")}},
+         {QStringLiteral("WordPlaceHolder"), QStringLiteral("DescriPlaceHolder")}},
         {QStringLiteral("POLAROID2"),
          {QStringLiteral("WordPlaceHolder"), QStringLiteral("DescriPlaceHolder")}},
-        {QStringLiteral("TIMELINE"),
-         {QStringLiteral("Edit35"), QStringLiteral("editDescriRequired"), QStringLiteral("Edit4")}},
-        {QStringLiteral("COMENTARIOS"), {QStringLiteral("TxtUsuarios")}},
-        {QStringLiteral("XARQUIVOS"), {QStringLiteral("Edit6"), QStringLiteral("e_aceptar")}},
-        {QStringLiteral("FORMULARIO"), {QStringLiteral("e_gardado")}},
-        {QStringLiteral("DESKTOP"),
-         {QStringLiteral("libreriaLabel"), QStringLiteral("axendaLabel"),
-          QStringLiteral("mostraCalendario"), QStringLiteral("diaAntes"),
-          QStringLiteral("diaDespois"), QStringLiteral("engadirNota"),
-          QStringLiteral("inicioLabel"), QStringLiteral("usuariosLabel"),
-          QStringLiteral("mensaxesLabel"), QStringLiteral("carpetasLabel")}},
+        // The link's address is the author's, not words; the address field is captioned and
+        // may be left empty by the pupil.
+        {QStringLiteral("TIMELINE"), {QStringLiteral("Edit35"), QStringLiteral("editDescriRequired")}},
+        // Extensions beyond the ticked kinds: none while empty.
+        {QStringLiteral("XARQUIVOS"), {QStringLiteral("Edit6")}},
     };
     // A package holds no activity yet and publishes nothing.
     const QStringList publishNothingAsTheyStart = {QStringLiteral("PAQUETE")};
