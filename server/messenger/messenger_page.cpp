@@ -294,8 +294,11 @@ void WriteIndexPage(const formkit::Form &form, const QString &pageFolder)
              {QStringLiteral("close"), ui("UsuPechar")},
              {QStringLiteral("ATTACH_BUTTON"),
               attachments
-                  ? QStringLiteral("<button id=\"attach\" title=\"&#128206;\" aria-label=\"") +
-                        ui("MessAdxuntar") + QStringLiteral("\">&#128206;</button>")
+                  // The file glyph of the page's own button font: no system font is sure to
+                  // draw a paper clip.
+                  ? QStringLiteral("<button id=\"attach\" title=\"") + ui("MessAdxuntar") +
+                        QStringLiteral("\" aria-label=\"") + ui("MessAdxuntar") +
+                        QStringLiteral("\">F</button>")
                   : QString()},
              {QStringLiteral("ATTACH_DIALOG"), dialog}})));
 }

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { assertNoPageErrors, focusedAccessible, tabTo } from '../harness.mjs';
 import { iconButtonProblems } from '../icon_buttons.mjs';
 import { Client, assertInert, backgroundPicture, hostileTitle, isLoginForm, languageText, languageTexts, oddPictureName, openSitePage,
-         pageToken, submitLogin } from './common.mjs';
+         pageToken, submitLogin, clickAtItsPlace } from './common.mjs';
 import { serveSites, skip, page, server, ask, json, loggedIn, openMessenger, messengerPage, send,
          picture, postsFile, startPage } from './messenger_site.mjs';
 import fs from 'node:fs';
@@ -147,8 +147,15 @@ test('a photo sent in private shows to its addressee; a sender whose room is ful
     await openMessenger(php);
     const ana = await messengerPage(t, php, 'Ana', 'an4pass');
     const carla = await messengerPage(t, php, 'carla', 'c4rla');
+    // The attach button is drawn by the page's own button font, and says what it does.
+    assert.deepEqual(await ana.evaluate(async () => {
+        const button = document.getElementById('attach');
+        await document.fonts.load('16px Plexon_arrows', button.textContent);
+        return [getComputedStyle(button).fontFamily.replace(/"/g, ''), document.fonts.check('16px Plexon_arrows', button.textContent),
+                button.title, button.getAttribute('aria-label')];
+    }), ['Plexon_arrows', true, 'Attach a file', 'Attach a file']);
     const attach = async (comment) => {
-        await ana.click('#attach');
+        await clickAtItsPlace(ana, '#attach');
         await ana.waitForSelector('#m_attach', { state: 'visible' });
         await ana.setInputFiles('#fileattach', await picture(60, 40));
         await ana.fill('#textattach', comment);
