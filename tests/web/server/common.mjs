@@ -468,17 +468,28 @@ export async function backgroundPicture(page, selector) {
 }
 
 // Clicks the middle of the element `selector` with the mouse, once it is shown there and
-// nothing covers it (scrolled to the middle of the window first with scroll).
+// nothing covers it (scrolled to the middle of the window first with scroll). A page still
+// laying out or fading in is given time to settle: the place must hold over two frames, and
+// an element still covered or without size when the time is up fails.
 export async function clickAtItsPlace(page, selector, { scroll = false } = {}) {
-    // Within the usual time limit, so that a page that stopped answering fails here.
-    const box = await page.locator(selector).first().evaluate((element, scroll) => {
+    const place = () => page.locator(selector).first().evaluate(async (element, scroll) => {
         if (scroll) element.scrollIntoView({ block: 'center' });
-        const r = element.getBoundingClientRect();
-        const x = r.left + r.width / 2;
-        const y = r.top + r.height / 2;
-        const hit = document.elementFromPoint(x, y);
-        return { x, y, hits: hit === element || element.contains(hit), width: r.width, height: r.height };
+        const at = () => {
+            const r = element.getBoundingClientRect();
+            const x = r.left + r.width / 2;
+            const y = r.top + r.height / 2;
+            const hit = document.elementFromPoint(x, y);
+            return { x, y, hits: hit === element || element.contains(hit), width: r.width, height: r.height };
+        };
+        const before = at();
+        await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+        const now = at();
+        return { ...now, still: now.x === before.x && now.y === before.y };
     }, scroll, { timeout: 30000 });
+    let box = await place();
+    for (const until = Date.now() + 10000; !(box.hits && box.still && box.width > 0 && box.height > 0)
+         && Date.now() < until;)
+        box = await place();
     assert.ok(box.hits && box.width > 0 && box.height > 0, `${selector} is covered or has no size`);
     await page.mouse.click(box.x, box.y);
 }
