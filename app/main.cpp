@@ -13,9 +13,10 @@ namespace {
 
 using namespace shell;
 
-// Takes the single-instance lock before anything else (a second start returns
-// 0 at once and touches nothing), creates the main window, shows it and runs
-// the event loop until it closes. With the environment variable
+// Takes the single-instance lock before anything else (a second start asks the
+// running one to bring its window to the front, returns 0 at once and touches
+// nothing), creates the main window, shows it and runs the event loop until it
+// closes. With the environment variable
 // PLEXON_SMOKE_EXIT_MS set to a number of milliseconds, the program closes its
 // main window that long after start and returns 0 only when the window was
 // shown with its caption and without start-up errors. With
@@ -23,10 +24,16 @@ using namespace shell;
 // painted and no event waits (start-up is timed this way).
 int RunProgram(int argc, char **argv)
 {
-    // Before anything else: a second start ends here and touches nothing.
+    // Before anything else: a second start ends here and touches nothing but
+    // the running one's window, which it brings to the front.
     SingleInstance instance;
-    if (!instance.tryAcquire())
+    if (!instance.tryAcquire()) {
+        const QCoreApplication application(argc, argv);
+        if (!instance.askHolderToShowItsWindow())
+            qWarning("Plexon is already running (%s) and did not answer.",
+                     qPrintable(instance.lockFilePath()));
         return 0;
+    }
 
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Plexon"));
@@ -58,6 +65,8 @@ int RunProgram(int argc, char **argv)
     if (qEnvironmentVariableIsSet("PLEXON_EXIT_WHEN_SHOWN"))
         QuitOnceShown();
     mainWindow->showMaximized();
+    // Requests of later starts wait for the event loop, and so for the window.
+    instance.listenForLaterStarts();
     const int result = QApplication::exec();
     if (smoke)
         return smokePassed ? 0 : 1;

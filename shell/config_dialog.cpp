@@ -302,8 +302,13 @@ void TConfigurarW::FormShow()
     SettingsValues shown = values();
     if (const auto lines = LoadSettingsLines())
         ReadDialogSettings(*lines, shown);
-    // The file's language is ticked; the dialog, like every other window,
-    // keeps the interface's language until the teacher clicks one.
+    // The interface's language is ticked, not the file's: the language menu
+    // and a project's own language switch the interface without writing the
+    // file, and a save for another setting must not bring the file's back at
+    // the next start. The dialog, like every other window, keeps that
+    // language until the teacher clicks one.
+    if (CurrentLanguage())
+        shown.language = CurrentLanguageLetter();
     {
         const QSignalBlocker quiet(m_confiIdioma);
         setValues(shown);

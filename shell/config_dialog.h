@@ -3,7 +3,8 @@
 // The configuration dialog: interface language, default colours, font and
 // alignment of new activities, default folders of the file dialogs, the web
 // server for previews of server pages and the PHP time zone. Each showing
-// reads the settings file; saving writes it whole, applies the language to
+// reads the settings file and ticks the language the interface speaks;
+// saving writes it whole, applies the language to
 // every form and switches the preview server; closing puts back the texts
 // that were in effect when the dialog was shown.
 

@@ -2,6 +2,10 @@
 
 #include "formkit/working_paths.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
 namespace shell {
 
 QString ProgramFolder;
@@ -18,6 +22,24 @@ SavedFlag ProjectSaved;
 QString WorkFolder()
 {
     return ProgramFolder + QStringLiteral("Temp");
+}
+
+QString PreviewServerAddress(const QString &path)
+{
+    if (ServerFolder.trimmed().isEmpty() || ServerHost.trimmed().isEmpty())
+        return {};
+    // Either side may reach the same folder through a link (a temporary folder, a home).
+    const auto real = [](const QString &file) {
+        const QString canonical = QFileInfo(file).canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(file).absoluteFilePath())
+                                   : canonical;
+    };
+    const QString root = real(ServerFolder.trimmed());
+    const QString file = real(path);
+    if (!file.startsWith(root + QLatin1Char('/')))
+        return {};
+    return QStringLiteral("http://") + ServerHost.trimmed() + QLatin1Char('/') +
+           QString::fromLatin1(QUrl::toPercentEncoding(file.mid(root.size() + 1), "/"));
 }
 
 QString MessageWithPath(const QString &text, const QString &path)

@@ -32,6 +32,11 @@ extern QString TimeZone;
 extern QString ServerType; // "0" none, "1" built-in PHP server, "2" external web server
 extern QString ServerPort;
 
+// The address at which the preview server (ServerHost serving ServerFolder)
+// shows a file below ServerFolder; empty without a server or for a file
+// outside its folder.
+QString PreviewServerAddress(const QString &path);
+
 // The key list of "parametro.idi" and the texts of the current language.
 extern QStringList UiKeys;
 extern QStringList UiTexts;

@@ -123,6 +123,8 @@ const QByteArray externalTail = "Europe/Lisbon\n"
 
 TEST_F(ConfigDialogTest, ShowsTheFileAndWritesItBackByteForByte)
 {
+    // The interface speaks the file's language, as after a start.
+    shell::SelectLanguage(QStringLiteral("F"));
     const QByteArray file = fullFile("F", folders, externalTail);
     writeSettings(file);
 
@@ -146,10 +148,9 @@ TEST_F(ConfigDialogTest, ShowsTheFileAndWritesItBackByteForByte)
     EXPECT_FALSE(component<formkit::RadioGroup>("RadioServer")->button(1)->isEnabled());
     EXPECT_EQ(component<QGroupBox>("gInterno")->geometry(),
               component<QGroupBox>("gExterno")->geometry());
-    // "TabSCO" from its fourth byte on, trimmed, in the interface's language
-    // (the file's is only ticked).
-    EXPECT_EQ(component<QLabel>("Label1")->text(), "Folder");
-    EXPECT_EQ(component<QLabel>("Label2")->text(), "Folder");
+    // "TabSCO" from its fourth byte on, trimmed, in the interface's language.
+    EXPECT_EQ(component<QLabel>("Label1")->text(), "Dossier");
+    EXPECT_EQ(component<QLabel>("Label2")->text(), "Dossier");
 
     m_dialog.BConfigGravarClick();
 
@@ -255,30 +256,29 @@ TEST_F(ConfigDialogTest, CloseBringsBackTheTextsShownAndSaveSwitchesEveryForm)
 TEST_F(ConfigDialogTest, SavingKeepsTheInterfaceLanguageUnlessOneIsChosenInTheDialog)
 {
     writeSettings(fullFile("G", folders, externalTail));
-    m_dialog.FormShow();
-    m_dialog.BConfigPecharClick();
-    // The language menu switches to English for this run only.
+    // The language menu switches to English without writing the file.
     shell::ChooseLanguage(QStringLiteral("I"));
 
-    // A colour changed and saved: Galician is still the dialog's choice, not clicked.
+    // The interface's language is ticked, and a colour changed and saved keeps it,
+    // in the interface and in the file the next start reads.
     m_dialog.FormShow();
+    auto *languages = component<formkit::RadioGroup>("ConfiIdioma");
+    EXPECT_EQ(languages->itemIndex(), shell::FindLanguage(QStringLiteral("I"))->dialogIndex);
     component<formkit::ColorButton>("FondoMostra")->setButtonColor(0x00FF00);
     m_dialog.BConfigGravarClick();
     EXPECT_EQ(m_dialog.closeResult(), QDialog::Accepted);
     EXPECT_EQ(shell::CurrentLanguageLetter(), "I");
     EXPECT_EQ(shell::UiText(QStringLiteral("imaxes")), "Images");
     EXPECT_EQ(component<QLabel>("imaxes")->text(), "Images");
-    EXPECT_TRUE(settings().contains("Idioma=G\n")) << "the file keeps the saved language";
+    EXPECT_TRUE(settings().contains("Idioma=I\n")) << settings().toStdString();
 
-    // Changed in the dialog, even back to the ticked one, the language is the teacher's choice.
+    // Chosen in the dialog, the language is the teacher's choice for the interface too.
     m_dialog.FormShow();
-    auto *languages = component<formkit::RadioGroup>("ConfiIdioma");
-    const int galician = languages->itemIndex();
-    languages->button(6)->click(); // French
-    languages->button(galician)->click();
+    languages->button(shell::FindLanguage(QStringLiteral("G"))->dialogIndex)->click();
     m_dialog.BConfigGravarClick();
     EXPECT_EQ(shell::CurrentLanguageLetter(), "G");
     EXPECT_EQ(component<QLabel>("imaxes")->text(), "Imaxes");
+    EXPECT_TRUE(settings().contains("Idioma=G\n"));
 }
 
 TEST_F(ConfigDialogTest, ExternalOrNoServerSetsTheServerValues)
@@ -465,16 +465,16 @@ TEST(ConfigDialogWindow, DragsWithinTheMainWindow)
 TEST_F(ConfigDialogTest, ShowModalReadsTheFileFirst)
 {
     writeSettings(fullFile("F", folders, externalTail));
-    int languageWhenShown = -2;
+    QString zoneWhenShown;
     testsupport::scriptedDialogs().answerModal([&](QDialog &) {
-        languageWhenShown = component<formkit::RadioGroup>("ConfiIdioma")->itemIndex();
+        zoneWhenShown = component<QLineEdit>("TimeZone")->text();
         m_dialog.BConfigPecharClick();
         return int(QDialog::Rejected);
     });
 
     EXPECT_EQ(m_dialog.showModal(), QDialog::Rejected);
 
-    EXPECT_EQ(languageWhenShown, 6);
+    EXPECT_EQ(zoneWhenShown, "Europe/Lisbon");
     EXPECT_EQ(testsupport::scriptedDialogs().texts(Ask::Modal), QStringList("ConfigurarW"));
 }
 

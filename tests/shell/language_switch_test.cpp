@@ -137,10 +137,11 @@ TEST_F(LanguageSwitch, TheLastSaveNoteAndQtsOwnDialogsFollowTheLanguage)
     inLanguage("P");
 }
 
-// Tools, Settings shows the language of the settings file ticked, whatever
-// the language menu chose for this run, and neither showing it, nor another
-// language clicked in it, nor closing it changes the language of the
-// interface (its status bar, Qt's own texts): only a language saved there does.
+// Tools, Settings shows the language the interface speaks ticked (the one the
+// language menu chose for this run, not the settings file's), and neither
+// showing it, nor another language clicked in it, nor closing it changes the
+// language of the interface (its status bar, Qt's own texts): only a language
+// saved there does.
 TEST_F(LanguageSwitch, OnlyALanguageSavedInTheSettingsSwitchesTheInterface)
 {
     choose("Sopa");
@@ -167,8 +168,8 @@ TEST_F(LanguageSwitch, OnlyALanguageSavedInTheSettingsSwitchesTheInterface)
             window.show();
             auto *form = window.findChild<shell::ModalForm *>();
             auto *languages = form->find<formkit::RadioGroup>(QStringLiteral("ConfiIdioma"));
-            EXPECT_EQ(languages->itemIndex(), shell::FindLanguage(QStringLiteral("G"))->dialogIndex)
-                << "the file's language is ticked";
+            EXPECT_EQ(languages->itemIndex(), shell::FindLanguage(QStringLiteral("I"))->dialogIndex)
+                << "the interface's language is ticked";
             staysEnglish("shown");
             QTest::mouseClick(languages->button(language), Qt::LeftButton, {}, QPoint(4, 4));
             EXPECT_EQ(languages->itemIndex(), language);

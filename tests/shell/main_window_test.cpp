@@ -903,4 +903,38 @@ TEST_F(MainWindowTest, TheLanguageMenuListsThirteenLanguagesAndMirrorsTheCurrent
     EXPECT_EQ(formkit::readLines(file("plexon.cfg"))->at(2), QStringLiteral("Idioma=I"));
 }
 
+// A teacher who switched the interface from the menu and saves the settings for
+// another reason (the time zone) keeps the language she works in, now and at the
+// next start.
+TEST_F(MainWindowTest, SettingsTickTheInterfacesLanguageAndSavingKeepsItForTheNextStart)
+{
+    m_settings[2] = QStringLiteral("Idioma=G");
+    writeSettings();
+    ASSERT_EQ(item<QMenu>("Arquivo")->title(), QStringLiteral("&Arquivo"));
+    choose("English1");
+    ASSERT_EQ(item<QMenu>("Arquivo")->title(), QStringLiteral("&File"));
+
+    int ticked = -1;
+    scriptedDialogs().answerModal([&](QDialog &dialog) {
+        ticked = dialog.findChild<formkit::RadioGroup *>(QStringLiteral("ConfiIdioma"))->itemIndex();
+        auto *zone = dialog.findChild<QLineEdit *>(QStringLiteral("TimeZone"));
+        zone->selectAll();
+        QTest::keyClicks(zone, QStringLiteral("Atlantic/Canary"));
+        QTest::mouseClick(dialog.findChild<QAbstractButton *>(QStringLiteral("BConfigGravar")),
+                          Qt::LeftButton);
+        return dialog.result();
+    });
+    choose("Configurar");
+    EXPECT_EQ(ticked, shell::FindLanguage(QStringLiteral("I"))->dialogIndex);
+    const QStringList saved = formkit::readLines(file("plexon.cfg")).value_or(QStringList());
+    ASSERT_GT(saved.size(), 35);
+    EXPECT_EQ(saved[2], QStringLiteral("Idioma=I"));
+    EXPECT_EQ(saved[35], QStringLiteral("Atlantic/Canary"));
+    EXPECT_EQ(item<QMenu>("Arquivo")->title(), QStringLiteral("&File"));
+
+    m_window.reset();
+    EXPECT_EQ(item<QMenu>("Arquivo")->title(), QStringLiteral("&File"));
+    EXPECT_TRUE(item<QAction>("English1")->isChecked());
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // The program as real processes: the single-instance guard between two
-// starts, the built-in PHP server serving the www folder, and a start under
-// an X server that shows the main window.
+// starts (the second bringing the first one's window to the front), the
+// built-in PHP server serving the www folder, and a start under an X server
+// that shows the main window.
 
 #include "formkit/bytes.h"
 #include "formkit/services.h"
@@ -12,6 +13,7 @@
 #include "support/doubles.h"
 #include "support/test_support.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -108,6 +110,7 @@ TEST(Processes, ASecondStartEndsAtOnceAndLeavesTheFirstOnesFilesAlone)
     ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(second.readAllStandardError(), QByteArray()) << "the first start answered";
     EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("Temp/work.txt"))));
     EXPECT_EQ(first.state(), QProcess::Running);
 
@@ -118,6 +121,47 @@ TEST(Processes, ASecondStartEndsAtOnceAndLeavesTheFirstOnesFilesAlone)
     shell::SingleInstance next(id);
     EXPECT_TRUE(QFile::exists(next.lockFilePath()));
     EXPECT_TRUE(next.tryAcquire());
+}
+
+// The teacher, who put the program away and starts it again, gets the window she
+// works in back in front; the second start ends and touches nothing of hers.
+TEST(Processes, ASecondStartBringsTheRunningWindowToTheFront)
+{
+    ProgramFolderCopy folder;
+    const QString id = uniqueInstanceId();
+    shell::ProgramFolder = folder.path();
+    shell::SingleInstance running(id);
+    ASSERT_TRUE(running.tryAcquire());
+    auto window = std::make_unique<shell::TPrincipalW>();
+    window->showMaximized();
+    ASSERT_TRUE(running.listenForLaterStarts());
+    ASSERT_TRUE(testsupport::writeFile(folder.file(QStringLiteral("Temp/work.txt")), "x"));
+
+    window->showMinimized();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &other; }, 5000));
+    ASSERT_TRUE(window->isMinimized());
+
+    QProcess second;
+    second.setProcessEnvironment(environmentFor(folder, id));
+    second.start(programPath(), {});
+    ASSERT_TRUE(second.waitForStarted(10000));
+    // This process answers the second start from its event loop.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 20000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(second.readAllStandardError(), QByteArray()) << "the running start answered";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QApplication::activeWindow() == window.get(); }, 5000));
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("Temp/work.txt"))));
+
+    window.reset();
+    shell::ProgramFolder.clear();
 }
 
 TEST(Processes, AStartUnderAnXServerShowsTheMainWindowAndEndsCleanly)

@@ -272,7 +272,18 @@ bool GeneratePages(TEWmenuW &editor, const QString &requestedMode)
             const QString page = site.folder + QLatin1Char('/') + site.pageFile;
             if (publish)
                 shell::NotePublishedPage(page);
-            shell::OpenInBrowser(page);
+            // Behind a users site the pages log in through PHP, which a page opened from the disk
+            // never reaches: the site opens through the preview server, or is only announced, as
+            // a server page is, where that server does not serve it.
+            if (publish && !users.isEmpty()) {
+                if (const QString address = shell::PreviewServerAddress(page); !address.isEmpty())
+                    shell::OpenInBrowser(address);
+                else
+                    formkit::dialogs().information(shell::UiText(QStringLiteral("MCreado01")) + QLatin1Char(' ')
+                                                   + site.folder);
+            } else {
+                shell::OpenInBrowser(page);
+            }
         }
     } catch (const std::exception &e) {
         shell::DeleteFolderTree(StagingFolder(site.folder));

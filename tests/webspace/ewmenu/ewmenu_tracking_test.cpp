@@ -716,4 +716,54 @@ TEST_F(RepublishTest, PublishingAgainKeepsEveryJobAndAsksBeforeDroppingAny)
     }
 }
 
+// Behind a login the site's pages log in through PHP, which a page opened from the disk never
+// reaches: the published site opens through the preview server where it serves the site, and is
+// only announced where it does not. A site without a login opens from the disk as before.
+TEST_F(RepublishTest, ASiteBehindALoginOpensThroughThePreviewServer)
+{
+    const QString package = publishRepaso(false);
+    webspace::TEWmenuW &ew = openWebSpace();
+    buildSite(ew, package, outside(QStringLiteral("pub")));
+    shell::ServerFolder = testsupport::ExistingFolder(outside(QStringLiteral("www"))) + QLatin1Char('/');
+    shell::ServerHost = QStringLiteral("localhost:8765");
+    const QString users = ew.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->text();
+    ASSERT_FALSE(users.isEmpty());
+
+    struct Case
+    {
+        const char *name;
+        const char *publishIn;
+        bool login;
+        QUrl opened; // empty: nothing is opened, the site is announced
+    };
+    const Case cases[] = {
+        {"in the server's folder", "www/aula 1", true, QUrl(QStringLiteral("http://localhost:8765/aula%201/espazo/espazo.htm"))},
+        {"outside it", "pub", true, QUrl()},
+        {"without a login", "www/libre", false, QUrl::fromLocalFile(outside(QStringLiteral("www/libre/espazo/espazo.htm")))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        chooseFolder(ew, "DirectorioGardar", testsupport::ExistingFolder(outside(QString::fromUtf8(c.publishIn))));
+        type(ew.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->lineEdit(), c.login ? users : QString());
+        const qsizetype before = testsupport::recordingBrowser().opened().size();
+        DialogScript script;
+        ASSERT_TRUE(webspace::ewmenu::GeneratePages(ew, QStringLiteral("publica")))
+            << script->texts(Ask::Error).join('|').toStdString();
+        EXPECT_EQ(script->texts(Ask::Confirm), QStringList());
+        const QList<QUrl> opened = testsupport::recordingBrowser().opened().mid(before);
+        if (c.opened.isEmpty()) {
+            EXPECT_TRUE(opened.isEmpty()) << opened.value(0).toString().toStdString();
+            EXPECT_EQ(script->texts(Ask::Information),
+                      QStringList{shell::UiText(QStringLiteral("MCreado01")) + QLatin1Char(' ') +
+                                  outside(QString::fromUtf8(c.publishIn) + QStringLiteral("/espazo"))});
+        } else {
+            ASSERT_EQ(opened.size(), 1);
+            EXPECT_EQ(opened.first(), c.opened) << opened.first().toString().toStdString();
+            EXPECT_EQ(script->texts(Ask::Information), QStringList());
+        }
+    }
+    shell::ServerFolder.clear();
+    shell::ServerHost.clear();
+}
+
 } // namespace
