@@ -357,6 +357,15 @@ bool RefuseLinkedFolder(formkit::Form &form, const QString &name)
 
 void WatchUsersFolder(formkit::Form &form, UsersFolderRules rules)
 {
+    // The project file keeps the folder only through its hidden copy, so a users folder without
+    // one would come back empty: an editor that places none gets it beside the field.
+    auto *field = form.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
+    if (field && !form.find<QLineEdit>(QStringLiteral("ChivataDirectorioUsuarios"))) {
+        auto *copy = form.add<QLineEdit>(QStringLiteral("ChivataDirectorioUsuarios"), formkit::Kind::Edit,
+                                         field->parentWidget());
+        copy->setText(field->text());
+        copy->hide();
+    }
     WatchLinkedFolder(form, usersFolderLinkRules(std::move(rules)));
 }
 
