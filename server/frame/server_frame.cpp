@@ -211,15 +211,24 @@ public:
         setObjectName(QStringLiteral("LinkedFolderWatch"));
     }
     LinkedFolderRules rules;
+    // While a publication's refusal of the field is on screen: the message box takes the focus,
+    // which finishes the field's editing, and its leaving must not say the same words again.
+    bool refusing = false;
 };
+
+LinkedFolderWatch *linkedFolderWatch(const formkit::Form &form, const QString &field)
+{
+    for (auto *watch : form.findChildren<LinkedFolderWatch *>(QStringLiteral("LinkedFolderWatch"),
+                                                              Qt::FindDirectChildrenOnly))
+        if (watch->rules.field == field)
+            return watch;
+    return nullptr;
+}
 
 const LinkedFolderRules *linkedFolderRules(const formkit::Form &form, const QString &field)
 {
-    for (const auto *watch : form.findChildren<LinkedFolderWatch *>(QStringLiteral("LinkedFolderWatch"),
-                                                                    Qt::FindDirectChildrenOnly))
-        if (watch->rules.field == field)
-            return &watch->rules;
-    return nullptr;
+    const LinkedFolderWatch *watch = linkedFolderWatch(form, field);
+    return watch ? &watch->rules : nullptr;
 }
 
 // A users-folder field no editor gave rules to: the users site's own, blinking on Timer2.
@@ -299,6 +308,8 @@ void linkedFolderChanged(formkit::Form &form, const QString &name)
 
 void linkedFolderLeft(formkit::Form &form, const QString &field)
 {
+    if (const LinkedFolderWatch *watch = linkedFolderWatch(form, field); watch && watch->refusing)
+        return;
     const QString problem = linkedFolderProblem(form, field);
     if (problem.isEmpty())
         return;
@@ -349,7 +360,15 @@ bool RefuseLinkedFolder(formkit::Form &form, const QString &name)
     showTabOf(field);
     pagekit::ShowProgressPanel(form, false);
     outlineLinkedFolder(form, rulesOf(form, name));
-    formkit::dialogs().error(problem);
+    {
+        LinkedFolderWatch *watch = linkedFolderWatch(form, name);
+        const QPointer<LinkedFolderWatch> said(watch);
+        if (watch)
+            watch->refusing = true;
+        formkit::dialogs().error(problem);
+        if (said)
+            said->refusing = false;
+    }
     if (field)
         field->setFocus();
     return true;

@@ -180,6 +180,54 @@ TEST_P(UsersFolderTest, TypedTextStaysAndABadFolderIsToldWhenLeftAndWhenPublishe
     EXPECT_EQ(m_field->text(), refused);
 }
 
+// A message box takes the focus from the field it speaks of, as the real one does when it shows:
+// a field the teacher typed in and did not leave finishes its editing then.
+class FocusTakingDialogs : public testsupport::ScriptedDialogs
+{
+public:
+    void error(const QString &text) override
+    {
+        QWidget *before = QApplication::activeWindow();
+        QWidget box;
+        box.show();
+        QApplication::setActiveWindow(&box);
+        QCoreApplication::processEvents();
+        ScriptedDialogs::error(text);
+        box.hide();
+        if (before)
+            QApplication::setActiveWindow(before);
+        QCoreApplication::processEvents();
+    }
+};
+
+// A folder typed and published at once, before the field is left: the publication's refusal is
+// the one message, though its box takes the focus from the field and so finishes the typing.
+TEST_P(UsersFolderTest, AFolderTypedAndPublishedAtOnceIsToldOnce)
+{
+    const QString missing = outside("sites/nowhere");
+    {
+        DialogScript script;
+        type(missing);
+    }
+    ASSERT_TRUE(m_field->lineEdit()->hasFocus());
+    auto *dialogs = new FocusTakingDialogs;
+    std::unique_ptr<formkit::Dialogs> previous = formkit::setDialogs(std::unique_ptr<formkit::Dialogs>(dialogs));
+    const QStringList written = publish();
+    const QStringList said = dialogs->texts(Ask::Error);
+    const qsizetype asked = dialogs->asked().size();
+    formkit::setDialogs(std::move(previous));
+    EXPECT_EQ(written, QStringList());
+    EXPECT_EQ(said, QStringList{shell::UiText("MPa6") + "\n" + missing});
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(m_field->text(), missing);
+    // Left afterwards, the field says nothing more until its text changes.
+    {
+        DialogScript script;
+        leaveWith(Qt::Key_Tab);
+        EXPECT_EQ(script->texts(Ask::Error), QStringList());
+    }
+}
+
 const EditorCase everyEditorWithAUsersFolder[] = {
     EditorCase{"CHAT", "Timer2", "DirectorioGardar", {{"Iniciais", "sala"}}},
     EditorCase{"COMENTARIOS", "Timer2", "DirectorioGardar", {{"Iniciais", "debate"}}},
