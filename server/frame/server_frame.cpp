@@ -211,9 +211,10 @@ public:
         setObjectName(QStringLiteral("LinkedFolderWatch"));
     }
     LinkedFolderRules rules;
-    // While a publication's refusal of the field is on screen: the message box takes the focus,
-    // which finishes the field's editing, and its leaving must not say the same words again.
-    bool refusing = false;
+    // While the field's problem is on screen: the message box takes the focus (and closes a menu
+    // that took it first), which finishes the field's editing, and its leaving must not say the
+    // same words again.
+    bool telling = false;
 };
 
 LinkedFolderWatch *linkedFolderWatch(const formkit::Form &form, const QString &field)
@@ -223,6 +224,17 @@ LinkedFolderWatch *linkedFolderWatch(const formkit::Form &form, const QString &f
         if (watch->rules.field == field)
             return watch;
     return nullptr;
+}
+
+// Says what is wrong with the field's folder, once.
+void tellLinkedFolderProblem(formkit::Form &form, const QString &field, const QString &problem)
+{
+    const QPointer<LinkedFolderWatch> watch(linkedFolderWatch(form, field));
+    if (watch)
+        watch->telling = true;
+    formkit::dialogs().error(problem);
+    if (watch)
+        watch->telling = false;
 }
 
 const LinkedFolderRules *linkedFolderRules(const formkit::Form &form, const QString &field)
@@ -308,13 +320,13 @@ void linkedFolderChanged(formkit::Form &form, const QString &name)
 
 void linkedFolderLeft(formkit::Form &form, const QString &field)
 {
-    if (const LinkedFolderWatch *watch = linkedFolderWatch(form, field); watch && watch->refusing)
+    if (const LinkedFolderWatch *watch = linkedFolderWatch(form, field); watch && watch->telling)
         return;
     const QString problem = linkedFolderProblem(form, field);
     if (problem.isEmpty())
         return;
     outlineLinkedFolder(form, rulesOf(form, field));
-    formkit::dialogs().error(problem);
+    tellLinkedFolderProblem(form, field, problem);
 }
 
 void blinkLinkedFolder(formkit::Form &form, const QString &name)
@@ -360,15 +372,7 @@ bool RefuseLinkedFolder(formkit::Form &form, const QString &name)
     showTabOf(field);
     pagekit::ShowProgressPanel(form, false);
     outlineLinkedFolder(form, rulesOf(form, name));
-    {
-        LinkedFolderWatch *watch = linkedFolderWatch(form, name);
-        const QPointer<LinkedFolderWatch> said(watch);
-        if (watch)
-            watch->refusing = true;
-        formkit::dialogs().error(problem);
-        if (said)
-            said->refusing = false;
-    }
+    tellLinkedFolderProblem(form, name, problem);
     if (field)
         field->setFocus();
     return true;

@@ -13,6 +13,7 @@
 #include "support/readability.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
@@ -180,14 +181,18 @@ TEST_P(UsersFolderTest, TypedTextStaysAndABadFolderIsToldWhenLeftAndWhenPublishe
     EXPECT_EQ(m_field->text(), refused);
 }
 
-// A message box takes the focus from the field it speaks of, as the real one does when it shows:
-// a field the teacher typed in and did not leave finishes its editing then.
+// A message box closes any menu that is open and takes the focus from the field it speaks of, as
+// the real one does when it shows: a field the teacher typed in and did not leave finishes its
+// editing then.
 class FocusTakingDialogs : public testsupport::ScriptedDialogs
 {
 public:
     void error(const QString &text) override
     {
         QWidget *before = QApplication::activeWindow();
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+        QCoreApplication::processEvents();
         QWidget box;
         box.show();
         QApplication::setActiveWindow(&box);
@@ -200,29 +205,49 @@ public:
     }
 };
 
-// A folder typed and published at once, before the field is left: the publication's refusal is
-// the one message, though its box takes the focus from the field and so finishes the typing.
-TEST_P(UsersFolderTest, AFolderTypedAndPublishedAtOnceIsToldOnce)
+// A folder typed and, before the field is left, published at once or left for a menu: the one
+// message is said once, though its box takes the focus from the field and so finishes the typing
+// again.
+TEST_P(UsersFolderTest, AFolderTypedAndLeftForAMenuOrPublishedAtOnceIsToldOnce)
 {
     const QString missing = outside("sites/nowhere");
+    const struct
     {
+        const char *way;
+        std::function<QStringList()> act;
+    } ways[] = {
+        {"published", [this] { return publish(); }},
+        {"menu",
+         [this] {
+             QMenu menu;
+             menu.addAction(QStringLiteral("Abrir"));
+             menu.popup(m_field->mapToGlobal(QPoint(0, m_field->height())));
+             settle();
+             menu.close();
+             return QStringList();
+         }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.way);
+        {
+            DialogScript script;
+            type(QString());
+            type(missing);
+        }
+        ASSERT_TRUE(m_field->lineEdit()->hasFocus());
+        auto *dialogs = new FocusTakingDialogs;
+        std::unique_ptr<formkit::Dialogs> previous = formkit::setDialogs(std::unique_ptr<formkit::Dialogs>(dialogs));
+        const QStringList written = way.act();
+        const QStringList said = dialogs->texts(Ask::Error);
+        const qsizetype asked = dialogs->asked().size();
+        formkit::setDialogs(std::move(previous));
+        EXPECT_EQ(written, QStringList());
+        EXPECT_EQ(said, QStringList{shell::UiText("MPa6") + "\n" + missing});
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(m_field->text(), missing);
+        // Left afterwards, the field says nothing more until its text changes.
         DialogScript script;
-        type(missing);
-    }
-    ASSERT_TRUE(m_field->lineEdit()->hasFocus());
-    auto *dialogs = new FocusTakingDialogs;
-    std::unique_ptr<formkit::Dialogs> previous = formkit::setDialogs(std::unique_ptr<formkit::Dialogs>(dialogs));
-    const QStringList written = publish();
-    const QStringList said = dialogs->texts(Ask::Error);
-    const qsizetype asked = dialogs->asked().size();
-    formkit::setDialogs(std::move(previous));
-    EXPECT_EQ(written, QStringList());
-    EXPECT_EQ(said, QStringList{shell::UiText("MPa6") + "\n" + missing});
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(m_field->text(), missing);
-    // Left afterwards, the field says nothing more until its text changes.
-    {
-        DialogScript script;
+        m_field->lineEdit()->setFocus();
         leaveWith(Qt::Key_Tab);
         EXPECT_EQ(script->texts(Ask::Error), QStringList());
     }
