@@ -423,6 +423,14 @@ TEST_F(UsersFolderProjectTest, EveryUsersFolderComesBackWithItsProjectAndAMovedO
     // The check has types to read: the server pages, the web space, the package and the desktop.
     for (const char *code : {"CHAT", "XARQUIVOS", "EWMENU", "PAQUETE", "DESKTOP"})
         ASSERT_TRUE(codes.contains(QLatin1String(code))) << code << " " << codes.join(' ').toStdString();
+    // The table the field's own tests run over holds every one of them.
+    QStringList tabled;
+    for (const EditorCase &c : everyEditorWithAUsersFolder)
+        tabled << QString::fromLatin1(c.code);
+    tabled.sort();
+    QStringList sorted = codes;
+    sorted.sort();
+    EXPECT_EQ(tabled, sorted);
     for (const shell::TypeDescriptor *type : types) {
         const QString code = type->codeText();
         SCOPED_TRACE(code.toStdString());
