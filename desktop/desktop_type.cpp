@@ -23,7 +23,6 @@ std::vector<Step> openingSteps()
             RestoreFolder{.copy = copy, .target = target, .key = key, .form = PF::SanitizedFolder}};
     };
     return {
-        UsersSiteFolder(),
         edits({"EditFondo", "EditFondoNote"}, "oBackFiles"),
         edits({"calctxt"}, "FolCal", PF::FolderMember),
         tool("ChivataXestor", "DirectorioXestor", "FolXes"),

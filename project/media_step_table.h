@@ -119,8 +119,8 @@ struct EditIntoCell
 };
 
 // A directory edit gets its folder back from the hidden copy the project
-// stores: the copy itself when it names a folder on this machine (key null),
-// else the copy re-pointed under key.
+// stores: the copy itself, as stored (key null), else the copy re-pointed
+// under key.
 struct RestoreFolder
 {
     const char *copy;
@@ -174,9 +174,6 @@ QStringList MediaKeysOf(const MediaSteps &steps, QStringList *folderKeys = nullp
 // play-sound button's group (soundGroup) into view.
 std::vector<Cell> PictureAndSounds(int firstColumn, const char *picture, const char *mp3,
                                    const char *ogg, const char *soundGroup);
-// The users site lies outside the project: its folder comes back as stored
-// when it exists on this machine, and the editor's own check then runs.
-Step UsersSiteFolder();
 // The data cells of a site's menu entries: entry types "2" and "3" (column 2)
 // name a file, "4" a file inside a folder stored whole, "5" a folder.
 std::vector<Cell> MenuEntryData(int dataColumn, const char *fileKey, const char *folderKey);

@@ -256,8 +256,8 @@ private:
         if (copy.isEmpty())
             return;
         if (!step.key) {
-            if (QFileInfo(copy).isDir())
-                SetTextOf(editor(), latin1(step.target), copy);
+            // A folder that is gone stays as stored, for the teacher to correct.
+            SetTextOf(editor(), latin1(step.target), copy);
             return;
         }
         const QString path = repointed(copy, step.key, step.form, "");
@@ -350,11 +350,6 @@ std::vector<Cell> PictureAndSounds(int firstColumn, const char *picture, const c
     };
 }
 
-Step UsersSiteFolder()
-{
-    return Step{RestoreFolder{.copy = "ChivataDirectorioUsuarios", .target = "DirectorioUsuarios"}};
-}
-
 std::vector<Cell> MenuEntryData(int dataColumn, const char *fileKey, const char *folderKey)
 {
     return {
@@ -421,13 +416,20 @@ void RunTypeMediaSteps(formkit::Form &editor, const QString &typeCode, const QSt
                        const QString &versionText)
 {
     refreshLog().clear();
-    const MediaSteps *type = stepsOf(typeCode);
-    if (!type)
-        return;
     Context context{editor, editor.objectName(), unpackFolder, versionText, 0};
     Runner runner(context);
-    for (const Step &step : type->steps)
-        runner.run(step);
+    if (const MediaSteps *type = stepsOf(typeCode))
+        for (const Step &step : type->steps)
+            runner.run(step);
+    // The users site lies outside the project: every editor with a users folder gets it back
+    // from the copy the project keeps, and the editor's own check then runs.
+    runner.run(Step{RestoreFolder{.copy = "ChivataDirectorioUsuarios", .target = "DirectorioUsuarios"}});
+}
+
+QString MissingUsersFolder(const formkit::Form &editor)
+{
+    const QString folder = steps::TextOf(editor, QStringLiteral("DirectorioUsuarios"));
+    return folder.isEmpty() || QFileInfo(folder).isDir() ? QString() : folder;
 }
 
 void RestoreMessageSounds(formkit::Form &editor, const QString &folder)

@@ -17,8 +17,10 @@ class Form;
 
 namespace project {
 
-// Runs the media and refresh steps of typeCode on the restored editor.
-// unpackFolder has no trailing "/". A code without steps does nothing.
+// Runs the media and refresh steps of typeCode on the restored editor, then
+// gives an editor with a users folder (DirectorioUsuarios) the folder its
+// hidden copy ChivataDirectorioUsuarios kept, whatever the type.
+// unpackFolder has no trailing "/". A code without steps does nothing else.
 // The project's version text (the value of its "Ver" line, which decides
 // whether an old test project's answer separators are converted) is read from
 // the unpack folder's "parametros.cfg". A picture that a step has to read and
@@ -27,6 +29,9 @@ void RunTypeMediaSteps(formkit::Form &editor, const QString &typeCode, const QSt
 // The same with the version text given by the caller.
 void RunTypeMediaSteps(formkit::Form &editor, const QString &typeCode, const QString &unpackFolder,
                        const QString &versionText);
+// The users folder the restored editor names when no folder of that path is on this machine (the
+// class's folder moved or deleted since the project was saved); empty otherwise.
+QString MissingUsersFolder(const formkit::Form &editor);
 
 // Re-points the editor's message-sound and statement-sound edits (found by
 // name) into folder, which ends with "/".

@@ -401,6 +401,12 @@ void openFile(const QString &path)
     shell::SetDefaultCursor();
     letEventsRun();
     reportDamage(prepared.damagedLines, reader.skipped());
+    // The class's users folder moved or was deleted since the project was saved: the field keeps
+    // the path for the teacher to correct, and publishing refuses it until then.
+    if (guard)
+        if (const QString missing = MissingUsersFolder(*guard); !missing.isEmpty())
+            formkit::dialogs().warning(shell::UiText(QStringLiteral("UsuCartafolGardadoNon")) +
+                                       QLatin1Char('\n') + missing);
 }
 
 } // namespace

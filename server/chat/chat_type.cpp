@@ -18,7 +18,7 @@ shell::TypeDescriptor describe()
     type.texts = true;
     type.appliesEditorDefaults = false;
     type.mediaKeys = "imachat";
-    type.mediaSteps = Steps({edits({"FondoPaxina"}, "imachat"), UsersSiteFolder()});
+    type.mediaSteps = Steps({edits({"FondoPaxina"}, "imachat")});
     type.pageMarkers = {{"<!--PlexonChat-->"}};
     type.operations.createEditor = CreateChatEditor;
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

@@ -21,8 +21,7 @@ shell::TypeDescriptor describe()
     type.appliesEditorDefaults = false;
     type.mediaKeys = "imacoment";
     type.mediaSteps = Steps(
-        {edits({"FondoPaxina", "fondoFondo", "avatarFile", "imaxeFondoComentario"}, "imacoment"),
-         UsersSiteFolder()});
+        {edits({"FondoPaxina", "fondoFondo", "avatarFile", "imaxeFondoComentario"}, "imacoment")});
     type.pageMarkers = {{"<!--PlexonComentarios-->"}};
     type.operations.createEditor = [] { return CreateEditor(); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

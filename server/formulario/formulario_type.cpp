@@ -22,7 +22,7 @@ shell::TypeDescriptor describe()
     type.sharedControls.initialsMaxLength = 12;
     type.mediaKeys = "imaForm imaFormIma";
     type.mediaSteps = Steps({edits({"EditFondoForm", "EditFondoFormFora"}, "imaForm"),
-                             rows("imaxes", {c(9, "imaFormIma")}), UsersSiteFolder()});
+                             rows("imaxes", {c(9, "imaFormIma")})});
     type.pageMarkers = {{"<!--PlexonFormularios-->"}};
     type.dialogCommands = {"SpeedButton14"};
     type.operations.createEditor = [] { return CreateEditor(); };

@@ -211,15 +211,36 @@ public:
         setObjectName(QStringLiteral("LinkedFolderWatch"));
     }
     LinkedFolderRules rules;
+    // While the field's problem is on screen: the message box takes the focus (and closes a menu
+    // that took it first), which finishes the field's editing, and its leaving must not say the
+    // same words again.
+    bool telling = false;
 };
+
+LinkedFolderWatch *linkedFolderWatch(const formkit::Form &form, const QString &field)
+{
+    for (auto *watch : form.findChildren<LinkedFolderWatch *>(QStringLiteral("LinkedFolderWatch"),
+                                                              Qt::FindDirectChildrenOnly))
+        if (watch->rules.field == field)
+            return watch;
+    return nullptr;
+}
+
+// Says what is wrong with the field's folder, once.
+void tellLinkedFolderProblem(formkit::Form &form, const QString &field, const QString &problem)
+{
+    const QPointer<LinkedFolderWatch> watch(linkedFolderWatch(form, field));
+    if (watch)
+        watch->telling = true;
+    formkit::dialogs().error(problem);
+    if (watch)
+        watch->telling = false;
+}
 
 const LinkedFolderRules *linkedFolderRules(const formkit::Form &form, const QString &field)
 {
-    for (const auto *watch : form.findChildren<LinkedFolderWatch *>(QStringLiteral("LinkedFolderWatch"),
-                                                                    Qt::FindDirectChildrenOnly))
-        if (watch->rules.field == field)
-            return &watch->rules;
-    return nullptr;
+    const LinkedFolderWatch *watch = linkedFolderWatch(form, field);
+    return watch ? &watch->rules : nullptr;
 }
 
 // A users-folder field no editor gave rules to: the users site's own, blinking on Timer2.
@@ -299,11 +320,13 @@ void linkedFolderChanged(formkit::Form &form, const QString &name)
 
 void linkedFolderLeft(formkit::Form &form, const QString &field)
 {
+    if (const LinkedFolderWatch *watch = linkedFolderWatch(form, field); watch && watch->telling)
+        return;
     const QString problem = linkedFolderProblem(form, field);
     if (problem.isEmpty())
         return;
     outlineLinkedFolder(form, rulesOf(form, field));
-    formkit::dialogs().error(problem);
+    tellLinkedFolderProblem(form, field, problem);
 }
 
 void blinkLinkedFolder(formkit::Form &form, const QString &name)
@@ -349,7 +372,7 @@ bool RefuseLinkedFolder(formkit::Form &form, const QString &name)
     showTabOf(field);
     pagekit::ShowProgressPanel(form, false);
     outlineLinkedFolder(form, rulesOf(form, name));
-    formkit::dialogs().error(problem);
+    tellLinkedFolderProblem(form, name, problem);
     if (field)
         field->setFocus();
     return true;
@@ -357,6 +380,15 @@ bool RefuseLinkedFolder(formkit::Form &form, const QString &name)
 
 void WatchUsersFolder(formkit::Form &form, UsersFolderRules rules)
 {
+    // The project file keeps the folder only through its hidden copy, so a users folder without
+    // one would come back empty: an editor that places none gets it beside the field.
+    auto *field = form.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
+    if (field && !form.find<QLineEdit>(QStringLiteral("ChivataDirectorioUsuarios"))) {
+        auto *copy = form.add<QLineEdit>(QStringLiteral("ChivataDirectorioUsuarios"), formkit::Kind::Edit,
+                                         field->parentWidget());
+        copy->setText(field->text());
+        copy->hide();
+    }
     WatchLinkedFolder(form, usersFolderLinkRules(std::move(rules)));
 }
 

@@ -140,8 +140,9 @@ void WatchLinkedFolder(formkit::Form &form, LinkedFolderRules rules);
 bool RefuseLinkedFolder(formkit::Form &form, const QString &field);
 
 // The users-folder field of an editor: DirectorioUsuarios, its outline
-// bordeUsuarios, a blink timer and, where the editor has it, the hidden copy
-// ChivataDirectorioUsuarios the project keeps. What the teacher types always
+// bordeUsuarios, a blink timer and the hidden copy ChivataDirectorioUsuarios
+// the project keeps (WatchUsersFolder adds it where the editor placed none,
+// so that every project keeps its users folder). What the teacher types always
 // stays: the folder is checked when the field is left (or Enter pressed, or a
 // folder chosen with its button) and when the project is published.
 struct UsersFolderRules

@@ -19,7 +19,7 @@ shell::TypeDescriptor describe()
     type.texts = true;
     type.mediaKeys = "imaGravadora";
     type.mediaSteps = Steps(
-        {UsersSiteFolder(), edits({"EditFondoNote", "EditFondoNote1", "FondoModal"}, "imaGravadora")});
+        {edits({"EditFondoNote", "EditFondoNote1", "FondoModal"}, "imaGravadora")});
     type.pageMarkers = {{"<!--PlexonGravadora-->"}};
     type.operations.createEditor = [] { return CreateEditor(); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

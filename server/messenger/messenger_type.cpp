@@ -20,8 +20,7 @@ shell::TypeDescriptor describe()
     type.appliesEditorDefaults = false;
     type.mediaKeys = "imaMessenger imaMessengerAvatar";
     type.mediaSteps = Steps({edits({"FondoPaxina"}, "imaMessenger"),
-                             edits({"avatarArquivo", "avatarGrupoArquivo"}, "imaMessengerAvatar"),
-                             UsersSiteFolder()});
+                             edits({"avatarArquivo", "avatarGrupoArquivo"}, "imaMessengerAvatar")});
     type.pageMarkers = {{"<!--PlexonMessenger-->"}};
     type.operations.createEditor = [] { return CreateEditor(); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

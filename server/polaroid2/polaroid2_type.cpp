@@ -19,7 +19,7 @@ shell::TypeDescriptor describe()
     type.texts = true;
     type.mediaKeys = "imaPolaroid";
     type.mediaSteps =
-        Steps({UsersSiteFolder(), edits({"EditFondoNote", "FondoContent", "FondoModal"}, "imaPolaroid")});
+        Steps({edits({"EditFondoNote", "FondoContent", "FondoModal"}, "imaPolaroid")});
     type.pageMarkers = {{"<!--PlexonPolaroid2-->"}};
     type.dialogCommands = {"SpeedButton14"};
     type.operations.createEditor = [] { return CreateEditor(); };

@@ -21,7 +21,7 @@ shell::TypeDescriptor describe()
     type.sharedControls.initialsMaxLength = 12;
     type.mediaKeys = "imaPoster";
     type.mediaSteps = Steps(
-        {edits({"FondoPaxina", "editFileThumb", "backImage"}, "imaPoster"), UsersSiteFolder()});
+        {edits({"FondoPaxina", "editFileThumb", "backImage"}, "imaPoster")});
     type.pageMarkers = {{"<!--PlexonPoster-->"}};
     type.operations.createEditor = [] { return CreateEditor(); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

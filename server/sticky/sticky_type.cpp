@@ -19,7 +19,7 @@ shell::TypeDescriptor describe()
     type.texts = true;
     type.mediaKeys = "imaSticky";
     type.mediaSteps =
-        Steps({UsersSiteFolder(), edits({"EditFondoNote", "FondoModal"}, "imaSticky")});
+        Steps({edits({"EditFondoNote", "FondoModal"}, "imaSticky")});
     type.pageMarkers = {{"<!--PlexonSticky-->"}};
     type.operations.createEditor = [] { return CreateEditor(); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

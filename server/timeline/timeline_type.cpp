@@ -20,7 +20,7 @@ shell::TypeDescriptor describe()
     type.appliesEditorDefaults = false;
     type.sharedControls.initialsMaxLength = 12;
     type.mediaKeys = "imaTime";
-    type.mediaSteps = Steps({edits({"FondoPaxina"}, "imaTime"), UsersSiteFolder()});
+    type.mediaSteps = Steps({edits({"FondoPaxina"}, "imaTime")});
     // The time line's second layout is told apart from the first.
     type.pageMarkers = {{"<!--PlexonTimeLine-->"}, {"<!--PlexonTimeLine2-->", "TIMELINE2"}};
     type.operations.createEditor = [] { return CreateEditor(); };

@@ -20,7 +20,7 @@ shell::TypeDescriptor describe()
     type.appliesEditorDefaults = false;
     type.sharedControls.initialsMaxLength = 12;
     type.mediaKeys = "imaXAr";
-    type.mediaSteps = Steps({edits({"FondoPaxina", "FondoModal"}, "imaXAr"), UsersSiteFolder()});
+    type.mediaSteps = Steps({edits({"FondoPaxina", "FondoModal"}, "imaXAr")});
     type.pageMarkers = {{"<!--PlexonXArquivos-->"}};
     type.operations.createEditor = [] { return CreateEditor(); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

@@ -818,8 +818,12 @@ TEST(MediaSteps, FolderChoicesComeBackFromTheirHiddenCopies)
     const Case cases[] = {
         {"CHAT", "SchatW", "ChivataDirectorioUsuarios", "DirectorioUsuarios", usersSite.path(),
          usersSite.path()},
+        // A users folder that is gone stays, for the teacher to correct; a type without opening
+        // steps of its own gets it back too.
         {"STICKY", "SStickyW", "ChivataDirectorioUsuarios", "DirectorioUsuarios",
-         usersSite.path() + QStringLiteral("/gone"), QString()},
+         usersSite.path() + QStringLiteral("/gone"), usersSite.path() + QStringLiteral("/gone")},
+        {"NOSTEPS", "APaqueteW", "ChivataDirectorioUsuarios", "DirectorioUsuarios", usersSite.path(),
+         usersSite.path()},
         {"EWMENU", "EWmenuW", "serIniChivato", "EditServidorIni", QStringLiteral("/srv/Mi sitio"),
          Unpack + QStringLiteral("/iniFol/Mi sitio")},
         {"DESKTOP", "DesktopW", "ChivataXestor", "DirectorioXestor",

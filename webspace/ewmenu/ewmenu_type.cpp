@@ -42,7 +42,6 @@ std::vector<Step> openingSteps()
                   .requireFilled = {1, 6}}},
         Step{Grid{.name = "DatosMenuG", .rows = Rows::All, .cells = graphic, .requireFilled = {0}}},
         call("RebuildMenuTree"),
-        UsersSiteFolder(),
     };
 }
 

@@ -312,6 +312,78 @@ TEST_F(PackagePublishTest, PublishingAgainKeepsTheLearnersResults)
     EXPECT_TRUE(QFile::exists(folder + "clase.htm"));
 }
 
+// The package's users folder is part of its project. Opened again and published as it stands,
+// the package keeps its login and its learners' results and asks only the folder's question.
+// Opened after the class's folder moved, it says so and keeps the path in the box for the
+// teacher to correct; publishing then refuses the folder in words, asks nothing and leaves the
+// package and its results as they were.
+TEST_F(PackagePublishTest, TheUsersFolderComesBackWithTheProjectAndAMovedOneIsSaidAndRefused)
+{
+    activityRow(1, "Sopa", m_pages[0], {"sequence"});
+    const QString users = outside("clase/usuarios");
+    for (const char *file : {"index.php", "usuarios.php", "usuarios_lib.php", "usuarios_para.php", "usuarios_slogin.php"})
+        ASSERT_TRUE(testsupport::writeFile(users + "/" + QLatin1String(file), QByteArray("<?php")));
+    {
+        DialogScript script;
+        script->answerFolder(users);
+        package().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->button()->click();
+    }
+    {
+        DialogScript script;
+        ASSERT_TRUE(publishPackage("clase")) << script->texts(Ask::Error).join('|').toStdString();
+    }
+    const QString folder = packageFolder("clase");
+    const QStringList stores = QDir(folder + "avalia").entryList({QStringLiteral("clase_*")}, QDir::Dirs);
+    ASSERT_EQ(stores.size(), 1);
+    const QString results = folder + "avalia/" + stores.first() + "/Ana.xml";
+    const QByteArray jobs = "<?xml version=\"1.0\"?>\n<plexon user=\"Ana\"><job><id>1</id></job></plexon>\n";
+    ASSERT_TRUE(testsupport::writeFile(results, jobs));
+    const QString project = outside("clase.plx");
+    saveAs(project);
+    // Another activity closes the package; the project is opened again with the open command.
+    const auto reopen = [&] {
+        choose("Sopa");
+        DialogScript script;
+        script->answerYes(); // the new activity is unsaved
+        script->answerFile(project, QStringLiteral("Abrir"));
+        choose("Abrir1");
+        return script->texts(Ask::Warning);
+    };
+    const auto files = [&] {
+        QStringList found;
+        for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+            found << it.next() + " " + QString::number(QFileInfo(it.filePath()).size());
+        found.sort();
+        return found;
+    };
+
+    EXPECT_EQ(reopen(), QStringList());
+    EXPECT_EQ(pagekit::FieldText(package(), "DirectorioUsuarios"), users);
+    {
+        DialogScript script;
+        script->answerYes();
+        ASSERT_TRUE(packages::paquete::GeneratePages(package(), shell::PublishMode::Folder))
+            << script->texts(Ask::Error).join('|').toStdString();
+        EXPECT_EQ(script->texts(Ask::Confirm), QStringList{testsupport::ReplacingQuestion(folder, true)});
+    }
+    EXPECT_EQ(testsupport::readFile(results), jobs);
+    EXPECT_TRUE(QFile::exists(folder + "index.php")) << "published behind the login";
+
+    ASSERT_TRUE(QDir().rename(outside("clase"), outside("clase-movida")));
+    EXPECT_EQ(reopen(), QStringList{shell::UiText("UsuCartafolGardadoNon") + "\n" + users});
+    EXPECT_EQ(pagekit::FieldText(package(), "DirectorioUsuarios"), users);
+    const QStringList published = files();
+    {
+        DialogScript script;
+        EXPECT_FALSE(packages::paquete::GeneratePages(package(), shell::PublishMode::Folder));
+        EXPECT_EQ(script->texts(Ask::Error), QStringList{shell::UiText("MPa6") + "\n" + users});
+        EXPECT_EQ(script->asked().size(), 1) << "nothing asked";
+    }
+    EXPECT_EQ(files(), published);
+    EXPECT_EQ(testsupport::readFile(results), jobs);
+    EXPECT_EQ(pagekit::FieldText(package(), "DirectorioUsuarios"), users);
+}
+
 TEST_F(PackagePublishTest, ScriptKeepsEveryTextAsTyped)
 {
     const QString hostile = QString::fromUtf8("a\"b'c\\d</script><b>é\u2028f&amp;");

@@ -3,13 +3,17 @@
 // when the field is left, and publishing with it is refused in the same words before
 // anything is written.
 
+#include "formkit/services.h"
 #include "shell/activity_types.h"
+#include "shell/editor_form.h"
+#include "shell/globals.h"
 #include "shell/language.h"
 #include "support/editor_fixture.h"
 #include "support/main_window_fixture.h"
 #include "support/readability.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
@@ -177,6 +181,78 @@ TEST_P(UsersFolderTest, TypedTextStaysAndABadFolderIsToldWhenLeftAndWhenPublishe
     EXPECT_EQ(m_field->text(), refused);
 }
 
+// A message box closes any menu that is open and takes the focus from the field it speaks of, as
+// the real one does when it shows: a field the teacher typed in and did not leave finishes its
+// editing then.
+class FocusTakingDialogs : public testsupport::ScriptedDialogs
+{
+public:
+    void error(const QString &text) override
+    {
+        QWidget *before = QApplication::activeWindow();
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+        QCoreApplication::processEvents();
+        QWidget box;
+        box.show();
+        QApplication::setActiveWindow(&box);
+        QCoreApplication::processEvents();
+        ScriptedDialogs::error(text);
+        box.hide();
+        if (before)
+            QApplication::setActiveWindow(before);
+        QCoreApplication::processEvents();
+    }
+};
+
+// A folder typed and, before the field is left, published at once or left for a menu: the one
+// message is said once, though its box takes the focus from the field and so finishes the typing
+// again.
+TEST_P(UsersFolderTest, AFolderTypedAndLeftForAMenuOrPublishedAtOnceIsToldOnce)
+{
+    const QString missing = outside("sites/nowhere");
+    const struct
+    {
+        const char *way;
+        std::function<QStringList()> act;
+    } ways[] = {
+        {"published", [this] { return publish(); }},
+        {"menu",
+         [this] {
+             QMenu menu;
+             menu.addAction(QStringLiteral("Abrir"));
+             menu.popup(m_field->mapToGlobal(QPoint(0, m_field->height())));
+             settle();
+             menu.close();
+             return QStringList();
+         }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.way);
+        {
+            DialogScript script;
+            type(QString());
+            type(missing);
+        }
+        ASSERT_TRUE(m_field->lineEdit()->hasFocus());
+        auto *dialogs = new FocusTakingDialogs;
+        std::unique_ptr<formkit::Dialogs> previous = formkit::setDialogs(std::unique_ptr<formkit::Dialogs>(dialogs));
+        const QStringList written = way.act();
+        const QStringList said = dialogs->texts(Ask::Error);
+        const qsizetype asked = dialogs->asked().size();
+        formkit::setDialogs(std::move(previous));
+        EXPECT_EQ(written, QStringList());
+        EXPECT_EQ(said, QStringList{shell::UiText("MPa6") + "\n" + missing});
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(m_field->text(), missing);
+        // Left afterwards, the field says nothing more until its text changes.
+        DialogScript script;
+        m_field->lineEdit()->setFocus();
+        leaveWith(Qt::Key_Tab);
+        EXPECT_EQ(script->texts(Ask::Error), QStringList());
+    }
+}
+
 const EditorCase everyEditorWithAUsersFolder[] = {
     EditorCase{"CHAT", "Timer2", "DirectorioGardar", {{"Iniciais", "sala"}}},
     EditorCase{"COMENTARIOS", "Timer2", "DirectorioGardar", {{"Iniciais", "debate"}}},
@@ -298,4 +374,102 @@ TEST_P(BlinkingUsersFolderTest, ClicksReachTheFieldAndItsButtonWhileTheOutlineBl
 
 INSTANTIATE_TEST_SUITE_P(EveryEditorWithAUsersFolder, BlinkingUsersFolderTest,
                          ::testing::ValuesIn(everyEditorWithAUsersFolder), codeOf);
+
+// The types whose editor has a users folder, found by making each type's editor.
+QList<const shell::TypeDescriptor *> typesWithAUsersFolder()
+{
+    QList<const shell::TypeDescriptor *> found;
+    for (const shell::TypeDescriptor &type : shell::ActivityTypes()) {
+        const auto &create = shell::OperationsOf(type).createEditor;
+        if (!create)
+            continue;
+        const std::unique_ptr<formkit::Form> editor(create());
+        if (editor && editor->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios")))
+            found << &type;
+    }
+    return found;
+}
+
+class UsersFolderProjectTest : public testsupport::MainWindowFixture
+{
+protected:
+    // The project at path through the open command, after another activity closed the one shown;
+    // the warnings the opening gave.
+    QStringList reopen(const QString &path)
+    {
+        choose("Sopa");
+        DialogScript script;
+        script->answerYes(); // the new activity is unsaved
+        script->answerFile(path, QStringLiteral("Abrir"));
+        choose("Abrir1");
+        return script->texts(Ask::Warning);
+    }
+    formkit::DirectoryEdit *usersField()
+    {
+        return m_window->currentEditor()->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
+    }
+};
+
+// Every editor with a users folder keeps it through its project: chosen with the field's button,
+// saved, closed and opened again, the folder is back in the box. Opened after the class's folder
+// moved, the project says so once and keeps the path in the box; publishing it then says the
+// folder is missing and stops, asking nothing and writing nothing.
+TEST_F(UsersFolderProjectTest, EveryUsersFolderComesBackWithItsProjectAndAMovedOneIsSaidAndRefused)
+{
+    const QList<const shell::TypeDescriptor *> types = typesWithAUsersFolder();
+    QStringList codes;
+    for (const shell::TypeDescriptor *type : types)
+        codes << type->codeText();
+    // The check has types to read: the server pages, the web space, the package and the desktop.
+    for (const char *code : {"CHAT", "XARQUIVOS", "EWMENU", "PAQUETE", "DESKTOP"})
+        ASSERT_TRUE(codes.contains(QLatin1String(code))) << code << " " << codes.join(' ').toStdString();
+    // The table the field's own tests run over holds every one of them.
+    QStringList tabled;
+    for (const EditorCase &c : everyEditorWithAUsersFolder)
+        tabled << QString::fromLatin1(c.code);
+    tabled.sort();
+    QStringList sorted = codes;
+    sorted.sort();
+    EXPECT_EQ(tabled, sorted);
+    for (const shell::TypeDescriptor *type : types) {
+        const QString code = type->codeText();
+        SCOPED_TRACE(code.toStdString());
+        shell::ProjectSaved = 1;
+        choose(type->menuItem);
+        ASSERT_TRUE(usersField());
+        const QString users = outside(code + "/aula");
+        for (const QString &file : {QStringLiteral("index.php"), QStringLiteral("aula.php"), QStringLiteral("aula_lib.php"),
+                                    QStringLiteral("aula_para.php"), QStringLiteral("aula_slogin.php")})
+            ASSERT_TRUE(testsupport::writeFile(users + "/" + file, "<?php"));
+        {
+            DialogScript script;
+            script->answerFolder(users);
+            usersField()->button()->click();
+            EXPECT_EQ(script->texts(Ask::Error), QStringList());
+        }
+        const QString published = testsupport::ExistingFolder(outside(code + "-pub"));
+        shell::PublishFolderField(*m_window->currentEditor())->setText(published);
+        m_window->currentEditor()->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("pagina"));
+        const QString project = outside(code + ".plx");
+        saveAs(project);
+
+        EXPECT_EQ(reopen(project), QStringList());
+        ASSERT_TRUE(usersField());
+        EXPECT_EQ(usersField()->text(), users);
+
+        ASSERT_TRUE(QDir().rename(outside(code), outside(code + "-moved")));
+        EXPECT_EQ(reopen(project), QStringList{shell::UiText("UsuCartafolGardadoNon") + "\n" + users});
+        ASSERT_TRUE(usersField());
+        EXPECT_EQ(usersField()->text(), users);
+        {
+            DialogScript script;
+            shell::OperationsOf(*type).generatePages(*m_window->currentEditor(), shell::PublishMode::Folder,
+                                                      type->generateTakesSiteFlag);
+            EXPECT_EQ(script->texts(Ask::Error), QStringList{shell::UiText("MPa6") + "\n" + users});
+            EXPECT_EQ(script->asked().size(), 1) << "nothing asked";
+        }
+        EXPECT_EQ(QDir(published).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        EXPECT_EQ(usersField()->text(), users);
+    }
+}
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/stored_values.h"
 
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QImage>
@@ -212,6 +213,48 @@ TEST_F(XArquivosTest, TheAllowedExtensionsFollowTheBoxesThenTextThenTheTypedOnes
     const QStringList some = xa::AllowedExtensions(*m_editor);
     EXPECT_EQ(some.mid(0, 2), (QStringList{QStringLiteral("jpg"), QStringLiteral("mp4")}));
     EXPECT_FALSE(some.contains(QStringLiteral("jpeg")));
+}
+
+// Opened after the class's users folder moved, the exchange says so and keeps the path in the box;
+// publishing then says the folder is missing and stops, instead of asking for the users, and the
+// site published before keeps every file its pupils stored.
+TEST_F(XArquivosTest, AMovedUsersFolderIsSaidAtOpeningAndPublishingStopsWithTheSiteUntouched)
+{
+    newActivity("XARQUIVOS");
+    const QString users = useUsersFolder();
+    const QString site = publish("XARQUIVOS", QStringLiteral("troca"));
+    ASSERT_TRUE(QFile::exists(site + QStringLiteral("index.php")));
+    const QString stored = site + QStringLiteral("plexonWorkFiles/") + workFolder(site) + QStringLiteral("/ana/traballo.txt");
+    ASSERT_TRUE(testsupport::writeFile(stored, "o traballo de Ana"));
+    const auto files = [&] {
+        QStringList found;
+        for (QDirIterator it(site, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+            found << it.next() + QLatin1Char(' ') + QString::number(QFileInfo(it.filePath()).size());
+        found.sort();
+        return found;
+    };
+    const QStringList published = files();
+    const QString path = outside(QStringLiteral("troca.plx"));
+    {
+        testsupport::DialogScript script;
+        script->answerFile(path, QStringLiteral("Gravar"));
+        xa::SaveProjectMedia(*m_editor, QString());
+    }
+    closeEditor();
+    ASSERT_TRUE(QDir().rename(outside(QStringLiteral("sites")), outside(QStringLiteral("sites-old"))));
+    {
+        testsupport::DialogScript script;
+        project::OpenProject(path);
+        EXPECT_EQ(script->texts(testsupport::Ask::Warning),
+                  QStringList{shell::UiText(QStringLiteral("UsuCartafolGardadoNon")) + QLatin1Char('\n') + users});
+    }
+    ASSERT_TRUE(m_editor);
+    EXPECT_EQ(field<formkit::DirectoryEdit>("DirectorioUsuarios")->text(), users);
+    publish("XARQUIVOS", QStringLiteral("troca"));
+    ASSERT_EQ(m_asked.size(), 1) << "nothing asked";
+    EXPECT_EQ(m_asked.first().text, shell::UiText(QStringLiteral("MPa6")) + QLatin1Char('\n') + users);
+    EXPECT_EQ(files(), published);
+    EXPECT_EQ(testsupport::readFile(stored), QByteArray("o traballo de Ana"));
 }
 
 TEST_F(XArquivosTest, ThePublishedSiteHoldsItsFilesAndTheLinesOtherProgramsRead)

@@ -766,4 +766,53 @@ TEST_F(RepublishTest, ASiteBehindALoginOpensThroughThePreviewServer)
     shell::ServerHost.clear();
 }
 
+// The web space opened after the class's users folder moved says so and keeps the path in the box
+// for the teacher to correct. Publishing refuses the missing folder in words before it would
+// publish a site without its login: nothing is asked and no pupil's job is dropped.
+TEST_F(RepublishTest, AMovedUsersFolderIsSaidAtOpeningAndRefusedWithoutDroppingAnyJob)
+{
+    const QString package = publishRepaso(false);
+    webspace::TEWmenuW *ew = &openWebSpace();
+    buildSite(*ew, package, outside(QStringLiteral("pub")));
+    const QString users = outside(QStringLiteral("users/clase"));
+    ASSERT_EQ(ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->text(), users);
+    const QString site = outside(QStringLiteral("pub/espazo/"));
+    {
+        DialogScript script;
+        ASSERT_TRUE(webspace::ewmenu::GeneratePages(*ew, QStringLiteral("publica")))
+            << script->texts(Ask::Error).join('|').toStdString();
+    }
+    const QString data = dataFolder(site);
+    ASSERT_FALSE(data.isEmpty());
+    const QString job = site + "avalia/" + data + "/Ana.xml";
+    const QString ana = QStringLiteral("<?xml version=\"1.0\"?>\n<plexon user=\"Ana\"><job><id>1</id></job></plexon>\n");
+    writeFile(job, ana);
+    const QString project = outside(QStringLiteral("espazo.plx"));
+    saveAs(project);
+
+    ASSERT_TRUE(QDir().rename(outside(QStringLiteral("users")), outside(QStringLiteral("users-old"))));
+    choose("Sopa");
+    {
+        DialogScript script;
+        script->answerYes(); // the new activity is unsaved
+        script->answerFile(project, QStringLiteral("Abrir"));
+        choose("Abrir1");
+        EXPECT_EQ(script->texts(Ask::Warning), QStringList{shell::UiText("UsuCartafolGardadoNon") + "\n" + users});
+    }
+    ew = qobject_cast<webspace::TEWmenuW *>(m_window->currentEditor());
+    ASSERT_TRUE(ew);
+    EXPECT_EQ(ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->text(), users);
+    {
+        DialogScript script;
+        EXPECT_FALSE(webspace::ewmenu::GeneratePages(*ew, QStringLiteral("publica")));
+        EXPECT_EQ(script->texts(Ask::Error), QStringList{shell::UiText("MPa6") + "\n" + users});
+        EXPECT_EQ(script->asked().size(), 1) << "nothing asked";
+    }
+    EXPECT_EQ(read(job), ana);
+    EXPECT_EQ(dataFolder(site), data);
+    EXPECT_TRUE(QFile::exists(site + "resources/repaso/repaso.php")) << "still behind the login";
+    EXPECT_EQ(QDir(outside(QStringLiteral("pub"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"espazo"});
+}
+
 } // namespace
