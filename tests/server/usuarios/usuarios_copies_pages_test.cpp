@@ -429,11 +429,16 @@ protected:
     {
         return shell::UiText(QString::fromLatin1(key)).replace(QStringLiteral("xxx"), value);
     }
-    // The copies' question when users lose access to them.
-    static QString losingQuestion(const QString &start, const QString &losing)
+    // The copies' question when users lose access to them (losing) or their logins went to someone
+    // else, who starts empty (anew).
+    static QString losingQuestion(const QString &start, const QString &losing, const QString &anew = {})
     {
-        return start + QLatin1Char(' ') + text("UsuCopiasSenAcceso", losing) + QLatin1Char(' ') + text("UsuCopiasEsquecen") +
-               QLatin1Char(' ') + text("UsuCopiasEscritorio");
+        QString question = start;
+        if (!losing.isEmpty())
+            question += QLatin1Char(' ') + text("UsuCopiasSenAcceso", losing);
+        if (!anew.isEmpty())
+            question += QLatin1Char(' ') + text("UsuCopiasDeNovo", anew);
+        return question + QLatin1Char(' ') + text("UsuCopiasEsquecen") + QLatin1Char(' ') + text("UsuCopiasEscritorio");
     }
 
     // Every file below the sites of into but the users site's own, by its path in into.
@@ -476,7 +481,7 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         // that still lets her in and forgets her.
         asked = giveCarlasLoginAgain(into);
         expected = 3;
-        EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)),
+        EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), {},
                                                  QStringLiteral("carla")));
     } else if (step == QLatin1String("sites")) {
         // Carla removed and her login given to Carlos, the copies updated; then, before any page
@@ -497,7 +502,7 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         addPupil(QStringLiteral("Carlos Pino"), QStringLiteral("carla"), QStringLiteral("c4rlos"));
         asked = publishUsers(into, {true, false});
         choose("Gardar");
-        EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), QStringLiteral("carla")));
+        EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), {}, QStringLiteral("carla")));
     } else if (step == QLatin1String("declinedSites")) {
         // Then the file exchange, the wall, the package, the web space and the class desktop
         // published again from their editors: each takes the list with Carlos and asks before it
@@ -518,11 +523,11 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         asked = publishDesktop(into + QStringLiteral("/aula"), into, {true});
         expected = 1;
     } else if (step == QLatin1String("unchanged")) {
-        // Her project as she saved it, published again: nobody is dropped.
+        // Her project as she saved it, published again: every copy is current, nothing is asked
+        // of them and nobody is dropped.
         openClassProject(into);
-        asked = publishUsers(into, {true, true});
-        EXPECT_EQ(asked.value(1), text("UsuCopiasActualizar", sitesOf(into)) + QLatin1Char(' ') +
-                                      text("UsuCopiasEscritorio"));
+        asked = publishUsers(into, {true});
+        expected = 1;
     } else if (step == QLatin1String("another")) {
         // Yes to replacing the class's users site, no before the copies' update deletes anything.
         asked = yes ? publishAnotherClass(into, {true, true, true, false}) : publishAnotherClass(into, {false});
@@ -608,8 +613,9 @@ TEST_F(UsersCopiesPagesTest, ALoginDeletedAndListedAgainBeforeThePublicationIsDr
     EXPECT_EQ(editor().find<QLineEdit>(QStringLiteral("chivataRetirados"))->text(), QStringLiteral("carla"));
 
     // A no changes nothing of the sites; the users site's folder keeps her login as released
-    // (the project no longer needs to), for every copy that takes the list later.
-    const QString question = losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), QStringLiteral("carla"));
+    // (the project no longer needs to), for every copy that takes the list later. Carla's login
+    // still logs in, for Carlos: it is named as given to someone else.
+    const QString question = losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), {}, QStringLiteral("carla"));
     EXPECT_EQ(publishUsers(into, {true, false}).value(1), question);
     EXPECT_TRUE(sitesFiles(into) == before);
     EXPECT_EQ(editor().find<QLineEdit>(QStringLiteral("chivataRetirados"))->text(), QString());
@@ -624,9 +630,9 @@ TEST_F(UsersCopiesPagesTest, ALoginDeletedAndListedAgainBeforeThePublicationIsDr
                         .match(servertest::readText(into + QLatin1Char('/') + QLatin1String(site) + QStringLiteral("/aula/aula_forget.php")))
                         .hasMatch())
             << site;
-    // Taken by the copies, the deletion is no longer pending: the next publication drops no one.
-    EXPECT_EQ(publishUsers(into, {true, true}).value(1),
-              text("UsuCopiasActualizar", sitesOf(into)) + QLatin1Char(' ') + text("UsuCopiasEscritorio"));
+    // Taken by the copies, the deletion is no longer pending: the next publication finds every
+    // copy current and asks nothing of them.
+    EXPECT_EQ(publishUsers(into, {true}), QStringList{testsupport::ReplacingQuestion(into + QStringLiteral("/aula"), false)});
 }
 
 TEST_F(UsersCopiesPagesTest, ASecondUsersProjectOfTheSameNameIsToldApartAndDeletesNothingUnasked)
