@@ -593,7 +593,8 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         // Published where it is served first (its project names the folder it was published
         // from, which moved here along with its sites), then to a new folder with dora added.
         openClassProject(into);
-        EXPECT_EQ(publishUsers(into, {true, false}).size(), 2);
+        // (Its copies are current: nothing is asked of them.)
+        EXPECT_EQ(publishUsers(into, {true}).size(), 1);
         addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
         EXPECT_TRUE(QDir().mkpath(into + QStringLiteral("/nova")));
         asked = publishUsers(into + QStringLiteral("/nova"), {yes});
