@@ -98,10 +98,21 @@ void writeAtomically(const QString &path, const QByteArray &bytes)
         throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + path);
 }
 
-// The copy's users are now those of the users site's release number.
-void writeTaken(const QString &copy, qint64 number)
+// The fingerprint of the user list of the users site at usersFolder as it is now; empty when it
+// cannot be read.
+QString listFingerprint(const QString &usersFolder)
 {
-    writeAtomically(takenFile(copy), "<?php exit; ?>\n" + QByteArray::number(number) + '\n');
+    QFile list(UserListFile(usersFolder));
+    return list.open(QIODevice::ReadOnly)
+        ? QString::fromLatin1(QCryptographicHash::hash(list.readAll(), QCryptographicHash::Sha256).toHex())
+        : QString();
+}
+
+// The copy's users are now those of the users site's release number, and of the list of that
+// fingerprint (a copy of another kind keeps no list to compare with the users site's).
+void writeTaken(const QString &copy, qint64 number, const QString &list)
+{
+    writeAtomically(takenFile(copy), "<?php exit; ?>\n" + QByteArray::number(number) + '\n' + list.toLatin1() + '\n');
 }
 
 // A copy's user list replaced by the users site's.
@@ -114,22 +125,38 @@ void replaceUserList(const QString &copy, const QString &usersFolder)
     writeAtomically(copy + QLatin1Char('/') + name + QStringLiteral(".php"), source.readAll());
 }
 
+// The login library of the users site or of a copy in folder, as text; empty when it cannot be read.
+QString libraryText(const QString &folder, const QString &usersFolder)
+{
+    QFile file(QDir::cleanPath(folder) + QLatin1Char('/') + siteName(usersFolder) + QStringLiteral("_lib.php"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QRegularExpressionMatch zoneSet(const QString &library)
+{
+    static const QRegularExpression zone(QStringLiteral(R"re(date_default_timezone_set\("(?:[^"\\]|\\.)*"\);)re"));
+    return zone.match(library);
+}
+
+// Whether a copy's login library sets another time zone than the users site's.
+bool zoneDiffers(const QString &copy, const QString &usersFolder)
+{
+    const QString set = zoneSet(libraryText(usersFolder, usersFolder)).captured(0);
+    const QRegularExpressionMatch held = zoneSet(libraryText(copy, usersFolder));
+    return !set.isEmpty() && held.hasMatch() && held.captured(0) != set;
+}
+
 // The time zone the users site's login library sets, carried into the copy's: the zone of the
 // settings when the users site was last published, not the one the copy was made with.
 void carryTimeZone(const QString &copy, const QString &usersFolder)
 {
-    static const QRegularExpression zone(QStringLiteral(R"re(date_default_timezone_set\("(?:[^"\\]|\\.)*"\);)re"));
-    const QString library = QLatin1Char('/') + siteName(usersFolder) + QStringLiteral("_lib.php");
-    QFile source(cleanFolder(usersFolder) + library);
-    QFile target(copy + library);
-    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::ReadOnly))
+    if (!zoneDiffers(copy, usersFolder))
         return;
-    const QString set = zone.match(QString::fromUtf8(source.readAll())).captured(0);
-    const QString text = QString::fromUtf8(target.readAll());
-    const QRegularExpressionMatch held = zone.match(text);
-    if (set.isEmpty() || !held.hasMatch() || held.captured(0) == set)
-        return;
-    writeAtomically(target.fileName(), QString(text).replace(held.capturedStart(), held.capturedLength(), set).toUtf8());
+    const QString set = zoneSet(libraryText(usersFolder, usersFolder)).captured(0);
+    const QString text = libraryText(copy, usersFolder);
+    const QRegularExpressionMatch held = zoneSet(text);
+    writeAtomically(QDir::cleanPath(copy) + QLatin1Char('/') + siteName(usersFolder) + QStringLiteral("_lib.php"),
+                    QString(text).replace(held.capturedStart(), held.capturedLength(), set).toUtf8());
 }
 
 const UsersCopyKind *kindOf(const QString &copy)
@@ -170,14 +197,26 @@ QStringList droppedOf(const QStringList &logins, const QSet<QString> &listed, co
     return dropped;
 }
 
+QString takenLine(const QString &copy, int line)
+{
+    QFile file(takenFile(copy));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.read(4096)).split(QLatin1Char('\n')).value(line).trimmed();
+}
+
 // The release of the users site a copy's users are of; 0 for a copy made before releases were
 // numbered, which has taken none.
 qint64 takenNumber(const QString &copy)
 {
-    QFile file(takenFile(copy));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    return QString::fromUtf8(file.read(4096)).split(QLatin1Char('\n')).value(1).trimmed().toLongLong();
+    return takenLine(copy, 1).toLongLong();
+}
+
+// The fingerprint of the users site's list a copy last took; empty for a copy made before the
+// fingerprints were kept.
+QString takenList(const QString &copy)
+{
+    return takenLine(copy, 2);
 }
 
 qint64 lastReleased(const UsersCopiesRecord &record)
@@ -359,7 +398,7 @@ void CopyUsersSite(const QString &usersFolder, const QString &destination)
                                QFileInfo(takenFile(usersFolder)).fileName()});
     const QString copy = QDir::cleanPath(destination) + QLatin1Char('/') + siteName(usersFolder);
     if (QFileInfo(copy).isDir())
-        writeTaken(copy, lastReleased(ReadUsersCopiesRecord(usersFolder)));
+        writeTaken(copy, lastReleased(ReadUsersCopiesRecord(usersFolder)), listFingerprint(usersFolder));
 }
 
 namespace {
@@ -518,6 +557,7 @@ QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &use
     QStringList failed;
     const QSet<QString> listed = listedLogins(usersFolder);
     const UsersCopiesRecord record = ReadUsersCopiesRecord(usersFolder);
+    const QString list = listFingerprint(usersFolder);
     for (const UsersCopy &copy : copies) {
         try {
             const QStringList dropped = droppedFrom(copy.folder, usersFolder, listed, record);
@@ -529,7 +569,7 @@ QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &use
                 replaceUserList(copy.folder, usersFolder);
             }
             carryTimeZone(copy.folder, usersFolder);
-            writeTaken(copy.folder, lastReleased(record));
+            writeTaken(copy.folder, lastReleased(record), list);
         } catch (const formkit::Error &) {
             failed << copy.folder;
         }
@@ -559,15 +599,40 @@ QString sitesText(const QList<UsersCopy> &copies)
     return listedText(sites);
 }
 
+// Whether a copy lets in already just what the users site's list being published does: its list
+// is that list byte for byte (a copy of another kind: the list it took last is), its login library
+// sets the site's time zone, and no login the users site dropped or released since the copy took
+// its list still logs in to it.
+bool isCurrent(const UsersCopy &copy, const QString &usersFolder, const QSet<QString> &listed,
+               const UsersCopiesRecord &record)
+{
+    if (const UsersCopyKind *kind = kindOf(copy.folder)) {
+        const QStringList released = releasedSince(record, takenNumber(copy.folder));
+        const QStringList logins = loginsOf(copy.folder, usersFolder);
+        const bool keepsReleased = std::any_of(released.cbegin(), released.cend(), [&](const QString &login) {
+            return logins.isEmpty() || logins.contains(login);
+        });
+        return !keepsReleased && takenList(copy.folder) == listFingerprint(usersFolder);
+    }
+    QFile held(copy.folder + QLatin1Char('/') + siteName(usersFolder) + QStringLiteral(".php"));
+    QFile now(UserListFile(usersFolder));
+    if (!held.open(QIODevice::ReadOnly) || !now.open(QIODevice::ReadOnly) || held.readAll() != now.readAll())
+        return false;
+    return !zoneDiffers(copy.folder, usersFolder) && droppedFrom(copy.folder, usersFolder, listed, record).isEmpty();
+}
+
 // The question ends with who will no longer log in to the copies (the users their copies let in
-// that the users site no longer lists) and what their kinds delete; on yes, and on a second yes
-// when a kind deletes what those users stored there, the copies are brought up to date.
+// that the users site no longer lists), whose login went to someone else (who starts empty there)
+// and what their kinds delete; on yes, and on a second yes when a kind deletes what those users
+// stored there, the copies are brought up to date. A no to the second leaves every copy as it was,
+// and says so.
 bool offerUpdate(const QList<UsersCopy> &copies, const QString &usersFolder, const QString &whenNoneLoses,
                  QString question)
 {
     const QSet<QString> listed = listedLogins(usersFolder);
     const UsersCopiesRecord record = ReadUsersCopiesRecord(usersFolder);
     QStringList losing;
+    QStringList givenAnew;
     QStringList deleting;
     QStringList notes;
     QHash<QString, bool> forgetting;
@@ -578,8 +643,9 @@ bool offerUpdate(const QList<UsersCopy> &copies, const QString &usersFolder, con
             forgetting.insert(copy.site, forgetsDropped(copy.site));
         const bool deletes = kind ? !kind->questionKey.isEmpty() : forgetting.value(copy.site);
         for (const QString &login : dropped) {
-            if (!losing.contains(login))
-                losing << login;
+            QStringList &named = listed.contains(login) ? givenAnew : losing;
+            if (!named.contains(login))
+                named << login;
             if (deletes && !deleting.contains(login))
                 deleting << login;
         }
@@ -594,16 +660,20 @@ bool offerUpdate(const QList<UsersCopy> &copies, const QString &usersFolder, con
             if (!notes.contains(note))
                 notes << note;
     }
-    if (losing.isEmpty())
+    if (losing.isEmpty() && givenAnew.isEmpty())
         question = whenNoneLoses;
-    else
+    if (!losing.isEmpty())
         question += QLatin1Char(' ') + filled("UsuCopiasSenAcceso", listedText(losing));
+    if (!givenAnew.isEmpty())
+        question += QLatin1Char(' ') + filled("UsuCopiasDeNovo", listedText(givenAnew));
     for (const QString &note : notes)
         question += QLatin1Char(' ') + note;
     if (!formkit::dialogs().confirmDiscarding(question))
         return false;
-    if (!deleting.isEmpty() && !formkit::dialogs().confirmDiscarding(filled("UsuCopiasBorrarDatos", listedText(deleting))))
+    if (!deleting.isEmpty() && !formkit::dialogs().confirmDiscarding(filled("UsuCopiasBorrarDatos", listedText(deleting)))) {
+        formkit::dialogs().information(shell::UiText(QStringLiteral("UsuCopiasNadaActualizado")));
         return false;
+    }
     const QStringList failed = UpdateUsersCopies(copies, usersFolder);
     if (!failed.isEmpty())
         formkit::dialogs().error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
@@ -615,9 +685,15 @@ bool offerUpdate(const QList<UsersCopy> &copies, const QString &usersFolder, con
 
 bool OfferToUpdateUsersCopies(const QString &usersFolder)
 {
-    const QList<UsersCopy> copies = FoundUsersCopies(usersFolder);
-    return copies.isEmpty() || offerUpdate(copies, usersFolder, filled("UsuCopiasActualizar", sitesText(copies)),
-                                           filled("UsuCopiasActualizarSen", sitesText(copies)));
+    // Only the copies behind the list being published are asked about and named.
+    const QSet<QString> listed = listedLogins(usersFolder);
+    const UsersCopiesRecord record = ReadUsersCopiesRecord(usersFolder);
+    QList<UsersCopy> behind;
+    for (const UsersCopy &copy : FoundUsersCopies(usersFolder))
+        if (!isCurrent(copy, usersFolder, listed, record))
+            behind << copy;
+    return behind.isEmpty() || offerUpdate(behind, usersFolder, filled("UsuCopiasActualizar", sitesText(behind)),
+                                           filled("UsuCopiasActualizarSen", sitesText(behind)));
 }
 
 void OfferToMoveUsersCopies(const QString &earlier, const QString &usersFolder, const QString &project)

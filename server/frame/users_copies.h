@@ -154,10 +154,13 @@ void AddUsersCopyKind(UsersCopyKind kind);
 // could not be written, by their folders.
 QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &usersFolder);
 
-// Run when the users site at usersFolder has been published: the sites whose copies it found are
-// named in one question, with the users who will no longer log in to them, and on yes (and a
-// second yes when a site deletes what those users stored) their copies are brought up to date
-// (a failure is said). False when the teacher said no.
+// Run when the users site at usersFolder has been published: the sites whose copies it found that
+// do not let in just the users of the list published now (another list, time zone, or a login
+// dropped or released since that still logs in) are named in one question, with the users who
+// will no longer log in to them and the logins given to someone else, who start empty there; on
+// yes (and a second yes when a site deletes what those users stored) those copies are brought up
+// to date (a failure is said), and a no to the second says that nothing was. Nothing is asked
+// when every copy is current. False when the teacher said no.
 bool OfferToUpdateUsersCopies(const QString &usersFolder);
 
 // Run when the users site of project has been published to usersFolder after its publication to

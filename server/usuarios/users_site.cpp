@@ -645,6 +645,39 @@ bool checkUsers(formkit::Form &form)
     return messages.isEmpty();
 }
 
+// What the project's hidden fields hold of its publications: its identity, the folder it published
+// to last and the logins deleted since.
+QStringList publicationRecord(const formkit::Form &form)
+{
+    return {text(form, "chivataProxecto"), text(form, "chivataPublicado"), text(form, "chivataRetirados")};
+}
+
+constexpr char RecordInFile[] = "plexonPublicationRecordInFile";
+
+// A project saved or published by this version has an identity of its own: drawn the first time
+// it is needed when the project has none (it is new, or no site of its own named one at opening),
+// so that a project file without one is one an earlier version saved.
+void giveIdentity(formkit::Form &form)
+{
+    if (auto *identity = form.find<QLineEdit>(QStringLiteral("chivataProxecto")); identity && identity->text().isEmpty())
+        identity->setText(RandomToken());
+}
+
+// The project file holds the record as it is now: the project was opened or saved.
+void noteRecordInFile(formkit::Form &form)
+{
+    form.setProperty(RecordInFile, publicationRecord(form));
+}
+
+// A publication recorded what the project file does not hold yet (a site's record and the project
+// must agree whose site it is and where it was published, so that the next publication finds its
+// copies): the project is unsaved, and closing it asks to save.
+void markRecordUnsaved(formkit::Form &form)
+{
+    if (publicationRecord(form) != form.property(RecordInFile).toStringList())
+        shell::MarkProjectUnsaved();
+}
+
 } // namespace
 
 void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
@@ -683,6 +716,8 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
     // The record of the sites that carry a copy of this one outlives the folder it replaces.
     const UsersCopiesRecord copies =
         asked == shell::PublishMode::Folder ? ReadUsersCopiesRecord(target->shownFolder) : UsersCopiesRecord();
+    if (asked == shell::PublishMode::Folder)
+        giveIdentity(form);
     const QString project = text(form, "chivataProxecto");
     if (asked == shell::PublishMode::Folder && !copies.project.isEmpty() && copies.project != project &&
         IsUsersSiteFolder(target->shownFolder) &&
@@ -760,26 +795,40 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         removed->clear();
     if (published)
         published->setText(QDir::cleanPath(folder));
+    markRecordUnsaved(form);
     FinishPageGeneration(form, asked, PageFolder{target->outputFolder, target->pageName});
     OfferToUpdateUsersCopies(folder);
     if (!earlier.isEmpty())
         OfferToMoveUsersCopies(earlier, folder, project);
 }
 
-void RememberPublishedFolder(formkit::Form &form)
+void TakeProjectRecord(formkit::Form &form)
 {
+    noteRecordInFile(form);
+    auto *identity = form.find<QLineEdit>(QStringLiteral("chivataProxecto"));
     auto *published = form.find<QLineEdit>(QStringLiteral("chivataPublicado"));
     const QString destination = text(form, "DirectorioGardar").trimmed();
-    if (!published || !published->text().isEmpty() || destination.isEmpty() || SiteInitials(form).isEmpty())
+    if (!identity || !published || destination.isEmpty() || SiteInitials(form).isEmpty())
         return;
     const QString folder = QDir::cleanPath(destination + QLatin1Char('/') + SiteInitials(form));
-    if (IsUsersSiteFolder(folder) && ReadUsersCopiesRecord(folder).project == text(form, "chivataProxecto"))
+    if (!IsUsersSiteFolder(folder))
+        return;
+    const QString recorded = ReadUsersCopiesRecord(folder).project;
+    if (recorded.isEmpty())
+        return;
+    if (identity->text().isEmpty())
+        identity->setText(recorded);
+    if (published->text().isEmpty() && recorded == identity->text())
         published->setText(folder);
 }
 
 void SaveUsersProject(formkit::Form &form, const QString &saveAs)
 {
+    giveIdentity(form);
+    const unsigned saves = shell::ProjectSaved.savedCount();
     SaveStatementProject(form, saveAs, QStringLiteral("imaUsu"));
+    if (shell::ProjectSaved.savedCount() != saves)
+        noteRecordInFile(form);
 }
 
 } // namespace server

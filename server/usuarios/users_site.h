@@ -91,10 +91,12 @@ QList<UserEntry> ParseUserList(const QString &text);
 void WriteLoginLibrary(const formkit::Form &form, const QString &folder);
 void WriteLoginCss(const formkit::Form &form, const QString &cssFolder);
 
-// Run when a project has been opened: a project saved before its first publication names the
-// folder it publishes to, not the one it published to, so that folder counts as its last
-// publication when it holds this project's site.
-void RememberPublishedFolder(formkit::Form &form);
+// Run when a project has been opened. A project saved by a version that gave projects no identity
+// is the project of its own site (the users site of its name in its publish folder) and takes the
+// identity that site's record names; a project without a last publication (saved before its first)
+// takes that folder as its last when the site there is its own. What the project file holds of its
+// publications is noted: a publication that records more marks the project unsaved.
+void TakeProjectRecord(formkit::Form &form);
 
 // The generate operation ("index" or "publica"); the project save.
 void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode);

@@ -1186,10 +1186,11 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
     fontCopy->hide();
     // What the project file keeps of its publications: the project's own identity, which the
     // published site's record names (another project's site in the same folder is told apart),
-    // the folder it published to last and the logins deleted since (noteRemovedLogin).
-    for (const auto &[name, initial] : {std::pair{"chivataProxecto", RandomToken()}, std::pair{"chivataPublicado", QString()},
-                                        std::pair{"chivataRetirados", QString()}}) {
-        auto *hidden = makeEdit(form, name, content, 0, initial);
+    // the folder it published to last and the logins deleted since (noteRemovedLogin). The
+    // identity starts empty: a project opened without one takes its own site's (TakeProjectRecord),
+    // and the first save or publication of a project that has none draws it.
+    for (const char *name : {"chivataProxecto", "chivataPublicado", "chivataRetirados"}) {
+        auto *hidden = makeEdit(form, name, content);
         hidden->setReadOnly(true);
         hidden->hide();
     }

@@ -33,7 +33,7 @@ shell::TypeDescriptor describe()
     type.operations.refresh = [](formkit::Form &form) {
         if (auto *handlers = UsuariosEditor::of(form))
             handlers->RefreshStudentsGrid();
-        RememberPublishedFolder(form);
+        TakeProjectRecord(form);
     };
     return type;
 }

@@ -47,9 +47,10 @@ TEST(KeptNamesTest, NoPublishingCodeDrawsATokenOutsideTheKeptNames)
         // The users site's session key: the site is replaced whole, keeping no store, and a copy of
         // it is told from another folder by its key.
         {"server/usuarios/users_site.cpp", "assign(\"slogin_sitekey\", RandomToken())"},
-        // A users project's own identity, drawn once when the editor is made and saved with it, by
-        // which its publication tells its own site from another project's.
-        {"server/usuarios/usuarios_editor.cpp", "std::pair{\"chivataProxecto\", RandomToken()}"},
+        // A users project's own identity, drawn at its first save or publication when it has none
+        // (nor a site of its own naming one) and saved with it, by which its publication tells its
+        // own site from another project's.
+        {"server/usuarios/users_site.cpp", "identity->setText(RandomToken())"},
         // The class desktop's key, which its publication keeps (KeptDesktopFolders reads it back).
         {"desktop/desktop_site.cpp", "alphabet.at(int(QRandomGenerator::system()"},
     };

@@ -106,7 +106,9 @@ TEST_F(UsersCopiesTest, TheRecordStaysWithTheUsersSiteAndNoCopyCarriesIt)
     if (servertest::phpAvailable())
         EXPECT_EQ(servertest::runPhp({server::UsersCopiesFile(aula)}), QString());
 
-    // Replaced by a publication of the users site, the folder keeps it.
+    // Replaced by a publication of the users site, the folder keeps it (a new pupil puts both
+    // copies behind, and a no leaves them so).
+    addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
     EXPECT_EQ(publishAgain(out(), false), (QStringList{replacing(aula), question({sala, outra})}));
     ASSERT_EQ(server::ReadUsersCopiesRecord(aula).sites.size(), 2);
     EXPECT_EQ(publishAgain(out(), false), (QStringList{replacing(aula), question({sala, outra})}));
@@ -166,7 +168,8 @@ TEST_F(UsersCopiesTest, CopiesOfEarlierPublicationsAreFoundAndKeysNoCopyHoldsAre
     fillClass();
     const QString aula = publishUsers(QStringLiteral("aula"));
     const QString one = publishChat(aula, out(), QStringLiteral("one"));
-    publishAgain(out(), false);
+    // (Unchanged: one's copy is current, and nothing is asked of it.)
+    EXPECT_EQ(publishAgain(out(), std::nullopt), QStringList{replacing(aula)});
     const QString two = publishChat(aula, out(), QStringLiteral("two"));
     EXPECT_NE(server::UsersSiteKey(one + QStringLiteral("/aula")), server::UsersSiteKey(two + QStringLiteral("/aula")));
     addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
@@ -175,6 +178,7 @@ TEST_F(UsersCopiesTest, CopiesOfEarlierPublicationsAreFoundAndKeysNoCopyHoldsAre
     EXPECT_EQ(list(two + QStringLiteral("/aula")), list(aula));
 
     ASSERT_TRUE(QDir(one).removeRecursively());
+    addPupil(QStringLiteral("Eva Mar"), QStringLiteral("eva"), QStringLiteral("3vapass"));
     EXPECT_EQ(publishAgain(out(), true).value(1), question({two}));
     // The keys of two's copy and of the site as it is now.
     EXPECT_EQ(server::ReadUsersCopiesRecord(aula).keys.size(), 2);
@@ -302,8 +306,8 @@ TEST_F(UsersCopiesTest, ASiteTakingTheListAfterANoForgetsWhomTheUsersSiteRelease
     EXPECT_EQ(testsupport::readFile(forget), pending);
     EXPECT_EQ(publishChatAnswering(aula, out(), QStringLiteral("nova"), {true}), QStringList{testsupport::ReplacingQuestion(nova, true)});
     EXPECT_FALSE(QFileInfo::exists(server::ForgetListFile(nova + QStringLiteral("/aula"), QStringLiteral("aula"))));
-    // Nor does the copies' update of the next publication drop anyone.
-    EXPECT_EQ(publishAgain(out(), true).value(1), question({sala, nova}));
+    // Both copies are current then: the next publication asks nothing of them and drops no one.
+    EXPECT_EQ(publishAgain(out(), std::nullopt), QStringList{replacing(aula)});
     EXPECT_EQ(testsupport::readFile(forget), pending);
 }
 

@@ -25,6 +25,7 @@
 #include "../server_files.h"
 #include "desktop/desktop_editor.h"
 #include "desktop/desktop_site.h"
+#include "project/archive.h"
 #include "server/comentarios/comentarios_editor.h"
 #include "server/comentarios/comentarios_page.h"
 #include "server/chat/chat_page.h"
@@ -45,6 +46,7 @@
 #include "server/xarquivos/xarquivos_site.h"
 #include "shell/activity_types.h"
 #include "shell/config_dialog.h"
+#include "shell/folders.h"
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "support/typing.h"
@@ -58,6 +60,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -367,6 +370,60 @@ protected:
         EXPECT_EQ(script->texts(Ask::Error), QStringList());
         return script->texts(Ask::Confirm);
     }
+    // The same, the informations the publication gave into told.
+    QStringList publishUsers(const QString &into, std::initializer_list<bool> answers, QStringList &told)
+    {
+        chooseFolder("DirectorioGardar", into);
+        testsupport::DialogScript script;
+        for (const bool answer : answers)
+            script->answerConfirm(answer);
+        choose("PubAct");
+        EXPECT_EQ(script->texts(Ask::Error), QStringList());
+        told = script->texts(Ask::Information);
+        return script->texts(Ask::Confirm);
+    }
+    // The teacher closes the program, and says no to closing it: the questions asked.
+    QStringList closeAndStay()
+    {
+        testsupport::DialogScript script;
+        script->answerConfirm(false);
+        EXPECT_FALSE(m_window->close());
+        return script->texts(Ask::Confirm);
+    }
+    // Her project file aula.plx in into as a version that kept nothing of its publications saved
+    // it, naming folder as its publish folder when given.
+    static void asSavedByAnEarlierVersion(const QString &into, const QString &folder = {})
+    {
+        const QString file = into + QStringLiteral("/aula.plx");
+        QTemporaryDir unpacked;
+        QList<project::ArchiveInput> entries;
+        {
+            project::ArchiveReader reader;
+            ASSERT_EQ(reader.open(file), project::ArchiveProblem::None);
+            ASSERT_EQ(reader.extractAll(unpacked.path()), project::ArchiveProblem::None);
+            for (const project::ArchiveEntry &entry : reader.entries())
+                if (!entry.directory)
+                    entries.append({unpacked.filePath(entry.name), entry.name});
+        }
+        const QString settings = unpacked.filePath(QStringLiteral("parametros.cfg"));
+        QList<QByteArray> lines = testsupport::readFile(settings).split('\n');
+        lines.removeIf([](const QByteArray &line) {
+            return line.startsWith("chivataProxecto#") || line.startsWith("chivataPublicado#") || line.startsWith("chivataRetirados#");
+        });
+        for (QByteArray &line : lines)
+            if (!folder.isEmpty() && line.startsWith("DirectorioGardar#"))
+                line = "DirectorioGardar#" + folder.toUtf8() + '@' + (line.endsWith('\r') ? "\r" : "");
+        ASSERT_TRUE(testsupport::writeFile(settings, lines.join('\n')));
+        QString error;
+        ASSERT_TRUE(project::WriteArchive(file, entries, &error)) << error.toStdString();
+    }
+    // The values a project file keeps, as text.
+    static QString savedValues(const QString &file)
+    {
+        project::ArchiveReader reader;
+        EXPECT_EQ(reader.open(file), project::ArchiveProblem::None);
+        return QString::fromUtf8(reader.read(QStringLiteral("parametros.cfg"), 1 << 24).value_or(QByteArray()));
+    }
     // The teacher opens her project, removes carla, adds dora and publishes the users site over
     // into, answering update to the question about the copies (and to the one before their
     // update deletes what carla stored); the questions of the publication.
@@ -429,11 +486,16 @@ protected:
     {
         return shell::UiText(QString::fromLatin1(key)).replace(QStringLiteral("xxx"), value);
     }
-    // The copies' question when users lose access to them.
-    static QString losingQuestion(const QString &start, const QString &losing)
+    // The copies' question when users lose access to them (losing) or their logins went to someone
+    // else, who starts empty (anew).
+    static QString losingQuestion(const QString &start, const QString &losing, const QString &anew = {})
     {
-        return start + QLatin1Char(' ') + text("UsuCopiasSenAcceso", losing) + QLatin1Char(' ') + text("UsuCopiasEsquecen") +
-               QLatin1Char(' ') + text("UsuCopiasEscritorio");
+        QString question = start;
+        if (!losing.isEmpty())
+            question += QLatin1Char(' ') + text("UsuCopiasSenAcceso", losing);
+        if (!anew.isEmpty())
+            question += QLatin1Char(' ') + text("UsuCopiasDeNovo", anew);
+        return question + QLatin1Char(' ') + text("UsuCopiasEsquecen") + QLatin1Char(' ') + text("UsuCopiasEscritorio");
     }
 
     // Every file below the sites of into but the users site's own, by its path in into.
@@ -476,7 +538,7 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         // that still lets her in and forgets her.
         asked = giveCarlasLoginAgain(into);
         expected = 3;
-        EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)),
+        EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), {},
                                                  QStringLiteral("carla")));
     } else if (step == QLatin1String("sites")) {
         // Carla removed and her login given to Carlos, the copies updated; then, before any page
@@ -497,7 +559,7 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         addPupil(QStringLiteral("Carlos Pino"), QStringLiteral("carla"), QStringLiteral("c4rlos"));
         asked = publishUsers(into, {true, false});
         choose("Gardar");
-        EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), QStringLiteral("carla")));
+        EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), {}, QStringLiteral("carla")));
     } else if (step == QLatin1String("declinedSites")) {
         // Then the file exchange, the wall, the package, the web space and the class desktop
         // published again from their editors: each takes the list with Carlos and asks before it
@@ -518,11 +580,11 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         asked = publishDesktop(into + QStringLiteral("/aula"), into, {true});
         expected = 1;
     } else if (step == QLatin1String("unchanged")) {
-        // Her project as she saved it, published again: nobody is dropped.
+        // Her project as she saved it, published again: every copy is current, nothing is asked
+        // of them and nobody is dropped.
         openClassProject(into);
-        asked = publishUsers(into, {true, true});
-        EXPECT_EQ(asked.value(1), text("UsuCopiasActualizar", sitesOf(into)) + QLatin1Char(' ') +
-                                      text("UsuCopiasEscritorio"));
+        asked = publishUsers(into, {true});
+        expected = 1;
     } else if (step == QLatin1String("another")) {
         // Yes to replacing the class's users site, no before the copies' update deletes anything.
         asked = yes ? publishAnotherClass(into, {true, true, true, false}) : publishAnotherClass(into, {false});
@@ -531,7 +593,8 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         // Published where it is served first (its project names the folder it was published
         // from, which moved here along with its sites), then to a new folder with dora added.
         openClassProject(into);
-        EXPECT_EQ(publishUsers(into, {true, false}).size(), 2);
+        // (Its copies are current: nothing is asked of them.)
+        EXPECT_EQ(publishUsers(into, {true}).size(), 1);
         addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
         EXPECT_TRUE(QDir().mkpath(into + QStringLiteral("/nova")));
         asked = publishUsers(into + QStringLiteral("/nova"), {yes});
@@ -608,8 +671,9 @@ TEST_F(UsersCopiesPagesTest, ALoginDeletedAndListedAgainBeforeThePublicationIsDr
     EXPECT_EQ(editor().find<QLineEdit>(QStringLiteral("chivataRetirados"))->text(), QStringLiteral("carla"));
 
     // A no changes nothing of the sites; the users site's folder keeps her login as released
-    // (the project no longer needs to), for every copy that takes the list later.
-    const QString question = losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), QStringLiteral("carla"));
+    // (the project no longer needs to), for every copy that takes the list later. Carla's login
+    // still logs in, for Carlos: it is named as given to someone else.
+    const QString question = losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), {}, QStringLiteral("carla"));
     EXPECT_EQ(publishUsers(into, {true, false}).value(1), question);
     EXPECT_TRUE(sitesFiles(into) == before);
     EXPECT_EQ(editor().find<QLineEdit>(QStringLiteral("chivataRetirados"))->text(), QString());
@@ -624,9 +688,9 @@ TEST_F(UsersCopiesPagesTest, ALoginDeletedAndListedAgainBeforeThePublicationIsDr
                         .match(servertest::readText(into + QLatin1Char('/') + QLatin1String(site) + QStringLiteral("/aula/aula_forget.php")))
                         .hasMatch())
             << site;
-    // Taken by the copies, the deletion is no longer pending: the next publication drops no one.
-    EXPECT_EQ(publishUsers(into, {true, true}).value(1),
-              text("UsuCopiasActualizar", sitesOf(into)) + QLatin1Char(' ') + text("UsuCopiasEscritorio"));
+    // Taken by the copies, the deletion is no longer pending: the next publication finds every
+    // copy current and asks nothing of them.
+    EXPECT_EQ(publishUsers(into, {true}), QStringList{testsupport::ReplacingQuestion(into + QStringLiteral("/aula"), false)});
 }
 
 TEST_F(UsersCopiesPagesTest, ASecondUsersProjectOfTheSameNameIsToldApartAndDeletesNothingUnasked)
@@ -718,6 +782,143 @@ TEST_F(UsersCopiesPagesTest, TheZoneSavedInSettingsReachesTheNextPublicationAndT
     for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa", "poster/taboleiro"})
         EXPECT_EQ(zoneOf(into + QLatin1Char('/') + QLatin1String(site)), QStringLiteral("Atlantic/Canary")) << site;
     shell::TimeZone = zone;
+}
+
+// A project saved by a version that gave projects no identity is the project of its own site (the
+// users site of its name in its publish folder): published over it twice without a save between,
+// it is never taken for another project's, and the identity it took reaches its file. One of that
+// version whose publish folder holds no site of its own is another project to the class's site.
+TEST_F(UsersCopiesPagesTest, AProjectOfAnEarlierVersionIsTheProjectOfItsOwnSite)
+{
+    const QString into = outside(QStringLiteral("antes"));
+    ASSERT_TRUE(QDir().mkpath(into));
+    publishClass(into);
+    const QString aula = into + QStringLiteral("/aula");
+    const QString identity = server::ReadUsersCopiesRecord(aula).project;
+    ASSERT_FALSE(identity.isEmpty());
+    asSavedByAnEarlierVersion(into);
+    openClassProject(into);
+    EXPECT_EQ(editor().find<QLineEdit>(QStringLiteral("chivataProxecto"))->text(), identity);
+    for (const char *publication : {"first", "second"})
+        EXPECT_EQ(publishUsers(into, {true}), QStringList{testsupport::ReplacingQuestion(aula, false)}) << publication;
+    EXPECT_EQ(server::ReadUsersCopiesRecord(aula).project, identity);
+    // Its file does not hold the identity yet: closing asks to save it.
+    EXPECT_EQ(closeAndStay(), QStringList{text("MPa7")});
+    choose("Gardar");
+    EXPECT_TRUE(savedValues(into + QStringLiteral("/aula.plx")).contains(QStringLiteral("chivataProxecto#") + identity + QLatin1Char('@')));
+
+    asSavedByAnEarlierVersion(into, outside(QStringLiteral("outra")));
+    openClassProject(into);
+    EXPECT_EQ(editor().find<QLineEdit>(QStringLiteral("chivataProxecto"))->text(), QString());
+    EXPECT_EQ(publishUsers(into, {false}), QStringList{text("UsuOutroProxecto", QDir::toNativeSeparators(aula))});
+    EXPECT_EQ(server::ReadUsersCopiesRecord(aula).project, identity);
+}
+
+// What a publication records reaches the project file. The class's folder moved (her project named
+// the folder it was published to before); published at the new place, closing asks to save the
+// folder it published to now, and a copy of the project saved under another name and published to
+// a third folder then offers the sites it left there to follow it.
+TEST_F(UsersCopiesPagesTest, APublicationsRecordReachesTheProjectFileAndACopyOfItKnowsTheSitesLeftBehind)
+{
+    const QString first = outside(QStringLiteral("primeiro"));
+    ASSERT_TRUE(QDir().mkpath(first));
+    publishClass(first);
+    openClassProject(first);
+    choose("Gardar");
+    ASSERT_TRUE(savedValues(first + QStringLiteral("/aula.plx")).contains(QStringLiteral("chivataPublicado#") + first + QStringLiteral("/aula@")));
+    const QString moved = outside(QStringLiteral("movido"));
+    ASSERT_TRUE(QDir().rename(first, moved));
+    openClassProject(moved);
+    chooseFolder("DirectorioGardar", moved);
+    choose("Gardar");
+    ASSERT_EQ(shell::ProjectSaved, 1);
+    // The sites moved along with it are current: nothing is asked of them.
+    EXPECT_EQ(publishUsers(moved, {true}), QStringList{testsupport::ReplacingQuestion(moved + QStringLiteral("/aula"), false)});
+    EXPECT_EQ(closeAndStay(), QStringList{text("MPa7")});
+    choose("Gardar");
+
+    openClassProject(moved);
+    {
+        testsupport::DialogScript script;
+        script->answerFile(outside(QStringLiteral("copia.plx")), QStringLiteral("Gravar"));
+        choose("Gardarcomo");
+    }
+    const QString third = outside(QStringLiteral("terceiro"));
+    ASSERT_TRUE(QDir().mkpath(third));
+    EXPECT_EQ(publishUsers(third, {false}),
+              QStringList{text("UsuCartafolAnterior", QDir::toNativeSeparators(moved + QStringLiteral("/aula"))) + QLatin1Char(' ') +
+                          text("UsuCopiasNonSeguen", sitesOf(moved)) + QLatin1Char(' ') + text("UsuCopiasEscritorio")});
+}
+
+// The copies are compared with the list being published: a teacher added reaches every copy at
+// the publication that adds her, and a publication that changes nothing asks nothing and changes
+// no site.
+TEST_F(UsersCopiesPagesTest, ATeacherAddedReachesTheCopiesAtThatPublicationAndAnUnchangedOneAsksNothing)
+{
+    const QString into = outside(QStringLiteral("profe"));
+    ASSERT_TRUE(QDir().mkpath(into));
+    publishClass(into);
+    const QString aula = into + QStringLiteral("/aula");
+    openClassProject(into);
+    openUsersTab(0);
+    type("NomeCoProfe", QStringLiteral("Marta Souto"));
+    type("NomeUsuProfe", QStringLiteral("marta"));
+    type("ContraProfe", QStringLiteral("m4rta"));
+    click("PalabraAceptar");
+    EXPECT_EQ(publishUsers(into, {true, true}),
+              (QStringList{testsupport::ReplacingQuestion(aula, false),
+                           text("UsuCopiasActualizar", sitesOf(into)) + QLatin1Char(' ') + text("UsuCopiasEscritorio")}));
+    const QByteArray list = testsupport::readFile(aula + QStringLiteral("/aula.php"));
+    ASSERT_TRUE(list.contains("\"marta\""));
+    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa", "poster/taboleiro"})
+        EXPECT_EQ(testsupport::readFile(into + QLatin1Char('/') + QLatin1String(site) + QStringLiteral("/aula/aula.php")), list) << site;
+    QStringList exports;
+    for (QDirIterator it(into + QStringLiteral("/escritorio"), {QStringLiteral("aula.xml")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        exports << servertest::readText(it.next());
+    ASSERT_EQ(exports.size(), 1);
+    EXPECT_TRUE(exports.first().contains(QStringLiteral("<username>marta</username>")));
+
+    const std::map<QString, QByteArray> before = sitesFiles(into);
+    EXPECT_EQ(publishUsers(into, {true}), QStringList{testsupport::ReplacingQuestion(aula, false)});
+    EXPECT_TRUE(sitesFiles(into) == before);
+}
+
+// A site restored from a backup taken before a publication is the one copy behind: the question
+// names it alone, as losing access only the login the users site no longer lists and as starting
+// empty the one it gave to someone else. A yes to it and a no to deleting their data update
+// nothing, and say so; a second yes brings it up to date.
+TEST_F(UsersCopiesPagesTest, ASiteRestoredBehindIsTheOneNamedWithWhoLosesAccessAndWhoseLoginWentToSomeoneElse)
+{
+    const QString into = outside(QStringLiteral("restaurado"));
+    const QString backup = outside(QStringLiteral("backup"));
+    ASSERT_TRUE(QDir().mkpath(into) && QDir().mkpath(backup));
+    publishClass(into);
+    const QString aula = into + QStringLiteral("/aula");
+    const QString troca = into + QStringLiteral("/troca");
+    shell::CopyFolderContents(troca, backup);
+    openClassProject(into);
+    removePupil(QStringLiteral("Ana"));
+    removePupil(QStringLiteral("carla"));
+    addPupil(QStringLiteral("Carlos Pino"), QStringLiteral("carla"), QStringLiteral("c4rlos"));
+    EXPECT_EQ(publishUsers(into, {true, true, true}).size(), 3);
+
+    ASSERT_TRUE(QDir(troca).removeRecursively());
+    shell::CopyFolderContents(backup + QStringLiteral("/troca"), into);
+    const QByteArray restored = testsupport::readFile(troca + QStringLiteral("/aula/aula.php"));
+    ASSERT_NE(restored, testsupport::readFile(aula + QStringLiteral("/aula.php")));
+    const QStringList asked{testsupport::ReplacingQuestion(aula, false),
+                            text("UsuCopiasActualizarSen", QDir::toNativeSeparators(troca)) + QLatin1Char(' ') +
+                                text("UsuCopiasSenAcceso", QStringLiteral("Ana")) + QLatin1Char(' ') +
+                                text("UsuCopiasDeNovo", QStringLiteral("carla")) + QLatin1Char(' ') + text("UsuCopiasEsquecen"),
+                            text("UsuCopiasBorrarDatos", QStringLiteral("Ana, carla"))};
+    QStringList told;
+    EXPECT_EQ(publishUsers(into, {true, true, false}, told), asked);
+    EXPECT_TRUE(told.contains(text("UsuCopiasNadaActualizado"))) << told.join('|').toStdString();
+    EXPECT_EQ(testsupport::readFile(troca + QStringLiteral("/aula/aula.php")), restored);
+    EXPECT_EQ(publishUsers(into, {true, true, true}, told), asked);
+    EXPECT_FALSE(told.contains(text("UsuCopiasNadaActualizado")));
+    EXPECT_EQ(testsupport::readFile(troca + QStringLiteral("/aula/aula.php")), testsupport::readFile(aula + QStringLiteral("/aula.php")));
+    EXPECT_EQ(publishUsers(into, {true}), QStringList{testsupport::ReplacingQuestion(aula, false)});
 }
 
 } // namespace

@@ -371,10 +371,6 @@ TEST_F(UsuariosEditorTest, ASavedProjectComesBackWithEveryValue)
     };
     project::SetHost(host);
     const QString path = out(QStringLiteral("usuarios.plx"));
-    std::map<QString, QString> before;
-    for (const auto &component : users().components())
-        if (auto *edit = component.as<QLineEdit>())
-            before[component.name] = edit->text();
     {
         DialogScript script;
         script->answerFile(path, QStringLiteral("Gravar"));
@@ -383,6 +379,12 @@ TEST_F(UsuariosEditorTest, ASavedProjectComesBackWithEveryValue)
             .saveProjectMedia(users(), QString());
     }
     ASSERT_TRUE(QFileInfo(path).isFile());
+    // (Saved, the project has an identity of its own.)
+    EXPECT_FALSE(users().find<QLineEdit>(QStringLiteral("chivataProxecto"))->text().isEmpty());
+    std::map<QString, QString> before;
+    for (const auto &component : users().components())
+        if (auto *edit = component.as<QLineEdit>())
+            before[component.name] = edit->text();
     {
         DialogScript script;
         project::OpenProject(path);
