@@ -129,7 +129,12 @@ export async function timed(work) {
 // move it on with `pass(seconds)`; it starts at the real time.
 export function loginClock() {
     const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-clock-')), 'now');
+    // The real time, or the second day of next month (UTC) when this one ends within three days:
+    // the hours a test passes then stay in one month whatever day it runs.
     let now = Math.floor(Date.now() / 1000);
+    const later = new Date((now + 3 * 86400) * 1000);
+    if (later.getUTCMonth() !== new Date(now * 1000).getUTCMonth())
+        now = Date.UTC(later.getUTCFullYear(), later.getUTCMonth(), 2) / 1000 + (now % 86400);
     fs.writeFileSync(file, String(now));
     // Apache's workers may run as another user, who must read it.
     fs.chmodSync(path.dirname(file), 0o755);
