@@ -5,12 +5,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { execFile } from 'node:child_process';
-import { promisify } from 'node:util';
-import { phpPath } from '../php.mjs';
-import { serveSites, skip, loggedIn, ask, askJson, idUser, upload, workFolder, pictureFacts } from './xarquivos_site.mjs';
+import { serveSites, skip, loggedIn, ask, askJson, idUser, upload, workFolder, pictureFacts, growingPicture } from './xarquivos_site.mjs';
 
 // A drawing whose text has `count` ">": libxml writes each back as "&gt;", four bytes for one.
 const drawing = (count) => `<svg xmlns="http://www.w3.org/2000/svg"><text>${'>'.repeat(count)}</text></svg>`;
@@ -81,20 +77,6 @@ test('a drawing that grows when it is cleaned counts as stored: past the limit o
     assert.ok((await state(ana, '0')).useSize > 20000);
     assert.deepEqual(php.problems(), []);
 });
-
-// Pictures that grow when they are turned, as GD writes them: 16 colours (written back in true
-// colour) and a JPEG of quality 30 (written back at the default 75).
-async function growingPicture(format) {
-    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-xa-')), `p.${format}`);
-    const draw = format === 'png'
-        ? `$i = imagecreate(240, 160); $c = []; for ($k = 0; $k < 16; $k++) $c[] = imagecolorallocate($i, $k * 16, 255 - $k * 13, ($k * 71) % 256);`
-          + ` for ($y = 0; $y < 160; $y += 4) for ($x = 0; $x < 240; $x += 4) imagefilledrectangle($i, $x, $y, $x + 3, $y + 3, $c[($x * 7 + $y * 3) % 16]);`
-          + ` imagepng($i, ${JSON.stringify(file)});`
-        : `$i = imagecreatetruecolor(240, 160); mt_srand(7); for ($y = 0; $y < 160; $y++) for ($x = 0; $x < 240; $x++)`
-          + ` imagesetpixel($i, $x, $y, mt_rand(0, 0xffffff)); imagejpeg($i, ${JSON.stringify(file)}, 30);`;
-    await promisify(execFile)(phpPath, ['-r', draw]);
-    return fs.readFileSync(file);
-}
 
 test('a turned picture\'s growth counts against the user\'s share: without room it stays as it was, and she is told why', { skip }, async () => {
     const { root, php } = await serveSites();
