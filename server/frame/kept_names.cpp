@@ -46,25 +46,35 @@ QString DefinedValue(const QString &script, const QString &name)
     return line.match(script).captured(3);
 }
 
+QString AssignedValue(const QString &script, const QString &name)
+{
+    const QRegularExpression line(QStringLiteral("(?:^|[;\\s])\\$") + QRegularExpression::escape(name) +
+                                  QStringLiteral("\\s*=\\s*([\"'])([^\"'\\\\]*)\\1\\s*;"));
+    return line.match(script).captured(2);
+}
+
 QString PreviousSettings::kept(const QString &file, const QString &name, const QRegularExpression &shape,
                                const std::function<QString()> &fresh) const
 {
-    const QString value = DefinedValue(scripts.value(file), name);
+    const QString script = scripts.value(file);
+    const QString defined = DefinedValue(script, name);
+    const QString value = defined.isEmpty() ? AssignedValue(script, name) : defined;
     const QRegularExpressionMatch whole =
         shape.match(value, 0, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
     return !value.isEmpty() && whole.hasMatch() && whole.capturedLength() == value.size() ? value : fresh();
 }
 
-PreviousSettings ReadPreviousSettings(const QString &folder)
+PreviousSettings ReadPreviousSettings(const QString &folder, const QString &scripts)
 {
     // The settings are short scripts; a large one is no settings file.
     constexpr qint64 largest = 1 << 20;
     PreviousSettings settings;
-    const QDir php(folder + QStringLiteral("/php"));
+    const QString prefix = scripts.isEmpty() ? QString() : scripts + QLatin1Char('/');
+    const QDir php(folder + QLatin1Char('/') + scripts);
     for (const QFileInfo &info : php.entryInfoList({QStringLiteral("*.php")}, QDir::Files, QDir::Name)) {
         QFile file(info.filePath());
         if (info.size() <= largest && file.open(QIODevice::ReadOnly))
-            settings.scripts.insert(QStringLiteral("php/") + info.fileName(), QString::fromUtf8(file.readAll()));
+            settings.scripts.insert(prefix + info.fileName(), QString::fromUtf8(file.readAll()));
     }
     return settings;
 }

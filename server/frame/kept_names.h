@@ -28,18 +28,23 @@ QString KeptDataName(const QString &parent, const QString &stem, const QString &
 // The value a settings script gives name by define ("name", "value") (either quotes, blanks
 // allowed), unescaped; empty when it defines none.
 QString DefinedValue(const QString &script, const QString &name);
+// The value a settings script assigns to the variable name ($name="value";), as the users site
+// writes its settings; empty when it assigns none.
+QString AssignedValue(const QString &script, const QString &name);
 
 // The settings scripts of a site a publication replaces (the php folder's scripts, by name), read
 // before the site is removed, so that the new one keeps the keys they define.
 struct PreviousSettings
 {
     QHash<QString, QString> scripts;
-    // The value the script file defines for name when the whole of it matches shape, or else
-    // fresh(): a key no stored name shows (the exchange's key of the personal folders).
+    // The value the script file defines (or assigns) for name when the whole of it matches shape,
+    // or else fresh(): a key no stored name shows (the exchange's key of the personal folders).
     QString kept(const QString &file, const QString &name, const QRegularExpression &shape,
                  const std::function<QString()> &fresh) const;
 };
-// The settings scripts of the site at folder (no "/" at the end); none for a missing folder.
-PreviousSettings ReadPreviousSettings(const QString &folder);
+// The settings scripts of the site at folder (no "/" at the end), those of its subfolder scripts
+// (keyed "php/cfg.php"), or with no subfolder those beside its pages (keyed "aula_para.php", as
+// the users site keeps them); none for a missing folder.
+PreviousSettings ReadPreviousSettings(const QString &folder, const QString &scripts = QStringLiteral("php"));
 
 } // namespace server

@@ -28,6 +28,8 @@ namespace server {
 namespace {
 
 const QString RecordHead = QStringLiteral("<?php http_response_code(404); exit; ?>");
+// The name of a private data folder of a users site or copy (UsersDataFolderName).
+const QRegularExpression LoginDataShape(QStringLiteral("^slogin_[0-9a-f]{32}$"));
 
 QString cleanFolder(const QString &folder)
 {
@@ -96,6 +98,28 @@ void writeAtomically(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + path);
+}
+
+// The copy's private data folder named by key from now on: its N_para.php assigns it, in place
+// of the users site's key it was copied with (or after its other settings, for a users site
+// published before it had one).
+void setDataKey(const QString &copy, const QString &key)
+{
+    const QString para = QDir::cleanPath(copy) + QLatin1Char('/') + siteName(copy) + QStringLiteral("_para.php");
+    QFile file(para);
+    if (!file.open(QIODevice::ReadOnly))
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + para);
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    const QString line = QStringLiteral("   $slogin_datakey=\"") + key + QStringLiteral("\";");
+    static const QRegularExpression held(QStringLiteral(R"re((?m)^[ \t]*\$slogin_datakey[ \t]*=.*;[ \t\r]*$)re"));
+    if (const QRegularExpressionMatch match = held.match(text); match.hasMatch())
+        text.replace(match.capturedStart(), match.capturedLength(), line);
+    else if (const qsizetype end = text.lastIndexOf(QStringLiteral("?>")); end >= 0)
+        text.insert(end, line + QLatin1Char('\n'));
+    else
+        text += QLatin1Char('\n') + line + QLatin1Char('\n');
+    writeAtomically(para, text.toUtf8());
 }
 
 // The fingerprint of the user list of the users site at usersFolder as it is now; empty when it
@@ -291,6 +315,56 @@ bool forgetsDropped(const QString &site)
 
 } // namespace
 
+QString UsersDataKey(const QString &folder)
+{
+    QFile para(QDir::cleanPath(folder) + QLatin1Char('/') + siteName(folder) + QStringLiteral("_para.php"));
+    if (!para.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression key(QStringLiteral(R"re(\$slogin_datakey="([0-9A-Za-z]+)";)re"));
+    const QString held = key.match(QString::fromUtf8(para.read(1 << 20))).captured(1);
+    return held.isEmpty() ? UsersSiteKey(folder) : held;
+}
+
+QString UsersDataFolderName(const QString &key)
+{
+    return QStringLiteral("slogin_") +
+           QString::fromLatin1(QCryptographicHash::hash("data:" + key.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
+}
+
+HeldLoginData HoldLoginData(const QString &folder)
+{
+    // Its records are bounded (a few per name the site lists); a larger file is none of them.
+    constexpr qint64 largest = 4 << 20;
+    HeldLoginData held;
+    held.key = UsersDataKey(folder);
+    if (held.key.isEmpty())
+        return held;
+    const QString data = QDir::cleanPath(folder) + QLatin1Char('/') + UsersDataFolderName(held.key);
+    if (QFileInfo(data).isSymLink() || !QFileInfo(data).isDir())
+        return held;
+    QDirIterator it(data, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (it.fileInfo().isSymLink() || it.fileInfo().size() > largest || !file.open(QIODevice::ReadOnly))
+            continue;
+        held.files.append({QDir(data).relativeFilePath(file.fileName()), file.readAll()});
+    }
+    return held;
+}
+
+void RestoreLoginData(const QString &folder, const HeldLoginData &held)
+{
+    if (held.key.isEmpty())
+        return;
+    const QString data = QDir::cleanPath(folder) + QLatin1Char('/') + UsersDataFolderName(held.key) + QLatin1Char('/');
+    for (const auto &[relative, bytes] : held.files) {
+        const QString path = data + relative;
+        if (!QDir().mkpath(QFileInfo(path).path()))
+            throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + path);
+        writeAtomically(path, bytes);
+    }
+}
+
 QString ForgetListFile(const QString &folder, const QString &usersName)
 {
     return QDir::cleanPath(folder) + QLatin1Char('/') + usersName + QStringLiteral("_forget.php");
@@ -453,6 +527,8 @@ std::optional<HeldForgetLists> HoldForgetLists(const QString &site, const QStrin
         copy.taken = takenNumber(folder);
         const UsersCopyKind *kind = kindOf(folder);
         if (behindUsers && heldOf(copy, usersFolder, record)) {
+            if (!kind)
+                copy.loginData = HoldLoginData(folder);
             copy.logins = loginsOf(folder, usersFolder);
             QStringList dropped = forgottenAtPublication(copy, record, listed, !kind || !copy.logins.isEmpty());
             // A kind asks about the users it no longer lists itself.
@@ -500,6 +576,15 @@ void RememberUsersCopies(const QString &site, const QString &usersFolder, const 
             if (const QStringList again = givenAgain(forgotten, listed); !again.isEmpty())
                 kind->update(copy, usersFolder, again);
             continue;
+        }
+        // Its locks and marks go on under the key that named them, in place of the users site's
+        // that it was copied with.
+        if (!list.loginData.key.isEmpty()) {
+            for (const QString &entry : QDir(copy).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+                if (LoginDataShape.match(entry).hasMatch())
+                    shell::DeleteFolderTree(copy + QLatin1Char('/') + entry);
+            setDataKey(copy, list.loginData.key);
+            RestoreLoginData(copy, list.loginData);
         }
         if (!list.list.isEmpty())
             writeAtomically(ForgetListFile(copy, name), list.list);

@@ -18,12 +18,14 @@
 // users site draws a new one), so a folder of the same name copied from another users site is
 // never taken for a copy of this one.
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace server {
 
@@ -34,6 +36,26 @@ QString UsersCopiesFile(const QString &usersFolder);
 // The site key in the N_para.php of a users site or of a copy of one (N the folder's name);
 // empty when there is none.
 QString UsersSiteKey(const QString &folder);
+
+// The key that names the private data folder of a users site or of a copy of one (its records of
+// failed logins and their locks, its browsers' marks, its count of dropped logins): the data key
+// of its N_para.php, which every publication keeps, or, for a site published before it had one,
+// its site key, which named the folder then; empty when it has neither.
+QString UsersDataKey(const QString &folder);
+// The name of that folder in the site or copy for a key, as its login library makes it.
+QString UsersDataFolderName(const QString &key);
+
+// The private data folder of a users site or copy, held while a publication replaces the folder
+// it lies in: its key and its files, by their paths below it.
+struct HeldLoginData
+{
+    QString key;
+    QList<std::pair<QString, QByteArray>> files;
+};
+HeldLoginData HoldLoginData(const QString &folder);
+// Writes what was held back into the private data folder its key names in the users site or copy
+// at folder; a file that cannot be written throws formkit::Error.
+void RestoreLoginData(const QString &folder, const HeldLoginData &held);
 
 struct UsersCopiesRecord
 {
@@ -71,8 +93,8 @@ bool KeepUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record,
 
 // Copies the users site into destination + "/" + its name, as shell::CopyFolderContents does,
 // without its record and without a list of users to forget (a copy's list is its own: only the
-// copy it replaces hands one on, through RememberUsersCopies); the copy's users are those of
-// the record's last release.
+// copy it replaces hands one on, through RememberUsersCopies, and its private data folder too);
+// the copy's users are those of the record's last release.
 void CopyUsersSite(const QString &usersFolder, const QString &destination);
 
 // The copies in a site, taken before a publication replaces the site: each by its folder
@@ -87,6 +109,8 @@ struct HeldForgetList
     QByteArray list;
     qint64 taken = 0;
     QStringList logins;
+    // Its private data folder, which the copy of the new site goes on with under the same key.
+    HeldLoginData loginData;
 };
 using HeldForgetLists = QList<HeldForgetList>;
 // Before a publication replaces site behind the users site at usersFolder: the copies it holds
@@ -98,6 +122,7 @@ std::optional<HeldForgetLists> HoldForgetLists(const QString &site, const QStrin
 // After a publication of site (its final folder) behind the users site at usersFolder: each list
 // held from the site it replaced goes back, numbers and all, into the copy at the same place
 // when that copy is of the same users site as the one it replaces (a key the users site knows),
+// and so do its private data folder and the key that names it (so that no lock or mark is lost),
 // followed by the logins that copy let in that the users site dropped or released since it took
 // the list (a copy of another kind is updated its own way); a copy of another users site starts
 // without one, its logins being other people. Then, when the site holds a copy, the site goes

@@ -10,6 +10,7 @@
 #include "pagekit/publish_target.h"
 #include "project/project_writer.h"
 #include "server/frame/editor_fields.h"
+#include "server/frame/kept_names.h"
 #include "server/frame/server_frame.h"
 #include "server/frame/users_copies.h"
 #include "shell/colors.h"
@@ -273,7 +274,7 @@ QList<UserEntry> UserEntries(const formkit::Form &form)
     return entries;
 }
 
-void WriteIndexAndParams(const formkit::Form &form, const QString &folder)
+void WriteIndexAndParams(const formkit::Form &form, const QString &folder, const QString &dataKey)
 {
     const QString initials = SiteInitials(form);
     QStringList index = headerLines();
@@ -321,6 +322,7 @@ void WriteIndexAndParams(const formkit::Form &form, const QString &folder)
     para.append(assign("arquiLib", initials + QStringLiteral("_lib.php")));
     // Binds a session to this users site (and its copies in the pages).
     para.append(assign("slogin_sitekey", RandomToken()));
+    para.append(assign("slogin_datakey", dataKey));
     para.append(QStringLiteral("?>"));
     pagekit::WriteLines(folder + SiteInitials(form) + QStringLiteral("_para.php"), para);
 }
@@ -730,6 +732,18 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
     const QList<UserEntry> heldUsers = asked == shell::PublishMode::Folder
         ? ReadUserList(target->shownFolder + QLatin1Char('/') + SiteInitials(form) + QStringLiteral(".php"))
         : QList<UserEntry>();
+    // The site's private data folder (its locks of failed logins, its browsers' marks) and the key
+    // that names it outlive the folder this publication replaces, as every store does; a site
+    // published before it had a key of its own goes on with the folder its site key named. Not a
+    // second project's site, whose users are others.
+    const bool ours = asked == shell::PublishMode::Folder && (copies.project.isEmpty() || copies.project == project);
+    const PreviousSettings previous = ours ? ReadPreviousSettings(target->shownFolder, QString()) : PreviousSettings();
+    const HeldLoginData logins = ours ? HoldLoginData(target->shownFolder) : HeldLoginData();
+    const QString para = SiteInitials(form) + QStringLiteral("_para.php");
+    static const QRegularExpression keyShape(QStringLiteral("[0-9A-Za-z]{16,128}"));
+    const QString dataKey = previous.kept(para, QStringLiteral("slogin_datakey"), keyShape, [&] {
+        return previous.kept(para, QStringLiteral("slogin_sitekey"), keyShape, [] { return FreshKey(16); });
+    });
     if (!pagekit::ConfirmReplacing(form, asked, *target, options))
         return;
     const QString folder = target->shownFolder;
@@ -752,7 +766,9 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
                                text(form, "FonteItems")});
         WriteLoginCss(form, base + QStringLiteral("css/"));
         shell::ShowProgress(form, 60);
-        WriteIndexAndParams(form, base);
+        WriteIndexAndParams(form, base, dataKey);
+        if (logins.key == dataKey)
+            RestoreLoginData(folder, logins);
         shell::ShowProgress(form, 100);
         if (!WriteUserList(form, base, heldUsers))
             throw formkit::Error(shell::UiText(QStringLiteral("SenHashContrasinais")));

@@ -5,8 +5,8 @@
 // write it from the users site editor's components, found by name.
 //
 // Files of a users folder {I} (the initials): index.php, {I}_para.php (login
-// texts, companion file names and the site key that binds sessions to this
-// site), {I}.php (the user list, six lines per user, passwords as
+// texts, companion file names, the site key that binds sessions to this site
+// and the key that names its private data folder), {I}.php (the user list, six lines per user, passwords as
 // password_hash hashes, then the role of each user on a line of its own),
 // {I}_slogin.php (login page), {I}_lib.php (login
 // library), css/plexonLogin.css, css/fonts/, the background picture and
@@ -70,8 +70,9 @@ inline constexpr int MaxPasswordLength = 64;
 // The initials as file names use them.
 QString SiteInitials(const formkit::Form &form);
 
-// The writers; folder ends with "/".
-void WriteIndexAndParams(const formkit::Form &form, const QString &folder);
+// The writers; folder ends with "/". dataKey names the site's private data folder (its lock
+// records, browser marks and count of dropped logins): the key the site it replaces had.
+void WriteIndexAndParams(const formkit::Form &form, const QString &folder, const QString &dataKey);
 // False, writing nothing, when a password cannot be hashed. A user of published (the list the
 // folder held) whose password is unchanged keeps its hash.
 bool WriteUserList(const formkit::Form &form, const QString &folder,

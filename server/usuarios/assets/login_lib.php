@@ -468,8 +468,11 @@ if (!function_exists("fslogin_curdate_string")) {
         return !plx_login_foreign();
     }
 
-    // The site's private data folder: its name comes from the site key, so
-    // no address finds it; made on first use with a page that lists nothing.
+    // The site's private data folder: its name comes from the site's data
+    // key, so no address finds it; made on first use with a page that lists
+    // nothing. The data key stays from one publication to the next (the
+    // site key does not), so that no lock or browser mark is forgotten; a
+    // site published before it had one goes on with its site key's folder.
     function fslogin_data_folder()
     {
         return plx_private_folder(fslogin_data_path());
@@ -477,8 +480,9 @@ if (!function_exists("fslogin_curdate_string")) {
 
     function fslogin_data_path()
     {
-        global $slogin_sitekey;
-        return __DIR__ . "/slogin_" . substr(hash("sha256", "data:" . $slogin_sitekey), 0, 32);
+        global $slogin_sitekey, $slogin_datakey;
+        $key = isset($slogin_datakey) && is_string($slogin_datakey) && $slogin_datakey !== "" ? $slogin_datakey : $slogin_sitekey;
+        return __DIR__ . "/slogin_" . substr(hash("sha256", "data:" . $key), 0, 32);
     }
 
     // The users the teacher removed from this copy (the copies' update lists them in

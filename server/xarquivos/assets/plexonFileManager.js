@@ -51,11 +51,13 @@ function xaDamaged() {
 }
 
 // A change the server did not make is said, never passed over as done: the file or folder is
-// not the user's to change, or the change failed. True when it was not made.
+// not the user's to change, what it would grow to has no room (the reason an upload gives), or
+// the change failed. True when it was not made.
 function xaSayRefusal(reply) {
     if (reply && reply.status === 't') return false;
     if (reply && reply.damaged) xaDamaged();
-    else openDialog(xaText('span', $('<p>').html(reply && reply.refused ? xaTexts.XaSenDereito : xaTexts.XaNonFeito).text(),
+    else openDialog(xaText('span', reply && reply.reason ? xaRefusalText(String(reply.reason))
+                                   : $('<p>').html(reply && reply.refused ? xaTexts.XaSenDereito : xaTexts.XaNonFeito).text(),
                            { id: 'xaRefused' }), '');
     return true;
 }

@@ -213,8 +213,12 @@ case 'renameFile':
     $refused = false;
     $made = xa_locked(function () use ($source, $target, $roots, &$refused) {
         $refused = !xa_may_change($source, $roots);
-        if ($refused || file_exists($target) || !@rename($source, $target)) return false;
-        // The content must suit its new kind as an upload's does.
+        if ($refused || file_exists($target)) return false;
+        // The content must suit its new kind as an upload's does, and what it grows to (a drawing
+        // cleaned) fit the limit and the share.
+        $stored = xa_stored_bytes($source, basename($target));
+        if ($stored === null || xa_room_refusal(xa_inside($source, $roots), $source, $stored, (int) filesize($source)) !== ''
+            || !@rename($source, $target)) return false;
         if (!xa_check_content($target, basename($target))) {
             @rename($target, $source);
             return false;
@@ -272,12 +276,13 @@ case 'copyFile':
             // A file already at the target stays: the new one takes a name of its own.
             $refused = $move && !xa_may_change($source, $roots);
             if ($refused) return false;
-            // What a move keeps within the folder of one quota takes no room; anything else
-            // counts against the target's.
+            // What a move keeps within the folder of one quota takes no room but what it grows
+            // (a drawing cleaned); anything else counts against the target's as it is stored.
             $from = xa_quota_of($sourceKind, $source);
             $to = xa_quota_of($targetKind, $target);
-            if (!($move && $from !== null && $to !== null && $from[0] === $to[0])
-                && xa_over_quota($targetKind, (int) filesize($source), $target)) return false;
+            $kept = $move && $from !== null && $to !== null && $from[0] === $to[0] ? (int) filesize($source) : 0;
+            $stored = xa_stored_bytes($source, basename($target));
+            if ($stored === null || xa_room_refusal($targetKind, $target, $stored, $kept) !== '') return false;
             $free = xa_free_name(dirname($target), basename($target));
             if ($free === null) return false;
             $target = dirname($target) . '/' . $free;
@@ -321,25 +326,32 @@ case 'rotateImg':
                 'bmp' => 'imagecreatefrombmp'];
     $made = false;
     $refused = false;
+    $reason = '';
     if ($real !== null && is_file($real) && $angle !== 0 && isset($readers[$type]) && xa_extension($real) === $type
-        && xa_inside($real, $roots) !== null && xa_check_content($real, basename($real))) {
-        $made = xa_locked(function () use ($real, $type, $angle, $readers, $roots, &$refused) {
+        && xa_inside($real, $roots) !== null && xa_stored_bytes($real, basename($real)) !== null) {
+        $made = xa_locked(function () use ($real, $type, $angle, $readers, $roots, &$refused, &$reason) {
             $refused = !xa_may_change($real, $roots);
             if ($refused) return false;
             $image = @$readers[$type]($real);
             if ($image === false) return false;
             // imagerotate turns counter-clockwise: -90 is a quarter turn to the right.
             $turned = imagerotate($image, $angle, 0);
-            $temporary = $real . '.' . bin2hex(random_bytes(6)) . '.tmp';
+            // Written outside the users' folders first: the picture is encoded anew and can be far
+            // larger (a palette picture turns true colour, a JPEG takes the default quality), and
+            // what it grows counts against the user's share before it replaces the file.
+            $temporary = xa_work() . 'turned_' . bin2hex(random_bytes(6)) . '.tmp';
             $ok = $type === 'png' ? imagepng($turned, $temporary)
                 : ($type === 'bmp' ? imagebmp($turned, $temporary) : imagejpeg($turned, $temporary));
-            if ($ok && @rename($temporary, $real)) return true;
+            clearstatcache();
+            if ($ok) $reason = xa_room_refusal(xa_inside($real, $roots), $real, (int) filesize($temporary), (int) filesize($real));
+            if ($ok && $reason === '' && @rename($temporary, $real)) return true;
             @unlink($temporary);
             return false;
         });
     }
-    // The file as sent, and whether it was turned.
-    plx_json(['file' => $sent, 'status' => $made ? 't' : 'f'] + ($refused ? ['refused' => true] : []));
+    // The file as sent, whether it was turned, and why not when it was no room.
+    plx_json(['file' => $sent, 'status' => $made ? 't' : 'f'] + ($refused ? ['refused' => true] : [])
+             + ($reason !== '' ? ['reason' => $reason] : []));
     break;
 
 case 'logout':

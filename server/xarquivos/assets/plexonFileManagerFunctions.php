@@ -608,25 +608,48 @@ function xa_clean_svg($text)
     return $doc->saveXML($root);
 }
 
-// Whether the file at $path may be stored under $name: pictures must be pictures of their kind
-// and no larger than the site's pixel limit; an SVG is cleaned in place.
-function xa_check_content($path, $name)
+// What the file at $path takes stored under $name, in bytes: its own size, or an SVG's clean
+// drawing, which can be larger than the drawing sent (libxml writes "&gt;" for each ">" of a
+// text); null when it may not be stored under that name: pictures must be pictures of their kind
+// no larger than the site's pixel limit, an SVG a drawing, and no markup in a kind a browser would
+// open as a page. Nothing is written: the size and the share are checked on this first.
+function xa_stored_bytes($path, $name)
 {
     $extension = xa_extension($name);
     $kinds = ['jpg' => IMAGETYPE_JPEG, 'jpeg' => IMAGETYPE_JPEG, 'png' => IMAGETYPE_PNG, 'gif' => IMAGETYPE_GIF,
               'bmp' => IMAGETYPE_BMP];
     if (isset($kinds[$extension])) {
         $info = @getimagesize($path);
-        return is_array($info) && $info[2] === $kinds[$extension] && $info[0] > 0 && $info[1] > 0
+        $picture = is_array($info) && $info[2] === $kinds[$extension] && $info[0] > 0 && $info[1] > 0
             && $info[0] * $info[1] <= PLX_MAX_PIXELS;
+        return $picture ? (int) @filesize($path) : null;
     }
     if ($extension === 'svg') {
         $clean = xa_clean_svg(@file_get_contents($path));
-        return $clean !== null && @file_put_contents($path, $clean) !== false;
+        return $clean === null ? null : strlen($clean);
     }
     // A file of a kind the servers send with no type of its own is taken for a page by a browser
     // when it begins as markup, and would run in the site's origin when opened by its address.
-    return in_array($extension, XA_TYPED, true) || !xa_opens_as_markup($path);
+    return in_array($extension, XA_TYPED, true) || !xa_opens_as_markup($path) ? (int) @filesize($path) : null;
+}
+
+// Why $bytes stored at $real in the folders of $kind may not be, where $before of them are there
+// already (the file they replace): what grows must stay within the site's limit for one file
+// ('size') and the acting user's share ('quota'); '' when it may.
+function xa_room_refusal($kind, $real, $bytes, $before = 0)
+{
+    if ($bytes <= $before) return '';
+    if ($bytes > XA_MAX_FILE_BYTES) return 'size';
+    return xa_over_quota($kind, $bytes - $before, $real) ? 'quota' : '';
+}
+
+// Makes the file at $path what it is stored as under $name (see xa_stored_bytes, whose size the
+// caller has checked): an SVG is cleaned in place; false when it may not be stored.
+function xa_check_content($path, $name)
+{
+    if (xa_extension($name) !== 'svg') return xa_stored_bytes($path, $name) !== null;
+    $clean = xa_clean_svg(@file_get_contents($path));
+    return $clean !== null && strlen($clean) <= XA_MAX_FILE_BYTES && @file_put_contents($path, $clean) !== false;
 }
 
 // Whether a file begins as markup once blank bytes and byte-order marks are skipped: a browser's

@@ -2,8 +2,8 @@
 {{COMMENT_LINES}}
 // Stores the files of the upload dialog in the folder it names, inside the user's folders only:
 // names of the allowed extensions that no server runs, with one dot only, pictures by content,
-// SVG drawings cleaned, no file past the site's size, count and quota, and no file already there
-// replaced.
+// SVG drawings cleaned, no file past the site's size, count and quota as it is stored, and no file
+// already there replaced.
 {{USERS}}
 
 plx_require_same_origin();
@@ -57,8 +57,9 @@ foreach ($names as $i => $sent) {
     if ($reason === '') {
         if ($size === false) $reason = 'failed';
         else if ($size > XA_MAX_FILE_BYTES) $reason = 'size';
-        else if (xa_over_quota($kind, $size, $folder)) $reason = 'quota';
-        else $reason = xa_index_refusal($doc);
+        else if (($stored = xa_stored_bytes($temporaries[$i], $name)) === null) $reason = 'content';
+        // The limit and the share count what is stored: a cleaned drawing can be larger than the one sent.
+        else $reason = xa_room_refusal($kind, $folder, $stored) ?: xa_index_refusal($doc);
     }
     if ($reason === '' && !xa_check_content($temporaries[$i], $name)) $reason = 'content';
     // A file already there stays as it is, whoever stored it: the upload takes a name of its own,

@@ -44,8 +44,8 @@ TEST(KeptNamesTest, NoPublishingCodeDrawsATokenOutsideTheKeptNames)
         // A password's salt, and the passwords the editor proposes.
         {"server/usuarios/users_site.cpp", "b = static_cast<char>(QRandomGenerator::system()"},
         {"server/usuarios/user_dialogs.cpp", "characters[QRandomGenerator::system()"},
-        // The users site's session key: the site is replaced whole, keeping no store, and a copy of
-        // it is told from another folder by its key.
+        // The users site's session key, which names no store (its private data folder has a kept
+        // key of its own): a copy of it is told from another folder by its key.
         {"server/usuarios/users_site.cpp", "assign(\"slogin_sitekey\", RandomToken())"},
         // A users project's own identity, drawn at its first save or publication when it has none
         // (nor a site of its own naming one) and saved with it, by which its publication tells its

@@ -571,6 +571,13 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         publishSpace(aula, into, {true, true});
         asked = publishDesktop(aula, into, {true, true});
         EXPECT_EQ(asked.value(0), text("UsuPublicarEsquece", QStringLiteral("carla")));
+    } else if (step == QLatin1String("copiesAgain")) {
+        // The file exchange and the package published again over themselves from their editors,
+        // nothing changed.
+        const QString aula = into + QStringLiteral("/aula");
+        publishExchange(aula, into, {true});
+        publishClassPackage(aula, into, {true});
+        expected = 0;
     } else if (step == QLatin1String("form")) {
         // The form published again over itself from its editor, with the page title asked for.
         publishForm(into, qEnvironmentVariable("PLEXON_REPUBLISH_TITLE"), {true});

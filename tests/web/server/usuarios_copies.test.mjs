@@ -13,7 +13,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, codeCacheNeverChecks, isLoginForm, noRepublisher, pageToken, republish, serveSites, skipUnless } from './common.mjs';
+import { Client, codeCacheNeverChecks, isLoginForm, loginClock, newBrowser, noRepublisher, pageToken, republish, serveSites,
+         sessionEnded, skipUnless } from './common.mjs';
 import { dataFolder, jobs, loggedIn as onRecorder, recording, upload as uploadRecording } from './gravadora_site.mjs';
 import { loggedIn as onForm, store as formStore } from './formulario_site.mjs';
 import { dataFolder as timelineFolder, picture, saveItem } from './timeline_site.mjs';
@@ -553,5 +554,48 @@ test('the users site published to a new folder takes the class along on yes', { 
     publishAgain(path.resolve(root), 'yes', 'moved');
     assert.deepEqual(await logsIn(php, 'dora', 'd0rapass'), everywhere(true), 'dora');
     assert.equal(isLoginForm((await new Client(php.origin).login('/nova/aula/index.php', 'dora', 'd0rapass')).text), false);
+    assert.deepEqual(php.problems(), []);
+});
+
+// The private data folders (records of failed logins, browsers' marks) of the users site and of
+// its copies in the file exchange and the package, by the copy's folder in the served class.
+const loginDataFolders = (root) => Object.fromEntries(['aula', 'troca/aula', 'paquete/aula'].map((copy) =>
+    [copy, fs.readdirSync(path.join(root, copy)).filter((name) => /^slogin_[0-9a-f]{32}$/.test(name))]));
+
+test('a login locked by wrong passwords stays locked, and the owner\'s browser known, through every publication of the users ' +
+     'site and of the sites that copy it', { skip }, async () => {
+    const clock = loginClock();
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks, env: clock.env });
+    const pages = { aula: '/aula/index.php', 'troca/aula': '/troca/index.php', 'paquete/aula': '/paquete/index.php' };
+    // In each: Ana logs in from her browser; a classmate at the same address then guesses her
+    // password five times, and is locked.
+    const owners = {};
+    const guessers = {};
+    for (const [copy, page] of Object.entries(pages)) {
+        owners[copy] = await newBrowser(php.origin, page);
+        assert.equal(isLoginForm((await owners[copy].login(page, 'Ana', 'an4pass')).text), false, copy);
+        guessers[copy] = await newBrowser(php.origin, page);
+        for (let n = 0; n < 5; n++)
+            assert.equal(isLoginForm((await guessers[copy].login(page, 'Ana', `guess${n}`)).text), true, copy);
+    }
+    // The classmate is refused even her right password; Ana's browser, its session ended, gets in.
+    const holds = async (when) => {
+        for (const [copy, page] of Object.entries(pages)) {
+            assert.equal((await guessers[copy].login(page, 'Ana', 'an4pass')).status, 429, `${when}: ${copy} locked`);
+            const own = await sessionEnded(owners[copy]).login(page, 'Ana', 'an4pass');
+            assert.equal(own.status, 200, `${when}: ${copy} knows her browser`);
+            assert.equal(isLoginForm(own.text), false, `${when}: ${copy} knows her browser`);
+        }
+    };
+    await holds('at first');
+    const folders = loginDataFolders(root);
+    assert.ok(Object.values(folders).every((names) => names.length === 1), JSON.stringify(folders));
+    // The users site published again unchanged, the copies brought up to date; then the sites of
+    // the copies published again from their editors.
+    for (const step of ['unchanged', 'copiesAgain']) {
+        publishAgain(path.resolve(root), 'yes', step);
+        await holds(step);
+        assert.deepEqual(loginDataFolders(root), folders, step);
+    }
     assert.deepEqual(php.problems(), []);
 });

@@ -8,7 +8,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { assertNoPageErrors, buildDir, sourceDir } from '../harness.mjs';
 import { assertInert, clickAtItsPlace, hostileTitle, languageTexts, openSitePage, submitLogin } from './common.mjs';
-import { serveSites, skip, site, workFolder, picture, pictureFacts, loggedIn, idUser, ask, upload } from './xarquivos_site.mjs';
+import { serveSites, skip, site, workFolder, picture, pictureFacts, loggedIn, idUser, ask, upload,
+         growingPicture } from './xarquivos_site.mjs';
 
 // Clicks what a user would: the element must be the one at its own centre.
 async function exchangePage(t, php, user, password) {
@@ -295,6 +296,29 @@ test('a pupil who turns, renames or deletes another pupil\'s file is told it is 
     assert.ok(fs.readFileSync(path.join(work.shared, 'mapa.png')).equals(bytes));
     assert.deepEqual(fs.readdirSync(work.shared).filter((f) => f.endsWith('.png')), ['mapa.png']);
     assertNoPageErrors(berto);
+});
+
+test('a pupil whose share has no room for what a turn grows is told so, and her picture stays as it was', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const client = await loggedIn(php, 'Ana', 'an4pass');
+    await idUser(client);
+    const bytes = await growingPicture('png');
+    await upload(client, [['paleta.png', bytes]]);
+    const mine = path.join(work.pupils, work.own('Ana'));
+    const share = Number(JSON.parse((await ask(client, { action: 'getStateFolder', fType: '1' })).text).sMax);
+    const used = fs.readdirSync(mine).reduce((sum, f) => sum + fs.statSync(path.join(mine, f)).size, 0);
+    fs.writeFileSync(path.join(mine, 'recheo.txt'), Buffer.alloc(share - used - 10, 65));
+    const ana = await exchangePage(t, php, 'Ana', 'an4pass');
+    await clickAtItsPlace(ana, '#atab2');
+    await ana.waitForSelector('#carpeta_personal a[rel$="/paleta.png"]');
+    await clickAtItsPlace(ana, '#carpeta_personal a[rel$="/paleta.png"]');
+    await ana.waitForSelector('#visor #ima');
+    await clickAtItsPlace(ana, '#bRotateRight');
+    await ana.waitForSelector('#modal-content.active #xaRefused');
+    assert.ok(languageTexts('XaCotaSuperada').includes(await ana.locator('#xaRefused').textContent()));
+    assert.ok(fs.readFileSync(path.join(mine, 'paleta.png')).equals(bytes));
+    assertNoPageErrors(ana);
 });
 
 test('a pupil told which of her uploads was refused and why reads it in the open dialog; the other is stored', { skip }, async (t) => {

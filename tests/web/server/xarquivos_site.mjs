@@ -101,6 +101,20 @@ export async function picture(width, height, format = 'png') {
     return fs.readFileSync(file);
 }
 
+// Pictures that grow when they are turned, as GD writes them: 16 colours (written back in true
+// colour) and a JPEG of quality 30 (written back at the default 75).
+export async function growingPicture(format) {
+    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-xa-')), `p.${format}`);
+    const draw = format === 'png'
+        ? `$i = imagecreate(240, 160); $c = []; for ($k = 0; $k < 16; $k++) $c[] = imagecolorallocate($i, $k * 16, 255 - $k * 13, ($k * 71) % 256);`
+          + ` for ($y = 0; $y < 160; $y += 4) for ($x = 0; $x < 240; $x += 4) imagefilledrectangle($i, $x, $y, $x + 3, $y + 3, $c[($x * 7 + $y * 3) % 16]);`
+          + ` imagepng($i, ${JSON.stringify(file)});`
+        : `$i = imagecreatetruecolor(240, 160); mt_srand(7); for ($y = 0; $y < 160; $y++) for ($x = 0; $x < 240; $x++)`
+          + ` imagesetpixel($i, $x, $y, mt_rand(0, 0xffffff)); imagejpeg($i, ${JSON.stringify(file)}, 30);`;
+    await promisify(execFile)(phpPath, ['-r', draw]);
+    return fs.readFileSync(file);
+}
+
 // Width x height and the colour of the top left and top right corners.
 export async function pictureFacts(file) {
     const { stdout } = await promisify(execFile)(phpPath, ['-r',
