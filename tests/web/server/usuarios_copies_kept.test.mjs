@@ -127,6 +127,17 @@ test('a file exchange and a package restored from a backup taken before two pupi
         execFileSync('chown', ['-R', `${uid}:${gid}`, root]);
     }
     assert.ok(theirs('carla').length > 0 && theirs('dora').length > 0, 'the backup holds what they stored');
+    // A record the copy cannot read, or cannot take for its own users site's, changes nothing.
+    const record = path.join(root, 'aula', 'aula_copies.php');
+    const held = fs.readFileSync(record, 'utf8');
+    for (const [what, text] of [['no record', null], ['garbled', held.replace(/\t/g, ' ')],
+                                ['another project', held.replace(/^project\t.*$/m, 'project\tfeedfacefeedfacefeedfacefeedface')],
+                                ['no key of the copy', held.replace(/^key\t.*$/mg, '')]]) {
+        if (text === null) fs.rmSync(record);
+        else fs.writeFileSync(record, text);
+        assert.deepEqual(await logsIn(php, 'carla', 'c4rla', [exchange]), everywhere(true, [exchange]), what);
+    }
+    fs.writeFileSync(record, held);
     for (const [user, password] of pupils) {
         const removed = ['carla', 'dora'].includes(user);
         assert.deepEqual(await logsIn(php, user, password, [exchange, pack]), everywhere(!removed, [exchange, pack]), user);
