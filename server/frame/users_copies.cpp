@@ -102,7 +102,7 @@ void writeAtomically(const QString &path, const QByteArray &bytes)
 // What a copy's N_taken.php says: the release of the users site its users are of (its second
 // line), then tab-separated lines naming the users site ("users", its folder from the copy and
 // its absolute path; "project", the project that published it) and the copy itself ("copy", a
-// token of its own, which a declined update is recorded by).
+// token of its place beside the users site, which a declined update is recorded by).
 struct Taken
 {
     qint64 number = 0;
@@ -135,14 +135,13 @@ Taken readTaken(const QString &copy)
 }
 
 // The copy's users are now those of the users site's release number; the copy names the users
-// site at usersFolder and keeps its token (a fresh copy draws one).
-void writeTaken(const QString &copy, qint64 number, const QString &usersFolder, bool fresh = false)
+// site at usersFolder and itself by its place beside it (a copy restored from a backup is the
+// copy it was, and a site published again unchanged is written byte for byte).
+void writeTaken(const QString &copy, qint64 number, const QString &usersFolder)
 {
     const QString folder = QDir::cleanPath(copy);
     const QString users = cleanFolder(usersFolder);
-    QString token = fresh ? QString() : readTaken(folder).token;
-    if (token.isEmpty())
-        token = RandomToken();
+    const QString token = fingerprint(QStringLiteral("copy:") + QDir(users).relativeFilePath(folder)).left(32);
     QStringList lines{QStringLiteral("<?php exit; ?>"), QString::number(number),
                       QStringLiteral("users\t") + QDir(folder).relativeFilePath(users) + QLatin1Char('\t') + users};
     if (const QString project = ReadUsersCopiesRecord(users).project; !project.isEmpty())
@@ -482,7 +481,7 @@ void CopyUsersSite(const QString &usersFolder, const QString &destination)
                                QFileInfo(takenFile(usersFolder)).fileName()});
     const QString copy = QDir::cleanPath(destination) + QLatin1Char('/') + siteName(usersFolder);
     if (QFileInfo(copy).isDir())
-        writeTaken(copy, lastReleased(ReadUsersCopiesRecord(usersFolder)), usersFolder, true);
+        writeTaken(copy, lastReleased(ReadUsersCopiesRecord(usersFolder)), usersFolder);
 }
 
 namespace {
