@@ -591,9 +591,18 @@ void RememberUsersCopies(const QString &site, const QString &usersFolder, const 
     const QStringList copies = copiesIn(folder, usersFolder, record.keys);
     if (copies.isEmpty())
         return;
-    // Made where the site was built, they name the users site from where they are now.
-    for (const QString &copy : copies)
-        writeTaken(copy, takenNumber(copy), usersFolder);
+    // Made where the site was built, they name the users site from where they are now; having
+    // taken the list, none is one whose update was declined any more.
+    for (const QString &copy : copies) {
+        const qint64 taken = takenNumber(copy);
+        writeTaken(copy, taken, usersFolder);
+        const QString token = readTaken(copy).token;
+        record.declined.erase(std::remove_if(record.declined.begin(), record.declined.end(),
+                                             [&](const UsersCopiesRecord::Declined &entry) {
+                                                 return entry.copy == token && entry.number <= taken;
+                                             }),
+                              record.declined.end());
+    }
     const bool known = std::any_of(record.sites.cbegin(), record.sites.cend(), [&](const UsersCopiesRecord::Site &entry) {
         return resolved(usersFolder, entry) == folder;
     });

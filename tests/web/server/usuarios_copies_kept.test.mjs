@@ -3,7 +3,8 @@
 // folder finds the sites with a copy of it through its project, and on yes a pupil added there
 // logs in to the users site and to each of them, a removed one nowhere; a file exchange and a
 // package restored from a backup taken before two pupils were removed refuse both and show
-// nothing of theirs, and their classmates still log in and find what they stored.
+// nothing of theirs, and their classmates still log in and find what they stored; so does a file
+// exchange whose update was declined, once it has taken the list from its own editor.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -16,9 +17,9 @@ import { Client, codeCacheNeverChecks, isLoginForm, noRepublisher, onApache, pag
 const skip = skipUnless('usuarios_copies', 'escritorio/index.php',
                         'the class has not been published (server_usuarios_copies_pages_test)') || noRepublisher;
 
-const publishAgain = (root, step) =>
+const publishAgain = (root, step, answer = 'yes') =>
     republish('UsersCopiesPagesTest.PublishesTheUsersSiteAgain', root,
-              { env: { PLEXON_REPUBLISH_ANSWER: 'yes', PLEXON_REPUBLISH_STEP: step }, served: root });
+              { env: { PLEXON_REPUBLISH_ANSWER: answer, PLEXON_REPUBLISH_STEP: step }, served: root });
 
 const exchange = '/troca/index.php';
 const pack = '/paquete/index.php';
@@ -154,6 +155,35 @@ test('a file exchange and a package restored from a backup taken before two pupi
     const now = stored();
     for (const [file, bytes] of Object.entries(kept))
         assert.deepEqual(now[file], bytes, file);
+    fs.rmSync(backup, { recursive: true, force: true });
+    assert.deepEqual(php.problems(), []);
+});
+
+test("a file exchange whose update was declined, then published again from its editor, forgets the removed pupil " +
+     'when it is restored from a backup taken before', { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
+    await upload(await onExchange(php, 'carla', 'c4rla'), 'diario-carla.txt', 'de carla', '1');
+    const work = path.join(root, 'troca', 'plexonWorkFiles');
+    const hers = () => filesBelow(work).filter((file) => /diario-carla/.test(file));
+    assert.equal(hers().length, 1);
+    const backup = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-backup-'));
+    fs.cpSync(path.join(root, 'troca'), path.join(backup, 'troca'), { recursive: true, preserveTimestamps: true });
+    // Her login given to Carlos and the copies' update declined: the exchange still lets her in.
+    publishAgain(path.resolve(root), 'declined', 'no');
+    assert.deepEqual(await logsIn(php, 'carla', 'c4rla', [exchange]), everywhere(true, [exchange]));
+    // Published again from its editor, it takes the list and forgets her.
+    publishAgain(path.resolve(root), 'declinedSites');
+    assert.deepEqual(await logsIn(php, 'carla', 'c4rla', [exchange]), everywhere(false, [exchange]));
+    fs.rmSync(path.join(root, 'troca'), { recursive: true, force: true });
+    fs.cpSync(path.join(backup, 'troca'), path.join(root, 'troca'), { recursive: true, preserveTimestamps: true });
+    if (onApache && process.getuid() === 0) {
+        const { uid, gid } = fs.statSync(root);
+        execFileSync('chown', ['-R', `${uid}:${gid}`, root]);
+    }
+    assert.equal(hers().length, 1, 'the backup holds her file');
+    assert.deepEqual(await logsIn(php, 'carla', 'c4rla', [exchange]), everywhere(false, [exchange]), 'restored');
+    await onExchange(php, 'Ana', 'an4pass');
+    assert.deepEqual(hers(), [], 'her file');
     fs.rmSync(backup, { recursive: true, force: true });
     assert.deepEqual(php.problems(), []);
 });
