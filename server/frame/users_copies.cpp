@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+#include <QUrl>
 
 #include <algorithm>
 #include <vector>
@@ -132,11 +133,64 @@ QString listFingerprint(const QString &usersFolder)
         : QString();
 }
 
-// The copy's users are now those of the users site's release number, and of the list of that
-// fingerprint (a copy of another kind keeps no list to compare with the users site's).
-void writeTaken(const QString &copy, qint64 number, const QString &list)
+// What a copy's N_taken.php says: the release of the users site its users are of (its second
+// line), then tab-separated lines naming the users site ("users", its folder from the copy and
+// its absolute path; "project", the project that published it) and the copy itself ("copy", a
+// token of its place beside the users site, which a declined update is recorded by; "list",
+// the fingerprint of the users site's list it took).
+struct Taken
 {
-    writeAtomically(takenFile(copy), "<?php exit; ?>\n" + QByteArray::number(number) + '\n' + list.toLatin1() + '\n');
+    qint64 number = 0;
+    QString relative;
+    QString absolute;
+    QString project;
+    QString token;
+    // The fingerprint of the users site's list the copy last took ("list"); empty for a copy
+    // made before the fingerprints were kept.
+    QString list;
+};
+
+Taken readTaken(const QString &copy)
+{
+    Taken taken;
+    QFile file(takenFile(copy));
+    if (!file.open(QIODevice::ReadOnly))
+        return taken;
+    const QStringList lines = QString::fromUtf8(file.read(1 << 16)).split(QLatin1Char('\n'));
+    taken.number = lines.value(1).trimmed().toLongLong();
+    for (const QString &line : lines.mid(2)) {
+        const QStringList parts = line.split(QLatin1Char('\t'));
+        if (parts.size() == 3 && parts[0] == QLatin1String("users")) {
+            taken.relative = parts[1];
+            taken.absolute = parts[2];
+        } else if (parts.size() == 2 && parts[0] == QLatin1String("project")) {
+            taken.project = parts[1];
+        } else if (parts.size() == 2 && parts[0] == QLatin1String("copy")) {
+            taken.token = parts[1];
+        } else if (parts.size() == 2 && parts[0] == QLatin1String("list")) {
+            taken.list = parts[1];
+        }
+    }
+    return taken;
+}
+
+// The copy's users are now those of the users site's release number; the copy names the users
+// site at usersFolder and itself by its place beside it (a copy restored from a backup is the
+// copy it was, and a site published again unchanged is written byte for byte).
+void writeTaken(const QString &copy, qint64 number, const QString &usersFolder)
+{
+    const QString folder = QDir::cleanPath(copy);
+    const QString users = cleanFolder(usersFolder);
+    const QString token = fingerprint(QStringLiteral("copy:") + QDir(users).relativeFilePath(folder)).left(32);
+    QStringList lines{QStringLiteral("<?php exit; ?>"), QString::number(number),
+                      QStringLiteral("users\t") + QDir(folder).relativeFilePath(users) + QLatin1Char('\t') + users};
+    if (const QString project = ReadUsersCopiesRecord(users).project; !project.isEmpty())
+        lines << QStringLiteral("project\t") + project;
+    lines << QStringLiteral("copy\t") + token;
+    // A copy of another kind keeps no list of its own to compare with the users site's.
+    if (const QString list = listFingerprint(users); !list.isEmpty())
+        lines << QStringLiteral("list\t") + list;
+    writeAtomically(takenFile(folder), lines.join(QLatin1Char('\n')).toUtf8() + '\n');
 }
 
 // A copy's user list replaced by the users site's.
@@ -221,26 +275,18 @@ QStringList droppedOf(const QStringList &logins, const QSet<QString> &listed, co
     return dropped;
 }
 
-QString takenLine(const QString &copy, int line)
-{
-    QFile file(takenFile(copy));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.read(4096)).split(QLatin1Char('\n')).value(line).trimmed();
-}
-
 // The release of the users site a copy's users are of; 0 for a copy made before releases were
 // numbered, which has taken none.
 qint64 takenNumber(const QString &copy)
 {
-    return takenLine(copy, 1).toLongLong();
+    return readTaken(copy).number;
 }
 
 // The fingerprint of the users site's list a copy last took; empty for a copy made before the
 // fingerprints were kept.
 QString takenList(const QString &copy)
 {
-    return takenLine(copy, 2);
+    return readTaken(copy).list;
 }
 
 qint64 lastReleased(const UsersCopiesRecord &record)
@@ -419,6 +465,8 @@ UsersCopiesRecord ReadUsersCopiesRecord(const QString &usersFolder)
         else if (parts.size() == 3 && parts[0] == QLatin1String("released") && parts[1].toLongLong() > 0 &&
                  !parts[2].isEmpty())
             record.released.append({parts[1].toLongLong(), parts[2]});
+        else if (parts.size() == 3 && parts[0] == QLatin1String("declined") && !parts[2].isEmpty())
+            record.declined.append({parts[1].toLongLong(), parts[2]});
     }
     return record;
 }
@@ -434,6 +482,8 @@ bool WriteUsersCopiesRecord(const QString &usersFolder, const UsersCopiesRecord 
         lines << QStringLiteral("site\t") + site.relative + QLatin1Char('\t') + site.absolute;
     for (const UsersCopiesRecord::Released &entry : record.released)
         lines << QStringLiteral("released\t") + QString::number(entry.number) + QLatin1Char('\t') + entry.login;
+    for (const UsersCopiesRecord::Declined &entry : record.declined)
+        lines << QStringLiteral("declined\t") + QString::number(entry.number) + QLatin1Char('\t') + entry.copy;
     return formkit::writeLines(UsersCopiesFile(usersFolder), lines);
 }
 
@@ -464,6 +514,81 @@ bool KeepUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record,
     return WriteUsersCopiesRecord(usersFolder, record);
 }
 
+namespace {
+
+// A value of the project's list: percent-encoded, so that it holds no blank, comma or "=" of the
+// list and none of the characters a project file reserves.
+QString listed(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+QString unlisted(const QString &value)
+{
+    return QUrl::fromPercentEncoding(value.toLatin1());
+}
+
+// Whether the copy names the users site at usersFolder, or names none.
+bool namesUsersSite(const QString &copy, const Taken &taken, const QString &usersFolder)
+{
+    const QString users = cleanFolder(usersFolder);
+    if (taken.relative.isEmpty() && taken.absolute.isEmpty())
+        return true;
+    return QDir::cleanPath(taken.absolute) == users ||
+           (!taken.relative.isEmpty() && QDir::cleanPath(QDir(copy).absoluteFilePath(taken.relative)) == users);
+}
+
+} // namespace
+
+QString UsersCopiesList(const QString &usersFolder)
+{
+    const UsersCopiesRecord record = ReadUsersCopiesRecord(usersFolder);
+    QStringList items{QStringLiteral("f=") + listed(cleanFolder(usersFolder))};
+    for (const QString &key : record.keys)
+        items << QStringLiteral("k=") + listed(key);
+    for (const UsersCopiesRecord::Site &site : record.sites)
+        items << QStringLiteral("s=") + listed(site.relative) + QLatin1Char(',') + listed(site.absolute);
+    return items.join(QLatin1Char(' '));
+}
+
+void TakeUsersCopiesList(UsersCopiesRecord &record, const QString &list, const QString &usersFolder,
+                         const QString &project)
+{
+    QString folder;
+    QStringList keys;
+    QList<UsersCopiesRecord::Site> sites;
+    for (const QString &item : list.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString value = item.mid(2);
+        if (item.startsWith(QLatin1String("f=")))
+            folder = unlisted(value);
+        else if (item.startsWith(QLatin1String("k=")))
+            keys << unlisted(value);
+        else if (item.startsWith(QLatin1String("s=")) && value.count(QLatin1Char(',')) == 1)
+            sites.append({unlisted(value.section(QLatin1Char(','), 0, 0)), unlisted(value.section(QLatin1Char(','), 1, 1))});
+    }
+    if (folder.isEmpty() || QDir::cleanPath(folder) != cleanFolder(usersFolder))
+        return;
+    for (const UsersCopiesRecord::Site &site : sites) {
+        const QString found = resolved(usersFolder, site);
+        if (found.isEmpty())
+            continue;
+        bool holds = false;
+        for (const QString &copy : copiesIn(found, usersFolder, keys)) {
+            const Taken taken = readTaken(copy);
+            if ((!taken.project.isEmpty() && taken.project != project) || !namesUsersSite(copy, taken, usersFolder))
+                continue;
+            holds = true;
+            if (const QString key = fingerprint(UsersSiteKey(copy)); !record.keys.contains(key))
+                record.keys << key;
+        }
+        const bool known = std::any_of(record.sites.cbegin(), record.sites.cend(), [&](const UsersCopiesRecord::Site &entry) {
+            return resolved(usersFolder, entry) == found;
+        });
+        if (holds && !known)
+            record.sites.append(site);
+    }
+}
+
 void CopyUsersSite(const QString &usersFolder, const QString &destination)
 {
     shell::CopyFolderContents(usersFolder, destination,
@@ -472,7 +597,7 @@ void CopyUsersSite(const QString &usersFolder, const QString &destination)
                                QFileInfo(takenFile(usersFolder)).fileName()});
     const QString copy = QDir::cleanPath(destination) + QLatin1Char('/') + siteName(usersFolder);
     if (QFileInfo(copy).isDir())
-        writeTaken(copy, lastReleased(ReadUsersCopiesRecord(usersFolder)), listFingerprint(usersFolder));
+        writeTaken(copy, lastReleased(ReadUsersCopiesRecord(usersFolder)), usersFolder);
 }
 
 namespace {
@@ -590,8 +715,21 @@ void RememberUsersCopies(const QString &site, const QString &usersFolder, const 
             writeAtomically(ForgetListFile(copy, name), list.list);
         ListForgottenUsers(ForgetListFile(copy, name), forgotten);
     }
-    if (copiesIn(folder, usersFolder, record.keys).isEmpty())
+    const QStringList copies = copiesIn(folder, usersFolder, record.keys);
+    if (copies.isEmpty())
         return;
+    // Made where the site was built, they name the users site from where they are now; having
+    // taken the list, none is one whose update was declined any more.
+    for (const QString &copy : copies) {
+        const qint64 taken = takenNumber(copy);
+        writeTaken(copy, taken, usersFolder);
+        const QString token = readTaken(copy).token;
+        record.declined.erase(std::remove_if(record.declined.begin(), record.declined.end(),
+                                             [&](const UsersCopiesRecord::Declined &entry) {
+                                                 return entry.copy == token && entry.number <= taken;
+                                             }),
+                              record.declined.end());
+    }
     const bool known = std::any_of(record.sites.cbegin(), record.sites.cend(), [&](const UsersCopiesRecord::Site &entry) {
         return resolved(usersFolder, entry) == folder;
     });
@@ -606,6 +744,7 @@ QList<UsersCopy> FoundUsersCopies(const QString &usersFolder)
     UsersCopiesRecord kept;
     kept.project = record.project;
     kept.released = record.released;
+    QSet<QString> tokens;
     QList<UsersCopy> copies;
     QSet<QString> seen;
     QSet<QString> held;
@@ -621,13 +760,18 @@ QList<UsersCopy> FoundUsersCopies(const QString &usersFolder)
         for (const QString &copy : found) {
             copies.append({folder, copy});
             held.insert(fingerprint(UsersSiteKey(copy)));
+            tokens.insert(readTaken(copy).token);
         }
     }
     const QString own = fingerprint(UsersSiteKey(usersFolder));
     for (const QString &key : record.keys)
         if (held.contains(key) || key == own)
             kept.keys << key;
-    if (kept.keys != record.keys || kept.sites.size() != record.sites.size())
+    for (const UsersCopiesRecord::Declined &entry : record.declined)
+        if (tokens.contains(entry.copy))
+            kept.declined << entry;
+    if (kept.keys != record.keys || kept.sites.size() != record.sites.size() ||
+        kept.declined.size() != record.declined.size())
         WriteUsersCopiesRecord(usersFolder, kept);
     return copies;
 }
@@ -640,9 +784,9 @@ void AddUsersCopyKind(UsersCopyKind kind)
 QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &usersFolder)
 {
     QStringList failed;
+    QSet<QString> updated;
     const QSet<QString> listed = listedLogins(usersFolder);
     const UsersCopiesRecord record = ReadUsersCopiesRecord(usersFolder);
-    const QString list = listFingerprint(usersFolder);
     for (const UsersCopy &copy : copies) {
         try {
             const QStringList dropped = droppedFrom(copy.folder, usersFolder, listed, record);
@@ -654,11 +798,20 @@ QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &use
                 replaceUserList(copy.folder, usersFolder);
             }
             carryTimeZone(copy.folder, usersFolder);
-            writeTaken(copy.folder, lastReleased(record), list);
+            writeTaken(copy.folder, lastReleased(record), usersFolder);
+            updated.insert(readTaken(copy.folder).token);
         } catch (const formkit::Error &) {
             failed << copy.folder;
         }
     }
+    // Brought up to date, a copy is no longer one whose update was declined.
+    UsersCopiesRecord now = ReadUsersCopiesRecord(usersFolder);
+    const qsizetype declined = now.declined.size();
+    now.declined.erase(std::remove_if(now.declined.begin(), now.declined.end(),
+                                      [&](const UsersCopiesRecord::Declined &entry) { return updated.contains(entry.copy); }),
+                       now.declined.end());
+    if (now.declined.size() != declined)
+        WriteUsersCopiesRecord(usersFolder, now);
     return failed;
 }
 
@@ -766,6 +919,24 @@ bool offerUpdate(const QList<UsersCopy> &copies, const QString &usersFolder, con
     return true;
 }
 
+// The teacher said no to the update of copies: each keeps whom it lists up to the users site's
+// last release, restored from a backup or not, until it takes the list.
+void declineUpdate(const QList<UsersCopy> &copies, const QString &usersFolder)
+{
+    UsersCopiesRecord record = ReadUsersCopiesRecord(usersFolder);
+    const qint64 number = lastReleased(record);
+    for (const UsersCopy &copy : copies) {
+        const QString token = readTaken(copy.folder).token;
+        if (token.isEmpty())
+            continue;
+        record.declined.erase(std::remove_if(record.declined.begin(), record.declined.end(),
+                                             [&](const UsersCopiesRecord::Declined &entry) { return entry.copy == token; }),
+                              record.declined.end());
+        record.declined.append({number, token});
+    }
+    WriteUsersCopiesRecord(usersFolder, record);
+}
+
 } // namespace
 
 bool OfferToUpdateUsersCopies(const QString &usersFolder)
@@ -777,8 +948,11 @@ bool OfferToUpdateUsersCopies(const QString &usersFolder)
     for (const UsersCopy &copy : FoundUsersCopies(usersFolder))
         if (!isCurrent(copy, usersFolder, listed, record))
             behind << copy;
-    return behind.isEmpty() || offerUpdate(behind, usersFolder, filled("UsuCopiasActualizar", sitesText(behind)),
-                                           filled("UsuCopiasActualizarSen", sitesText(behind)));
+    if (behind.isEmpty() || offerUpdate(behind, usersFolder, filled("UsuCopiasActualizar", sitesText(behind)),
+                                        filled("UsuCopiasActualizarSen", sitesText(behind))))
+        return true;
+    declineUpdate(behind, usersFolder);
+    return false;
 }
 
 void OfferToMoveUsersCopies(const QString &earlier, const QString &usersFolder, const QString &project)

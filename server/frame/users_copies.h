@@ -17,6 +17,14 @@
 // was copied. The record keeps the fingerprints of the keys the site had (a publication of the
 // users site draws a new one), so a folder of the same name copied from another users site is
 // never taken for a copy of this one.
+//
+// The record lives in the users site's folder, which a teacher may delete or replace: the project
+// keeps a list of its sites and keys as well (UsersCopiesList, written at each publication), and
+// each copy names its users site in N_taken.php (its folder from the copy and its absolute path,
+// and the project that published it). Publishing the users site into a folder without the record
+// finds the copies again through both. The copy's login library reads the same naming before it
+// serves anything: a copy restored from a backup forgets, by the record, the logins the users
+// site released since its list was taken, unless the teacher declined its update.
 
 #include <QByteArray>
 #include <QList>
@@ -79,6 +87,14 @@ struct UsersCopiesRecord
         QString login;
     };
     QList<Released> released;
+    // The copies whose update the teacher declined, each by the token of its N_taken.php, with the
+    // release it was left at: up to that release such a copy keeps whom it lists.
+    struct Declined
+    {
+        qint64 number = 0;
+        QString copy;
+    };
+    QList<Declined> declined;
 };
 UsersCopiesRecord ReadUsersCopiesRecord(const QString &usersFolder);
 // Writes the record; false when it cannot be written.
@@ -90,6 +106,17 @@ bool WriteUsersCopiesRecord(const QString &usersFolder, const UsersCopiesRecord 
 // follow this one). False when it cannot be written.
 bool KeepUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record, const QString &project,
                            const QStringList &released = {}, const QString &earlier = {});
+
+// The record of the users site at usersFolder as the line of text its project keeps of it: the
+// folder, the sites and the fingerprints of the keys their copies may hold.
+QString UsersCopiesList(const QString &usersFolder);
+// Before a publication of the users site of project into usersFolder, the project published to
+// last: what the record lacks of the list the project kept (UsersCopiesList) goes into it. A site
+// of the list comes back only when it holds a copy with one of the list's keys that names no
+// other project and no other users folder, and with the keys such copies hold; a list from
+// another folder, or one that cannot be read, adds nothing.
+void TakeUsersCopiesList(UsersCopiesRecord &record, const QString &list, const QString &usersFolder,
+                         const QString &project);
 
 // Copies the users site into destination + "/" + its name, as shell::CopyFolderContents does,
 // without its record and without a list of users to forget (a copy's list is its own: only the

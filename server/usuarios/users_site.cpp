@@ -716,7 +716,7 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
     if (!shell::ServerFolder.trimmed().isEmpty())
         QDir().mkpath(shell::ServerFolder + QStringLiteral("/TempPlexon"));
     // The record of the sites that carry a copy of this one outlives the folder it replaces.
-    const UsersCopiesRecord copies =
+    UsersCopiesRecord copies =
         asked == shell::PublishMode::Folder ? ReadUsersCopiesRecord(target->shownFolder) : UsersCopiesRecord();
     if (asked == shell::PublishMode::Folder)
         giveIdentity(form);
@@ -807,6 +807,9 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
     for (const UserEntry &entry : heldUsers)
         if (!listed.contains(entry.login) && !released.contains(entry.login))
             released << entry.login;
+    // What the folder's record lacks of the one the project kept (the folder deleted, or restored
+    // from before a site was published) comes back from the sites themselves.
+    TakeUsersCopiesList(copies, text(form, "chivataCopias"), folder, project);
     if (KeepUsersCopiesRecord(folder, copies, project, released, earlier) && removed)
         removed->clear();
     if (published)
@@ -816,6 +819,8 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
     OfferToUpdateUsersCopies(folder);
     if (!earlier.isEmpty())
         OfferToMoveUsersCopies(earlier, folder, project);
+    if (auto *kept = form.find<QLineEdit>(QStringLiteral("chivataCopias")))
+        kept->setText(UsersCopiesList(folder));
 }
 
 void TakeProjectRecord(formkit::Form &form)

@@ -1194,6 +1194,11 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
         hidden->setReadOnly(true);
         hidden->hide();
     }
+    // ... and the sites published with a copy of it there, should its folder be lost
+    // (UsersCopiesList).
+    auto *copies = makeEdit(form, "chivataCopias", content);
+    copies->setReadOnly(true);
+    copies->hide();
 
     // The look of the login page: each part's font, then its sizes, colours and shadow.
     EditorRows look(form, columns.right, QStringLiteral("GroupBox3"), QStringLiteral("Aspecto"));

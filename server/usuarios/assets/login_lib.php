@@ -503,8 +503,6 @@ if (!function_exists("fslogin_curdate_string")) {
     // password upgraded after a login rewrites the file in place.
     function fslogin_read_users($file)
     {
-        $lists = ["slogin_user" => [], "slogin_pass" => [], "slogin_name" => [], "slogin_curs" => [],
-                  "slogin_grup" => [], "slogin_profe" => [], "slogin_role" => []];
         $handle = @fopen($file, "r");
         $text = "";
         if ($handle !== false) {
@@ -513,6 +511,14 @@ if (!function_exists("fslogin_curdate_string")) {
             flock($handle, LOCK_UN);
             fclose($handle);
         }
+        return fslogin_parse_users($text);
+    }
+
+    // The lists of a user list's text (see fslogin_read_users).
+    function fslogin_parse_users($text)
+    {
+        $lists = ["slogin_user" => [], "slogin_pass" => [], "slogin_name" => [], "slogin_curs" => [],
+                  "slogin_grup" => [], "slogin_profe" => [], "slogin_role" => []];
         preg_match_all('/^[ \t]*\$(slogin_[a-z]+)\[([0-9]+)\][ \t]*=[ \t]*"((?:[^"\\\\\r\n]|\\\\.)*)"[ \t]*;[ \t\r]*$/m',
                        $text, $lines, PREG_SET_ORDER);
         foreach ($lines as [, $list, $n, $quoted]) {
@@ -521,6 +527,134 @@ if (!function_exists("fslogin_curdate_string")) {
             }
         }
         return $lists;
+    }
+
+    // A copy of the users site (its <initials>_taken.php says so: the release of the users site
+    // its users are of, where that site is, the project that published it and the copy's token)
+    // compares what it lists with the users site's record of the logins it released: a copy
+    // restored from a backup taken before a removal still lists them. The logins released after
+    // its list was taken (or after the release it was left at, when the teacher declined its
+    // update) that it still lists; none when the record cannot be read, or is another users
+    // site's (it knows no key of this copy) or another project's.
+    function fslogin_released_since()
+    {
+        global $arquiUsr, $slogin_sitekey, $slogin_user;
+        $initials = basename((string)$arquiUsr, ".php");
+        $taken = @file(__DIR__ . "/" . $initials . "_taken.php", FILE_IGNORE_NEW_LINES);
+        if (!is_array($taken) || count($taken) < 3) {
+            return [];
+        }
+        $since = (int)trim((string)$taken[1]);
+        $folders = [];
+        $project = "";
+        $token = "";
+        foreach (array_slice($taken, 2) as $line) {
+            $parts = explode("\t", (string)$line);
+            if (count($parts) === 3 && $parts[0] === "users") {
+                $folders = [__DIR__ . "/" . $parts[1], $parts[2]];
+            } elseif (count($parts) === 2 && $parts[0] === "project") {
+                $project = $parts[1];
+            } elseif (count($parts) === 2 && $parts[0] === "copy") {
+                $token = $parts[1];
+            }
+        }
+        $record = false;
+        foreach ($folders as $folder) {
+            $real = $folder === "" ? false : @realpath($folder);
+            if ($real !== false && $real !== __DIR__ && is_file($real . "/" . $initials . "_copies.php")) {
+                $record = @file($real . "/" . $initials . "_copies.php", FILE_IGNORE_NEW_LINES);
+                break;
+            }
+        }
+        if (!is_array($record)) {
+            return [];
+        }
+        $key = hash("sha256", (string)$slogin_sitekey);
+        $known = false;
+        $released = [];
+        foreach ($record as $line) {
+            $parts = explode("\t", (string)$line);
+            if (count($parts) === 2 && $parts[0] === "project" && $project !== "" && $parts[1] !== $project) {
+                return [];
+            } elseif (count($parts) === 2 && $parts[0] === "key" && hash_equals($parts[1], $key)) {
+                $known = true;
+            } elseif (count($parts) === 3 && $parts[0] === "declined" && $token !== "" && $parts[2] === $token) {
+                $since = max($since, (int)$parts[1]);
+            } elseif (count($parts) === 3 && $parts[0] === "released") {
+                $released[] = [(int)$parts[1], $parts[2]];
+            }
+        }
+        $logins = [];
+        foreach ($released as [$number, $login]) {
+            if ($known && $number > $since && in_array($login, array_map("strval", $slogin_user), true)) {
+                $logins[$login] = true;
+            }
+        }
+        return array_keys($logins);
+    }
+
+    // Forgets, before the copy serves anything, what the users site released since its list was
+    // taken (fslogin_released_since), as the copies' update does: those logins are listed in its
+    // <initials>_forget.php for its stores to forget, then dropped from its user list. Under the
+    // list's lock, read again, so that a login is listed once; this request refuses them
+    // whatever could be written.
+    function fslogin_catch_up()
+    {
+        global $arquiUsr, $slogin_path, $slogin_user, $slogin_pass, $slogin_name, $slogin_curs, $slogin_grup,
+               $slogin_profe, $slogin_role;
+        $logins = fslogin_released_since();
+        if ($logins === []) {
+            return;
+        }
+        $handle = @fopen(__DIR__ . "/" . $slogin_path . $arquiUsr, "c+");
+        if ($handle !== false && flock($handle, LOCK_EX)) {
+            $text = (string)stream_get_contents($handle);
+            $held = fslogin_parse_users($text)["slogin_user"];
+            $entries = array_keys(array_filter($held, function ($user) use ($logins) {
+                return in_array((string)$user, $logins, true);
+            }));
+            if ($entries !== [] && fslogin_list_forgotten(array_values(array_intersect($logins, array_map("strval", $held))))) {
+                $kept = array_filter(explode("\n", $text), function ($line) use ($entries) {
+                    return preg_match('/^[ \t]*\$slogin_[a-z]+\[([0-9]+)\]/', $line, $entry) !== 1
+                        || !in_array((int)$entry[1], $entries, true);
+                });
+                rewind($handle);
+                ftruncate($handle, 0);
+                fwrite($handle, implode("\n", $kept));
+                fflush($handle);
+            }
+            flock($handle, LOCK_UN);
+        }
+        if ($handle !== false) {
+            fclose($handle);
+        }
+        foreach ($slogin_user as $n => $user) {
+            if (in_array((string)$user, $logins, true)) {
+                unset($slogin_user[$n], $slogin_pass[$n], $slogin_name[$n], $slogin_curs[$n], $slogin_grup[$n],
+                      $slogin_profe[$n], $slogin_role[$n]);
+            }
+        }
+    }
+
+    // Adds the logins to the copy's numbered list of users to forget, all under one number after
+    // every earlier one's (the update's form: see plx_forget_listed); written beside it and
+    // renamed over it, so that no store reads half of it. False when it cannot be written.
+    function fslogin_list_forgotten($logins)
+    {
+        global $arquiUsr;
+        $list = __DIR__ . "/" . basename((string)$arquiUsr, ".php") . "_forget.php";
+        $lines = @file($list, FILE_IGNORE_NEW_LINES | FILE_SKIP_EMPTY_LINES);
+        $lines = is_array($lines) && $lines !== [] ? $lines : ["<?php exit; ?>"];
+        $last = 0;
+        foreach (array_slice($lines, 1) as $line) {
+            $last = max($last, (int)explode("\t", $line)[0]);
+        }
+        $number = max((int)floor(microtime(true) * 1000), $last + 1);
+        foreach ($logins as $login) {
+            $lines[] = $number . "\t" . $login;
+        }
+        $written = @file_put_contents($list . ".new", implode("\n", $lines) . "\n");
+        return $written !== false && @rename($list . ".new", $list);
     }
 
     // What a session keeps of the stored password of its user: no hash itself, bound to this site.
@@ -581,6 +715,7 @@ if (!function_exists("fslogin_curdate_string")) {
 ["slogin_user" => $slogin_user, "slogin_pass" => $slogin_pass, "slogin_name" => $slogin_name,
  "slogin_curs" => $slogin_curs, "slogin_grup" => $slogin_grup, "slogin_profe" => $slogin_profe,
  "slogin_role" => $slogin_role] = fslogin_read_users(__DIR__ . "/" . $slogin_path . $arquiUsr);
+fslogin_catch_up();
 
 // Logging out changes the session, so it takes a POST from a page of this server.
 $slogin_logout = isset($_POST["logout"]) && $_POST["logout"] !== "" && fslogin_same_origin();

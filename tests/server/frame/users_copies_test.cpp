@@ -11,7 +11,9 @@
 #include "shell/language.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
+#include <functional>
 #include <optional>
 
 using testsupport::Ask;
@@ -139,6 +141,59 @@ TEST_F(UsersCopiesTest, OnlyCopiesOfThisUsersSiteAreBroughtUpToDate)
     EXPECT_EQ(list(sala + QStringLiteral("/aula")), list(aula));
     EXPECT_EQ(list(sala + QStringLiteral("/extra/aula")), others);
     EXPECT_EQ(list(beside + QStringLiteral("/aula")), others);
+}
+
+TEST_F(UsersCopiesTest, ThroughItsProjectTheUsersSiteOfADeletedFolderTakesBackOnlyItsOwnCopies)
+{
+    fillClass();
+    const QString aula = publishUsers(QStringLiteral("aula"));
+    const QString sala = publishChat(aula, out(), QStringLiteral("sala"));
+    // Published once the chat has its copy, the project keeps the record.
+    EXPECT_EQ(publishAgain(out(), true), (QStringList{replacing(aula), question({sala})}));
+    const QString list = users().find<QLineEdit>(QStringLiteral("chivataCopias"))->text();
+    EXPECT_EQ(list, server::UsersCopiesList(aula));
+    const QString project = server::ReadUsersCopiesRecord(aula).project;
+    ASSERT_FALSE(project.isEmpty());
+    ASSERT_TRUE(QDir(aula).removeRecursively());
+    const QString copy = sala + QStringLiteral("/aula");
+    const QString taken = copy + QStringLiteral("/aula_taken.php");
+    const QString para = copy + QStringLiteral("/aula_para.php");
+    const QByteArray heldTaken = testsupport::readFile(taken);
+    const QByteArray heldPara = testsupport::readFile(para);
+    const auto replaced = [](const QString &path, const QString &pattern, const QString &by) {
+        QString text = servertest::readText(path);
+        text.replace(QRegularExpression(pattern, QRegularExpression::MultilineOption), by);
+        ASSERT_TRUE(testsupport::writeFile(path, text.toUtf8()));
+    };
+    const struct
+    {
+        const char *what;
+        std::function<void()> change;
+        QString list;
+        bool found;
+    } cases[] = {
+        {"its copy as it was", [] {}, list, true},
+        {"its copy naming another project",
+         [&] { replaced(taken, QStringLiteral("^project\t.*$"), QStringLiteral("project\tfeedfacefeedfacefeedfacefeedface")); },
+         list, false},
+        {"its copy naming another users folder",
+         [&] { replaced(taken, QStringLiteral("^users\t.*$"), QStringLiteral("users\t../../outra\t") + out(QStringLiteral("outra"))); },
+         list, false},
+        {"its copy holding a key the list does not know",
+         [&] { replaced(para, QStringLiteral("slogin_sitekey=\"[0-9A-Za-z]+\""), QStringLiteral("slogin_sitekey=\"0123456789abcdef\"")); },
+         list, false},
+        {"the list kept of another folder", [] {},
+         QString(list).replace(QRegularExpression(QStringLiteral("^f=[^ ]*")), QStringLiteral("f=%2Fnoutra%2Faula")), false},
+        {"an unreadable list", [] {}, QStringLiteral("f s=,, k"), false},
+    };
+    for (const auto &test : cases) {
+        ASSERT_TRUE(testsupport::writeFile(taken, heldTaken) && testsupport::writeFile(para, heldPara));
+        test.change();
+        server::UsersCopiesRecord record;
+        server::TakeUsersCopiesList(record, test.list, aula, project);
+        EXPECT_EQ(record.sites.size(), test.found ? 1 : 0) << test.what;
+        EXPECT_EQ(record.keys.size(), test.found ? 1 : 0) << test.what;
+    }
 }
 
 TEST_F(UsersCopiesTest, ASiteGoneOrWithoutItsCopyIsDroppedWithoutAQuestion)

@@ -434,6 +434,21 @@ protected:
         addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
         return update ? publishUsers(into, {true, true, true}) : publishUsers(into, {true, false});
     }
+    // The teacher publishes her class once more, unchanged, and saves her project; the users
+    // site's folder is deleted; she opens her project, removes carla, adds dora and publishes the
+    // users site again into into, updating the copies and deleting what carla stored; the
+    // questions of that publication.
+    QStringList publishIntoDeletedFolder(const QString &into)
+    {
+        openClassProject(into);
+        EXPECT_EQ(publishUsers(into, {true, true}).size(), 2);
+        choose("Gardar");
+        EXPECT_TRUE(QDir(into + QStringLiteral("/aula")).removeRecursively());
+        openClassProject(into);
+        removePupil(QStringLiteral("carla"));
+        addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
+        return publishUsers(into, {true, true});
+    }
     // The teacher opens her project, makes the change of publishUsersAgain (again, when that
     // was published: her project was not saved), gives carla's login to Carlos, publishes the
     // users site over into, updating the copies and deleting what carla stored, and saves her
@@ -606,6 +621,27 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         EXPECT_TRUE(QDir().mkpath(into + QStringLiteral("/nova")));
         asked = publishUsers(into + QStringLiteral("/nova"), {yes});
         expected = 1;
+    } else if (step == QLatin1String("deleted")) {
+        // Her class published once more and her project saved, the users site's folder deleted,
+        // then carla removed, dora added and the users site published again into the empty
+        // folder, updating the copies.
+        asked = publishIntoDeletedFolder(into);
+        expected = 2;
+    } else if (step == QLatin1String("twoMore")) {
+        // dora and eva added, the copies updated, her project saved.
+        openClassProject(into);
+        addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
+        addPupil(QStringLiteral("Eva Mar"), QStringLiteral("eva"), QStringLiteral("3vapass"));
+        asked = publishUsers(into, {true, true});
+        choose("Gardar");
+    } else if (step == QLatin1String("twoRemoved")) {
+        // Then carla and dora removed, the copies updated and what they stored deleted.
+        openClassProject(into);
+        removePupil(QStringLiteral("carla"));
+        removePupil(QStringLiteral("dora"));
+        asked = publishUsers(into, {true, true, true});
+        expected = 3;
+        choose("Gardar");
     } else {
         asked = publishUsersAgain(into, yes);
         expected = yes ? 3 : 2;
@@ -762,6 +798,31 @@ TEST_F(UsersCopiesPagesTest, PublishedToANewFolderTheClassSitesAreOfferedToFollo
                                 text("UsuCopiasEscritorio");
     EXPECT_EQ(publishUsers(later, {false}), QStringList{movingAgain});
     EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 12);
+}
+
+TEST_F(UsersCopiesPagesTest, PublishedIntoItsDeletedFolderTheUsersSiteFindsEveryClassSiteThroughItsProject)
+{
+    const QString into = outside(QStringLiteral("borrada"));
+    ASSERT_TRUE(QDir().mkpath(into));
+    publishClass(into);
+    EXPECT_EQ(publishIntoDeletedFolder(into),
+              (QStringList{losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), QStringLiteral("carla")),
+                           text("UsuCopiasBorrarDatos", QStringLiteral("carla"))}));
+    const QByteArray list = testsupport::readFile(into + QStringLiteral("/aula/aula.php"));
+    ASSERT_TRUE(list.contains("\"dora\"") && !list.contains("\"carla\""));
+    for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces",
+                             "charla", "timeline/historia", "enquisa", "poster/taboleiro"})
+        EXPECT_EQ(testsupport::readFile(into + QLatin1Char('/') + QLatin1String(site) + QStringLiteral("/aula/aula.php")), list)
+            << site;
+    QDirIterator data(into + QStringLiteral("/escritorio"), {QStringLiteral("aula.xml")}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(data.hasNext());
+    const QString exported = servertest::readText(data.next());
+    EXPECT_TRUE(exported.contains(QStringLiteral("<username>dora</username>")));
+    EXPECT_FALSE(exported.contains(QStringLiteral("<username>carla</username>")));
+    // The new folder's record knows them all again, and the project keeps them.
+    EXPECT_EQ(server::ReadUsersCopiesRecord(into + QStringLiteral("/aula")).sites.size(), 12);
+    EXPECT_EQ(editor().find<QLineEdit>(QStringLiteral("chivataCopias"))->text(),
+              server::UsersCopiesList(into + QStringLiteral("/aula")));
 }
 
 TEST_F(UsersCopiesPagesTest, TheZoneSavedInSettingsReachesTheNextPublicationAndTheCopies)

@@ -1,0 +1,189 @@
+// What the class's sites know of their users site when its folder is lost or a site is restored
+// (the class of usuarios_copies_pages_test, served): the users site published into its deleted
+// folder finds the sites with a copy of it through its project, and on yes a pupil added there
+// logs in to the users site and to each of them, a removed one nowhere; a file exchange and a
+// package restored from a backup taken before two pupils were removed refuse both and show
+// nothing of theirs, and their classmates still log in and find what they stored; so does a file
+// exchange whose update was declined, once it has taken the list from its own editor.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { Client, codeCacheNeverChecks, isLoginForm, noRepublisher, onApache, pageToken, republish, serveSites,
+         skipUnless } from './common.mjs';
+
+const skip = skipUnless('usuarios_copies', 'escritorio/index.php',
+                        'the class has not been published (server_usuarios_copies_pages_test)') || noRepublisher;
+
+const publishAgain = (root, step, answer = 'yes') =>
+    republish('UsersCopiesPagesTest.PublishesTheUsersSiteAgain', root,
+              { env: { PLEXON_REPUBLISH_ANSWER: answer, PLEXON_REPUBLISH_STEP: step }, served: root });
+
+const exchange = '/troca/index.php';
+const pack = '/paquete/index.php';
+const sites = ['/aula/index.php', exchange, pack, '/espazo/resources/repaso/repaso.php'];
+const desktop = '/escritorio';
+
+// Where the user logs in with the password, by site (the class desktop through its own login).
+async function logsIn(php, user, password, at = sites) {
+    const found = {};
+    for (const page of at)
+        found[page] = !isLoginForm((await new Client(php.origin).login(page, user, password)).text);
+    if (at === sites) {
+        const client = new Client(php.origin);
+        await client.login(`${desktop}/aula/aula_val.php`, user, password);
+        found[desktop] = (await client.request(`${desktop}/index.php`)).text.includes('bottomBar');
+    }
+    return found;
+}
+const everywhere = (yes, at = [...sites, desktop]) => Object.fromEntries(at.map((site) => [site, yes]));
+
+test('published into its deleted folder, the users site offers every class site its copy, and a yes lets ' +
+     'the pupil added in everywhere and the removed one nowhere', { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
+    assert.deepEqual(await logsIn(php, 'carla', 'c4rla'), everywhere(true));
+    assert.deepEqual(await logsIn(php, 'dora', 'd0rapass'), everywhere(false));
+    publishAgain(path.resolve(root), 'deleted');
+    assert.deepEqual(await logsIn(php, 'dora', 'd0rapass'), everywhere(true), 'dora');
+    assert.deepEqual(await logsIn(php, 'carla', 'c4rla'), everywhere(false), 'carla');
+    assert.deepEqual(await logsIn(php, 'Ana', 'an4pass'), everywhere(true), 'Ana');
+    assert.deepEqual(php.problems(), []);
+});
+
+// A user of the file exchange, logged in through its page, with the token the page hands its
+// script and his personal folder made (the page's first call).
+async function onExchange(php, user, password) {
+    const client = new Client(php.origin);
+    await client.login(exchange, user, password);
+    client.token = pageToken((await client.request(exchange)).text);
+    const id = await client.request('/troca/php/plexonFileManager.php',
+                                    { form: { action: 'getIdUser' }, headers: { 'X-Plexon-Token': client.token } });
+    assert.equal(id.status, 200, id.text);
+    return client;
+}
+async function upload(client, name, text, fType) {
+    const data = new FormData();
+    data.append('myfile[]', new Blob([text]), name);
+    const answer = await fetch(`${client.origin}/troca/php/upload.php?fType=${fType}&fol=`, {
+        method: 'POST', body: data, headers: { Cookie: client.cookieHeader(), 'X-Plexon-Token': client.token } });
+    assert.equal(answer.status, 200, await answer.text());
+}
+// A pupil's visit of the package's first activity, and what the package then tells her of hers.
+async function saveResult(php, user, password) {
+    const client = new Client(php.origin);
+    assert.equal(isLoginForm((await client.login(pack, user, password)).text), false, user);
+    const run = { ind: '0', hinicio: '10:00:00 h', intentos: '1', estado: 'ok', hfin: '10:01:00 h', puntos: '1' };
+    const form = { action: 'new', idNum: '1',
+                   ...Object.fromEntries(Object.entries(run).map(([k, v]) => [`taboaIntentos[0][${k}]`, v])) };
+    assert.equal((await client.request('/paquete/php/plexonXML.php', { form, headers: { Origin: php.origin } })).status, 200);
+}
+async function results(php, user, password) {
+    const client = new Client(php.origin);
+    await client.login(pack, user, password);
+    return JSON.parse((await client.request('/paquete/php/plexonXML.php', {
+        form: { action: 'getPersonalInfo', size: '1' }, headers: { Origin: php.origin } })).text).state;
+}
+const filesBelow = (folder) => fs.readdirSync(folder, { recursive: true })
+    .filter((file) => fs.statSync(path.join(folder, file)).isFile()).sort();
+
+test('a file exchange and a package restored from a backup taken before two pupils were removed refuse both and ' +
+     'show nothing of theirs; their classmates keep all they stored', { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
+    publishAgain(path.resolve(root), 'twoMore');
+    const pupils = [['Ana', 'an4pass'], ['carla', 'c4rla'], ['dora', 'd0rapass'], ['eva', '3vapass']];
+    for (const [user, password] of pupils) {
+        const client = await onExchange(php, user, password);
+        await upload(client, `diario-${user}.txt`, `de ${user}`, '1');
+        await upload(client, `comun-${user}.txt`, `para todos, ${user}`, '0');
+        await saveResult(php, user, password);
+    }
+    const work = path.join(root, 'troca', 'plexonWorkFiles');
+    const avalia = path.join(root, 'paquete', 'avalia');
+    const store = path.join(avalia, fs.readdirSync(avalia).find((f) => f.startsWith('paquete_')));
+    const stored = () => Object.fromEntries([[work, 'troca'], [store, 'paquete']].flatMap(([folder, site]) =>
+        filesBelow(folder).map((file) => [`${site}/${file}`, fs.readFileSync(path.join(folder, file))])));
+    const theirs = (login) => Object.entries(stored()).filter(([file, bytes]) =>
+        path.basename(file).includes(login) || bytes.toString('latin1').includes(`<usr>${login}</usr>`)).map(([file]) => file);
+    for (const login of ['carla', 'dora'])
+        assert.ok(theirs(login).some((file) => file.startsWith('troca/')) && theirs(login).includes(`paquete/${login}.xml`), login);
+    const backup = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-backup-'));
+    for (const site of ['troca', 'paquete'])
+        fs.cpSync(path.join(root, site), path.join(backup, site), { recursive: true, preserveTimestamps: true });
+    const kept = Object.fromEntries(Object.entries(stored()).filter(([file]) => /(^|[/_-])(Ana|eva)[._]/.test(file)));
+    assert.ok(Object.keys(kept).some((file) => file.startsWith('troca/')) && 'paquete/eva.xml' in kept, Object.keys(kept).join(' '));
+
+    publishAgain(path.resolve(root), 'twoRemoved');
+    for (const [user, password] of pupils.filter(([user]) => ['carla', 'dora'].includes(user)))
+        assert.deepEqual(await logsIn(php, user, password, [exchange, pack]), everywhere(false, [exchange, pack]), user);
+
+    // The backup restored over both sites, as a host's restore writes it.
+    for (const site of ['troca', 'paquete']) {
+        fs.rmSync(path.join(root, site), { recursive: true, force: true });
+        fs.cpSync(path.join(backup, site), path.join(root, site), { recursive: true, preserveTimestamps: true });
+    }
+    if (onApache && process.getuid() === 0) {
+        const { uid, gid } = fs.statSync(root);
+        execFileSync('chown', ['-R', `${uid}:${gid}`, root]);
+    }
+    assert.ok(theirs('carla').length > 0 && theirs('dora').length > 0, 'the backup holds what they stored');
+    // A record the copy cannot read, or cannot take for its own users site's, changes nothing.
+    const record = path.join(root, 'aula', 'aula_copies.php');
+    const held = fs.readFileSync(record, 'utf8');
+    for (const [what, text] of [['no record', null], ['garbled', held.replace(/\t/g, ' ')],
+                                ['another project', held.replace(/^project\t.*$/m, 'project\tfeedfacefeedfacefeedfacefeedface')],
+                                ['no key of the copy', held.replace(/^key\t.*$/mg, '')]]) {
+        if (text === null) fs.rmSync(record);
+        else fs.writeFileSync(record, text);
+        assert.deepEqual(await logsIn(php, 'carla', 'c4rla', [exchange]), everywhere(true, [exchange]), what);
+    }
+    fs.writeFileSync(record, held);
+    for (const [user, password] of pupils) {
+        const removed = ['carla', 'dora'].includes(user);
+        assert.deepEqual(await logsIn(php, user, password, [exchange, pack]), everywhere(!removed, [exchange, pack]), user);
+    }
+    // Nothing of theirs is left for a classmate to see, and what the classmates stored is as it was.
+    const ana = await onExchange(php, 'Ana', 'an4pass');
+    const listing = await ana.request('/troca/php/plexonFileManager.php',
+                                      { form: { action: 'getIdUser' }, headers: { 'X-Plexon-Token': ana.token } });
+    assert.doesNotMatch(listing.text, /carla|dora/);
+    for (const [user, password] of [['Ana', 'an4pass'], ['eva', '3vapass']])
+        assert.deepEqual(await results(php, user, password), ['ok'], user);
+    for (const login of ['carla', 'dora'])
+        assert.deepEqual(theirs(login), [], login);
+    const now = stored();
+    for (const [file, bytes] of Object.entries(kept))
+        assert.deepEqual(now[file], bytes, file);
+    fs.rmSync(backup, { recursive: true, force: true });
+    assert.deepEqual(php.problems(), []);
+});
+
+test("a file exchange whose update was declined, then published again from its editor, forgets the removed pupil " +
+     'when it is restored from a backup taken before', { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
+    await upload(await onExchange(php, 'carla', 'c4rla'), 'diario-carla.txt', 'de carla', '1');
+    const work = path.join(root, 'troca', 'plexonWorkFiles');
+    const hers = () => filesBelow(work).filter((file) => /diario-carla/.test(file));
+    assert.equal(hers().length, 1);
+    const backup = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-backup-'));
+    fs.cpSync(path.join(root, 'troca'), path.join(backup, 'troca'), { recursive: true, preserveTimestamps: true });
+    // Her login given to Carlos and the copies' update declined: the exchange still lets her in.
+    publishAgain(path.resolve(root), 'declined', 'no');
+    assert.deepEqual(await logsIn(php, 'carla', 'c4rla', [exchange]), everywhere(true, [exchange]));
+    // Published again from its editor, it takes the list and forgets her.
+    publishAgain(path.resolve(root), 'declinedSites');
+    assert.deepEqual(await logsIn(php, 'carla', 'c4rla', [exchange]), everywhere(false, [exchange]));
+    fs.rmSync(path.join(root, 'troca'), { recursive: true, force: true });
+    fs.cpSync(path.join(backup, 'troca'), path.join(root, 'troca'), { recursive: true, preserveTimestamps: true });
+    if (onApache && process.getuid() === 0) {
+        const { uid, gid } = fs.statSync(root);
+        execFileSync('chown', ['-R', `${uid}:${gid}`, root]);
+    }
+    assert.equal(hers().length, 1, 'the backup holds her file');
+    assert.deepEqual(await logsIn(php, 'carla', 'c4rla', [exchange]), everywhere(false, [exchange]), 'restored');
+    await onExchange(php, 'Ana', 'an4pass');
+    assert.deepEqual(hers(), [], 'her file');
+    fs.rmSync(backup, { recursive: true, force: true });
+    assert.deepEqual(php.problems(), []);
+});
