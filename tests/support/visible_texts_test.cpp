@@ -141,13 +141,10 @@ const KeptText keptTexts[] = {
     {"server/poster/assets/plexonPosterShow.js", "Audio", "the kind of an element"},
     {"server/poster/assets/plexonPosterShow.js", "Video", "the kind of an element"},
     {"server/poster/assets/plexonPosterShow.js", "Embed", "the kind of an element"},
-    // The file tree's clipboard: what the hidden field holds, and the plugin's own loading text,
-    // which the file exchange replaces with its own.
+    // The file tree's clipboard: what the hidden field holds.
     {"server/xarquivos/assets/jqueryFileTree.js", "copy", "the state of a hidden field"},
     {"server/xarquivos/assets/jqueryFileTree.js", "cut", "the state of a hidden field"},
     {"server/xarquivos/assets/jqueryFileTree.js", "none", "the state of a hidden field"},
-    {"server/xarquivos/assets/jqueryFileTree.js", "Loading...",
-     "a default the page always replaces"},
 };
 
 // Every asset folder of the roots is walked, none left out; the kinds of asset that hold no
@@ -299,6 +296,24 @@ TEST(PublishedAssetTexts, TheScannerFindsEveryKindOfVisibleText)
         // A block comment ends; what follows it on the line is looked at.
         {"/* a note\n   in words */ alert('Gone');", SourceKind::Script, {"Gone"}},
         {"box.html(`<span>${n}</span> <b>Words here</b>`);", SourceKind::Script, {"Words here"}},
+        // Template literals: their texts beside the values filled in, across lines, and inside
+        // the ${...} of another.
+        {"$('#left').text(`${left} pieces left`);", SourceKind::Script, {"pieces left"}},
+        {"alert(`Could not save ${name}`);", SourceKind::Script, {"Could not save"}},
+        {"var m = `${n} of ${all}\n  are done now`;", SourceKind::Script, {"are done now"}},
+        {"var m = `\n    Well done, ${who}!\n`;", SourceKind::Script, {"Well done,"}},
+        {"say(`${n > 1 ? `${n} pieces are left` : 'One is left'}`);",
+         SourceKind::Script,
+         {"pieces are left", "One is left"}},
+        // Words beside a value a template fills in at publication.
+        {"var m = '{{PIECES}} pieces left';", SourceKind::Script, {"pieces left"}},
+        {"<p>{{PIECES}} pieces left</p>", SourceKind::Markup, {"pieces left"}},
+        {"<?php echo \"{{PIECES}} pieces left\"; ?>", SourceKind::Php, {"pieces left"}},
+        // A regular expression's quotes and a comment's do not hide the literal after them.
+        {"var t = s.replace(/'/g, ''); alert('Saved now');", SourceKind::Script, {"Saved now"}},
+        {"var t = s.split(/[\"`]/); // it's `odd`\nalert('Saved now');",
+         SourceKind::Script,
+         {"Saved now"}},
     };
     for (const auto &c : cases) {
         QStringList found = testsupport::VisibleTextsOf(QString::fromUtf8(c.source), c.kind);
@@ -351,6 +366,10 @@ TEST(PublishedAssetTexts, TheScannerFindsEveryKindOfVisibleText)
         {"<img src=\"<?php echo $u; ?>/img/thumbs/<?php echo $t; ?>\" alt=\"\">", SourceKind::Php},
         {"<input type=\"url\" placeholder=\"http://\"><input type=\"color\" value=\"#ffffff\">",
          SourceKind::Markup},
+        {"el.css('width', `${w}px`).attr('href', `${base}/php/x.php?u=${user}`);", SourceKind::Script},
+        {"var r = /\"[a-z]+ [a-z]+\"/, q = a / b / c;", SourceKind::Script},
+        {"/* `Not shown`, 'not shown' */ var x = y;", SourceKind::Script},
+        {"$('#x').text(`${plxSet.done}`);", SourceKind::Script},
     };
     for (const auto &c : clean)
         EXPECT_EQ(testsupport::VisibleTextsOf(QString::fromUtf8(c.source), c.kind), QStringList())
