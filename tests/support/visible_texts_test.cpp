@@ -169,11 +169,13 @@ TEST(PublishedAssetTexts, NoAssetShowsWordsThatNoKeyGave)
         kept[{QString::fromUtf8(text.file), QString::fromUtf8(text.text)}] = text.why;
     std::set<std::pair<QString, QString>> seen;
     QStringList fixed, strange;
-    std::set<QString> folders;
+    std::set<QString> folders, unscannedSeen;
     for (const QString &asset : testsupport::PublishedAssetFiles()) {
         const QString extension = asset.section(QLatin1Char('.'), -1);
-        if (unscanned.count(extension))
+        if (unscanned.count(extension)) {
+            unscannedSeen.insert(extension);
             continue;
+        }
         if (extension != QLatin1String("js") && extension != QLatin1String("php") &&
             extension != QLatin1String("htm") && extension != QLatin1String("html")) {
             strange << asset;
@@ -193,6 +195,9 @@ TEST(PublishedAssetTexts, NoAssetShowsWordsThatNoKeyGave)
         EXPECT_TRUE(seen.count(text))
             << "take it off the list of kept texts: " << text.first.toStdString() << ": "
             << text.second.toStdString();
+    for (const auto &[extension, why] : unscanned)
+        EXPECT_TRUE(unscannedSeen.count(extension))
+            << "no asset is of this kind, take it off the list: " << extension.toStdString();
     EXPECT_TRUE(strange.isEmpty()) << "scan these kinds of asset, or say why they show no text:\n"
                                    << strange.join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(folders.size(), 70u);
