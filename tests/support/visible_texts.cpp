@@ -323,8 +323,22 @@ QList<VisibleText> VisibleTexts(const QString &source, SourceKind kind)
     bool inBlock = false;
     // A value filled in at publication is no word, but the words beside it are.
     QString read = QString(source).remove(filledIn);
-    if (script)
+    if (script) {
         read = ScriptAsLiterals(read);
+    } else {
+        // The scripts a page or a server page holds are read as scripts.
+        static const Pattern inline_(QStringLiteral(R"((<script\b[^>]*>)(.*?)(</script\s*>))"),
+                                     Pattern::DotMatchesEverythingOption |
+                                         Pattern::CaseInsensitiveOption);
+        QString scripted;
+        qsizetype from = 0;
+        for (const auto &match : inline_.globalMatch(read)) {
+            scripted += read.mid(from, match.capturedStart(2) - from) +
+                        ScriptAsLiterals(match.captured(2));
+            from = match.capturedEnd(2);
+        }
+        read = scripted + read.mid(from);
+    }
     const QStringList lines = read.split(QLatin1Char('\n'));
     for (qsizetype n = 0; n < lines.size(); ++n) {
         // A script's comments are gone already, and a "//" left is inside a literal.

@@ -313,6 +313,7 @@ TEST(PublishedAssetTexts, TheScannerFindsEveryKindOfVisibleText)
         // Words beside a value a template fills in at publication.
         {"var m = '{{PIECES}} pieces left';", SourceKind::Script, {"pieces left"}},
         {"<p>{{PIECES}} pieces left</p>", SourceKind::Markup, {"pieces left"}},
+        {"<script>\nvar m = `${n} pieces left`;\n</script>", SourceKind::Markup, {"pieces left"}},
         {"<?php echo \"{{PIECES}} pieces left\"; ?>", SourceKind::Php, {"pieces left"}},
         // A regular expression's quotes and a comment's do not hide the literal after them.
         {"var t = s.replace(/'/g, ''); alert('Saved now');", SourceKind::Script, {"Saved now"}},
