@@ -182,11 +182,11 @@ bool slashStartsRegex(const QString &out)
     return true;
 }
 
-// A piece of a template literal's text as a double-quoted string literal, one per line of it so
+// A stretch of a template literal's text as a double-quoted string literal, one per line of it so
 // that the lines keep their numbers.
 QString templateTextAsLiterals(const QString &text)
 {
-    QStringList pieces;
+    QStringList literals;
     for (const QString &line : text.split(QLatin1Char('\n'))) {
         QString escaped;
         for (qsizetype i = 0; i < line.size(); ++i) {
@@ -201,9 +201,9 @@ QString templateTextAsLiterals(const QString &text)
                 escaped += line[i];
             }
         }
-        pieces << QLatin1Char('"') + escaped + QLatin1Char('"');
+        literals << QLatin1Char('"') + escaped + QLatin1Char('"');
     }
-    return pieces.join(QStringLiteral(" +\n"));
+    return literals.join(QStringLiteral(" +\n"));
 }
 
 // The script from at, up to the closing brace of the ${...} it is inside (closeBrace) or to its

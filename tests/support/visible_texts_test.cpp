@@ -303,18 +303,18 @@ TEST(PublishedAssetTexts, TheScannerFindsEveryKindOfVisibleText)
         {"box.html(`<span>${n}</span> <b>Words here</b>`);", SourceKind::Script, {"Words here"}},
         // Template literals: their texts beside the values filled in, across lines, and inside
         // the ${...} of another.
-        {"$('#left').text(`${left} pieces left`);", SourceKind::Script, {"pieces left"}},
+        {"$('#left').text(`${left} cards left`);", SourceKind::Script, {"cards left"}},
         {"alert(`Could not save ${name}`);", SourceKind::Script, {"Could not save"}},
         {"var m = `${n} of ${all}\n  are done now`;", SourceKind::Script, {"are done now"}},
         {"var m = `\n    Well done, ${who}!\n`;", SourceKind::Script, {"Well done,"}},
-        {"say(`${n > 1 ? `${n} pieces are left` : 'One is left'}`);",
+        {"say(`${n > 1 ? `${n} cards are left` : 'One is left'}`);",
          SourceKind::Script,
-         {"pieces are left", "One is left"}},
+         {"cards are left", "One is left"}},
         // Words beside a value a template fills in at publication.
-        {"var m = '{{PIECES}} pieces left';", SourceKind::Script, {"pieces left"}},
-        {"<p>{{PIECES}} pieces left</p>", SourceKind::Markup, {"pieces left"}},
-        {"<script>\nvar m = `${n} pieces left`;\n</script>", SourceKind::Markup, {"pieces left"}},
-        {"<?php echo \"{{PIECES}} pieces left\"; ?>", SourceKind::Php, {"pieces left"}},
+        {"var m = '{{CARDS}} cards left';", SourceKind::Script, {"cards left"}},
+        {"<p>{{CARDS}} cards left</p>", SourceKind::Markup, {"cards left"}},
+        {"<script>\nvar m = `${n} cards left`;\n</script>", SourceKind::Markup, {"cards left"}},
+        {"<?php echo \"{{CARDS}} cards left\"; ?>", SourceKind::Php, {"cards left"}},
         // A regular expression's quotes and a comment's do not hide the literal after them.
         {"var t = s.replace(/'/g, ''); alert('Saved now');", SourceKind::Script, {"Saved now"}},
         {"var t = s.split(/[\"`]/); // it's `odd`\nalert('Saved now');",
