@@ -1,11 +1,12 @@
 // Every scoring page won without a wrong try reaches the maximum its scoreboard shows, and that
 // maximum is the sum of what the page can score: the points of each success times the successes
-// (or, for a page scored once for the whole game, those points once). The scoring types are read
-// from the types' table: every type of the activity family carries the scoreboard's points, and
-// each is a row here, played with its own tests' helpers on pages of at least two items as a pupil
-// plays them, or a type won by one success (successesMax 1, or 0 with nothing to check), whose
-// maximum is the points of that one win and whose own test plays it to that win. No type works
-// out its maximum itself: the page kit's settings write it.
+// (or, for a page scored once for the whole game or won by one success, those points once). The
+// scoring types are read from the types' table: every type of the activity family carries the
+// scoreboard's points, and each is a row here, played with its own tests' helpers as a pupil plays
+// it (on pages of at least two items, unless the whole board is its one success), or a type its
+// own test plays to its win: the syllables to their maximum, and the types won by one success
+// (successesMax 1, or 0 with nothing to check), whose published maximum is the points of that one
+// win. No type works out its maximum itself: the page kit's settings write it.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -32,6 +33,8 @@ import * as clocks from '../measurement/reloxos_clock.mjs';
 import * as album from '../picture/album_play.mjs';
 import * as building from '../wordgames/construpal_play.mjs';
 import * as choosing from '../selection/selima_play.mjs';
+import * as search from '../wordgames/sopa_board.mjs';
+import * as crossword from '../wordgames/encrucillados_play.mjs';
 import { openGamePage } from '../common.mjs';
 import { orderByKeyboard } from '../sortable.mjs';
 
@@ -280,6 +283,28 @@ const rows = [
         open: (t) => numbers.open(t, 'newuser'),
         win: (page) => numbers.solveAll(page, numbers.byMouse, numbers.NEWUSER),
     },
+    // Won by one success: the whole board.
+    {
+        code: 'SOPA',
+        type: 'sopa (every word of the list found, one win)',
+        oneWin: true,
+        open: (t) => search.openGame(t, 'list'),
+        win: async (page) => {
+            for (const p of await search.wordPlaces(page)) await search.drag(page, page, p.from, p.to);
+            await page.waitForFunction(() => isShowMessage && typeGame == 99);
+        },
+    },
+    {
+        code: 'ENCRUCILLADOS',
+        type: 'encrucillados (the board filled in, one win)',
+        oneWin: true,
+        open: async (t) => (await crossword.openBoard(t)).page,
+        win: async (page) => {
+            await crossword.solve(page);
+            await crossword.check(page);
+            await page.clock.runFor(1000);
+        },
+    },
 ];
 
 // The syllables, played to their maximum by their own test, which checks the score against it.
@@ -288,8 +313,7 @@ const playedToTheMaximumByItsOwnTest = { PCONSIL: 'completion/pconsil.test.mjs' 
 // The types won by one success, each with the test that plays it to its win and checks the score
 // of that win.
 const wonByOne = {
-    SOPA: 'wordgames/sopa.test.mjs',
-    ENCRUCILLADOS: 'wordgames/encrucillados.test.mjs', DAMERO: 'wordgames/damero.test.mjs',
+    DAMERO: 'wordgames/damero.test.mjs',
     TABLAS: 'completion/tablas.test.mjs', NUMGRA: 'calculation/numgra.test.mjs',
     CORRPAL: 'selection/corrpal.test.mjs', SELPAL: 'selection/selpal.test.mjs',
     ESQUEMAS: 'charts/esquemas.test.mjs', TARTAS: 'charts/tartas.test.mjs', LINEAS: 'charts/lineas.test.mjs',
@@ -409,10 +433,10 @@ for (const row of rows) {
         const page = await row.open(t);
         await row.win(page);
         const s = await page.evaluate(() => ({ score, scoreMax, scoreInc, successes, successesMax }));
-        assert.ok(s.successesMax >= 2, `${s.successesMax} items`);
+        assert.ok(row.oneWin ? s.successesMax === 1 : s.successesMax >= 2, `${s.successesMax} items`);
         assert.equal(s.successes, s.successesMax, 'won');
         assert.equal(s.score, s.scoreMax, 'the score of a win is the maximum');
-        assert.equal(s.scoreMax, row.once ? s.scoreInc : s.scoreInc * s.successesMax,
+        assert.equal(s.scoreMax, row.once || row.oneWin ? s.scoreInc : s.scoreInc * s.successesMax,
                      'the maximum is what can be scored');
         assertNoPageErrors(page);
     });
