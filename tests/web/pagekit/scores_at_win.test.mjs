@@ -35,6 +35,8 @@ import * as building from '../wordgames/construpal_play.mjs';
 import * as choosing from '../selection/selima_play.mjs';
 import * as search from '../wordgames/sopa_board.mjs';
 import * as crossword from '../wordgames/encrucillados_play.mjs';
+import * as checkerboard from '../wordgames/damero_play.mjs';
+import * as numberGrid from '../calculation/numgra_play.mjs';
 import { openGamePage } from '../common.mjs';
 import { orderByKeyboard } from '../sortable.mjs';
 
@@ -305,6 +307,27 @@ const rows = [
             await page.clock.runFor(1000);
         },
     },
+    {
+        code: 'DAMERO',
+        type: 'damero (the phrase typed in, one win)',
+        oneWin: true,
+        open: (t) => checkerboard.openGame(t, 'phrase', { clock: true }),
+        win: async (page) => {
+            await checkerboard.typePhrase(page, page, 'mar e sol ña');
+            await checkerboard.typeAt(page, page, '#ic3_4', 'á');
+            await checkerboard.check(page);
+        },
+    },
+    {
+        code: 'NUMGRA',
+        type: 'numgra (the board\'s numbers placed, one win)',
+        oneWin: true,
+        open: (t) => numberGrid.open(t, 'mode0', { clock: true }),
+        win: async (page) => {
+            await numberGrid.fillNumbers(page, numberGrid.MODE0);
+            await numberGrid.check(page);
+        },
+    },
 ];
 
 // The syllables, played to their maximum by their own test, which checks the score against it.
@@ -313,8 +336,7 @@ const playedToTheMaximumByItsOwnTest = { PCONSIL: 'completion/pconsil.test.mjs' 
 // The types won by one success, each with the test that plays it to its win and checks the score
 // of that win.
 const wonByOne = {
-    DAMERO: 'wordgames/damero.test.mjs',
-    TABLAS: 'completion/tablas.test.mjs', NUMGRA: 'calculation/numgra.test.mjs',
+    TABLAS: 'completion/tablas.test.mjs',
     CORRPAL: 'selection/corrpal.test.mjs', SELPAL: 'selection/selpal.test.mjs',
     ESQUEMAS: 'charts/esquemas.test.mjs', TARTAS: 'charts/tartas.test.mjs', LINEAS: 'charts/lineas.test.mjs',
     PENTA: 'geometry/penta.test.mjs', SIMETRIAS: 'geometry/simetria.test.mjs',
