@@ -37,6 +37,9 @@ import * as search from '../wordgames/sopa_board.mjs';
 import * as crossword from '../wordgames/encrucillados_play.mjs';
 import * as checkerboard from '../wordgames/damero_play.mjs';
 import * as numberGrid from '../calculation/numgra_play.mjs';
+import * as scheme from '../charts/esquemas_play.mjs';
+import * as lines from '../charts/lineas_play.mjs';
+import * as pie from '../charts/tartas_play.mjs';
 import { openGamePage } from '../common.mjs';
 import { orderByKeyboard } from '../sortable.mjs';
 
@@ -328,6 +331,36 @@ const rows = [
             await numberGrid.check(page);
         },
     },
+    {
+        code: 'ESQUEMAS',
+        type: 'esquemas (the tree built, one win)',
+        oneWin: true,
+        open: (t) => scheme.open(t, 'small', { clock: true }),
+        win: async (page) => {
+            for (const step of scheme.placements(scheme.SMALL)) await scheme.place(page, step);
+            await scheme.check(page);
+        },
+    },
+    {
+        code: 'LINEAS',
+        type: 'lineas (every point at its value, one win)',
+        oneWin: true,
+        open: (t) => lines.open(t, 'lines3', { clock: true }),
+        win: async (page) => {
+            await lines.dragAll(page, lines.WEEK);
+            await lines.check(page);
+        },
+    },
+    {
+        code: 'TARTAS',
+        type: 'tartas (the sectors painted, one win)',
+        oneWin: true,
+        open: (t) => pie.open(t, 'mode3', { clock: true }),
+        win: async (page) => {
+            await pie.paintByMouse(page, pie.scrambledPlan(pie.WEATHER), pie.arcCount(pie.WEATHER));
+            await pie.check(page);
+        },
+    },
 ];
 
 // The syllables, played to their maximum by their own test, which checks the score against it.
@@ -338,7 +371,6 @@ const playedToTheMaximumByItsOwnTest = { PCONSIL: 'completion/pconsil.test.mjs' 
 const wonByOne = {
     TABLAS: 'completion/tablas.test.mjs',
     CORRPAL: 'selection/corrpal.test.mjs', SELPAL: 'selection/selpal.test.mjs',
-    ESQUEMAS: 'charts/esquemas.test.mjs', TARTAS: 'charts/tartas.test.mjs', LINEAS: 'charts/lineas.test.mjs',
     PENTA: 'geometry/penta.test.mjs', SIMETRIAS: 'geometry/simetria.test.mjs',
     TANGRAM: 'geometry/tangram.test.mjs', COLOREA: 'picture/colorea.test.mjs',
     BLOCKLY_MOVER: 'blockly/blockly_mover.test.mjs', BLOCKLY_GEOMETRIA: 'blockly/blockly_geometria.test.mjs',
