@@ -40,6 +40,7 @@ import * as numberGrid from '../calculation/numgra_play.mjs';
 import * as scheme from '../charts/esquemas_play.mjs';
 import * as lines from '../charts/lineas_play.mjs';
 import * as pie from '../charts/tartas_play.mjs';
+import * as pentominoes from '../geometry/penta_board.mjs';
 import { openGamePage } from '../common.mjs';
 import { orderByKeyboard } from '../sortable.mjs';
 
@@ -55,6 +56,7 @@ const clockPages = await serveFolder(path.join(webPagesDir, 'reloxos'));
 const albums = await serveFolder(path.join(webPagesDir, 'album'));
 const memoryCards = await serveFolder(path.join(webPagesDir, 'memoria'));
 const paragraphs = await serveFolder(path.join(webPagesDir, 'oparrafos'));
+const pentaPages = await serveFolder(path.join(webPagesDir, 'penta'));
 const paragraphsShown = (page) => page.waitForFunction(
     () => typeof words1G !== 'undefined' && $('#sortable').length > 0);
 
@@ -361,6 +363,17 @@ const rows = [
             await pie.check(page);
         },
     },
+    {
+        code: 'PENTA',
+        type: 'penta (the figure covered, one win)',
+        oneWin: true,
+        open: (t) => openGamePage(t, pentaPages.url('/rebuild/rebuild.htm'), pentominoes.started, { clock: true }),
+        win: async (page) => {
+            await pentominoes.layFigure(page, [15, 6]);
+            await page.click('#buttonOk');
+            await page.clock.runFor(500);
+        },
+    },
 ];
 
 // The syllables, played to their maximum by their own test, which checks the score against it.
@@ -371,7 +384,7 @@ const playedToTheMaximumByItsOwnTest = { PCONSIL: 'completion/pconsil.test.mjs' 
 const wonByOne = {
     TABLAS: 'completion/tablas.test.mjs',
     CORRPAL: 'selection/corrpal.test.mjs', SELPAL: 'selection/selpal.test.mjs',
-    PENTA: 'geometry/penta.test.mjs', SIMETRIAS: 'geometry/simetria.test.mjs',
+    SIMETRIAS: 'geometry/simetria.test.mjs',
     TANGRAM: 'geometry/tangram.test.mjs', COLOREA: 'picture/colorea.test.mjs',
     BLOCKLY_MOVER: 'blockly/blockly_mover.test.mjs', BLOCKLY_GEOMETRIA: 'blockly/blockly_geometria.test.mjs',
 };
