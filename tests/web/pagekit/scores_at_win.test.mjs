@@ -41,6 +41,8 @@ import * as scheme from '../charts/esquemas_play.mjs';
 import * as lines from '../charts/lineas_play.mjs';
 import * as pie from '../charts/tartas_play.mjs';
 import * as pentominoes from '../geometry/penta_board.mjs';
+import * as symmetry from '../geometry/simetria_board.mjs';
+import * as tangram from '../geometry/tangram_board.mjs';
 import { openGamePage } from '../common.mjs';
 import { orderByKeyboard } from '../sortable.mjs';
 
@@ -57,6 +59,9 @@ const albums = await serveFolder(path.join(webPagesDir, 'album'));
 const memoryCards = await serveFolder(path.join(webPagesDir, 'memoria'));
 const paragraphs = await serveFolder(path.join(webPagesDir, 'oparrafos'));
 const pentaPages = await serveFolder(path.join(webPagesDir, 'penta'));
+const symmetryPages = await serveFolder(path.join(webPagesDir, 'simetria'));
+const tangramFolder = path.join(webPagesDir, 'tangram');
+const tangramPages = await serveFolder(tangramFolder);
 const paragraphsShown = (page) => page.waitForFunction(
     () => typeof words1G !== 'undefined' && $('#sortable').length > 0);
 
@@ -374,6 +379,28 @@ const rows = [
             await page.clock.runFor(500);
         },
     },
+    {
+        code: 'SIMETRIAS',
+        type: 'simetria (the image painted, one win)',
+        oneWin: true,
+        open: (t) => openGamePage(t, symmetryPages.url('/rot270/rot270.htm'), symmetry.started, { clock: true }),
+        win: async (page) => {
+            const palette = symmetry.paletteOf(symmetry.drawing);
+            await symmetry.paint(page, symmetry.answerOf(symmetry.drawing, symmetry.transformations.rot270), palette);
+            await symmetry.check(page);
+        },
+    },
+    {
+        code: 'TANGRAM',
+        type: 'tangram (the figure rebuilt, one win)',
+        oneWin: true,
+        open: (t) => openGamePage(t, tangramPages.url('/rebuild/rebuild.htm'), tangram.started, { clock: true }),
+        win: async (page) => {
+            await tangram.rebuild(page, tangram.shifted(tangram.designedFigure(tangramFolder, 'rebuild'), [20, 30]));
+            await page.click('#buttonOk');
+            await page.clock.runFor(500);
+        },
+    },
 ];
 
 // The syllables, played to their maximum by their own test, which checks the score against it.
@@ -384,8 +411,7 @@ const playedToTheMaximumByItsOwnTest = { PCONSIL: 'completion/pconsil.test.mjs' 
 const wonByOne = {
     TABLAS: 'completion/tablas.test.mjs',
     CORRPAL: 'selection/corrpal.test.mjs', SELPAL: 'selection/selpal.test.mjs',
-    SIMETRIAS: 'geometry/simetria.test.mjs',
-    TANGRAM: 'geometry/tangram.test.mjs', COLOREA: 'picture/colorea.test.mjs',
+    COLOREA: 'picture/colorea.test.mjs',
     BLOCKLY_MOVER: 'blockly/blockly_mover.test.mjs', BLOCKLY_GEOMETRIA: 'blockly/blockly_geometria.test.mjs',
 };
 
