@@ -43,6 +43,7 @@ import * as pie from '../charts/tartas_play.mjs';
 import * as pentominoes from '../geometry/penta_board.mjs';
 import * as symmetry from '../geometry/simetria_board.mjs';
 import * as tangram from '../geometry/tangram_board.mjs';
+import * as colouring from '../picture/colorea_play.mjs';
 import { openGamePage } from '../common.mjs';
 import { orderByKeyboard } from '../sortable.mjs';
 
@@ -62,6 +63,10 @@ const pentaPages = await serveFolder(path.join(webPagesDir, 'penta'));
 const symmetryPages = await serveFolder(path.join(webPagesDir, 'simetria'));
 const tangramFolder = path.join(webPagesDir, 'tangram');
 const tangramPages = await serveFolder(tangramFolder);
+const colouringPages = await serveFolder(path.join(webPagesDir, 'colorea'));
+const tablePages = await serveFolder(path.join(webPagesDir, 'tablas'));
+const tableStarted = (page) => page.waitForFunction(() => typeof vCell !== 'undefined'
+    && typeof showMessage === 'function' && $('#plexonActCanvas').attr('width') !== '2px');
 const paragraphsShown = (page) => page.waitForFunction(
     () => typeof words1G !== 'undefined' && $('#sortable').length > 0);
 
@@ -401,6 +406,31 @@ const rows = [
             await page.clock.runFor(500);
         },
     },
+    {
+        code: 'COLOREA',
+        type: 'colorea (both shapes of the solution coloured, one win)',
+        oneWin: true,
+        open: (t) => openGamePage(t, colouringPages.url('/solution/solution.htm'), colouring.started, { clock: true }),
+        win: async (page) => {
+            await colouring.clickAt(page, 70, 70);
+            await colouring.swatch(page, 1);
+            await colouring.clickAt(page, 200, 70);
+            await page.dispatchEvent('#buttonOk', 'mousedown');
+        },
+    },
+    {
+        code: 'TABLAS',
+        type: 'tablas (every cell answered, one win)',
+        oneWin: true,
+        open: (t) => openGamePage(t, tablePages.url('/play/play.htm'), tableStarted, { clock: true }),
+        win: async (page) => {
+            for (const [id, value] of Object.entries({ input11: 'Rhea', input12: ' emu ', input32: 'a"b\'c\\d<e&f' }))
+                await page.fill('#' + id, value);
+            await page.evaluate(() => { checkbox21.checked = true; checkbox22.checked = false; });
+            await page.selectOption('#select31', 'grey');
+            await page.click('#buttonOk');
+        },
+    },
 ];
 
 // The syllables, played to their maximum by their own test, which checks the score against it.
@@ -409,9 +439,7 @@ const playedToTheMaximumByItsOwnTest = { PCONSIL: 'completion/pconsil.test.mjs' 
 // The types won by one success, each with the test that plays it to its win and checks the score
 // of that win.
 const wonByOne = {
-    TABLAS: 'completion/tablas.test.mjs',
     CORRPAL: 'selection/corrpal.test.mjs', SELPAL: 'selection/selpal.test.mjs',
-    COLOREA: 'picture/colorea.test.mjs',
     BLOCKLY_MOVER: 'blockly/blockly_mover.test.mjs', BLOCKLY_GEOMETRIA: 'blockly/blockly_geometria.test.mjs',
 };
 
