@@ -65,6 +65,12 @@ const tangramFolder = path.join(webPagesDir, 'tangram');
 const tangramPages = await serveFolder(tangramFolder);
 const colouringPages = await serveFolder(path.join(webPagesDir, 'colorea'));
 const tablePages = await serveFolder(path.join(webPagesDir, 'tablas'));
+const correctionPages = await serveFolder(path.join(webPagesDir, 'corrpal'));
+const correctionStarted = (page) => page.waitForFunction(() => typeof showMessage === 'function'
+    && $('.editWord').first().attr('spellcheck') === 'false');
+const choicePages = await serveFolder(path.join(webPagesDir, 'selpal'));
+const choiceStarted = (page) => page.waitForFunction(() => typeof showMessage === 'function'
+    && $('.normalWord').first().attr('tabindex') === '0');
 const tableStarted = (page) => page.waitForFunction(() => typeof vCell !== 'undefined'
     && typeof showMessage === 'function' && $('#plexonActCanvas').attr('width') !== '2px');
 const paragraphsShown = (page) => page.waitForFunction(
@@ -431,6 +437,33 @@ const rows = [
             await page.click('#buttonOk');
         },
     },
+    {
+        code: 'CORRPAL',
+        type: 'corrpal (the sentence corrected, one win)',
+        oneWin: true,
+        open: (t) => openGamePage(t, correctionPages.url('/words/words.htm'), correctionStarted, { clock: true }),
+        win: async (page) => {
+            for (const [id, text] of [['w0', 'The'], ['w4', 'the ']]) {
+                await page.click(`#${id}`);
+                await page.keyboard.press('Control+A');
+                await page.keyboard.insertText(text);
+            }
+            await page.dispatchEvent('#buttonOk', 'mousedown');
+        },
+    },
+    {
+        code: 'SELPAL',
+        type: 'selpal (the nouns and verbs marked, one win)',
+        oneWin: true,
+        open: (t) => openGamePage(t, choicePages.url('/kinds/kinds.htm'), choiceStarted, { clock: true }),
+        win: async (page) => {
+            for (const [kind, ids] of [[1, ['w1', 'w3', 'w5', 'w7']], [2, ['w2', 'w6']]]) {
+                await page.click(`#c${kind}`);
+                for (const id of ids) await page.click(`#${id}`);
+            }
+            await page.dispatchEvent('#buttonOk', 'mousedown');
+        },
+    },
 ];
 
 // The syllables, played to their maximum by their own test, which checks the score against it.
@@ -439,7 +472,6 @@ const playedToTheMaximumByItsOwnTest = { PCONSIL: 'completion/pconsil.test.mjs' 
 // The types won by one success, each with the test that plays it to its win and checks the score
 // of that win.
 const wonByOne = {
-    CORRPAL: 'selection/corrpal.test.mjs', SELPAL: 'selection/selpal.test.mjs',
     BLOCKLY_MOVER: 'blockly/blockly_mover.test.mjs', BLOCKLY_GEOMETRIA: 'blockly/blockly_geometria.test.mjs',
 };
 
