@@ -4,8 +4,8 @@
 // scoring types are read from the types' table: every type of the activity family carries the
 // scoreboard's points, and each is a row here, played with its own tests' helpers as a pupil plays
 // it (on pages of at least two items, unless the whole board is its one success), or a type its
-// own test plays to its win: the syllables to their maximum, and the types won by one success
-// (successesMax 1, or 0 with nothing to check), whose published maximum is the points of that one
+// own test plays to its win: the syllables to their maximum, and the Blockly tasks (won by one
+// program that reaches the goal), whose published maximum is checked to be the points of that one
 // win. No type works out its maximum itself: the page kit's settings write it.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -469,8 +469,8 @@ const rows = [
 // The syllables, played to their maximum by their own test, which checks the score against it.
 const playedToTheMaximumByItsOwnTest = { PCONSIL: 'completion/pconsil.test.mjs' };
 
-// The types won by one success, each with the test that plays it to its win and checks the score
-// of that win.
+// The Blockly tasks, won by one success (a program built in the workspace frame that reaches the
+// goal), each with the test that plays it to its win and checks the score of that win.
 const wonByOne = {
     BLOCKLY_MOVER: 'blockly/blockly_mover.test.mjs', BLOCKLY_GEOMETRIA: 'blockly/blockly_geometria.test.mjs',
 };
