@@ -125,6 +125,7 @@ void AdaptWhiteboardPage(const formkit::Form &form, const QString &root)
          {QStringLiteral("DeskAbrirCartafol"), ui("DeskAbrirCartafol")},
          {QStringLiteral("PaxNovoCartafol"), ui("PaxNovoCartafol")},
          {QStringLiteral("PaxBorrarCartafol"), ui("PaxBorrarCartafol")},
+         {QStringLiteral("XaCargando"), ui("XaCargando")},
          {QStringLiteral("REFUSALS"), TextRefusalsScript()}}));
     pagekit::WriteLines(root + board + scriptPath, rewritten);
 }

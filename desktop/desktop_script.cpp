@@ -96,7 +96,8 @@ QString DesktopScript(const formkit::Form &form)
                                        std::pair{"popUp", "DeskEmerxente"},
                                        std::pair{"openFolder", "DeskAbrirCartafol"},
                                        std::pair{"newFolder", "PaxNovoCartafol"},
-                                       std::pair{"deleteFolder", "PaxBorrarCartafol"}})
+                                       std::pair{"deleteFolder", "PaxBorrarCartafol"},
+                                       std::pair{"treeLoading", "XaCargando"}})
         settings << latin(setting) + QStringLiteral(": ") + pagekit::Quoted(shell::UiText(latin(key)));
     if (calc)
         settings << QStringLiteral("calcW: ") + value("calcW") << QStringLiteral("calcH: ") + value("calcH")

@@ -154,7 +154,7 @@ TEST_F(DesktopMwPagesTest, PublishesTheDesktopWithAMessengerAndAWhiteboard)
         "Open folder", "New folder", "Delete folder", "Este campo debe de ter un valor", "Debes de cubrir",
         "'Aceptar'", "text('Alumnado')", "placeholder=\"T\u00edtulo\"", "placeholder=\"Comentario\"", "'Fin  '",
         "\"Abrir\"", "\"Error\"", "'Error'", "Send everyone", "Delete note", "Unsaved file", "'Ma', 'Mi'",
-        "\"Lunes\"", "\"Ene\""};
+        "\"Lunes\"", "\"Ene\"", "Loading..."};
     const struct
     {
         const char *letter, *name;
@@ -163,7 +163,8 @@ TEST_F(DesktopMwPagesTest, PublishesTheDesktopWithAMessengerAndAWhiteboard)
         {"U", "ro", {"Gestionarea profesorilor", "Doriți să vă deconectați?", "boardTitle: \"Tablă\"",
                      "linksTitle: \"Legături\"", "Fereastră pop-up", "openFolder: \"Deschide dosarul\"",
                      "Dosar nou", "Ștergeți dosarul", "Acest câmp trebuie să aibă o valoare", "Trimite tuturor",
-                     "Ștergeți nota", "errorTitle: \"Eroare\"", "error: \"Eroare\"", "\"Luni\""}},
+                     "Ștergeți nota", "errorTitle: \"Eroare\"", "error: \"Eroare\"", "\"Luni\"",
+                     "treeLoading: \"Se încarcă...\"", "loading: \"Se încarcă...\""}},
         {"L", "it", {"Gestione dei docenti", "Vuoi davvero uscire?", "boardTitle: \"Lavagna\"",
                      "linksTitle: \"Collegamenti\"", "openFolder: \"Apri cartella\"", "Nuova cartella",
                      "Elimina la cartella", "Questo campo deve avere un valore", "Invia a tutti", "Elimina la nota",

@@ -1051,10 +1051,9 @@ TEST(MediaStepTables, UseTheSameFileKeysAsTheSaveRoutines)
 {
     // Keys the registry's save list lacks although saving writes them (the
     // package background) or although nothing is filed under them (the
-    // message sounds of pages that have no sound edits, and the Blockly
-    // page's statement sounds, which its save routine is to archive).
-    const QStringList knownGaps = {"PAQUETE paqueteIma",
-                                   "MTEXIMA texImaSon", "MBLOCKLY blocklySon"};
+    // message sounds of pages that have no sound edits).
+    const QStringList knownGaps = {"PAQUETE paqueteIma", "MTEXIMA texImaSon"};
+    QStringList gapsSeen;
     for (const shell::TypeDescriptor &type : shell::ActivityTypes()) {
         ASSERT_TRUE(type.mediaSteps) << type.code;
         const shell::TypeDescriptor *registered = &type;
@@ -1062,13 +1061,24 @@ TEST(MediaStepTables, UseTheSameFileKeysAsTheSaveRoutines)
         const QStringList keys = project::steps::MediaKeysOf(*type.mediaSteps, &folderKeys);
         for (const QString &key : keys) {
             EXPECT_TRUE(project::IsUsablePathName(key)) << type.code;
-            if (folderKeys.contains(key) ||
-                knownGaps.contains(latin1(type.code) + QLatin1Char(' ') + key))
+            const QString entry = latin1(type.code) + QLatin1Char(' ') + key;
+            if (folderKeys.contains(key))
                 continue;
+            if (knownGaps.contains(entry)) {
+                // A gap closed since is no gap: the entry names nothing.
+                if (!registered->mediaKeyList().contains(key))
+                    gapsSeen << entry;
+                continue;
+            }
             EXPECT_TRUE(registered->mediaKeyList().contains(key))
                 << type.code << " " << key.toStdString();
         }
     }
+    gapsSeen.removeDuplicates();
+    gapsSeen.sort();
+    QStringList listed = knownGaps;
+    listed.sort();
+    EXPECT_EQ(gapsSeen, listed) << "a listed gap that is no longer one";
 }
 
 // Until an editor is built its type opens into the empty editor: the steps

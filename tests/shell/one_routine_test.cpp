@@ -6,8 +6,10 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -19,6 +21,9 @@ QStringList placesMatching(const QRegularExpression &pattern, const QStringList 
                                           "activities", "pages",   "server",  "packages",
                                           "webspace",   "desktop", "app"};
     const QString root = testsupport::sourceFolder();
+    // A file allowed that is no longer in the tree names nothing: the list is stale.
+    for (const QString &file : allowed)
+        EXPECT_TRUE(QFileInfo::exists(root + file)) << "allowed, but not in the tree: " << qPrintable(file);
     QStringList places;
     for (const char *folder : folders) {
         QDirIterator it(root + QString::fromLatin1(folder),
@@ -67,12 +72,12 @@ TEST(OneRoutine, EveryQuestionThatDiscardsWorkDefaultsToKeepingIt)
         "EngadirCarpeta",      // add the activities of the subfolders to a package
         "PaqueteSenSaida",     // a package whose pupils see its first activity only: publish?
         "EWLigazonPai",        // a sub-entry under an entry with a link, which is kept
-        "UsuCopiasActualizar", // bring the users site's copies up to date
         "MPa3",                // a notice that nothing is selected, asked as a question
     };
     const QString root = testsupport::sourceFolder();
     const QRegularExpression call(QStringLiteral(R"re(dialogs\(\)\.confirm\()re"));
     QStringList outside;
+    std::set<QString> asked;
     for (const QString &place : placesMatching(call, {})) {
         const QString relative = place.section(QLatin1Char(':'), 0, 0);
         const int line = place.section(QLatin1Char(':'), 1, 1).toInt();
@@ -82,12 +87,17 @@ TEST(OneRoutine, EveryQuestionThatDiscardsWorkDefaultsToKeepingIt)
         const QString around = lines.mid(std::max(0, line - 6), 9).join(QLatin1Char('\n'));
         bool known = false;
         for (const char *key : harmless)
-            known =
-                known || around.contains(QLatin1Char('"') + QLatin1String(key) + QLatin1Char('"'));
+            if (around.contains(QLatin1Char('"') + QLatin1String(key) + QLatin1Char('"'))) {
+                known = true;
+                asked.insert(QLatin1String(key));
+            }
         if (!known)
             outside << place;
     }
     EXPECT_EQ(outside, QStringList());
+    // A key no question asks any longer names nothing: the list is stale.
+    for (const char *key : harmless)
+        EXPECT_TRUE(asked.count(QLatin1String(key))) << "no question asks " << key;
 }
 
 TEST(OneRoutine, EveryItemFormKeepsWhatWasTypedWhenTheSelectionMoves)

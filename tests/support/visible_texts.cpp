@@ -153,7 +153,150 @@ const Pattern &answer()
     return pattern;
 }
 
+// Whether a slash after the code before it starts a regular expression rather than a division:
+// after an operator, an opening bracket, a comma or a keyword that leads an expression.
+bool slashStartsRegex(const QString &out)
+{
+    qsizetype i = out.size() - 1;
+    while (i >= 0 && out[i].isSpace())
+        --i;
+    if (i < 0)
+        return true;
+    const QChar last = out[i];
+    if (last == QLatin1Char(')') || last == QLatin1Char(']') || last == QLatin1Char('}') ||
+        last == QLatin1Char('"') || last == QLatin1Char('\''))
+        return false;
+    if (last.isLetterOrNumber() || last == QLatin1Char('_') || last == QLatin1Char('$')) {
+        qsizetype start = i;
+        while (start > 0 && (out[start - 1].isLetterOrNumber() || out[start - 1] == QLatin1Char('_') ||
+                             out[start - 1] == QLatin1Char('$')))
+            --start;
+        static const QStringList leading{
+            QStringLiteral("return"), QStringLiteral("typeof"), QStringLiteral("case"),
+            QStringLiteral("do"),     QStringLiteral("else"),   QStringLiteral("in"),
+            QStringLiteral("of"),     QStringLiteral("new"),    QStringLiteral("delete"),
+            QStringLiteral("void"),   QStringLiteral("throw"),  QStringLiteral("instanceof"),
+            QStringLiteral("yield"),  QStringLiteral("await")};
+        return leading.contains(out.mid(start, i - start + 1));
+    }
+    return true;
+}
+
+// A stretch of a template literal's text as a double-quoted string literal, one per line of it so
+// that the lines keep their numbers.
+QString templateTextAsLiterals(const QString &text)
+{
+    QStringList literals;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        QString escaped;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (line[i] == QLatin1Char('\\') && i + 1 < line.size()) {
+                // A template's escapes stay escapes, but for the quote it no longer needs.
+                if (line[i + 1] != QLatin1Char('`'))
+                    escaped += line[i];
+                escaped += line[++i];
+            } else if (line[i] == QLatin1Char('"')) {
+                escaped += QStringLiteral("\\\"");
+            } else {
+                escaped += line[i];
+            }
+        }
+        literals << QLatin1Char('"') + escaped + QLatin1Char('"');
+    }
+    return literals.join(QStringLiteral(" +\n"));
+}
+
+// The script from at, up to the closing brace of the ${...} it is inside (closeBrace) or to its
+// end, as ScriptAsLiterals gives it; at ends past what was read.
+QString scriptAsLiterals(const QString &source, qsizetype &at, bool closeBrace)
+{
+    QString out;
+    int depth = 0;
+    const qsizetype size = source.size();
+    while (at < size) {
+        const QChar c = source[at];
+        const QChar next = at + 1 < size ? source[at + 1] : QChar();
+        if (c == QLatin1Char('/') && next == QLatin1Char('/')) {
+            while (at < size && source[at] != QLatin1Char('\n'))
+                ++at;
+        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+            const qsizetype end = source.indexOf(QStringLiteral("*/"), at + 2);
+            const qsizetype stop = end < 0 ? size : end + 2;
+            // The comment's lines stay, empty.
+            out += QString(source.mid(at, stop - at).count(QLatin1Char('\n')), QLatin1Char('\n'));
+            out += QLatin1Char(' ');
+            at = stop;
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const qsizetype start = at++;
+            while (at < size && source[at] != c && source[at] != QLatin1Char('\n'))
+                at += source[at] == QLatin1Char('\\') ? 2 : 1;
+            at = std::min(at + 1, size);
+            out += source.mid(start, at - start);
+        } else if (c == QLatin1Char('`')) {
+            // Its texts as string literals, its ${...} as the expressions they are, joined by +.
+            ++at;
+            QStringList parts;
+            QString text;
+            while (at < size && source[at] != QLatin1Char('`')) {
+                if (source[at] == QLatin1Char('\\') && at + 1 < size) {
+                    text += source.mid(at, 2);
+                    at += 2;
+                } else if (source[at] == QLatin1Char('$') && at + 1 < size &&
+                           source[at + 1] == QLatin1Char('{')) {
+                    if (!text.isEmpty())
+                        parts << templateTextAsLiterals(text);
+                    text.clear();
+                    at += 2;
+                    parts << QLatin1Char('(') + scriptAsLiterals(source, at, true) +
+                                 QLatin1Char(')');
+                } else {
+                    text += source[at++];
+                }
+            }
+            ++at;
+            if (!text.isEmpty() || parts.isEmpty())
+                parts << templateTextAsLiterals(text);
+            out += parts.join(QStringLiteral(" + "));
+        } else if (c == QLatin1Char('/') && slashStartsRegex(out)) {
+            // A regular expression holds no text: its quotes and slashes would mislead.
+            ++at;
+            bool inClass = false;
+            while (at < size && source[at] != QLatin1Char('\n') &&
+                   (inClass || source[at] != QLatin1Char('/'))) {
+                if (source[at] == QLatin1Char('\\'))
+                    ++at;
+                else if (source[at] == QLatin1Char('['))
+                    inClass = true;
+                else if (source[at] == QLatin1Char(']'))
+                    inClass = false;
+                ++at;
+            }
+            ++at;
+            while (at < size && source[at].isLetter())
+                ++at;
+            out += QStringLiteral("/re/");
+        } else if (closeBrace && c == QLatin1Char('}') && depth == 0) {
+            ++at;
+            return out;
+        } else {
+            if (c == QLatin1Char('{'))
+                ++depth;
+            else if (c == QLatin1Char('}'))
+                --depth;
+            out += c;
+            ++at;
+        }
+    }
+    return out;
+}
+
 } // namespace
+
+QString ScriptAsLiterals(const QString &source)
+{
+    qsizetype at = 0;
+    return scriptAsLiterals(source, at, false);
+}
 
 SourceKind SourceKindOf(const QString &path)
 {
@@ -173,12 +316,33 @@ QList<VisibleText> VisibleTexts(const QString &source, SourceKind kind)
     static const Pattern capitalised(QStringLiteral(R"(^\p{Lu}\p{Ll}{2,}$)"));
     static const Pattern phrase(QStringLiteral(R"(^\p{Lu}\p{L}+(?:[\s.,:;!?¿¡-]+\p{L}*)*$)"));
     static const Pattern camelCase(QStringLiteral(R"(\p{Ll}\p{Lu})"));
+    static const Pattern filledIn(QStringLiteral(R"(\{\{[^{}\n]*\}\})"));
     const bool php = kind == SourceKind::Php;
+    const bool script = kind == SourceKind::Script;
     QList<VisibleText> found;
     bool inBlock = false;
-    const QStringList lines = source.split(QLatin1Char('\n'));
+    // A value filled in at publication is no word, but the words beside it are.
+    QString read = QString(source).remove(filledIn);
+    if (script) {
+        read = ScriptAsLiterals(read);
+    } else {
+        // The scripts a page or a server page holds are read as scripts.
+        static const Pattern inline_(QStringLiteral(R"((<script\b[^>]*>)(.*?)(</script\s*>))"),
+                                     Pattern::DotMatchesEverythingOption |
+                                         Pattern::CaseInsensitiveOption);
+        QString scripted;
+        qsizetype from = 0;
+        for (const auto &match : inline_.globalMatch(read)) {
+            scripted += read.mid(from, match.capturedStart(2) - from) +
+                        ScriptAsLiterals(match.captured(2));
+            from = match.capturedEnd(2);
+        }
+        read = scripted + read.mid(from);
+    }
+    const QStringList lines = read.split(QLatin1Char('\n'));
     for (qsizetype n = 0; n < lines.size(); ++n) {
-        const QString line = withoutComments(lines[n], inBlock);
+        // A script's comments are gone already, and a "//" left is inside a literal.
+        const QString line = script ? lines[n] : withoutComments(lines[n], inBlock);
         if (line.trimmed().isEmpty())
             continue;
         const auto keep = [&](QString text) {

@@ -26,8 +26,14 @@ struct VisibleText
 // into the page or set as an element's content, alerts and questions, words between tags (in
 // markup, or in markup a script builds in a string), sentences and capitalised words a script
 // holds outside any code that reads them as names, and what a server page answers. Comments,
-// texts filled in at publication ({{...}}) and escapes or entities are no words.
+// texts filled in at publication ({{...}}) and escapes or entities are no words, but the words
+// beside them are. A script is read by ScriptAsLiterals, so a template literal's texts are seen.
 QList<VisibleText> VisibleTexts(const QString &source, SourceKind kind);
+
+// A script as its tokenizer reads it, line for line: comments blank, regular expressions as
+// "/re/", and each template literal written as the double-quoted literals of its texts and the
+// expressions of its ${...} (read the same way) joined by " + ".
+QString ScriptAsLiterals(const QString &source);
 
 // The texts alone of VisibleTexts, each once, in the order they are found.
 QStringList VisibleTextsOf(const QString &source, SourceKind kind);

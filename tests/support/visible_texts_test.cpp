@@ -141,13 +141,10 @@ const KeptText keptTexts[] = {
     {"server/poster/assets/plexonPosterShow.js", "Audio", "the kind of an element"},
     {"server/poster/assets/plexonPosterShow.js", "Video", "the kind of an element"},
     {"server/poster/assets/plexonPosterShow.js", "Embed", "the kind of an element"},
-    // The file tree's clipboard: what the hidden field holds, and the plugin's own loading text,
-    // which the file exchange replaces with its own.
+    // The file tree's clipboard: what the hidden field holds.
     {"server/xarquivos/assets/jqueryFileTree.js", "copy", "the state of a hidden field"},
     {"server/xarquivos/assets/jqueryFileTree.js", "cut", "the state of a hidden field"},
     {"server/xarquivos/assets/jqueryFileTree.js", "none", "the state of a hidden field"},
-    {"server/xarquivos/assets/jqueryFileTree.js", "Loading...",
-     "a default the page always replaces"},
 };
 
 // Every asset folder of the roots is walked, none left out; the kinds of asset that hold no
@@ -172,11 +169,13 @@ TEST(PublishedAssetTexts, NoAssetShowsWordsThatNoKeyGave)
         kept[{QString::fromUtf8(text.file), QString::fromUtf8(text.text)}] = text.why;
     std::set<std::pair<QString, QString>> seen;
     QStringList fixed, strange;
-    std::set<QString> folders;
+    std::set<QString> folders, unscannedSeen;
     for (const QString &asset : testsupport::PublishedAssetFiles()) {
         const QString extension = asset.section(QLatin1Char('.'), -1);
-        if (unscanned.count(extension))
+        if (unscanned.count(extension)) {
+            unscannedSeen.insert(extension);
             continue;
+        }
         if (extension != QLatin1String("js") && extension != QLatin1String("php") &&
             extension != QLatin1String("htm") && extension != QLatin1String("html")) {
             strange << asset;
@@ -196,6 +195,9 @@ TEST(PublishedAssetTexts, NoAssetShowsWordsThatNoKeyGave)
         EXPECT_TRUE(seen.count(text))
             << "take it off the list of kept texts: " << text.first.toStdString() << ": "
             << text.second.toStdString();
+    for (const auto &[extension, why] : unscanned)
+        EXPECT_TRUE(unscannedSeen.count(extension))
+            << "no asset is of this kind, take it off the list: " << extension.toStdString();
     EXPECT_TRUE(strange.isEmpty()) << "scan these kinds of asset, or say why they show no text:\n"
                                    << strange.join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(folders.size(), 70u);
@@ -299,6 +301,25 @@ TEST(PublishedAssetTexts, TheScannerFindsEveryKindOfVisibleText)
         // A block comment ends; what follows it on the line is looked at.
         {"/* a note\n   in words */ alert('Gone');", SourceKind::Script, {"Gone"}},
         {"box.html(`<span>${n}</span> <b>Words here</b>`);", SourceKind::Script, {"Words here"}},
+        // Template literals: their texts beside the values filled in, across lines, and inside
+        // the ${...} of another.
+        {"$('#left').text(`${left} cards left`);", SourceKind::Script, {"cards left"}},
+        {"alert(`Could not save ${name}`);", SourceKind::Script, {"Could not save"}},
+        {"var m = `${n} of ${all}\n  are done now`;", SourceKind::Script, {"are done now"}},
+        {"var m = `\n    Well done, ${who}!\n`;", SourceKind::Script, {"Well done,"}},
+        {"say(`${n > 1 ? `${n} cards are left` : 'One is left'}`);",
+         SourceKind::Script,
+         {"cards are left", "One is left"}},
+        // Words beside a value a template fills in at publication.
+        {"var m = '{{CARDS}} cards left';", SourceKind::Script, {"cards left"}},
+        {"<p>{{CARDS}} cards left</p>", SourceKind::Markup, {"cards left"}},
+        {"<script>\nvar m = `${n} cards left`;\n</script>", SourceKind::Markup, {"cards left"}},
+        {"<?php echo \"{{CARDS}} cards left\"; ?>", SourceKind::Php, {"cards left"}},
+        // A regular expression's quotes and a comment's do not hide the literal after them.
+        {"var t = s.replace(/'/g, ''); alert('Saved now');", SourceKind::Script, {"Saved now"}},
+        {"var t = s.split(/[\"`]/); // it's `odd`\nalert('Saved now');",
+         SourceKind::Script,
+         {"Saved now"}},
     };
     for (const auto &c : cases) {
         QStringList found = testsupport::VisibleTextsOf(QString::fromUtf8(c.source), c.kind);
@@ -351,6 +372,10 @@ TEST(PublishedAssetTexts, TheScannerFindsEveryKindOfVisibleText)
         {"<img src=\"<?php echo $u; ?>/img/thumbs/<?php echo $t; ?>\" alt=\"\">", SourceKind::Php},
         {"<input type=\"url\" placeholder=\"http://\"><input type=\"color\" value=\"#ffffff\">",
          SourceKind::Markup},
+        {"el.css('width', `${w}px`).attr('href', `${base}/php/x.php?u=${user}`);", SourceKind::Script},
+        {"var r = /\"[a-z]+ [a-z]+\"/, q = a / b / c;", SourceKind::Script},
+        {"/* `Not shown`, 'not shown' */ var x = y;", SourceKind::Script},
+        {"$('#x').text(`${plxSet.done}`);", SourceKind::Script},
     };
     for (const auto &c : clean)
         EXPECT_EQ(testsupport::VisibleTextsOf(QString::fromUtf8(c.source), c.kind), QStringList())

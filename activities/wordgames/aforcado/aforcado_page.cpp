@@ -385,6 +385,9 @@ QStringList SettingsScriptLines(const PageContext &context)
                              : QStringLiteral("\"\""));
     }
     auto list = [&entries](int which) { return entries[which].join(QLatin1Char(',')); };
+    // Each word found scores its points.
+    pagekit::SettingsHeader scoring;
+    scoring.successesMax = words;
 
     const QString fill = completedFillLetters(form);
     setFieldText(form, QStringLiteral("Recheo"), fill);
@@ -395,7 +398,7 @@ QStringList SettingsScriptLines(const PageContext &context)
          {"BONUS", text("tempoBonificacion")},
          {"WORD_COUNT", QString::number(words)},
          {"MAX_ATTEMPTS", text("MaxIntentos")},
-         {"SCORE_MAX", QString::number(words * points)},
+         {"SCORE_MAX", QString::number(pagekit::ScoreMax(form, scoring))},
          {"POINTS", QString::number(points)},
          {"PENALTY", text("quitaPun")},
          {"TIMING", pagekit::TimingSettings(form)},

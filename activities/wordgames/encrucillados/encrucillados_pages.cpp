@@ -12,6 +12,7 @@
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
+#include "pagekit/settings_header.h"
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
 #include "shell/globals.h"
@@ -366,12 +367,17 @@ QStringList SettingsScriptLines(const formkit::Form &form, const QString &pageNa
     }
 
     const QLatin1Char comma(',');
+    // The board solved whole is the one success.
+    pagekit::SettingsHeader scoring;
+    scoring.successesMax = 1;
+    scoring.scoring = pagekit::SettingsHeader::Scoring::Once;
     return pagekit::TextLines(pagekit::FillTemplate(
         Asset(QStringLiteral("plexonCWCFG.js")),
         {{"CREDIT", shell::CreditLine},
          {"TIME", number("tempoInicial")},
          {"MAX_ATTEMPTS", number("MaxIntentos")},
          {"POINTS", number("acertosPuntos")},
+         {"SCORE_MAX", QString::number(pagekit::ScoreMax(form, scoring))},
          {"PENALTY", number("quitaPun")},
          {"TIMING", pagekit::TimingSettings(form)},
          {"COLOR_BACK", ButtonColor(form, "FondoMostra")},

@@ -4,6 +4,7 @@
 #include "formkit/form.h"
 #include "formkit/widgets.h"
 #include "pagekit/page_text.h"
+#include "pagekit/settings_header.h"
 #include "shell/escaping.h"
 #include "shell/product.h"
 #include "sopa_page.h"
@@ -107,12 +108,17 @@ void WriteSettingsScript(const pagekit::PageContext &context)
 
     const QString time = pagekit::FieldText(form, QStringLiteral("tempoInicial"));
     const QString points = pagekit::FieldText(form, QStringLiteral("acertosPuntos"));
+    // The board found whole is the one success.
+    pagekit::SettingsHeader scoring;
+    scoring.successesMax = 1;
+    scoring.scoring = pagekit::SettingsHeader::Scoring::Once;
     const QString text = pagekit::FillTemplate(
         Asset(QStringLiteral("plexonSopaCFG.js")),
         {{"CREDIT", shell::CreditLine},
          {"TIME", time},
          {"BONUS", pagekit::FieldText(form, QStringLiteral("tempoBonificacion"))},
          {"POINTS", points},
+         {"SCORE_MAX", QString::number(pagekit::ScoreMax(form, scoring))},
          {"TIME_LIMIT", BoolText(pagekit::FieldChecked(form, QStringLiteral("PanelTempo")))},
          {"TIME_OPTION",
           QString::number(qMax(0, pagekit::FieldIndex(form, QStringLiteral("PanelOpcionTempo"))))},

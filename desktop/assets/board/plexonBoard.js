@@ -8,7 +8,7 @@ var plxBoard = {
     folderName: {{txtUp14}}, close: {{sesionClose3}}, ok: {{sesionAceptar3}},
     newFolder: {{Carpeta}}, deleteFolder: {{Borrar}}, deleteQuestion: {{MBorraT}}, insert: {{Abrir1}}, open: {{Abrir1}}, background: {{Fondo}},
     error: {{MErro}}, openFolder: {{DeskAbrirCartafol}}, newFolderHint: {{PaxNovoCartafol}}, deleteFolderHint: {{PaxBorrarCartafol}},
-    refusals: {{REFUSALS}}
+    loading: {{XaCargando}}, refusals: {{REFUSALS}}
 };
 var actualFile = "";
 // The name of the user's own folder, as the server tells its owner (it cannot be built from the login).
@@ -37,7 +37,7 @@ function boardFolders(user) {
 }
 function boardTree(holder, root, onFile) {
     holder.fileTree({ root: root, script: "../" + plxBoard.files + "/php/jqueryFileTree.php", expandSpeed: 750,
-                      collapseSpeed: 750, multiFolder: false }, onFile, openDir);
+                      collapseSpeed: 750, multiFolder: false, loadMessage: plxBoard.loading }, onFile, openDir);
 }
 function boardButton(id, symbol, text, kind) {
     // The page has no stylesheet of the desktop's buttons.

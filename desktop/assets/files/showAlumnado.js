@@ -15,7 +15,7 @@ function showAlumnado() {
     window.plxPupilsWatch = new MutationObserver(keepOwn);
     window.plxPupilsWatch.observe(tree[0], { childList: true });
     tree.fileTree({ root: {{ROOT}}, script: 'php/jqueryFileTree.php', expandSpeed: 750, collapseSpeed: 750,
-                    multiFolder: false }, openFile, openDir);
+                    multiFolder: false, loadMessage: xaTexts.XaCargando }, openFile, openDir);
     $('#bDelFolderAlumnado').hide();
     $.ajax({ type: 'POST', url: '../php/plexonXML.php', data: { action: 'getStudents', teacher: userN }, dataType: 'json',
              success: function (d) { pupils = d && $.isArray(d.user) ? d.user : []; keepOwn(); },

@@ -36,7 +36,7 @@ function paddings() {
 }
 function textTree(panel, fileCallback) {
     $(panel).find('#folders').fileTree({ root: textPlaces().tree, script: plxSet.files + '/php/jqueryFileTree.php',
-        expandSpeed: 750, collapseSpeed: 750, multiFolder: false }, fileCallback, openDir);
+        expandSpeed: 750, collapseSpeed: 750, multiFolder: false, loadMessage: plxSet.treeLoading }, fileCallback, openDir);
 }
 function textDialogBody(withName) {
     var body = $('<div>');
@@ -184,7 +184,7 @@ function deleFolder(un) {
 }
 function refreshFolders(un) {
     $('#folders').empty().fileTree({ root: textPlaces().tree, script: plxSet.files + '/php/jqueryFileTree.php',
-        expandSpeed: 750, collapseSpeed: 750, multiFolder: false }, openFile, openDir);
+        expandSpeed: 750, collapseSpeed: 750, multiFolder: false, loadMessage: plxSet.treeLoading }, openFile, openDir);
     $('#folderNameUser').text('');
     $('#bDelFolderPersonal').hide();
 }

@@ -51,7 +51,7 @@
                 expandEasing: null,
                 collapseEasing: null,
                 multiFolder: true,
-                loadMessage: 'Loading...'
+                loadMessage: ''
             }, options || {});
 
             // A path relative to the root, the root written "/".
@@ -61,9 +61,9 @@
 
             function showTree(c, t) {
                 $(c).addClass('wait');
-                $('.jqueryFileTree.start').remove();
                 $.post(o.script, { dir: t }, function (data) {
-                    $(c).find('.start').html('');
+                    // The loading text stays until the listing is there.
+                    $(c).find('.jqueryFileTree.start').remove();
                     $(c).removeClass('wait').append(data);
                     if (o.root === t) $(c).find('UL:hidden').show();
                     else $(c).find('UL:hidden').slideDown({ duration: o.expandSpeed, easing: o.expandEasing });
@@ -187,7 +187,7 @@
             }
 
             $(this).each(function () {
-                $(this).html('<ul class="jqueryFileTree start"><li class="wait">' + o.loadMessage + '<li></ul>');
+                $(this).empty().append($('<ul class="jqueryFileTree start">').append($('<li class="wait">').text(o.loadMessage)));
                 showTree($(this), escape(o.root));
             });
         }

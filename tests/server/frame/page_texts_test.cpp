@@ -1,6 +1,6 @@
 // What pupils see of a published server page starts in the teacher's language: every text field
-// of a server page's editor that starts with words starts from a text key, and a site published
-// in Romanian (or Russian) shows those texts in that language.
+// of a server page's editor that starts with words starts from a text key the language files
+// hold, and a site published in Romanian (or Russian) shows those texts in that language.
 #include "../comentarios/server_page_fixture.h"
 #include "server/frame/editor_rows.h"
 
@@ -40,7 +40,7 @@ TEST_F(PageTextsTest, EveryTextAServerPageStartsWithComesFromTheLanguageFiles)
 {
     // Words alike in English and Romanian that no key gave: a literal of the editor's.
     const QRegularExpression words(QStringLiteral("[A-Za-z]{2,}"));
-    QStringList literals;
+    QStringList literals, unknownKeys;
     int types = 0;
     for (const shell::TypeDescriptor &type : shell::ActivityTypes()) {
         if (type.family != shell::TypeFamily::Server && type.family != shell::TypeFamily::Site)
@@ -52,6 +52,9 @@ TEST_F(PageTextsTest, EveryTextAServerPageStartsWithComesFromTheLanguageFiles)
         shell::ChooseLanguage(QStringLiteral("U"));
         const std::map<QString, Start> romanian = starts(code);
         for (const auto &[name, start] : english) {
+            // A key the language files lack leaves the English the field was made with.
+            if (!start.key.isEmpty() && shell::FindUiKey(start.key) < 0)
+                unknownKeys << code + QLatin1Char(' ') + name + QStringLiteral(": ") + start.key;
             const auto there = romanian.find(name);
             const bool fixed = start.key.isEmpty() && there != romanian.end() &&
                                there->second.text == start.text &&
@@ -63,6 +66,7 @@ TEST_F(PageTextsTest, EveryTextAServerPageStartsWithComesFromTheLanguageFiles)
     }
     EXPECT_EQ(types, 14);
     EXPECT_TRUE(literals.isEmpty()) << literals.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(unknownKeys.isEmpty()) << unknownKeys.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(PageTextsTest, NoTextAServerPageShowsStartsEmptyUnlessTheAuthorMayLeaveItOut)

@@ -1,9 +1,10 @@
 // The class desktop published in Romanian, as a teacher sees it: the windows its own scripts
 // open (the whiteboard, the links, the text editor's save dialog, the calendar) are titled,
-// headed and hinted in Romanian, with nothing left in Spanish, Galician or English.
+// headed and hinted in Romanian, with nothing left in Spanish, Galician or English; a folder tree
+// says it is loading in Romanian.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serveSites as serveTypeSites, skipUnless } from './common.mjs';
+import { serveSites as serveTypeSites, skipUnless, languageText } from './common.mjs';
 import { desktopOf, notesOf, press, screenshot } from './desktop_site.mjs';
 
 const site = '/desktop/ro';
@@ -43,7 +44,17 @@ test('a desktop published in Romanian titles and hints its own windows in Romani
 
     await press(page, '#toolsBut');
     await press(page, '#mEditor');
+    // The folder tree says it is loading in Romanian while its listing is held back.
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    await page.route('**/jqueryFileTree.php', async (route) => { await held; await route.continue(); });
     await press(page, '#b_savec');
+    await page.waitForSelector('#folders li.wait');
+    assert.equal(await page.textContent('#folders li.wait'), languageText('XaCargando', 'romana'));
+    assert.notEqual(languageText('XaCargando', 'romana'), languageText('XaCargando'));
+    release();
+    await page.waitForSelector('#folders li.wait', { state: 'detached' });
+    await page.unroute('**/jqueryFileTree.php');
     await page.waitForSelector('#file_sa img');
     assert.equal(await page.getAttribute('#file_sa img', 'alt'), 'Deschide dosarul');
     assert.deepEqual([await page.getAttribute('#bNewFolderPersonal', 'title'),

@@ -1,7 +1,7 @@
 //{{CREDIT}}
 var timeAct={{TIME}};timeIni={{TIME}};timeBon=0;
 var successes=0;successesMax=1;attempts=0;attemptsMax={{MAX_ATTEMPTS}};
-var score=0;scoreMax={{POINTS}};scoreInc={{POINTS}};scoreDec={{PENALTY}};
+var score=0;scoreMax={{SCORE_MAX}};scoreInc={{POINTS}};scoreDec={{PENALTY}};
 {{TIMING}}
 var startTime;var tiAudio=false;
 var colorBack="{{COLOR_BACK}}";colorButton="{{COLOR_BUTTON}}";colorText="{{COLOR_TEXT}}";colorSele="{{COLOR_SELECTION}}";

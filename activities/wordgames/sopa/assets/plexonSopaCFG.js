@@ -1,6 +1,6 @@
 //{{CREDIT}}
 var timeAct={{TIME}}; timeIni={{TIME}}; timeBon={{BONUS}}
-var score=0; scoreMax={{POINTS}}; scoreInc={{POINTS}}; scoreDec=0
+var score=0; scoreMax={{SCORE_MAX}}; scoreInc={{POINTS}}; scoreDec=0
 var successes=0; successesMax=1; attempts=1; attemptsMax=1;
 var tiTime={{TIME_LIMIT}};
 var tiTimeType={{TIME_OPTION}};
