@@ -34,7 +34,6 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QLineEdit>
-#include <QRandomGenerator>
 #include <QSpinBox>
 #include <utility>
 #include <vector>
@@ -202,9 +201,7 @@ QString systemHash(const QString &password)
     static auto crypt = reinterpret_cast<CryptRn>(cryptLibrary().resolve("crypt_rn"));
     if (!gensalt || !crypt)
         return {};
-    QByteArray random(16, 0);
-    for (char &b : random)
-        b = static_cast<char>(QRandomGenerator::system()->bounded(256));
+    const QByteArray random = PasswordSalt(16);
     QByteArray setting(128, 0);
     if (!gensalt("$2y$", 10, random.constData(), random.size(), setting.data(), setting.size()))
         return {};

@@ -1187,7 +1187,7 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
     // What the project file keeps of its publications: the project's own identity, which the
     // published site's record names (another project's site in the same folder is told apart),
     // the folder it published to last and the logins deleted since (noteRemovedLogin).
-    for (const auto &[name, initial] : {std::pair{"chivataProxecto", RandomToken()}, std::pair{"chivataPublicado", QString()},
+    for (const auto &[name, initial] : {std::pair{"chivataProxecto", ProjectIdentity()}, std::pair{"chivataPublicado", QString()},
                                         std::pair{"chivataRetirados", QString()}}) {
         auto *hidden = makeEdit(form, name, content, 0, initial);
         hidden->setReadOnly(true);

@@ -11,6 +11,7 @@
 #include "pagekit/publish.h"
 #include "pagekit/publish_target.h"
 #include "packages/paquete/paquete_pages.h"
+#include "server/frame/kept_names.h"
 #include "shell/escaping.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
@@ -357,7 +358,7 @@ void CopySiteResources(TEWmenuW &editor, Generation &generation)
     shell::ShowProgress(editor, 6);
     QDir().mkpath(site + QStringLiteral("/menuFiles"));
     if (moodle) {
-        generation.moodleSiteId = generation.siteName + pagekit::TimeStamp(formkit::clock().now());
+        generation.moodleSiteId = generation.siteName + pagekit::TimeStamp(server::PublicationTime());
         QDir().mkpath(site + QStringLiteral("/avalia"));
         pagekit::WriteMoodleParameters(site + QStringLiteral("/menuFiles/parameters.txt"), generation.moodleSiteId);
         // The platform's summary page loads jQuery UI whether or not a menu opens dialogs.
