@@ -205,6 +205,136 @@ bool IsMemberAccess(const CppTokens &tokens, qsizetype index)
     return index >= 1 && (tokens[index - 1].is(".") || tokens[index - 1].is("->"));
 }
 
+QStringList DeclaredTypeOf(const CppTokens &tokens, const QString &name)
+{
+    static const QStringList notTypes = {"return", "else", "case", "delete", "new", "throw", "co_return", "goto",
+                                         "sizeof", "using", "namespace", "emit", "Q_EMIT", "operator", "typename"};
+    static const QStringList follows = {";", "=", "(", "{", ",", ")", "[", ":"};
+    QStringList types;
+    const qsizetype size = qsizetype(tokens.size());
+    for (qsizetype k = 1; k + 1 < size; ++k) {
+        if (!tokens[k].isIdentifier() || tokens[k].text != name || !follows.contains(tokens[k + 1].text) ||
+            tokens[k + 1].kind != CppToken::Punctuation)
+            continue;
+        qsizetype t = k - 1;
+        while (t >= 0 && (tokens[t].is("*") || tokens[t].is("&") || tokens[t].is("&&") || tokens[t].is("const")))
+            --t;
+        if (t < 0)
+            continue;
+        QStringList type;
+        if (tokens[t].is(">")) {
+            // A template: its name and arguments.
+            int depth = 0;
+            for (; t >= 0; --t) {
+                if (tokens[t].is(">"))
+                    ++depth;
+                else if (tokens[t].is("<") && --depth == 0)
+                    break;
+                else if (tokens[t].isIdentifier())
+                    type << tokens[t].text;
+                else if (tokens[t].is(";") || tokens[t].is("{") || tokens[t].is("}"))
+                    break;
+            }
+            if (t > 0 && tokens[t - 1].isIdentifier())
+                type << tokens[t - 1].text;
+        } else if (tokens[t].isIdentifier() && !notTypes.contains(tokens[t].text)) {
+            if (tokens[t].text == QLatin1String("auto")) {
+                if (!tokens[k + 1].is("="))
+                    continue;
+                // The initializer, to the end of the statement, what its calls are given left out
+                // (the kind a finder is asked for, find<formkit::Shape>, is written before them).
+                for (qsizetype i = k + 2; i < size && !tokens[i].is(";"); ++i) {
+                    if (tokens[i].is("(") || tokens[i].is("{") || tokens[i].is("["))
+                        i = ClosingToken(tokens, i);
+                    else if (tokens[i].isIdentifier())
+                        type << tokens[i].text;
+                }
+            } else {
+                type << tokens[t].text;
+                for (qsizetype i = t - 1; i >= 1 && tokens[i].is("::") && tokens[i - 1].isIdentifier(); i -= 2)
+                    type << tokens[i - 1].text;
+            }
+        }
+        if (!type.isEmpty())
+            types << type;
+    }
+    return types;
+}
+
+std::pair<qsizetype, qsizetype> StatementAround(const CppTokens &tokens, qsizetype index)
+{
+    const qsizetype size = qsizetype(tokens.size());
+    // Back to the end of the statement before, over bracket pairs, out of the brackets that
+    // hold index.
+    qsizetype first = index;
+    int outOf = 0;
+    for (qsizetype k = index - 1; k >= 0; --k) {
+        const CppToken &token = tokens[k];
+        if (token.is(";") || token.is("{") || token.is("}"))
+            break;
+        if (token.is(")") || token.is("]")) {
+            int depth = 0;
+            for (; k >= 0; --k) {
+                if (tokens[k].is(")") || tokens[k].is("]"))
+                    ++depth;
+                else if ((tokens[k].is("(") || tokens[k].is("[")) && --depth == 0)
+                    break;
+            }
+            k = std::max<qsizetype>(k, 0);
+        } else if (token.is("(") || token.is("[")) {
+            ++outOf;
+        }
+        first = k;
+    }
+    // On to its end: a brace inside the brackets left is a lambda's body, part of it.
+    qsizetype last = index;
+    for (qsizetype k = index + 1; k < size; ++k) {
+        const CppToken &token = tokens[k];
+        if (token.is("(") || token.is("[") || (token.is("{") && outOf > 0)) {
+            k = std::min(ClosingToken(tokens, k), size - 1);
+        } else if (token.is(")") || token.is("]")) {
+            --outOf;
+        } else if (token.is(";")) {
+            last = k;
+            break;
+        } else if (token.is("{") || token.is("}")) {
+            break;
+        }
+        last = k;
+    }
+    return {first, last};
+}
+
+std::vector<std::pair<qsizetype, qsizetype>> ArgumentsOf(const CppTokens &tokens, qsizetype open)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> arguments;
+    const qsizetype close = ClosingToken(tokens, open);
+    qsizetype from = open + 1;
+    for (qsizetype k = open + 1; k < close; ++k) {
+        if (tokens[k].is("(") || tokens[k].is("[") || tokens[k].is("{"))
+            k = ClosingToken(tokens, k);
+        else if (tokens[k].is(",")) {
+            arguments.push_back({from, k - 1});
+            from = k + 1;
+        }
+    }
+    if (close > open + 1)
+        arguments.push_back({from, close - 1});
+    return arguments;
+}
+
+CppTokens WithItsHeader(const CppSource &source, const std::vector<CppSource> &sources)
+{
+    CppTokens tokens = source.tokens;
+    if (!source.path.endsWith(QLatin1String(".cpp")))
+        return tokens;
+    const QString header = source.path.chopped(4) + QStringLiteral(".h");
+    for (const CppSource &other : sources)
+        if (other.path == header)
+            tokens.insert(tokens.end(), other.tokens.begin(), other.tokens.end());
+    return tokens;
+}
+
 QStringList ProgramFolders()
 {
     return {QStringLiteral("formkit"),  QStringLiteral("shell"),    QStringLiteral("project"),

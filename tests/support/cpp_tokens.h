@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -42,6 +43,16 @@ QString QualifierOf(const CppTokens &tokens, qsizetype index);
 // Whether the identifier at index is reached through an object: `x.name` or `x->name`.
 bool IsMemberAccess(const CppTokens &tokens, qsizetype index);
 
+// The identifiers of every declaration of the variable, parameter or member name in tokens: the
+// type written before it ("formkit", "Shape" for `formkit::Shape *name`), or for `auto name = ...`
+// the initializer's (a call's name, a template's argument). Empty when tokens declare no name.
+QStringList DeclaredTypeOf(const CppTokens &tokens, const QString &name);
+// The statement that holds index, out of the brackets around it: the index of its first token
+// and of its last (its ";" when it has one). A lambda's body inside its brackets is part of it.
+std::pair<qsizetype, qsizetype> StatementAround(const CppTokens &tokens, qsizetype index);
+// The arguments of the call whose "(" is at open: each argument's first and last token index.
+std::vector<std::pair<qsizetype, qsizetype>> ArgumentsOf(const CppTokens &tokens, qsizetype open);
+
 // One source of the program, read.
 struct CppSource
 {
@@ -49,6 +60,9 @@ struct CppSource
     CppTokens tokens;
 };
 
+// The source with its companion header's tokens after its own (x.cpp and x.h), for a member's
+// declaration; sources holds the tree read.
+CppTokens WithItsHeader(const CppSource &source, const std::vector<CppSource> &sources);
 // Every *.cpp and *.h under the given folders of the source tree.
 std::vector<CppSource> ReadCppSources(const QStringList &folders);
 // The program's own folders (every library and the application).

@@ -73,4 +73,45 @@ TEST(CppTokens, CallsAreFoundWhateverTheirReceiver)
     EXPECT_EQ(testsupport::EnclosingOpen(nested, 11), -1);
 }
 
+TEST(CppTokens, DeclarationsStatementsAndArguments)
+{
+    const auto tokens = testsupport::TokenizeCpp(QStringLiteral(
+        "formkit::Shape *outline = nullptr;\n"
+        "void f(const QImage &picture, int n) { auto *mark = ControlNamed<formkit::Shape>(*this, \"M\"); }\n"
+        "std::unique_ptr<QPixmap> held; auto copy = LoadPicture(path); return outline; x = outline;\n"
+        "for (const QImage &each : pictures) {}"));
+    const struct
+    {
+        const char *name, *types;
+    } declared[] = {{"outline", "Shape formkit"}, {"picture", "QImage"},       {"n", "int"},
+                    {"mark", "ControlNamed formkit Shape"},  {"held", "QPixmap unique_ptr"},
+                    {"copy", "LoadPicture"},      {"each", "QImage"},         {"path", ""}};
+    for (const auto &d : declared)
+        EXPECT_EQ(testsupport::DeclaredTypeOf(tokens, QLatin1String(d.name)).join(QLatin1Char(' ')), QLatin1String(d.types))
+            << d.name;
+
+    const auto statement = testsupport::TokenizeCpp(
+        QStringLiteral("a; outline->setGeometry(field->geometry().adjusted(-2, -2, 2, 2)); "
+                       "connect(g, &X::y, this, [this] { f(); }); z"));
+    const auto text = [&](std::pair<qsizetype, qsizetype> range) {
+        QStringList words;
+        for (qsizetype k = range.first; k <= range.second; ++k)
+            words << statement[k].text;
+        return words.join(QLatin1Char(' '));
+    };
+    const auto at = [&](const char *word) {
+        return qsizetype(std::find_if(statement.begin(), statement.end(), [&](const CppToken &t) { return t.is(word); }) -
+                         statement.begin());
+    };
+    EXPECT_EQ(text(testsupport::StatementAround(statement, at("adjusted"))),
+              "outline -> setGeometry ( field -> geometry ( ) . adjusted ( - 2 , - 2 , 2 , 2 ) ) ;");
+    EXPECT_EQ(text(testsupport::StatementAround(statement, at("y"))), "connect ( g , & X :: y , this , [ this ] { f ( ) ; } ) ;");
+    EXPECT_EQ(text(testsupport::StatementAround(statement, at("f"))), "f ( ) ;");
+    QStringList arguments;
+    for (const auto &argument : testsupport::ArgumentsOf(statement, at("adjusted") + 1))
+        arguments << text(argument);
+    EXPECT_EQ(arguments, (QStringList{"- 2", "- 2", "2", "2"}));
+    EXPECT_TRUE(testsupport::ArgumentsOf(statement, at("geometry") + 1).empty());
+}
+
 } // namespace
