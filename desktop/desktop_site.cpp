@@ -134,8 +134,7 @@ void copyFile(const QString &source, const QString &target)
 {
     if (!QFileInfo(source).isFile())
         return;
-    QFile::remove(target);
-    QFile::copy(source, target);
+    shell::CopyFileReplacing(source, target);
 }
 
 QString installed(const QString &relative)

@@ -90,8 +90,7 @@ int gridNumber(const formkit::StringGrid &grid, int column, int row)
 QSize copyShrunk(const QString &picture, int width, int height, const QString &target)
 {
     const QString copy = shell::ProgramFolder + QStringLiteral("Temp/") + shell::ScaleImageToTemp(picture, width, height);
-    QFile::remove(target);
-    if (!QFile::copy(copy, target))
+    if (!shell::CopyFileReplacing(copy, target))
         throw formkit::Error(QStringLiteral("Cannot write ") + target);
     const QSize size = QImageReader(target).size();
     if (!size.isValid())
