@@ -48,6 +48,11 @@ QString PassingToken()
     return RandomToken(8);
 }
 
+QString SessionKey()
+{
+    return RandomToken();
+}
+
 QByteArray PasswordSalt(int byteCount)
 {
     QByteArray bytes(byteCount, 0);

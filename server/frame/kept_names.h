@@ -37,6 +37,9 @@ QString Kept(const QString &earlier, const std::function<QString()> &fresh);
 // A name part for a folder that lives only while a site is replaced (the kept folders' place
 // meanwhile).
 QString PassingToken();
+// The key that binds a session to a users site, drawn anew at each publication of it (a new
+// publication ends the sessions of the old).
+QString SessionKey();
 // A password's salt: byteCount random bytes.
 QByteArray PasswordSalt(int byteCount);
 // A password to propose, of length letters and digits.

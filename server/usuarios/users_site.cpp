@@ -317,7 +317,7 @@ void WriteIndexAndParams(const formkit::Form &form, const QString &folder)
     para.append(assign("arquiPass", initials + QStringLiteral("_slogin.php")));
     para.append(assign("arquiLib", initials + QStringLiteral("_lib.php")));
     // Binds a session to this users site (and its copies in the pages).
-    para.append(assign("slogin_sitekey", RandomToken()));
+    para.append(assign("slogin_sitekey", SessionKey()));
     para.append(QStringLiteral("?>"));
     pagekit::WriteLines(folder + SiteInitials(form) + QStringLiteral("_para.php"), para);
 }
