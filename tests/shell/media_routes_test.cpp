@@ -632,7 +632,7 @@ bool copiesAFile(const CppTokens &tokens, qsizetype k)
     if (always.contains(token.text))
         return true;
     if (token.is("copy") && testsupport::IsCalled(tokens, k)) {
-        // Any object's copy (a QFile's) but a picture's piece, QFile::copy,
+        // Any object's copy (a QFile's) but a picture's crop, QFile::copy,
         // std::filesystem::copy; not the algorithms over a range (std::copy, std::ranges::copy)
         // nor a function of the source's own of that name.
         const QString qualifier = testsupport::QualifierOf(tokens, k);
