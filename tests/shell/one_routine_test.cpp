@@ -20,7 +20,8 @@ using testsupport::CppTokens;
 
 const std::vector<CppSource> &programSources()
 {
-    static const std::vector<CppSource> sources = testsupport::ReadCppSources(testsupport::ProgramFolders());
+    static const std::vector<CppSource> sources =
+        testsupport::ReadCppSources(testsupport::ProgramFolders());
     return sources;
 }
 
@@ -68,7 +69,8 @@ TEST(OneRoutine, OnlyTheDialogServiceMakesAMessageBox)
         int found;
     } cases[] = {
         {"if (QMessageBox::question(this, title, text) == QMessageBox::Yes) clear();", 2},
-        {"QMessageBox box(QMessageBox::Question, title, text,\n QMessageBox::Yes | QMessageBox::No);\n"
+        {"QMessageBox box(QMessageBox::Question, title, text,\n QMessageBox::Yes | "
+         "QMessageBox::No);\n"
          "box.setDefaultButton(QMessageBox::Yes);\nif (box.exec() == QMessageBox::Yes) clear();",
          6},
         {"auto *box = new QMessageBox(this); box->open();", 1},
@@ -79,7 +81,10 @@ TEST(OneRoutine, OnlyTheDialogServiceMakesAMessageBox)
          0},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(messageBoxesOutsideTheService(planted("activities/x/x_editor.cpp", c.code)).size(), c.found) << c.code;
+        EXPECT_EQ(
+            messageBoxesOutsideTheService(planted("activities/x/x_editor.cpp", c.code)).size(),
+            c.found)
+            << c.code;
     EXPECT_EQ(foundInTheProgram(messageBoxesOutsideTheService, 500), QStringList());
 }
 
@@ -110,7 +115,8 @@ std::vector<std::pair<QString, QString>> confirmQuestions(const CppSource &sourc
             continue;
         QString key;
         for (const CppToken &near : tokens)
-            if (near.kind == CppToken::String && near.line >= tokens[k].line - 5 && near.line <= tokens[k].line + 3)
+            if (near.kind == CppToken::String && near.line >= tokens[k].line - 5 &&
+                near.line <= tokens[k].line + 3)
                 for (const char *known : harmless)
                     if (near.text == QLatin1String(known))
                         key = near.text;
@@ -147,7 +153,8 @@ void TX::makeFolder()
     for (const auto &[where, key] : confirmQuestions(wrong))
         if (key.isEmpty())
             unknown << where;
-    EXPECT_EQ(unknown, (QStringList{"pages/x/x_editor.cpp:5: confirm", "pages/x/x_editor.cpp:11: confirm"}));
+    EXPECT_EQ(unknown,
+              (QStringList{"pages/x/x_editor.cpp:5: confirm", "pages/x/x_editor.cpp:11: confirm"}));
 
     QStringList outside;
     QSet<QString> used;
@@ -160,15 +167,18 @@ void TX::makeFolder()
     EXPECT_EQ(outside, QStringList());
     // An entry that names no question would let the next question of that key through unseen.
     for (const char *key : harmless)
-        EXPECT_TRUE(used.contains(QLatin1String(key))) << key << " names no question: take it off the list";
+        EXPECT_TRUE(used.contains(QLatin1String(key)))
+            << key << " names no question: take it off the list";
 }
 
 // --- Outlines: only PlaceOutlineAround places one.
 
-bool numberAfter(const CppTokens &tokens, std::pair<qsizetype, qsizetype> argument, const char *sign)
+bool numberAfter(const CppTokens &tokens, std::pair<qsizetype, qsizetype> argument,
+                 const char *sign)
 {
     return argument.second > argument.first && tokens[argument.second].kind == CppToken::Number &&
-           tokens[argument.second - 1].is(sign) && tokens[argument.second].text != QLatin1String("0");
+           tokens[argument.second - 1].is(sign) &&
+           tokens[argument.second].text != QLatin1String("0");
 }
 
 // Whether the call whose name is at k grows a rectangle on every side: adjusted(-a, -b, c, d),
@@ -184,9 +194,12 @@ bool growsARectangle(const CppTokens &tokens, qsizetype k)
     const auto arguments = testsupport::ArgumentsOf(tokens, k + 1);
     if (arguments.size() != 4)
         return false;
-    const auto negative = [&](std::pair<qsizetype, qsizetype> a) { return tokens[a.first].is("-"); };
-    return negative(arguments[0]) && negative(arguments[1]) && !negative(arguments[2]) && !negative(arguments[3]) &&
-           !tokens[arguments[2].first].is("0") && !tokens[arguments[3].first].is("0");
+    const auto negative = [&](std::pair<qsizetype, qsizetype> a) {
+        return tokens[a.first].is("-");
+    };
+    return negative(arguments[0]) && negative(arguments[1]) && !negative(arguments[2]) &&
+           !negative(arguments[3]) && !tokens[arguments[2].first].is("0") &&
+           !tokens[arguments[3].first].is("0");
 }
 
 bool placesAWidget(const CppToken &token)
@@ -205,8 +218,8 @@ bool callOnAFilledShape(const CppTokens &tokens, qsizetype k)
     if (!testsupport::DeclaredTypeOf(tokens, receiver).contains(QStringLiteral("Shape")))
         return false;
     for (qsizetype i = 2; i + 2 < qsizetype(tokens.size()); ++i)
-        if (tokens[i].is("setBrushColor") && tokens[i - 2].text == receiver && !tokens[i + 2].is("formkit") &&
-            !tokens[i + 2].is("NoColor"))
+        if (tokens[i].is("setBrushColor") && tokens[i - 2].text == receiver &&
+            !tokens[i + 2].is("formkit") && !tokens[i + 2].is("NoColor"))
             return true;
     return false;
 }
@@ -221,9 +234,9 @@ QStringList outlinesPlacedByHand(const CppSource &source)
         // A widget placed at another's place, one pixel or more larger on every side.
         if (placesAWidget(tokens[k]) && testsupport::IsCalled(tokens, k)) {
             const auto arguments = testsupport::ArgumentsOf(tokens, k + 1);
-            if (arguments.size() == 4 && numberAfter(tokens, arguments[0], "-") && numberAfter(tokens, arguments[1], "-") &&
-                numberAfter(tokens, arguments[2], "+") && numberAfter(tokens, arguments[3], "+") &&
-                !callOnAFilledShape(tokens, k))
+            if (arguments.size() == 4 && numberAfter(tokens, arguments[0], "-") &&
+                numberAfter(tokens, arguments[1], "-") && numberAfter(tokens, arguments[2], "+") &&
+                numberAfter(tokens, arguments[3], "+") && !callOnAFilledShape(tokens, k))
                 found << place(source, tokens[k]);
         }
         if (!growsARectangle(tokens, k))
@@ -236,16 +249,20 @@ QStringList outlinesPlacedByHand(const CppSource &source)
             placed |= placesAWidget(tokens[i]) && !callOnAFilledShape(tokens, i);
         QString variable;
         for (qsizetype i = first; i < k && variable.isEmpty(); ++i)
-            if (tokens[i].isIdentifier() && (tokens[i + 1].is("=") || tokens[i + 1].is("(") || tokens[i + 1].is("{")) &&
-                i > first && (tokens[i - 1].isIdentifier() || tokens[i - 1].is("&") || tokens[i - 1].is("*")))
+            if (tokens[i].isIdentifier() &&
+                (tokens[i + 1].is("=") || tokens[i + 1].is("(") || tokens[i + 1].is("{")) &&
+                i > first &&
+                (tokens[i - 1].isIdentifier() || tokens[i - 1].is("&") || tokens[i - 1].is("*")))
                 variable = tokens[i].text;
         if (!placed && !variable.isEmpty()) {
             qsizetype open = testsupport::EnclosingOpen(tokens, k);
             while (open >= 0 && !tokens[open].is("{"))
                 open = testsupport::EnclosingOpen(tokens, open);
-            const qsizetype end = open < 0 ? qsizetype(tokens.size()) : testsupport::ClosingToken(tokens, open);
+            const qsizetype end =
+                open < 0 ? qsizetype(tokens.size()) : testsupport::ClosingToken(tokens, open);
             for (qsizetype i = last + 1; i < end && !placed; ++i)
-                if (placesAWidget(tokens[i]) && testsupport::IsCalled(tokens, i) && !callOnAFilledShape(tokens, i)) {
+                if (placesAWidget(tokens[i]) && testsupport::IsCalled(tokens, i) &&
+                    !callOnAFilledShape(tokens, i)) {
                     const qsizetype close = testsupport::ClosingToken(tokens, i + 1);
                     for (qsizetype a = i + 2; a < close; ++a)
                         placed |= tokens[a].isIdentifier() && tokens[a].text == variable;
@@ -259,10 +276,11 @@ QStringList outlinesPlacedByHand(const CppSource &source)
         if (!tokens[k].is("WA_TransparentForMouseEvents"))
             continue;
         const qsizetype open = testsupport::EnclosingOpen(tokens, k);
-        if (open < 3 || !tokens[open - 1].is("setAttribute") || !testsupport::IsMemberAccess(tokens, open - 1) ||
-            !tokens[open - 3].isIdentifier())
+        if (open < 3 || !tokens[open - 1].is("setAttribute") ||
+            !testsupport::IsMemberAccess(tokens, open - 1) || !tokens[open - 3].isIdentifier())
             continue;
-        if (!testsupport::DeclaredTypeOf(tokens, tokens[open - 3].text).contains(QStringLiteral("Shape")))
+        if (!testsupport::DeclaredTypeOf(tokens, tokens[open - 3].text)
+                 .contains(QStringLiteral("Shape")))
             continue;
         if (!callOnAFilledShape(tokens, open - 1))
             found << place(source, tokens[k]);
@@ -280,28 +298,39 @@ TEST(OneRoutine, EveryOutlineOverAFieldIsPlacedByTheBlinkingOutlineRoutine)
         int found;
     } cases[] = {
         {"outline->setGeometry(field->geometry().adjusted(-2, -2, 2, 2));", 1},
-        {"const QRect around = field->geometry()\n  .adjusted(-1, -1, 1, 1);\nm_chivato->setGeometry(around);", 1},
+        {"const QRect around = field->geometry()\n  .adjusted(-1, -1, 1, "
+         "1);\nm_chivato->setGeometry(around);",
+         1},
         {"m_mark.setGeometry(field->geometry().marginsAdded(QMargins(2, 2, 2, 2)));", 1},
         {"shape->setGeometry(at.x() - 1, at.y() - 1, field->width() + 2, field->height() + 2);", 1},
-        {"formkit::Shape *edge = form.find<formkit::Shape>(name);\nedge->setAttribute(Qt::WA_TransparentForMouseEvents);", 1},
-        {"auto *edge = ControlNamed<formkit::Shape>(*this, \"Borde\");\nedge->setBrushColor(formkit::NoColor);\n"
+        {"formkit::Shape *edge = "
+         "form.find<formkit::Shape>(name);\nedge->setAttribute(Qt::WA_TransparentForMouseEvents);",
+         1},
+        {"auto *edge = ControlNamed<formkit::Shape>(*this, "
+         "\"Borde\");\nedge->setBrushColor(formkit::NoColor);\n"
          "edge->setAttribute(Qt::WA_TransparentForMouseEvents, true);",
          1},
         // Not an outline: a margin kept round taken places, a shrunk rectangle, a filled mark,
         // a frame of another kind, the routine itself.
         {"taken << other->geometry().adjusted(-3, -3, 3, 3);", 0},
         {"inner->setGeometry(rect().adjusted(1, 1, -1, -1));", 0},
-        {"auto *mark = shell::ControlNamed<formkit::Shape>(*this, \"Marca\");\nmark->setBrushColor(0x0080FF);\n"
+        {"auto *mark = shell::ControlNamed<formkit::Shape>(*this, "
+         "\"Marca\");\nmark->setBrushColor(0x0080FF);\n"
          "mark->setAttribute(Qt::WA_TransparentForMouseEvents);",
          0},
-        {"auto *mark = shell::ControlNamed<formkit::Shape>(*this, \"Marca\");\nmark->setBrushColor(0x0080FF);\n"
-         "mark->setGeometry(row.left() - 2, edit->y() - 1, row.width() + 4, edit->height() + 2);\nmark->lower();",
+        {"auto *mark = shell::ControlNamed<formkit::Shape>(*this, "
+         "\"Marca\");\nmark->setBrushColor(0x0080FF);\n"
+         "mark->setGeometry(row.left() - 2, edit->y() - 1, row.width() + 4, edit->height() + "
+         "2);\nmark->lower();",
          0},
-        {"if (auto *holder = form.find<QFrame>(name))\n holder->setAttribute(Qt::WA_TransparentForMouseEvents);", 0},
+        {"if (auto *holder = form.find<QFrame>(name))\n "
+         "holder->setAttribute(Qt::WA_TransparentForMouseEvents);",
+         0},
         {"shell::PlaceOutlineAround(*shape, *edit); // setGeometry(r.adjusted(-1, -1, 1, 1))", 0},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(outlinesPlacedByHand(planted("desktop/x_dialog.cpp", c.code)).size(), c.found) << c.code;
+        EXPECT_EQ(outlinesPlacedByHand(planted("desktop/x_dialog.cpp", c.code)).size(), c.found)
+            << c.code;
     EXPECT_EQ(foundInTheProgram(outlinesPlacedByHand, 500), QStringList());
 }
 
@@ -311,22 +340,24 @@ TEST(OneRoutine, EveryOutlineOverAFieldIsPlacedByTheBlinkingOutlineRoutine)
 // The item views, and every class of the program derived from one.
 QSet<QString> itemViewClasses(const std::vector<CppSource> &sources)
 {
-    QSet<QString> classes = {"QAbstractItemView", "QListView",   "QTableView",  "QTreeView",
-                             "QColumnView",       "QListWidget", "QTableWidget", "QTreeWidget",
-                             "QUndoView",         "QItemSelectionModel"};
+    QSet<QString> classes = {
+        "QAbstractItemView", "QListView",    "QTableView",  "QTreeView", "QColumnView",
+        "QListWidget",       "QTableWidget", "QTreeWidget", "QUndoView", "QItemSelectionModel"};
     for (bool grew = true; grew;) {
         grew = false;
         for (const CppSource &source : sources) {
             const CppTokens &tokens = source.tokens;
             for (qsizetype k = 0; k + 2 < qsizetype(tokens.size()); ++k) {
-                if (!(tokens[k].is("class") || tokens[k].is("struct")) || !tokens[k + 1].isIdentifier())
+                if (!(tokens[k].is("class") || tokens[k].is("struct")) ||
+                    !tokens[k + 1].isIdentifier())
                     continue;
                 qsizetype i = k + 2;
                 if (tokens[i].is("final"))
                     ++i;
                 if (i >= qsizetype(tokens.size()) || !tokens[i].is(":"))
                     continue;
-                for (; i < qsizetype(tokens.size()) && !tokens[i].is("{") && !tokens[i].is(";"); ++i)
+                for (; i < qsizetype(tokens.size()) && !tokens[i].is("{") && !tokens[i].is(";");
+                     ++i)
                     if (tokens[i].isIdentifier() && classes.contains(tokens[i].text) &&
                         !classes.contains(tokens[k + 1].text)) {
                         classes.insert(tokens[k + 1].text);
@@ -340,20 +371,20 @@ QSet<QString> itemViewClasses(const std::vector<CppSource> &sources)
 
 // The signals of an item view that do not move its selection: a double click opens the item's
 // own dialog, a changed cell is stored where it is typed.
-const QSet<QString> notSelecting = {"doubleClicked", "cellDoubleClicked", "itemDoubleClicked", "cellChanged",
-                                    "itemChanged",   "customContextMenuRequested", "destroyed",
-                                    "objectNameChanged"};
+const QSet<QString> notSelecting = {
+    "doubleClicked", "cellDoubleClicked",          "itemDoubleClicked", "cellChanged",
+    "itemChanged",   "customContextMenuRequested", "destroyed",         "objectNameChanged"};
 
 // The selection handlers that edit no item in fields, by their class and name.
 const char *const showOnly[] = {
-    "TAOImaxesW::PanelFrasesClick",        // the picture's preview
-    "TAOrdenaW::PanelFrasesClick",         // the picture's preview
-    "TAAlbumW::PanelPalabrasClick",        // the picture's preview
-    "TATestW::PanelFrases1SelectCell",     // the row its dialog edits
-    "TASelImaW::PanelPalabrasClick",       // the picture's preview
-    "TAAforcadoW::PanelPalabrasClick",     // the picture's preview
+    "TAOImaxesW::PanelFrasesClick",           // the picture's preview
+    "TAOrdenaW::PanelFrasesClick",            // the picture's preview
+    "TAAlbumW::PanelPalabrasClick",           // the picture's preview
+    "TATestW::PanelFrases1SelectCell",        // the row its dialog edits
+    "TASelImaW::PanelPalabrasClick",          // the picture's preview
+    "TAAforcadoW::PanelPalabrasClick",        // the picture's preview
     "TAConstruPalW::PanelPalabrasSelectCell", // the picture's preview
-    "TASopaW::PanelPuntosSelectCell",      // the cell its dialog edits
+    "TASopaW::PanelPuntosSelectCell",         // the cell its dialog edits
     // A form that writes every change into its row as it is made (nothing is left in its
     // fields to lose).
     "TMGaleriaW::PanelFrases1SelectCell",
@@ -365,8 +396,8 @@ const char *const showOnly[] = {
 QString handlerName(const CppTokens &tokens, const QString &name)
 {
     for (qsizetype k = 2; k + 1 < qsizetype(tokens.size()); ++k)
-        if (tokens[k].text == name && tokens[k].isIdentifier() && tokens[k - 1].is("::") && tokens[k - 2].isIdentifier() &&
-            tokens[k + 1].is("("))
+        if (tokens[k].text == name && tokens[k].isIdentifier() && tokens[k - 1].is("::") &&
+            tokens[k - 2].isIdentifier() && tokens[k + 1].is("("))
             return tokens[k - 2].text + QStringLiteral("::") + name;
     return name;
 }
@@ -382,10 +413,12 @@ bool takenAsMember(const CppTokens &tokens, qsizetype k)
 
 // Each selection connection of source outside the item form's routine, with the listed handler
 // it names ("" for none).
-std::vector<std::pair<QString, QString>> selectionConnections(const CppSource &source, const QSet<QString> &views)
+std::vector<std::pair<QString, QString>> selectionConnections(const CppSource &source,
+                                                              const QSet<QString> &views)
 {
     std::vector<std::pair<QString, QString>> connections;
-    if (source.path == QLatin1String("shell/item_form.cpp") || source.path.startsWith(QLatin1String("activities/common/item_grid.")))
+    if (source.path == QLatin1String("shell/item_form.cpp") ||
+        source.path.startsWith(QLatin1String("activities/common/item_grid.")))
         return connections;
     const CppTokens &tokens = source.tokens;
     QSet<QString> listed;
@@ -399,11 +432,11 @@ std::vector<std::pair<QString, QString>> selectionConnections(const CppSource &s
             selecting = true; // the grid routine's own connection
         else if (token.is("selectionModel"))
             selecting = true;
-        else if (token.isIdentifier() && views.contains(testsupport::QualifierOf(tokens, k)) && !notSelecting.contains(token.text) &&
-                 takenAsMember(tokens, k))
+        else if (token.isIdentifier() && views.contains(testsupport::QualifierOf(tokens, k)) &&
+                 !notSelecting.contains(token.text) && takenAsMember(tokens, k))
             selecting = true; // &QTableWidget::currentCellChanged
-        else if (token.is("SIGNAL") && testsupport::IsCalled(tokens, k) && k + 2 < qsizetype(tokens.size()) &&
-                 !notSelecting.contains(tokens[k + 2].text))
+        else if (token.is("SIGNAL") && testsupport::IsCalled(tokens, k) &&
+                 k + 2 < qsizetype(tokens.size()) && !notSelecting.contains(tokens[k + 2].text))
             selecting = true; // a connection by the signal's name
         if (!selecting)
             continue;
@@ -426,7 +459,8 @@ std::vector<std::pair<QString, QString>> selectionConnections(const CppSource &s
 TEST(OneRoutine, EveryItemFormKeepsWhatWasTypedWhenTheSelectionMoves)
 {
     const QSet<QString> views = itemViewClasses(programSources());
-    EXPECT_TRUE(views.contains(QStringLiteral("StringGrid"))) << "the program's own grids are item views";
+    EXPECT_TRUE(views.contains(QStringLiteral("StringGrid")))
+        << "the program's own grids are item views";
     const CppSource wrong = planted("activities/x/x_editor.cpp", R"(
 void TAXW::TAXW()
 {
@@ -450,12 +484,15 @@ void TAXW::PanelFrasesClick()
     for (const auto &[where, handler] : selectionConnections(wrong, views))
         if (handler.isEmpty())
             unknown << where;
-    EXPECT_EQ(unknown, (QStringList{"activities/x/x_editor.cpp:5: clicked", "activities/x/x_editor.cpp:6: cellPressed",
-                                    "activities/x/x_editor.cpp:8: currentCellChanged",
-                                    "activities/x/x_editor.cpp:9: selectionModel", "activities/x/x_editor.cpp:10: SIGNAL",
-                                    "activities/x/x_editor.cpp:11: OnSelectionMove",
-                                    // Listed by class and name: another class's handler of that name is not.
-                                    "activities/x/x_editor.cpp:13: currentCellChanged"}));
+    EXPECT_EQ(unknown,
+              (QStringList{"activities/x/x_editor.cpp:5: clicked",
+                           "activities/x/x_editor.cpp:6: cellPressed",
+                           "activities/x/x_editor.cpp:8: currentCellChanged",
+                           "activities/x/x_editor.cpp:9: selectionModel",
+                           "activities/x/x_editor.cpp:10: SIGNAL",
+                           "activities/x/x_editor.cpp:11: OnSelectionMove",
+                           // Listed by class and name: another class's handler of that name is not.
+                           "activities/x/x_editor.cpp:13: currentCellChanged"}));
 
     QStringList outside;
     QSet<QString> used;
@@ -468,7 +505,8 @@ void TAXW::PanelFrasesClick()
     EXPECT_GT(int(programSources().size()), 500);
     EXPECT_EQ(outside, QStringList()) << "a selection handler neither listed nor an ItemForm";
     for (const char *handler : showOnly)
-        EXPECT_TRUE(used.contains(QLatin1String(handler))) << handler << " is connected nowhere: take it off the list";
+        EXPECT_TRUE(used.contains(QLatin1String(handler)))
+            << handler << " is connected nowhere: take it off the list";
 }
 
 } // namespace oneroutine

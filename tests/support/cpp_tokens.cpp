@@ -22,13 +22,14 @@ bool identifierPart(QChar c)
 
 CppTokens TokenizeCpp(const QString &source)
 {
-    static const QStringList prefixes = {QStringLiteral("u8"), QStringLiteral("u"), QStringLiteral("U"),
-                                         QStringLiteral("L"),  QStringLiteral("R"), QStringLiteral("u8R"),
-                                         QStringLiteral("uR"), QStringLiteral("UR"), QStringLiteral("LR")};
+    static const QStringList prefixes = {
+        QStringLiteral("u8"), QStringLiteral("u"),  QStringLiteral("U"),
+        QStringLiteral("L"),  QStringLiteral("R"),  QStringLiteral("u8R"),
+        QStringLiteral("uR"), QStringLiteral("UR"), QStringLiteral("LR")};
     // Longest first, so that "->*" is not read as "->" and "*".
-    static const char *const punctuators[] = {"->*", "...", "<=>", "::", "->", "++", "--", "==", "!=", "<=",
-                                              ">=",  "&&",  "||",  "+=", "-=", "*=", "/=", "%=", "|=", "&=",
-                                              "^=",  "<<",  ".*"};
+    static const char *const punctuators[] = {
+        "->*", "...", "<=>", "::", "->", "++", "--", "==", "!=", "<=", ">=", "&&",
+        "||",  "+=",  "-=",  "*=", "/=", "%=", "|=", "&=", "^=", "<<", ".*"};
     CppTokens tokens;
     const qsizetype size = source.size();
     int line = 1;
@@ -78,7 +79,8 @@ CppTokens TokenizeCpp(const QString &source)
             continue;
         }
         if (c == QLatin1Char('/') && at(k + 1) == QLatin1Char('*')) {
-            for (k += 2; k < size && !(source[k] == QLatin1Char('*') && at(k + 1) == QLatin1Char('/')); ++k)
+            for (k += 2;
+                 k < size && !(source[k] == QLatin1Char('*') && at(k + 1) == QLatin1Char('/')); ++k)
                 if (source[k] == QLatin1Char('\n'))
                     ++line;
             k += 2;
@@ -89,10 +91,12 @@ CppTokens TokenizeCpp(const QString &source)
             while (end < size && identifierPart(source[end]))
                 ++end;
             const QString word = source.mid(k, end - k);
-            if (prefixes.contains(word) && at(end) == QLatin1Char('"') && word.endsWith(QLatin1Char('R'))) {
+            if (prefixes.contains(word) && at(end) == QLatin1Char('"') &&
+                word.endsWith(QLatin1Char('R'))) {
                 // A raw string: R"delimiter( ... )delimiter".
                 const qsizetype open = source.indexOf(QLatin1Char('('), end);
-                const QString closing = QLatin1Char(')') + source.mid(end + 1, open - end - 1) + QLatin1Char('"');
+                const QString closing =
+                    QLatin1Char(')') + source.mid(end + 1, open - end - 1) + QLatin1Char('"');
                 const qsizetype close = open < 0 ? -1 : source.indexOf(closing, open);
                 const qsizetype stop = close < 0 ? size : close;
                 const QString text = open < 0 ? QString() : source.mid(open + 1, stop - open - 1);
@@ -101,8 +105,10 @@ CppTokens TokenizeCpp(const QString &source)
                 k = close < 0 ? size : close + closing.size();
                 continue;
             }
-            if (prefixes.contains(word) && (at(end) == QLatin1Char('"') || at(end) == QLatin1Char('\''))) {
-                k = quoted(end, source[end], at(end) == QLatin1Char('"') ? CppToken::String : CppToken::Character);
+            if (prefixes.contains(word) &&
+                (at(end) == QLatin1Char('"') || at(end) == QLatin1Char('\''))) {
+                k = quoted(end, source[end],
+                           at(end) == QLatin1Char('"') ? CppToken::String : CppToken::Character);
                 continue;
             }
             tokens.push_back({CppToken::Identifier, word, line});
@@ -207,17 +213,19 @@ bool IsMemberAccess(const CppTokens &tokens, qsizetype index)
 
 QStringList DeclaredTypeOf(const CppTokens &tokens, const QString &name)
 {
-    static const QStringList notTypes = {"return", "else", "case", "delete", "new", "throw", "co_return", "goto",
-                                         "sizeof", "using", "namespace", "emit", "Q_EMIT", "operator", "typename"};
+    static const QStringList notTypes = {
+        "return", "else",  "case",      "delete", "new",    "throw",    "co_return", "goto",
+        "sizeof", "using", "namespace", "emit",   "Q_EMIT", "operator", "typename"};
     static const QStringList follows = {";", "=", "(", "{", ",", ")", "[", ":"};
     QStringList types;
     const qsizetype size = qsizetype(tokens.size());
     for (qsizetype k = 1; k + 1 < size; ++k) {
-        if (!tokens[k].isIdentifier() || tokens[k].text != name || !follows.contains(tokens[k + 1].text) ||
-            tokens[k + 1].kind != CppToken::Punctuation)
+        if (!tokens[k].isIdentifier() || tokens[k].text != name ||
+            !follows.contains(tokens[k + 1].text) || tokens[k + 1].kind != CppToken::Punctuation)
             continue;
         qsizetype t = k - 1;
-        while (t >= 0 && (tokens[t].is("*") || tokens[t].is("&") || tokens[t].is("&&") || tokens[t].is("const")))
+        while (t >= 0 && (tokens[t].is("*") || tokens[t].is("&") || tokens[t].is("&&") ||
+                          tokens[t].is("const")))
             --t;
         if (t < 0)
             continue;
@@ -251,7 +259,8 @@ QStringList DeclaredTypeOf(const CppTokens &tokens, const QString &name)
                 }
             } else {
                 type << tokens[t].text;
-                for (qsizetype i = t - 1; i >= 1 && tokens[i].is("::") && tokens[i - 1].isIdentifier(); i -= 2)
+                for (qsizetype i = t - 1;
+                     i >= 1 && tokens[i].is("::") && tokens[i - 1].isIdentifier(); i -= 2)
                     type << tokens[i - 1].text;
             }
         }
@@ -337,10 +346,10 @@ CppTokens WithItsHeader(const CppSource &source, const std::vector<CppSource> &s
 
 QStringList ProgramFolders()
 {
-    return {QStringLiteral("formkit"),  QStringLiteral("shell"),    QStringLiteral("project"),
-            QStringLiteral("pagekit"),  QStringLiteral("activities"), QStringLiteral("pages"),
-            QStringLiteral("server"),   QStringLiteral("packages"), QStringLiteral("webspace"),
-            QStringLiteral("desktop"),  QStringLiteral("app")};
+    return {QStringLiteral("formkit"), QStringLiteral("shell"),      QStringLiteral("project"),
+            QStringLiteral("pagekit"), QStringLiteral("activities"), QStringLiteral("pages"),
+            QStringLiteral("server"),  QStringLiteral("packages"),   QStringLiteral("webspace"),
+            QStringLiteral("desktop"), QStringLiteral("app")};
 }
 
 std::vector<CppSource> ReadCppSources(const QStringList &folders)
@@ -348,14 +357,15 @@ std::vector<CppSource> ReadCppSources(const QStringList &folders)
     const QString root = sourceFolder();
     std::vector<CppSource> sources;
     for (const QString &folder : folders) {
-        QDirIterator it(root + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                        QDirIterator::Subdirectories);
+        QDirIterator it(root + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                        QDir::Files, QDirIterator::Subdirectories);
         QStringList paths;
         while (it.hasNext())
             paths << it.next();
         paths.sort();
         for (const QString &path : paths)
-            sources.push_back({path.mid(root.size()), TokenizeCpp(QString::fromUtf8(readFile(path)))});
+            sources.push_back(
+                {path.mid(root.size()), TokenizeCpp(QString::fromUtf8(readFile(path)))});
     }
     return sources;
 }

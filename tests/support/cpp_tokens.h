@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <utility>
 #include <vector>
 
@@ -22,7 +21,10 @@ struct CppToken
     QString text;
     int line; // from 1
 
-    bool is(const char *word) const { return kind != String && kind != Character && text == QLatin1String(word); }
+    bool is(const char *word) const
+    {
+        return kind != String && kind != Character && text == QLatin1String(word);
+    }
     bool isIdentifier() const { return kind == Identifier; }
 };
 
