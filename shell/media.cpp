@@ -442,6 +442,11 @@ QImage ReadPictureOfFormat(const QString &path, const char *format)
     return reader.read();
 }
 
+QImage ProgramPicture(const QString &relativePath)
+{
+    return QImageReader(ProgramFolder + relativePath).read();
+}
+
 QImage LoadPictureUpTo(const QString &path, qint64 maxPixels)
 {
     QImageReader reader(path);

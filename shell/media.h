@@ -69,6 +69,9 @@ QImage LoadOrientedPicture(const QString &path);
 // A picture of the program's own of a known format (a PNG icon, a BMP background), read
 // without asking every image plugin; null when it cannot be read.
 QImage ReadPictureOfFormat(const QString &path, const char *format);
+// A picture of the program's own, relativePath under its folder ("Imaxes/fondo.bmp", the
+// background its dialogs are tiled with); null when it cannot be read.
+QImage ProgramPicture(const QString &relativePath);
 // The picture as it is stored, when it has at most maxPixels pixels; null when larger or when
 // it cannot be read.
 QImage LoadPictureUpTo(const QString &path, qint64 maxPixels);

@@ -125,7 +125,7 @@ void CopyFiles(const QStringList &files, const QString &folder)
 
 QImage DefaultAvatar(const QString &fallbackName)
 {
-    QImage image(shell::ProgramFolder + QStringLiteral("Imaxes/") + fallbackName);
+    QImage image = shell::ProgramPicture(QStringLiteral("Imaxes/") + fallbackName);
     if (!image.isNull())
         return image;
     // A plain head and shoulders.

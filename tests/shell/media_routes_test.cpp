@@ -943,6 +943,37 @@ const QSet<QString> probing = {"size", "canRead", "format", "imageFormat", "supp
                                "fileName", "setFileName", "imageCount", "setDecideFormatFromContent",
                                "setAutoDetectImageFormat", "setAutoTransform", "autoTransform", "transformation"};
 
+// Whether the picture made at k (QImage(path), QPixmap shown(path)) is read from a file: its
+// first argument is a path (a literal, a joined value, a string variable, a file's name) and any
+// second a format.
+bool decodesAFile(const CppTokens &tokens, const CppTokens &withHeader, qsizetype k)
+{
+    const qsizetype size = qsizetype(tokens.size());
+    if (!pictureTypes.contains(tokens[k].text) || !tokens[k].isIdentifier() || (k > 0 && tokens[k - 1].is("::")))
+        return false;
+    qsizetype open = k + 1;
+    if (open + 1 < size && tokens[open].isIdentifier() && (tokens[open + 1].is("(") || tokens[open + 1].is("{")))
+        ++open; // a variable made with its arguments
+    if (open >= size || !(tokens[open].is("(") || tokens[open].is("{")))
+        return false;
+    const auto arguments = testsupport::ArgumentsOf(tokens, open);
+    if (arguments.empty() || arguments.size() > 2)
+        return false;
+    const auto [first, last] = arguments[0];
+    for (qsizetype i = first; i < last; ++i)
+        if (tokens[i].isIdentifier() && (tokens[i + 1].isIdentifier() || tokens[i + 1].is("&") || tokens[i + 1].is("*")))
+            return false; // a function's parameters, not a call's arguments
+    if (arguments.size() == 2 && tokens[arguments[1].first].kind != CppToken::String && !tokens[arguments[1].first].is("nullptr"))
+        return false;
+    for (qsizetype i = first; i <= last; ++i)
+        if (tokens[i].kind == CppToken::String || tokens[i].is("+") ||
+            (tokens[i].isIdentifier() && testsupport::IsCalled(tokens, i) &&
+             QSet<QString>{"fileName", "filePath", "absoluteFilePath", "text", "path"}.contains(tokens[i].text)))
+            return true;
+    return first == last && tokens[first].isIdentifier() &&
+           testsupport::DeclaredTypeOf(withHeader, tokens[first].text).contains(QStringLiteral("QString"));
+}
+
 QStringList picturesOutsideTheRoutines(const CppSource &source, const CppTokens &withHeader, const QSet<QString> &returning)
 {
     static const QSet<QString> calls = {"scaled", "scaledToWidth", "scaledToHeight", "smoothScaled", "transformed",
@@ -977,7 +1008,9 @@ QStringList picturesOutsideTheRoutines(const CppSource &source, const CppTokens 
         const bool called = testsupport::IsCalled(tokens, k);
         const bool member = testsupport::IsMemberAccess(tokens, k);
         const QString qualifier = testsupport::QualifierOf(tokens, k);
-        if (token.is("QImageWriter") ||
+        if (decodesAFile(tokens, withHeader, k)) {
+            found << placeOf(source, token) + QStringLiteral(" read");
+        } else if (token.is("QImageWriter") ||
             (calls.contains(token.text) && called && (member || pictureTypes.contains(qualifier)))) {
             found << placeOf(source, token);
         } else if ((token.is("convertToFormat") || token.is("convertTo")) && called && member) {
@@ -1044,10 +1077,14 @@ TEST(MediaRoutes, EveryPictureIsScaledAndWrittenThroughTheFittingRoutines)
         {"QImageReader *reader = m_reader;\nreader->setScaledSize(QSize(40, 40));", "setScaledSize"},
         {"const QImage whole = QImageReader(path).read();", "QImageReader read"},
         {"const QImage again = QImage::fromData(bytes);", "fromData"},
+        {"const QPixmap tile(shell::ProgramFolder + QStringLiteral(\"Imaxes/fondo.bmp\"));", "QPixmap read"},
+        {"m_preview->setImage(QImage(m_path->text()));", "QImage read"},
+        {"void show(const QString &path) { const QImage shown{path}; }", "QImage read"},
         // No picture changed: a probe of its size, true colour, the routines, a painter's state.
         {"QImageReader reader(path);\nif (!reader.canRead()) return;\nconst QSize size = reader.size();", ""},
         {"const QSize natural = QImageReader(copy).size();", ""},
         {"const QImage colour = image.convertToFormat(QImage::Format_RGB32);", ""},
+        {"QImage picture(40, 40, QImage::Format_ARGB32);\nconst QImage same(picture);\nQImage readPicture(const QString &path);", ""},
         {"const QString scaled = shell::ScaleImageToTemp(path, 40, 40);\nshell::SavePicture(picture, target);", ""},
         {"void paint(QPainter *painter) { painter->save(); painter->restore(); }", ""},
         {"// image.scaled(10, 10) in a comment\nnote(QStringLiteral(\"picture.save(x)\"));", ""},
