@@ -7,6 +7,7 @@
 #include "pagekit/page_text.h"
 #include "server/frame/server_frame.h"
 #include "shell/globals.h"
+#include "shell/media.h"
 #include "shell/paths.h"
 #include "shell/product.h"
 
@@ -51,8 +52,7 @@ void WriteLibraryScript(const formkit::Form &form, const QString &root)
     pagekit::WriteLines(root + QStringLiteral("php/plexonScriptCheck.php"), fill("plexonScriptCheck.php", {}));
     // Made with the program: without it no script of an archive is installed.
     const QString shapes = root + QStringLiteral("php/plexonScripts.php");
-    QFile::remove(shapes);
-    QFile::copy(shell::ProgramFolder + QStringLiteral("Arquivos/plexonScripts/plexonScripts.php"), shapes);
+    shell::CopyFileReplacing(shell::ProgramFolder + QStringLiteral("Arquivos/plexonScripts/plexonScripts.php"), shapes);
 }
 
 void WriteLibraryTemplates(const formkit::Form &form, const QString &root)

@@ -33,7 +33,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QRandomGenerator>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -135,8 +134,7 @@ void copyFile(const QString &source, const QString &target)
 {
     if (!QFileInfo(source).isFile())
         return;
-    QFile::remove(target);
-    QFile::copy(source, target);
+    shell::CopyFileReplacing(source, target);
 }
 
 QString installed(const QString &relative)
@@ -164,16 +162,6 @@ void copyWebFont(const QString &font, const QString &root)
 }
 
 } // namespace
-
-QString DrawSiteKey()
-{
-    static const QString alphabet =
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz01234567");
-    QString key;
-    for (int i = 0; i < 30; ++i)
-        key += alphabet.at(int(QRandomGenerator::system()->bounded(alphabet.size())));
-    return key;
-}
 
 void WriteIndexPage(const formkit::Form &form, const QString &root)
 {
@@ -553,7 +541,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     if (server::RefuseUsersFolder(form) || RefuseLinkedPages(form))
         return;
     const QString previewName =
-        QStringLiteral("plexonDesktop") + pagekit::TimeStamp(formkit::clock().now());
+        server::PreviewName(QStringLiteral("plexonDesktop"));
     // A publication over a desktop keeps its key, its database and its work folders.
     KeptDesktop kept;
     const auto page = server::BeginPageGeneration(
@@ -566,7 +554,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     const QString database = root + kept.dataFolder + QLatin1Char('/');
     if (!kept.usersName.isEmpty() && kept.usersName != users && !QFileInfo::exists(database + users + QStringLiteral(".db")))
         QFile::rename(database + kept.usersName + QStringLiteral(".db"), database + users + QStringLiteral(".db"));
-    const QString aside = root + QStringLiteral(".kept-") + server::RandomToken(8) + QLatin1Char('/');
+    const QString aside = root + QStringLiteral(".kept-") + server::PassingToken() + QLatin1Char('/');
     SetCopiedWorkAside(root, kept, aside);
     try {
         writeSite(form, root, kept);
@@ -586,7 +574,7 @@ static void writeSite(formkit::Form &form, const QString &root, const KeptDeskto
          {std::pair{"itemNota1", "PaqueteTitulo"}, std::pair{"itemNota2", "Comentario"}})
         if (auto *edit = form.find<QLineEdit>(latin(note.first)); edit && edit->text().isEmpty())
             edit->setText(shell::UiText(latin(note.second)));
-    const QString dataFolder = kept.dataFolder.isEmpty() ? server::DataFolderName(QStringLiteral("db")) : kept.dataFolder;
+    const QString dataFolder = server::Kept(kept.dataFolder, [] { return server::DataFolderName(QStringLiteral("db")); });
     for (const char *folder :
          {"plexonFiles/js", "plexonFiles/css", "plexonWorkFiles/mesagges", "plexonWorkFiles/diary",
           "plexonWorkFiles/library/thumbs", "plexonWorkFiles/folders", "plexonWorkFiles/avalia",
@@ -644,7 +632,7 @@ static void writeSite(formkit::Form &form, const QString &root, const KeptDeskto
     shell::ShowProgress(form, 130);
     WriteServerScripts(form, root);
     shell::ShowProgress(form, 134);
-    WriteUsersKeyFile(form, root, dataFolder, kept.key.isEmpty() ? DrawSiteKey() : kept.key);
+    WriteUsersKeyFile(form, root, dataFolder, server::Kept(kept.key, server::FreshSiteKey));
     WriteNotesTool(form, root);
     WriteMessengerServer(form, root);
     // The whiteboard keeps its boards in the file manager's folders.

@@ -41,9 +41,6 @@ bool checked(const formkit::Form &form, const char *name);
 // Preview ("index") or publication; the SCORM and Moodle modes publish a folder.
 void GeneratePages(formkit::Form &form, shell::PublishMode mode);
 
-// 30 letters and digits from the system's cryptographic generator.
-QString DrawSiteKey();
-
 // The writers, each given the site root (ending in "/") and the private data folder's name.
 void WriteIndexPage(const formkit::Form &form, const QString &root);
 void WriteUsersImport(const formkit::Form &form, const QString &root, const QString &dataFolder);

@@ -34,16 +34,7 @@ constexpr int previewBox = 400;
 // orientation applied, so that a flip acts on what the preview shows.
 QImage readPicture(const QString &path)
 {
-    // Qt's default budget refuses today's camera pictures.
-    if (QImageReader::allocationLimit() < 2048)
-        QImageReader::setAllocationLimit(2048);
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    if (image.isNull())
-        throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroImaxe")), path));
-    return image;
+    return LoadOrientedPicture(path);
 }
 
 bool hasOrientation(const QString &path)
@@ -292,11 +283,11 @@ void TEditaImaxeW::Flip(const QString &operation)
     const QString working = workingFile(QStringLiteral("tmp_"));
     QImage image = readPicture(working);
     if (operation == QLatin1String("H"))
-        image = image.mirrored(true, false);
+        image = TurnedPicture(image, PictureTurn::MirrorLeftRight);
     else if (operation == QLatin1String("V"))
-        image = image.mirrored(false, true);
+        image = TurnedPicture(image, PictureTurn::MirrorTopBottom);
     else if (operation == QLatin1String("R"))
-        image = image.transformed(QTransform().rotate(90));
+        image = TurnedPicture(image, PictureTurn::QuarterClockwise);
     else
         FORMKIT_ASSERT(false, return );
 

@@ -17,6 +17,7 @@
 #include "icon_font.h"
 #include "language.h"
 #include "long_operation.h"
+#include "media.h"
 #include "moodle_export.h"
 #include "paths.h"
 #include "php_server.h"
@@ -147,9 +148,7 @@ QImage backgroundTile(const QString &path)
     if (!stamp.isEmpty() && stamp == readStamp)
         return readTile;
     // Read as BMP: left to guess, the reader would load every image plugin first.
-    QImageReader reader(path, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    readTile = reader.read();
+    readTile = ReadPictureOfFormat(path, "bmp");
     readStamp = readTile.isNull() ? QByteArray() : stamp;
     return readTile;
 }

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTransform>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
@@ -422,6 +423,52 @@ QImage LoadPicture(const QString &path)
     return TrueColourPicture(image);
 }
 
+QImage LoadOrientedPicture(const QString &path)
+{
+    raiseAllocationLimit();
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroImaxe")), path));
+    return image;
+}
+
+QImage ReadPictureOfFormat(const QString &path, const char *format)
+{
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+QImage ProgramPicture(const QString &relativePath)
+{
+    return QImageReader(ProgramFolder + relativePath).read();
+}
+
+QImage LoadPictureUpTo(const QString &path, qint64 maxPixels)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > maxPixels)
+        return {};
+    return reader.read();
+}
+
+QImage TurnedPicture(const QImage &picture, PictureTurn turn)
+{
+    switch (turn) {
+    case PictureTurn::MirrorLeftRight:
+        return picture.mirrored(true, false);
+    case PictureTurn::MirrorTopBottom:
+        return picture.mirrored(false, true);
+    case PictureTurn::QuarterClockwise:
+        return picture.transformed(QTransform().rotate(90));
+    }
+    return picture;
+}
+
 QImage LoadFittedPicture(const QString &path, int maxWidth, int maxHeight)
 {
     const QImage picture = LoadPicture(path);
@@ -524,6 +571,11 @@ QString ScaleImageToTemp(const QString &path, int maxWidth, int maxHeight)
 QString WorkingCopiesFolderName()
 {
     return QStringLiteral("fitted");
+}
+
+QString ArchiveStagingFolder(const QString &archiveName)
+{
+    return WorkFolder() + QLatin1Char('/') + archiveName;
 }
 
 QString WorkingPictureCopy(const QString &source, int maxWidth, int maxHeight)

@@ -62,6 +62,23 @@ QSize PictureFileSize(const QString &path);
 // ScalePicture. Throws formkit::Error when it cannot be read.
 QImage LoadPictureAt(const QString &path, QSize size);
 
+// The picture as the author sees it elsewhere, in its own format: the camera's orientation
+// applied (so that a turn acts on what a preview shows), large photographs included. Throws
+// formkit::Error when it cannot be read.
+QImage LoadOrientedPicture(const QString &path);
+// A picture of the program's own of a known format (a PNG icon, a BMP background), read
+// without asking every image plugin; null when it cannot be read.
+QImage ReadPictureOfFormat(const QString &path, const char *format);
+// A picture of the program's own, relativePath under its folder ("Imaxes/fondo.bmp", the
+// background its dialogs are tiled with); null when it cannot be read.
+QImage ProgramPicture(const QString &relativePath);
+// The picture as it is stored, when it has at most maxPixels pixels; null when larger or when
+// it cannot be read.
+QImage LoadPictureUpTo(const QString &path, qint64 maxPixels);
+// The picture mirrored left to right or top to bottom, or turned a quarter clockwise.
+enum class PictureTurn { MirrorLeftRight, MirrorTopBottom, QuarterClockwise };
+QImage TurnedPicture(const QImage &picture, PictureTurn turn);
+
 // The picture in 8-bit true colour: Format_ARGB32 when it has transparency,
 // Format_RGB32 otherwise; a picture in either (or premultiplied) as it is.
 // Palette, grey, 16-bit and other formats are converted colour for colour.
@@ -108,6 +125,9 @@ QString WorkingPictureCopy(const QString &source, int maxWidth, int maxHeight);
 // The sub-folder of the working folder that holds those copies ("fitted"),
 // which nothing else writes.
 QString WorkingCopiesFolderName();
+// The folder of the working folder an archive is put together in before it is packed, named
+// after the archive (no "/" at the end): no picture's copy, rebuilt at each export.
+QString ArchiveStagingFolder(const QString &archiveName);
 
 // Cuts the rectangle from (left, top) to (right, bottom) out of picture, at
 // its size, and saves it as a JPEG of quality 75 under fileName in

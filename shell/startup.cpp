@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "globals.h"
+#include "media.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -44,9 +45,7 @@ private:
 // A PNG of the program's resources, read without asking the image plugins.
 QPixmap pngPixmap(const QString &path)
 {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return QPixmap::fromImage(ReadPictureOfFormat(path, "png"));
 }
 
 // An icon made the first time it is drawn or measured: the menu bar's

@@ -2,6 +2,7 @@
 
 #include "formkit/services.h"
 #include "language.h"
+#include "media.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -111,11 +112,7 @@ void ImageBlockDialog::load(int width, int height)
 
 bool ImageBlockDialog::setFileName(const QString &path)
 {
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    QImage picture;
-    if (size.isValid() && qint64(size.width()) * size.height() <= 100LL * 1000 * 1000)
-        picture = reader.read();
+    const QImage picture = LoadPictureUpTo(path, 100LL * 1000 * 1000);
     if (picture.isNull()) {
         formkit::dialogs().error(textOf("KMemoImageError", "The picture cannot be read:") +
                                  QLatin1Char(' ') + path);

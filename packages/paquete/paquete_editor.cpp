@@ -475,7 +475,7 @@ void TAPaqueteW::FormShow()
         m_activities->setColumnWidth(column, widths[column]);
     auto *course = shell::ControlNamed<QLineEdit>(*this, "ID_Curso");
     if (course->text().isEmpty()) {
-        const QDateTime now = formkit::clock().now();
+        const QDateTime now = server::PublicationTime();
         course->setText(QStringLiteral("C") + now.toString(QStringLiteral("dd")) +
                         now.toString(QStringLiteral("ss")));
         shell::ControlNamed<QLineEdit>(*this, "Version_Curso")->setText(QStringLiteral("1"));

@@ -236,7 +236,7 @@ std::optional<Target> resolveTarget(TAPaqueteW &editor, shell::PublishMode mode)
         }
         return Target{name, folder, zip};
     }
-    const QString name = QStringLiteral("paqueteA") + pagekit::TimeStamp(formkit::clock().now());
+    const QString name = server::PreviewName(QStringLiteral("paqueteA"));
     if (shell::ServerFolder.isEmpty()) {
         QDir().mkpath(shell::ProgramFolder + QStringLiteral("Temp"));
         return Target{name, shell::ProgramFolder + QStringLiteral("Temp/") + name + QLatin1Char('/'), {}};
@@ -281,8 +281,8 @@ void writeResultsService(const TAPaqueteW &editor, const QString &folder, const 
                          const QString &previous)
 {
     // A publication over the package keeps the store its pupils' results lie in.
-    const QString store = previous.isEmpty() ? server::DataFolderName(name)
-                                             : server::KeptDataName(previous + QStringLiteral("/avalia"), name);
+    const QString store =
+        server::KeptDataName(previous.isEmpty() ? QString() : previous + QStringLiteral("/avalia"), name);
     server::WriteDataFolderGuard(folder + QStringLiteral("avalia/") + store, QStringLiteral("PlexonPaquete"));
     const QString php = folder + QStringLiteral("php/");
     QDir().mkpath(php);
@@ -320,7 +320,7 @@ void build(TAPaqueteW &editor, shell::PublishMode mode, const Target &target, co
     if (!target.zip.isEmpty())
         texts.packageStem = shell::NameWithoutExtension(shell::FileNamePart(target.zip));
     if (mode == shell::PublishMode::Moodle) {
-        texts.moodleId = shell::SanitizeFileName(texts.packageStem) + pagekit::TimeStamp(formkit::clock().now());
+        texts.moodleId = shell::SanitizeFileName(texts.packageStem) + pagekit::TimeStamp(server::PublicationTime());
         QDir().mkpath(folder + QStringLiteral("avalia"));
         QDir().mkpath(folder + QStringLiteral("menuFiles"));
         pagekit::WriteMoodleParameters(folder + QStringLiteral("menuFiles/parameters.txt"), texts.moodleId);

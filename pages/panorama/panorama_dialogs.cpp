@@ -90,7 +90,7 @@ TPonCoordenadasPanoramaW::TPonCoordenadasPanoramaW(formkit::StringGrid &vertices
     : shell::ModalForm(QStringLiteral("PonCoordenadasPanoramaW"), owner)
     , m_vertices(vertices)
 {
-    const QImage tile(shell::ProgramFolder + QStringLiteral("Imaxes/fondo.bmp"));
+    const QImage tile = shell::ProgramPicture(QStringLiteral("Imaxes/fondo.bmp"));
     const auto [panel, grid] =
         activities::MakeDialogPanel(*this,
                                     {.bannerName = QStringLiteral("Image1"),

@@ -125,7 +125,7 @@ void CopyFiles(const QStringList &files, const QString &folder)
 
 QImage DefaultAvatar(const QString &fallbackName)
 {
-    QImage image(shell::ProgramFolder + QStringLiteral("Imaxes/") + fallbackName);
+    QImage image = shell::ProgramPicture(QStringLiteral("Imaxes/") + fallbackName);
     if (!image.isNull())
         return image;
     // A plain head and shoulders.
@@ -419,7 +419,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     const QString comments = page + QStringLiteral("plexonWorkFiles/") + data + QLatin1Char('/') + folder->name +
                              QStringLiteral(".xml");
     if (!QFileInfo::exists(comments))
-        WriteDataFile(form, comments, formkit::clock().now().date());
+        WriteDataFile(form, comments, PublicationTime().date());
     shell::ShowProgress(form, 130);
     const QString summernote = arquivos + QStringLiteral("summernote/");
     CopyFiles({summernote + QStringLiteral("summernote-lite.min.css"),

@@ -698,9 +698,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     const DesignCommandsOff resting(form);
     if (DesignSurface(form))
         StoreDesignGeometry(form);
-    const QString preview =
-        QStringLiteral("formulario_") +
-        formkit::clock().now().toString(QStringLiteral("ddMMyyyyHHmmss"));
+    const QString preview = PreviewName(QStringLiteral("formulario_"));
     const std::optional<PageFolder> folder = BeginPageGeneration(form, mode, preview);
     if (!folder)
         return;

@@ -1,8 +1,13 @@
 #include "kept_names.h"
 #include "server_frame.h"
 
+#include "formkit/services.h"
+#include "pagekit/publish_target.h"
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 
 namespace server {
 
@@ -14,9 +19,75 @@ QRegularExpression storeName(const QString &stem, const QString &suffix)
 }
 } // namespace
 
+QString RandomToken(int byteCount)
+{
+    return QString::fromLatin1(PasswordSalt(byteCount).toHex());
+}
+
 QString FreshKey(int byteCount)
 {
     return RandomToken(byteCount);
+}
+
+QString FreshSiteKey()
+{
+    static const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz01234567");
+    QString key;
+    for (int i = 0; i < 30; ++i)
+        key += alphabet.at(int(QRandomGenerator::system()->bounded(alphabet.size())));
+    return key;
+}
+
+QString Kept(const QString &earlier, const std::function<QString()> &fresh)
+{
+    return earlier.isEmpty() ? fresh() : earlier;
+}
+
+QString PassingToken()
+{
+    return RandomToken(8);
+}
+
+QString SessionKey()
+{
+    return RandomToken();
+}
+
+QByteArray PasswordSalt(int byteCount)
+{
+    QByteArray bytes(byteCount, 0);
+    for (char &b : bytes)
+        b = static_cast<char>(QRandomGenerator::system()->bounded(256));
+    return bytes;
+}
+
+QString ProposedPassword(int length)
+{
+    static const QString characters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    QString out;
+    for (int i = 0; i < length; ++i)
+        out += characters[QRandomGenerator::system()->bounded(characters.size())];
+    return out;
+}
+
+QString ProjectIdentity()
+{
+    return RandomToken();
+}
+
+qint64 RecordNumberNow()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+QDateTime PublicationTime()
+{
+    return formkit::clock().now();
+}
+
+QString PreviewName(const QString &stem)
+{
+    return stem + pagekit::TimeStamp(PublicationTime());
 }
 
 QString DataFolderName(const QString &stem, const QString &suffix)
@@ -26,6 +97,8 @@ QString DataFolderName(const QString &stem, const QString &suffix)
 
 QString PublishedDataFolder(const QString &parent, const QString &stem, const QString &suffix)
 {
+    if (parent.isEmpty())
+        return {};
     const QRegularExpression own = storeName(stem, suffix);
     for (const QString &entry : QDir(parent).entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name))
         if (own.match(entry).hasMatch())

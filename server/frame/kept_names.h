@@ -4,9 +4,12 @@
 // users' folder names are made with, a database's folder) stays the same from one publication to
 // the next: a publication over a site takes the name or key the site was published with, and
 // makes a fresh one only where it has none. Every server site, the class desktop, the packages
-// and the web space take such names here, and nowhere else (a test scans the sources for tokens
-// drawn elsewhere).
+// and the web space take such names here, and nowhere else: this is the one place of the
+// publishing code that draws randomness or reads the clock (a test reads the sources for any
+// other), and a fresh name is only drawn as the fallback of a kept one.
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QRegularExpression>
 #include <QString>
@@ -15,12 +18,45 @@
 
 namespace server {
 
+// The fresh names, each drawn only as the fallback of a kept one (the fresh argument of kept or
+// Kept, or inside KeptDataName):
 // A fresh name for a store: stem + "_" + 32 random hexadecimal digits + suffix.
 QString DataFolderName(const QString &stem, const QString &suffix = {});
 // A fresh key of byteCount random bytes, in lower-case hexadecimal.
 QString FreshKey(int byteCount);
+// Lower-case hexadecimal of byteCount random bytes from the system's cryptographic generator.
+QString RandomToken(int byteCount = 16);
+// 30 letters and digits from the system's cryptographic generator (the class desktop's key).
+QString FreshSiteKey();
+
+// earlier, the name or key an earlier publication left (found by the caller), or fresh() when
+// there is none.
+QString Kept(const QString &earlier, const std::function<QString()> &fresh);
+
+// Draws that name no store, so that there is nothing for a publication to keep:
+// A name part for a folder that lives only while a site is replaced (the kept folders' place
+// meanwhile).
+QString PassingToken();
+// The key that binds a session to a users site, drawn anew at each publication of it (a new
+// publication ends the sessions of the old).
+QString SessionKey();
+// A password's salt: byteCount random bytes.
+QByteArray PasswordSalt(int byteCount);
+// A password to propose, of length letters and digits.
+QString ProposedPassword(int length);
+// A users project's own identity, drawn once when its editor is made and saved in the project
+// file (the published site's record names it).
+QString ProjectIdentity();
+// The clock's milliseconds since 1970, which number records in the order they were made.
+qint64 RecordNumberNow();
+// The time of a publication (the program's clock), for what is named or dated after it: a
+// preview's folder, a Moodle package's id, a data file's first date, a course's first name.
+QDateTime PublicationTime();
+// A preview's folder name: stem followed by the publication's date and time to the second
+// (ddMMyyyyHHmmss).
+QString PreviewName(const QString &stem);
 // The entry of parent (a folder or a file) an earlier publication named stem + "_" + 32
-// hexadecimal digits + suffix, the first by name; empty when there is none.
+// hexadecimal digits + suffix, the first by name; empty when there is none (or no parent).
 QString PublishedDataFolder(const QString &parent, const QString &stem, const QString &suffix = {});
 // That entry when parent holds one, or else a fresh name of that shape.
 QString KeptDataName(const QString &parent, const QString &stem, const QString &suffix = {});

@@ -42,7 +42,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -120,14 +119,6 @@ QString LoginFrameTitle(const formkit::Form &form)
 {
     const QString typed = pagekit::FieldText(form, QStringLiteral("TxtUsuarios")).trimmed();
     return typed.isEmpty() ? shell::UiText(QStringLiteral("UsuTituloAcceso")) : typed;
-}
-
-QString RandomToken(int byteCount)
-{
-    QByteArray bytes(byteCount, 0);
-    for (char &b : bytes)
-        b = static_cast<char>(QRandomGenerator::system()->bounded(256));
-    return QString::fromLatin1(bytes.toHex());
 }
 
 QString SessionStartStatements()
@@ -644,7 +635,7 @@ std::optional<PageFolder> beginGeneration(formkit::Form &form, shell::PublishMod
     for (const QString &folder : keptHere) {
         const QString kept = site + QLatin1Char('/') + folder;
         const QString aside = QDir::cleanPath(target->outputFolder) + QStringLiteral("/.") +
-                              target->pageName + QLatin1Char('-') + RandomToken(8);
+                              target->pageName + QLatin1Char('-') + PassingToken();
         if (!QDir().rename(kept, aside)) {
             bringBack();
             throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + kept);

@@ -68,10 +68,6 @@ QString TooLongMessage(int limit);
 // title the author typed (TxtUsuarios), or else the users site's own prompt to log in.
 QString LoginFrameTitle(const formkit::Form &form);
 
-// Lower-case hexadecimal of byteCount random bytes from the system's
-// cryptographic generator.
-QString RandomToken(int byteCount = 16);
-
 // The one session start of every server page, on one line: unless a session
 // is running, strict session ids taken from cookies only (an id the server did
 // not make is replaced), a cookie for the whole host that is HttpOnly,

@@ -10,7 +10,6 @@
 #include "shell/paths.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -422,7 +421,7 @@ void ListForgottenUsers(const QString &path, const QStringList &logins)
         return;
     const QStringList earlier = forgetLines(path);
     const QString number =
-        QString::number(std::max(QDateTime::currentMSecsSinceEpoch(), lastNumber(earlier) + 1));
+        QString::number(std::max(RecordNumberNow(), lastNumber(earlier) + 1));
     QStringList lines = QStringList{ForgetHead} + earlier;
     for (const QString &login : logins)
         lines << number + QLatin1Char('\t') + login;
@@ -507,7 +506,7 @@ bool KeepUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record,
         std::stable_sort(record.released.begin(), record.released.end(),
                          [](const UsersCopiesRecord::Released &a, const UsersCopiesRecord::Released &b) { return a.number < b.number; });
     }
-    const qint64 number = std::max(QDateTime::currentMSecsSinceEpoch(), lastReleased(record) + 1);
+    const qint64 number = std::max(RecordNumberNow(), lastReleased(record) + 1);
     for (const QString &login : released)
         if (!login.isEmpty())
             record.released.append({number, login});

@@ -15,6 +15,7 @@
 #include "shell/folders.h"
 #include "shell/globals.h"
 #include "shell/language.h"
+#include "shell/media.h"
 #include "shell/paths.h"
 #include "shell/product.h"
 
@@ -333,8 +334,8 @@ void WriteEditorConfig(const formkit::Form &form, const QString &siteFolder)
     QDir(lang).removeRecursively();
     QDir().mkpath(lang);
     const QString code = EditorLanguage() + QStringLiteral(".js");
-    QFile::copy(shell::ProgramFolder + QStringLiteral("Arquivos/ckeditor_4_6/lang/") + code,
-                lang + QLatin1Char('/') + code);
+    shell::CopyFileReplacing(shell::ProgramFolder + QStringLiteral("Arquivos/ckeditor_4_6/lang/") + code,
+                             lang + QLatin1Char('/') + code);
 }
 
 void GeneratePages(formkit::Form &form, shell::PublishMode mode)

@@ -17,7 +17,6 @@
 #include "shell/statement_frame.h"
 
 #include <QComboBox>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -537,8 +536,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
             copy->setText(frame->FonteEnunciado->text());
     const std::optional<PageFolder> folder = BeginPageGeneration(
         form, mode,
-        QStringLiteral("timeline") +
-            QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyHHmmss")));
+        PreviewName(QStringLiteral("timeline")));
     if (!folder)
         return;
     const QString site = folder->path();

@@ -4,6 +4,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "server/frame/kept_names.h"
 #include "shell/language.h"
 #include "shell/paths.h"
 #include "usuarios_editor.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QVBoxLayout>
 
@@ -208,12 +208,7 @@ void PonUsuariosDialog::showChoices(bool shown)
 
 QString PonUsuariosDialog::RandomPassword(int n)
 {
-    static const QString characters =
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
-    QString out;
-    for (int i = 0; i < n; ++i)
-        out += characters[QRandomGenerator::system()->bounded(characters.size())];
-    return out;
+    return server::ProposedPassword(n);
 }
 
 void PonUsuariosDialog::Alter1EscolleClick()

@@ -35,7 +35,6 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QLineEdit>
-#include <QRandomGenerator>
 #include <QSpinBox>
 #include <utility>
 #include <vector>
@@ -203,9 +202,7 @@ QString systemHash(const QString &password)
     static auto crypt = reinterpret_cast<CryptRn>(cryptLibrary().resolve("crypt_rn"));
     if (!gensalt || !crypt)
         return {};
-    QByteArray random(16, 0);
-    for (char &b : random)
-        b = static_cast<char>(QRandomGenerator::system()->bounded(256));
+    const QByteArray random = PasswordSalt(16);
     QByteArray setting(128, 0);
     if (!gensalt("$2y$", 10, random.constData(), random.size(), setting.data(), setting.size()))
         return {};
@@ -321,7 +318,7 @@ void WriteIndexAndParams(const formkit::Form &form, const QString &folder, const
     para.append(assign("arquiPass", initials + QStringLiteral("_slogin.php")));
     para.append(assign("arquiLib", initials + QStringLiteral("_lib.php")));
     // Binds a session to this users site (and its copies in the pages).
-    para.append(assign("slogin_sitekey", RandomToken()));
+    para.append(assign("slogin_sitekey", SessionKey()));
     para.append(assign("slogin_datakey", dataKey));
     para.append(QStringLiteral("?>"));
     pagekit::WriteLines(folder + SiteInitials(form) + QStringLiteral("_para.php"), para);
@@ -662,7 +659,7 @@ constexpr char RecordInFile[] = "plexonPublicationRecordInFile";
 void giveIdentity(formkit::Form &form)
 {
     if (auto *identity = form.find<QLineEdit>(QStringLiteral("chivataProxecto")); identity && identity->text().isEmpty())
-        identity->setText(RandomToken());
+        identity->setText(ProjectIdentity());
 }
 
 // The project file holds the record as it is now: the project was opened or saved.

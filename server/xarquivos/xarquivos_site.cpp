@@ -17,7 +17,6 @@
 #include "shell/paths.h"
 #include "shell/product.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -632,7 +631,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
 {
     const std::optional<PageFolder> folder = BeginPageGeneration(
         form, mode,
-        QStringLiteral("xa_") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyHHmmss")));
+        PreviewName(QStringLiteral("xa_")));
     if (!folder)
         return;
     const QString site = folder->path();

@@ -197,7 +197,7 @@ bool GeneratePages(TEWmenuW &editor, const QString &requestedMode)
     if (publish && !pagekit::EnsurePublishFolder(editor, QStringLiteral("DirectorioGardar"),
                                                  QLatin1String(Tab)))
         return false;
-    const SiteTarget site = SettleSite(editor, generation.mode, zip, formkit::clock().now());
+    const SiteTarget site = SettleSite(editor, generation.mode, zip, server::PublicationTime());
     if (site.folder.isEmpty()) {
         if (moodle)
             pagekit::RefuseInput(editor, shell::UiText(QStringLiteral("EscribaDatos")), {}, {});

@@ -11,6 +11,7 @@
 #include "pagekit/publish.h"
 #include "pagekit/publish_target.h"
 #include "packages/paquete/paquete_pages.h"
+#include "server/frame/kept_names.h"
 #include "shell/escaping.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
@@ -89,8 +90,7 @@ int gridNumber(const formkit::StringGrid &grid, int column, int row)
 QSize copyShrunk(const QString &picture, int width, int height, const QString &target)
 {
     const QString copy = shell::ProgramFolder + QStringLiteral("Temp/") + shell::ScaleImageToTemp(picture, width, height);
-    QFile::remove(target);
-    if (!QFile::copy(copy, target))
+    if (!shell::CopyFileReplacing(copy, target))
         throw formkit::Error(QStringLiteral("Cannot write ") + target);
     const QSize size = QImageReader(target).size();
     if (!size.isValid())
@@ -357,7 +357,7 @@ void CopySiteResources(TEWmenuW &editor, Generation &generation)
     shell::ShowProgress(editor, 6);
     QDir().mkpath(site + QStringLiteral("/menuFiles"));
     if (moodle) {
-        generation.moodleSiteId = generation.siteName + pagekit::TimeStamp(formkit::clock().now());
+        generation.moodleSiteId = generation.siteName + pagekit::TimeStamp(server::PublicationTime());
         QDir().mkpath(site + QStringLiteral("/avalia"));
         pagekit::WriteMoodleParameters(site + QStringLiteral("/menuFiles/parameters.txt"), generation.moodleSiteId);
         // The platform's summary page loads jQuery UI whether or not a menu opens dialogs.

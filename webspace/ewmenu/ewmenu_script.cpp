@@ -9,6 +9,7 @@
 #include "shell/control_table.h"
 #include "shell/escaping.h"
 #include "shell/globals.h"
+#include "shell/media.h"
 #include "shell/paths.h"
 
 #include <QCheckBox>
@@ -281,7 +282,7 @@ SiteTarget SettleSite(const TEWmenuW &editor, const QString &mode, const QString
     }
     if (mode == QLatin1String("moodle")) {
         site.name = shell::NameWithoutExtension(shell::SanitizeFileName(QFileInfo(zipPath).fileName()));
-        site.folder = shell::ProgramFolder + QStringLiteral("Temp/") + site.name;
+        site.folder = shell::ArchiveStagingFolder(site.name);
     } else {
         QString publish = folderText(editor, "DirectorioGardar");
         while (publish.size() > 1 && (publish.endsWith(QLatin1Char('/')) || publish.endsWith(QLatin1Char('\\'))))

@@ -235,9 +235,8 @@ void writeStoreAndReport(const SiteTracking &tracking, const TrackedItem &item, 
     const PackageSettings kept = settingsOf(tracking, item, php + QStringLiteral("para.php"));
     QString data = kept.dataFolder;
     if (data.isEmpty())
-        data = tracking.previousSite.isEmpty()
-                   ? server::DataFolderName(item.folder)
-                   : server::KeptDataName(tracking.previousSite + QStringLiteral("/avalia"), item.folder);
+        data = server::KeptDataName(
+            tracking.previousSite.isEmpty() ? QString() : tracking.previousSite + QStringLiteral("/avalia"), item.folder);
     server::WriteDataFolderGuard(tracking.site + QStringLiteral("avalia/") + data, QStringLiteral("PlexonPaquete"));
     QDir().mkpath(php);
     QStringList para{QStringLiteral("<?php")};

@@ -12,6 +12,7 @@
 #include "shell/folders.h"
 #include "shell/globals.h"
 #include "shell/language.h"
+#include "shell/media.h"
 #include "shell/product.h"
 
 #include <QDir>
@@ -78,8 +79,8 @@ pagekit::PageType BlocklyPageType(const QString &stem, bool goalPicture)
         QDir().mkpath(activityFolder + QStringLiteral("blocks/js"));
         if (goalPicture) {
             QDir().mkpath(activityFolder + QStringLiteral("blocks/ima"));
-            QFile::copy(arquivos + QStringLiteral("images/fin.jpg"),
-                        activityFolder + QStringLiteral("blocks/ima/fin.jpg"));
+            shell::CopyFileReplacing(arquivos + QStringLiteral("images/fin.jpg"),
+                                     activityFolder + QStringLiteral("blocks/ima/fin.jpg"));
         }
     };
     return type;

@@ -5,6 +5,7 @@
 #include "formkit/widgets.h"
 #include "shell/globals.h"
 #include "shell/language.h"
+#include "shell/media.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -62,7 +63,7 @@ TPonBlockly_MoverW::TPonBlockly_MoverW(TBlockly_moverW &editor)
     , m_editor(editor)
 {
     // The dialog's background, tiled with the program's background picture.
-    const QImage tile(shell::ProgramFolder + QStringLiteral("Imaxes/fondo.bmp"));
+    const QImage tile = shell::ProgramPicture(QStringLiteral("Imaxes/fondo.bmp"));
     const auto [panel, grid] = MakeDialogPanel(
         *this,
         {.bannerName = QStringLiteral("Image1"),

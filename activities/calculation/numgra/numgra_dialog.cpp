@@ -8,6 +8,7 @@
 #include "numgra_editor.h"
 #include "shell/globals.h"
 #include "shell/language.h"
+#include "shell/media.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -35,7 +36,7 @@ TPonNumGraW::TPonNumGraW(TANumGraW &editor)
     , m_editor(editor)
 {
     // The program's background picture, tiled.
-    const QPixmap tile(shell::ProgramFolder + QStringLiteral("Imaxes/fondo.bmp"));
+    const QPixmap tile = QPixmap::fromImage(shell::ProgramPicture(QStringLiteral("Imaxes/fondo.bmp")));
     const auto [panel, grid] =
         MakeDialogPanel(*this,
                         {.bannerName = QStringLiteral("Image1"),

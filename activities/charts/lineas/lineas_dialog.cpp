@@ -5,6 +5,7 @@
 #include "formkit/widgets.h"
 #include "shell/globals.h"
 #include "shell/language.h"
+#include "shell/media.h"
 #include "lineas_editor.h"
 
 #include <QGridLayout>
@@ -74,7 +75,7 @@ TPonEstatisticaW::TPonEstatisticaW(TALineasW &editor)
     : shell::ModalForm(QStringLiteral("PonEstatisticaW"), editor.window())
     , m_editor(editor)
 {
-    const QPixmap tile(shell::ProgramFolder + QStringLiteral("Imaxes/fondo.bmp"));
+    const QPixmap tile = QPixmap::fromImage(shell::ProgramPicture(QStringLiteral("Imaxes/fondo.bmp")));
     const auto [panel, grid] =
         MakeDialogPanel(*this,
                         {.bannerName = QStringLiteral("Image1"),

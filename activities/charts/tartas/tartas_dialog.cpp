@@ -7,6 +7,7 @@
 #include "formkit/widgets.h"
 #include "shell/globals.h"
 #include "shell/language.h"
+#include "shell/media.h"
 #include "shell/number_format.h"
 #include "tartas_editor.h"
 
@@ -35,7 +36,7 @@ TPonTartaW::TPonTartaW(TATartasW &editor)
     : shell::ModalForm(QStringLiteral("PonTartaW"), editor.window())
     , m_editor(editor)
 {
-    const QPixmap tile(shell::ProgramFolder + QStringLiteral("Imaxes/fondo.bmp"));
+    const QPixmap tile = QPixmap::fromImage(shell::ProgramPicture(QStringLiteral("Imaxes/fondo.bmp")));
     const auto [panel, grid] =
         MakeDialogPanel(*this,
                         {.bannerName = QStringLiteral("Image1"),

@@ -206,7 +206,7 @@ void TponCompletaW::showPicture()
     }
     try {
         const QString scaled = shell::ScaleImageToTemp(path, 122, 74);
-        m_picture->setImage(QImage(shell::ProgramFolder + QStringLiteral("Temp/") + scaled));
+        m_picture->setImage(shell::LoadPicture(shell::ProgramFolder + QStringLiteral("Temp/") + scaled));
     } catch (const formkit::Error &) {
         TACompletaW::senImaxe(m_picture);
     }

@@ -443,7 +443,7 @@ void TACompletaW::showSlotPicture(int slot)
     // A picture that can no longer be read shows the placeholder.
     try {
         const QString scaled = shell::ScaleImageToTemp(path, 136, 104);
-        preview->setImage(QImage(shell::ProgramFolder + QStringLiteral("Temp/") + scaled));
+        preview->setImage(shell::LoadPicture(shell::ProgramFolder + QStringLiteral("Temp/") + scaled));
     } catch (const formkit::Error &) {
         senImaxe(preview);
     }

@@ -4,6 +4,7 @@
 #include "formkit/widgets.h"
 #include "shell/globals.h"
 #include "shell/language.h"
+#include "shell/media.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -38,7 +39,7 @@ TPonCoordenadasW::TPonCoordenadasW(formkit::StringGrid &points, QWidget *owner)
     , m_points(points)
 {
     // The program's background picture, tiled.
-    const QPixmap tile(shell::ProgramFolder + QStringLiteral("Imaxes/fondo.bmp"));
+    const QPixmap tile = QPixmap::fromImage(shell::ProgramPicture(QStringLiteral("Imaxes/fondo.bmp")));
     const auto [panel, grid] =
         MakeDialogPanel(*this,
                         {.bannerName = QStringLiteral("Image1"),

@@ -9,6 +9,7 @@
 #include "formkit/widgets.h"
 #include "shell/globals.h"
 #include "shell/language.h"
+#include "shell/media.h"
 #include "shell/paths.h"
 
 #include <QFrame>
@@ -38,7 +39,7 @@ TPonDameroW::TPonDameroW(TADameroW &editor)
     , m_editor(editor)
 {
     // The dialog's background, tiled with the program's background picture.
-    const QImage tile(shell::ProgramFolder + QStringLiteral("Imaxes/fondo.bmp"));
+    const QImage tile = shell::ProgramPicture(QStringLiteral("Imaxes/fondo.bmp"));
     const auto [base, grid] = MakeDialogPanel(
         *this,
         {.panelName = QStringLiteral("Base"),
