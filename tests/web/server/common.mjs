@@ -474,27 +474,24 @@ export async function backgroundPicture(page, selector) {
 
 // Clicks the middle of the element `selector` with the mouse, once it is shown there and
 // nothing covers it (scrolled to the middle of the window first with scroll). A page still
-// laying out or fading in is given time to settle: the place must hold over two frames, and
-// an element still covered or without size when the time is up fails.
+// laying out or fading in is given time to settle: the place must be the same at two looks in a
+// row, and an element still covered or without size when the time is up fails. The looks are
+// the test's, not the page's: a page whose clock a test holds draws no frame to wait for.
 export async function clickAtItsPlace(page, selector, { scroll = false } = {}) {
-    const place = () => page.locator(selector).first().evaluate(async (element, scroll) => {
+    const place = () => page.locator(selector).first().evaluate((element, scroll) => {
         if (scroll) element.scrollIntoView({ block: 'center' });
-        const at = () => {
-            const r = element.getBoundingClientRect();
-            const x = r.left + r.width / 2;
-            const y = r.top + r.height / 2;
-            const hit = document.elementFromPoint(x, y);
-            return { x, y, hits: hit === element || element.contains(hit), width: r.width, height: r.height };
-        };
-        const before = at();
-        await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
-        const now = at();
-        return { ...now, still: now.x === before.x && now.y === before.y };
+        const r = element.getBoundingClientRect();
+        const x = r.left + r.width / 2;
+        const y = r.top + r.height / 2;
+        const hit = document.elementFromPoint(x, y);
+        return { x, y, hits: hit === element || element.contains(hit), width: r.width, height: r.height };
     }, scroll, { timeout: 30000 });
     let box = await place();
-    for (const until = Date.now() + 10000; !(box.hits && box.still && box.width > 0 && box.height > 0)
-         && Date.now() < until;)
+    for (const until = Date.now() + 10000; Date.now() < until;) {
+        const before = box;
         box = await place();
+        if (box.hits && box.width > 0 && box.height > 0 && box.x === before.x && box.y === before.y) break;
+    }
     assert.ok(box.hits && box.width > 0 && box.height > 0, `${selector} is covered or has no size`);
     await page.mouse.click(box.x, box.y);
 }
