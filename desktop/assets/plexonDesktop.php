@@ -730,6 +730,73 @@ function desk_token()
     return $_SESSION['slogin_token'];
 }
 
+// ---- what the desktop's own pages store ----
+
+// Writes the text file $path (in the user's own folder) as the file manager stores a file: ''
+// when written; else why not: 'damaged' (the index cannot be read), 'quota' (past the user's
+// share), 'entries' or 'full' (no room in the index), 'write'.
+function desk_store_text($path, $text)
+{
+    if (xa_index_damaged()) return 'damaged';
+    $lock = plx_lock(xa_work(), true);
+    try {
+        $existed = is_file($path);
+        $old = $existed ? (int) filesize($path) : 0;
+        if (strlen($text) > $old && xa_over_quota('1', strlen($text) - $old, $path)) return 'quota';
+        $doc = xa_index_load();
+        $entry = xa_page_path($path);
+        $new = !xa_entries($doc, $entry);
+        if ($new && !xa_index_put($doc, '1', $entry, '')) return xa_index_refusal($doc);
+        if (@file_put_contents($path, $text, LOCK_EX) === false) return 'write';
+        if ($new && !xa_index_save($doc)) {
+            // No file is kept without its entry.
+            if (!$existed) @unlink($path);
+            return 'write';
+        }
+        return '';
+    } finally {
+        plx_unlock($lock);
+    }
+}
+
+// A user's own folder, made on first use (when the folder it lies in is there) with its page
+// that lists nothing: one a user. False when it is missing and cannot be made.
+function desk_make_user_folder($folder)
+{
+    if ($folder === '' || is_dir($folder) || !is_dir(dirname($folder))) return true;
+    return @mkdir($folder, 0777) && plx_placeholder_page($folder, 'XARQUIVOS');
+}
+
+// The notes' tables, made on first use by the notes page or its back end; scrambled and free
+// texts are declared TEXT, so that a scrambled value made of digits keeps its leading zeros.
+function desk_make_notes_tables($db)
+{
+    $db->exec('CREATE TABLE IF NOT EXISTS notes (id INTEGER PRIMARY KEY AUTOINCREMENT, user TEXT,color TEXT,start TEXT,finish TEXT,type STRING,txt TEXT, coment TEXT)');
+    $db->exec('CREATE TABLE IF NOT EXISTS jobnotes (idnote INTEGER, user TEXT)');
+}
+
+// The teachers' names the administrator sets ([login, name] rows), in one transaction.
+function desk_set_teacher_names(array $rows)
+{
+    $db = desk_db();
+    $db->exec('BEGIN IMMEDIATE');
+    $set = $db->prepare('UPDATE users SET fullsusername = ? WHERE username = ? AND usertype = ?');
+    foreach ($rows as $row) $set->execute([desk_key($row[1]), $row[0], desk_key('profe')]);
+    $db->exec('COMMIT');
+}
+
+// The teachers' classes the administrator sets ([login, course, group] rows), written anew
+// whole in one transaction: nobody sees the table emptied and half filled again.
+function desk_set_teacher_groups(array $rows)
+{
+    $db = desk_db();
+    $db->exec('BEGIN IMMEDIATE');
+    $db->exec('DELETE FROM teachers');
+    $put = $db->prepare('INSERT INTO teachers (teacher,cur,gru) VALUES (?,?,?)');
+    foreach ($rows as $row) $put->execute([$row[0], desk_key($row[1]), desk_key($row[2])]);
+    $db->exec('COMMIT');
+}
+
 // Each write in a transaction of its own, waiting up to the busy time-out for the others.
 function desk_write($sql, $values)
 {

@@ -238,17 +238,20 @@ function lib_jobs($teacher, $items, $jobs, $column)
     return $all;
 }
 
-// Assignments a teacher sends: only for his own pupils.
-function lib_assign($rows, $jobs, $column)
+// Assignments a teacher sends, of library items or of links: only for his own pupils.
+function lib_assign($rows, $links)
 {
     global $me;
     $mine = desk_pupils_of($me['username']);
+    $drop = $links ? 'DELETE FROM joblink WHERE iduser = ? AND idlink = ?'
+        : 'DELETE FROM joblibrary WHERE iduser = ? AND idlibrary = ?';
+    $add = $links ? 'INSERT INTO joblink (iduser, idlink) VALUES (?, ?)' : 'INSERT INTO joblibrary (iduser, idlibrary) VALUES (?, ?)';
     foreach ($rows as $row) {
         $user = lib_cell($row, 0, 200);
         $id = lib_cell($row, 1, 20);
         if (!isset($mine[$user]) || preg_match('/^[0-9]{1,9}$/', $id) !== 1) continue;
-        desk_write("DELETE FROM $jobs WHERE iduser = ? AND $column = ?", [$user, (int) $id]);
-        if (lib_cell($row, 2) === 'Y') desk_write("INSERT INTO $jobs (iduser, $column) VALUES (?, ?)", [$user, (int) $id]);
+        desk_write($drop, [$user, (int) $id]);
+        if (lib_cell($row, 2) === 'Y') desk_write($add, [$user, (int) $id]);
     }
 }
 
@@ -465,7 +468,7 @@ case 'saveLibrary':
                     lib_flag(lib_cell($row, 5)), lib_size(lib_cell($row, 6), $d_w), lib_size(lib_cell($row, 7), $d_h),
                     lib_size(lib_cell($row, 8), 0), lib_cell($row, 10, 200), lib_cell($row, 0)]);
     }
-    lib_assign(desk_rows('nstulib'), 'joblibrary', 'idlibrary');
+    lib_assign(desk_rows('nstulib'), false);
     break;
 
 case 'savethumb':
@@ -593,7 +596,7 @@ case 'saveLinks':
                        array_merge($values, [(int) $id]));
         }
     }
-    lib_assign(desk_rows('nstulib'), 'joblink', 'idlink');
+    lib_assign(desk_rows('nstulib'), true);
     break;
 
 case 'delLink':

@@ -16,7 +16,7 @@ if ($me === null) exit;
 $db = desk_db();
 // The desktop asks for the day's notes before anyone may have opened the notes page.
 try {
-{{TABLES}}
+    desk_make_notes_tables($db);
 } catch (Exception $e) {
     exit;
 }
