@@ -775,6 +775,68 @@ function desk_make_notes_tables($db)
     $db->exec('CREATE TABLE IF NOT EXISTS jobnotes (idnote INTEGER, user TEXT)');
 }
 
+// The notes one user keeps, and the bytes of their titles and comments as stored: well under what
+// the database and a page that lists a class's notes can hold.
+define('NOTE_MAX_NOTES', 300);
+define('NOTE_MAX_USER_BYTES', 2000000);
+
+// Whether the notes of the stored user $user hold room for one of $bytes more (with $id, the
+// note of that id given those bytes in place of its own). Run inside the write's transaction, so
+// notes sent at once never pass the bound together.
+function notes_room($user, $bytes, $id = null)
+{
+    $find = desk_db()->prepare('SELECT COUNT(*), COALESCE(SUM(LENGTH(CAST(txt AS BLOB)) + LENGTH(CAST(coment AS BLOB))), 0) '
+                               . 'FROM notes WHERE user = ? AND id IS NOT ?');
+    $find->execute([$user, $id]);
+    [$count, $kept] = array_map('intval', $find->fetch(PDO::FETCH_NUM));
+    return ($id !== null || $count < NOTE_MAX_NOTES) && $kept + $bytes <= NOTE_MAX_USER_BYTES;
+}
+
+// A new note of the stored user $user ($note as the notes' back end takes it, its title and
+// comment scrambled here), within her bound: its id, 0 when her notes have no room for it, null
+// when it could not be stored.
+function desk_add_note($user, array $note, $start)
+{
+    $db = desk_db();
+    [$txt, $coment] = [desk_key($note['text']), desk_key($note['coment'])];
+    $db->exec('BEGIN IMMEDIATE');
+    try {
+        if (!notes_room($user, strlen($txt) + strlen($coment))) {
+            $db->exec('ROLLBACK');
+            return 0;
+        }
+        $add = $db->prepare('INSERT INTO notes (user, color, start, finish, type, txt, coment) VALUES (?, ?, ?, ?, ?, ?, ?)');
+        $add->execute([$user, $note['color'], $start, $note['end'], $note['type'], $txt, $coment]);
+        $id = (int) $db->lastInsertId();
+        $db->exec('COMMIT');
+        return $id;
+    } catch (Exception $e) {
+        $db->exec('ROLLBACK');
+        return null;
+    }
+}
+
+// The note $old (its row) changed to $note: a note made longer takes room of its writer's
+// bound. 'changed', 'full', or 'failed' when nothing was changed.
+function desk_change_note(array $old, array $note)
+{
+    $db = desk_db();
+    [$txt, $coment] = [desk_key($note['text']), desk_key($note['coment'])];
+    $db->exec('BEGIN IMMEDIATE');
+    try {
+        $fits = notes_room($old['user'], strlen($txt) + strlen($coment), (int) $old['id']);
+        $changed = $fits ? $db->prepare('UPDATE notes SET color = ?, type = ?, finish = ?, txt = ?, coment = ? WHERE id = ?') : null;
+        if ($changed !== null)
+            $changed->execute([$note['color'], $note['type'], $note['end'], $txt, $coment, $old['id']]);
+        $db->exec('COMMIT');
+    } catch (Exception $e) {
+        $db->exec('ROLLBACK');
+        return 'failed';
+    }
+    if (!$fits) return 'full';
+    return $changed->rowCount() < 1 ? 'failed' : 'changed';
+}
+
 // The teachers' names the administrator sets ([login, name] rows), in one transaction.
 function desk_set_teacher_names(array $rows)
 {
