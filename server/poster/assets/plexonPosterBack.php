@@ -171,7 +171,7 @@ if ($action === 'saveImage' || $action === 'saveMedia') {
     // before anything is written, and what was written goes again when the object is not stored.
     $lockFiles = plx_lock($board, true);
     $doc = poster_objects($board);
-    $refuse = function ($reason, $written = []) use ($lockFiles) {
+    $refuse = function ($reason, $written = []) use ($lockFiles, $board) {
         poster_remove_files($board, $written);
         plx_unlock($lockFiles);
         poster_refuse($reason);

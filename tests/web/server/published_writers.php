@@ -23,7 +23,11 @@ const WRITERS = ['file_put_contents', 'move_uploaded_file', 'copy', 'rename', 'u
                  'lchgrp', 'fwrite', 'fputs', 'fputcsv', 'ftruncate', 'gzwrite', 'gzputs', 'bzwrite',
                  'dio_write', 'image2wbmp', 'iptcembed', 'exec', 'shell_exec', 'system', 'passthru',
                  'popen', 'proc_open', 'pcntl_exec', 'mail', 'mb_send_mail', 'dba_open', 'dba_popen',
-                 'sqlite_open', 'session_save_path', 'highlight_file'];
+                 'sqlite_open', 'session_save_path', 'highlight_file', 'xmlwriter_open_uri', 'fflush'];
+// Functions that run SQL given as their last argument: they write unless it is written out and
+// only reads.
+const SQL_FUNCTIONS = ['mysqli_query', 'mysqli_multi_query', 'mysqli_real_query', 'mysqli_prepare', 'pg_query',
+                       'pg_prepare', 'pg_send_query', 'sqlite_exec', 'sqlite_query'];
 // Opened with a mode: they write unless the mode is written out and only reads.
 const OPENERS = ['fopen', 'gzopen', 'bzopen', 'xzopen'];
 // Pictures written to a file when a file is named (else they are sent to the browser).
@@ -36,7 +40,7 @@ const WRITING_METHODS = ['save', 'savehtmlfile', 'extractto', 'addfile', 'addfro
                          'replacefile', 'setarchivecomment', 'setcommentindex', 'setcommentname',
                          'writeimage', 'writeimages', 'fwrite', 'fputcsv', 'ftruncate', 'openfile',
                          'buildfromdirectory', 'buildfromiterator', 'compressfiles', 'decompressfiles',
-                         'addfile', 'setstub', 'move_uploaded_file'];
+                         'addfile', 'setstub', 'move_uploaded_file', 'openuri', 'fflush'];
 // A document written to a file when a file is named (else it is returned as text).
 const SAVES_WHEN_NAMED = ['asxml'];
 // Methods that run SQL: they write unless their statement is written out and only reads.
@@ -45,7 +49,7 @@ const STATEMENTS = ['exec', 'query', 'prepare', 'querysingle', 'multi_query', 'r
 const WRITING_CLASSES = ['splfileobject', 'spltempfileobject', 'phar', 'phardata', 'sqlite3', 'pdo', 'mysqli'];
 // Calls of whatever they are given: the callee is not written out.
 const INDIRECT = ['call_user_func', 'call_user_func_array', 'forward_static_call', 'forward_static_call_array',
-                  'create_function', 'eval', 'assert', 'extract', 'ini_alter', 'putenv', 'fromcallable',
+                  'create_function', 'eval', 'assert', 'extract', 'ini_alter', 'putenv', 'dl', 'fromcallable',
                   'reflectionfunction', 'reflectionmethod', 'reflectionclass', 'invoke', 'invokeargs',
                   'newinstance', 'newinstanceargs'];
 // Settings that may be changed: none of them names a file, a folder or a program.
@@ -466,6 +470,8 @@ function places($source, array $storageCallbacks = [])
             $indirect[] = $place($call);
         } elseif (in_array($name, WRITERS, true)) {
             $writing = true;
+        } elseif (in_array($name, SQL_FUNCTIONS, true)) {
+            $writing = $arguments === [] || statement_writes([end($arguments)]);
         } elseif (in_array($name, OPENERS, true)) {
             $writing = opens_to_write($arguments);
         } elseif (in_array($name, PICTURES, true)) {
