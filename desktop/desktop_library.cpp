@@ -50,6 +50,7 @@ void WriteLibraryScript(const formkit::Form &form, const QString &root)
                         fill("plexonLibraryXML.php", {{QStringLiteral("WIDTH"), size("valAncho")},
                                                       {QStringLiteral("HEIGHT"), size("valalto")}}));
     pagekit::WriteLines(root + QStringLiteral("php/plexonScriptCheck.php"), fill("plexonScriptCheck.php", {}));
+    pagekit::WriteLines(root + QStringLiteral("php/plexonLibraryStore.php"), fill("plexonLibraryStore.php", {}));
     // Made with the program: without it no script of an archive is installed.
     const QString shapes = root + QStringLiteral("php/plexonScripts.php");
     shell::CopyFileReplacing(shell::ProgramFolder + QStringLiteral("Arquivos/plexonScripts/plexonScripts.php"), shapes);

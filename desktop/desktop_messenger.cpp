@@ -169,6 +169,7 @@ void WriteMessengerServer(const formkit::Form &form, const QString &root)
                         server::messenger::ServerScriptLines(
                             pagekit::AssetText(QStringLiteral(":/desktop/messenger_prologue.php")), height,
                             [](const char *) { return true; }));
+    server::messenger::WriteStoreScript(copy + QStringLiteral("php/"));
 
     // The desktop's window closes the messenger; the page's own close-session button goes.
     const QString scriptPath = copy + QStringLiteral("js/plexonMessenger.js");

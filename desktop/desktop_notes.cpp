@@ -37,16 +37,6 @@ QString px(const formkit::Form &form, const char *name)
     return QString::number(pagekit::SpinValue(form, name)) + QStringLiteral("px");
 }
 
-// The two statements every notes script runs first; scrambled and free texts are
-// declared TEXT, so that a scrambled value made of digits keeps its leading zeros.
-QString tableStatements()
-{
-    return QStringLiteral(
-        "    $db->exec('CREATE TABLE IF NOT EXISTS notes (id INTEGER PRIMARY KEY AUTOINCREMENT, user TEXT,color TEXT,"
-        "start TEXT,finish TEXT,type STRING,txt TEXT, coment TEXT)');\n"
-        "    $db->exec('CREATE TABLE IF NOT EXISTS jobnotes (idnote INTEGER, user TEXT)');");
-}
-
 // A language's calendar names: month abbreviations, day names (Sunday first) and the initials
 // heading the calendar's columns (Monday first).
 struct LanguageNames
@@ -173,7 +163,6 @@ void WriteNotesPage(const formkit::Form &form, const QString &root)
         pagekit::TextLines(pagekit::FillTemplate(
             QStringLiteral(":/desktop/notes/plexonNotes.php"),
             {{QStringLiteral("CREDIT"), shell::CreditLine},
-             {QStringLiteral("TABLES"), tableStatements()},
              {QStringLiteral("HTML_LANG"), lang.isEmpty() ? QStringLiteral("<html>") : lang},
              {QStringLiteral("TITLE"), pagekit::PageTitle(form).toHtmlEscaped()},
              {QStringLiteral("ICON_BUTTONS"), pagekit::ArrowButtonsScriptElement()}})));
@@ -298,8 +287,7 @@ void WriteNotesTool(const formkit::Form &form, const QString &root)
                         pagekit::TextLines(pagekit::FillTemplate(
                             QStringLiteral(":/desktop/notes/plexonNotesXML.php"),
                             {{QStringLiteral("CREDIT"), shell::CreditLine},
-                             {QStringLiteral("TIME_ZONE"), server::TimeZoneLiteral()},
-                             {QStringLiteral("TABLES"), tableStatements()}})));
+                             {QStringLiteral("TIME_ZONE"), server::TimeZoneLiteral()}})));
     pagekit::WriteLines(root + QStringLiteral("css/plexonnotes.css"), pagekit::TextLines(NotesStylesheet(form)));
     pagekit::WriteLines(root + QStringLiteral("js/plexonnotes.js"), pagekit::TextLines(NotesScript(form)));
 }

@@ -730,6 +730,135 @@ function desk_token()
     return $_SESSION['slogin_token'];
 }
 
+// ---- what the desktop's own pages store ----
+
+// Writes the text file $path (in the user's own folder) as the file manager stores a file: ''
+// when written; else why not: 'damaged' (the index cannot be read), 'quota' (past the user's
+// share), 'entries' or 'full' (no room in the index), 'write'.
+function desk_store_text($path, $text)
+{
+    if (xa_index_damaged()) return 'damaged';
+    $lock = plx_lock(xa_work(), true);
+    try {
+        $existed = is_file($path);
+        $old = $existed ? (int) filesize($path) : 0;
+        if (strlen($text) > $old && xa_over_quota('1', strlen($text) - $old, $path)) return 'quota';
+        $doc = xa_index_load();
+        $entry = xa_page_path($path);
+        $new = !xa_entries($doc, $entry);
+        if ($new && !xa_index_put($doc, '1', $entry, '')) return xa_index_refusal($doc);
+        if (@file_put_contents($path, $text, LOCK_EX) === false) return 'write';
+        if ($new && !xa_index_save($doc)) {
+            // No file is kept without its entry.
+            if (!$existed) @unlink($path);
+            return 'write';
+        }
+        return '';
+    } finally {
+        plx_unlock($lock);
+    }
+}
+
+// A user's own folder, made on first use (when the folder it lies in is there) with its page
+// that lists nothing: one a user. False when it is missing and cannot be made.
+function desk_make_user_folder($folder)
+{
+    if ($folder === '' || is_dir($folder) || !is_dir(dirname($folder))) return true;
+    return @mkdir($folder, 0777) && plx_placeholder_page($folder, 'XARQUIVOS');
+}
+
+// The notes' tables, made on first use by the notes page or its back end; scrambled and free
+// texts are declared TEXT, so that a scrambled value made of digits keeps its leading zeros.
+function desk_make_notes_tables($db)
+{
+    $db->exec('CREATE TABLE IF NOT EXISTS notes (id INTEGER PRIMARY KEY AUTOINCREMENT, user TEXT,color TEXT,start TEXT,finish TEXT,type STRING,txt TEXT, coment TEXT)');
+    $db->exec('CREATE TABLE IF NOT EXISTS jobnotes (idnote INTEGER, user TEXT)');
+}
+
+// The notes one user keeps, and the bytes of their titles and comments as stored: well under what
+// the database and a page that lists a class's notes can hold.
+define('NOTE_MAX_NOTES', 300);
+define('NOTE_MAX_USER_BYTES', 2000000);
+
+// Whether the notes of the stored user $user hold room for one of $bytes more (with $id, the
+// note of that id given those bytes in place of its own). Run inside the write's transaction, so
+// notes sent at once never pass the bound together.
+function notes_room($user, $bytes, $id = null)
+{
+    $find = desk_db()->prepare('SELECT COUNT(*), COALESCE(SUM(LENGTH(CAST(txt AS BLOB)) + LENGTH(CAST(coment AS BLOB))), 0) '
+                               . 'FROM notes WHERE user = ? AND id IS NOT ?');
+    $find->execute([$user, $id]);
+    [$count, $kept] = array_map('intval', $find->fetch(PDO::FETCH_NUM));
+    return ($id !== null || $count < NOTE_MAX_NOTES) && $kept + $bytes <= NOTE_MAX_USER_BYTES;
+}
+
+// A new note of the stored user $user ($note as the notes' back end takes it, its title and
+// comment scrambled here), within her bound: its id, 0 when her notes have no room for it, null
+// when it could not be stored.
+function desk_add_note($user, array $note, $start)
+{
+    $db = desk_db();
+    [$txt, $coment] = [desk_key($note['text']), desk_key($note['coment'])];
+    $db->exec('BEGIN IMMEDIATE');
+    try {
+        if (!notes_room($user, strlen($txt) + strlen($coment))) {
+            $db->exec('ROLLBACK');
+            return 0;
+        }
+        $add = $db->prepare('INSERT INTO notes (user, color, start, finish, type, txt, coment) VALUES (?, ?, ?, ?, ?, ?, ?)');
+        $add->execute([$user, $note['color'], $start, $note['end'], $note['type'], $txt, $coment]);
+        $id = (int) $db->lastInsertId();
+        $db->exec('COMMIT');
+        return $id;
+    } catch (Exception $e) {
+        $db->exec('ROLLBACK');
+        return null;
+    }
+}
+
+// The note $old (its row) changed to $note: a note made longer takes room of its writer's
+// bound. 'changed', 'full', or 'failed' when nothing was changed.
+function desk_change_note(array $old, array $note)
+{
+    $db = desk_db();
+    [$txt, $coment] = [desk_key($note['text']), desk_key($note['coment'])];
+    $db->exec('BEGIN IMMEDIATE');
+    try {
+        $fits = notes_room($old['user'], strlen($txt) + strlen($coment), (int) $old['id']);
+        $changed = $fits ? $db->prepare('UPDATE notes SET color = ?, type = ?, finish = ?, txt = ?, coment = ? WHERE id = ?') : null;
+        if ($changed !== null)
+            $changed->execute([$note['color'], $note['type'], $note['end'], $txt, $coment, $old['id']]);
+        $db->exec('COMMIT');
+    } catch (Exception $e) {
+        $db->exec('ROLLBACK');
+        return 'failed';
+    }
+    if (!$fits) return 'full';
+    return $changed->rowCount() < 1 ? 'failed' : 'changed';
+}
+
+// The teachers' names the administrator sets ([login, name] rows), in one transaction.
+function desk_set_teacher_names(array $rows)
+{
+    $db = desk_db();
+    $db->exec('BEGIN IMMEDIATE');
+    $set = $db->prepare('UPDATE users SET fullsusername = ? WHERE username = ? AND usertype = ?');
+    foreach ($rows as $row) $set->execute([desk_key($row[1]), $row[0], desk_key('profe')]);
+    $db->exec('COMMIT');
+}
+
+// The teachers' classes the administrator sets ([login, course, group] rows), written anew
+// whole in one transaction: nobody sees the table emptied and half filled again.
+function desk_set_teacher_groups(array $rows)
+{
+    $db = desk_db();
+    $db->exec('BEGIN IMMEDIATE');
+    $db->exec('DELETE FROM teachers');
+    $put = $db->prepare('INSERT INTO teachers (teacher,cur,gru) VALUES (?,?,?)');
+    foreach ($rows as $row) $put->execute([$row[0], desk_key($row[1]), desk_key($row[2])]);
+    $db->exec('COMMIT');
+}
+
 // Each write in a transaction of its own, waiting up to the busy time-out for the others.
 function desk_write($sql, $values)
 {

@@ -7,14 +7,11 @@
 // server). A refused request gets an empty answer and changes nothing.
 require_once __DIR__ . '/plexonDesktop.php';
 require_once __DIR__ . '/plexonScriptCheck.php';
+require_once __DIR__ . '/plexonLibraryStore.php';
 $d_w = {{WIDTH}}; $d_h = {{HEIGHT}};
 $db = desk_db();
 try {
-    // Texts are declared TEXT: a numeric column would turn a scrambled "0123" into 123.
-    $db->exec('CREATE TABLE IF NOT EXISTS library (id INTEGER PRIMARY KEY AUTOINCREMENT, folder TEXT, txt TEXT, coment TEXT, url_to TEXT, thumb TEXT, active TEXT, width INTEGER, height INTEGER, n_order INTEGER, da TEXT, menu TEXT)');
-    $db->exec('CREATE TABLE IF NOT EXISTS joblibrary (iduser TEXT, idlibrary INTEGER)');
-    $db->exec('CREATE TABLE IF NOT EXISTS links (idlink INTEGER PRIMARY KEY AUTOINCREMENT, txt_link TEXT, u_link TEXT, thumb_link TEXT, w_link INTEGER, h_link INTEGER, n_olink INTEGER, ac_link TEXT, da_link TEXT, https_link TEXT, popup_link TEXT, menu TEXT)');
-    $db->exec('CREATE TABLE IF NOT EXISTS joblink (iduser TEXT, idlink INTEGER)');
+    lib_make_tables($db);
 } catch (Exception $e) {
     exit('Create db failed');
 }
@@ -56,26 +53,7 @@ function lib_plain($name)
         && mb_check_encoding($name, 'UTF-8') && strlen($name) <= 200;
 }
 
-function lib_copy($from, $to)
-{
-    if (is_file($from)) @copy($from, $to);
-}
 
-// A server page's settings made the desktop's: where its users site lies ("profUname", "prof2",
-// "uName") comes from the template; what names the page's own stores and files stays.
-function lib_fit_settings($template, $settings)
-{
-    $shape = '/^\s*define\s*\(\s*"([A-Za-z0-9_]+)"\s*,\s*"[^"\\\\]*"\s*\)\s*;\s*$/';
-    $ours = [];
-    foreach (@file($template, FILE_IGNORE_NEW_LINES) ?: [] as $line)
-        if (preg_match($shape, $line, $m) === 1) $ours[$m[1]] = trim($line);
-    if ($ours === []) return;
-    $lines = ['<?php'];
-    foreach (@file($settings, FILE_IGNORE_NEW_LINES) ?: [] as $line)
-        if (preg_match($shape, $line, $m) === 1 && !isset($ours[$m[1]])) $lines[] = trim($line);
-    $text = implode("\n", array_merge($lines, array_values($ours), ['?>'])) . "\n";
-    if ((string) @file_get_contents($settings) !== $text) @file_put_contents($settings, $text);
-}
 
 function lib_has_server_script($folder)
 {
@@ -95,19 +73,6 @@ function lib_own_users_sites($folder)
     return $sites;
 }
 
-function deleteDirectory($dir)
-{
-    if (is_link($dir) || !is_dir($dir)) return;
-    $entries = @scandir($dir);
-    if ($entries === false) return;
-    foreach ($entries as $entry) {
-        if ($entry === '.' || $entry === '..') continue;
-        $path = $dir . '/' . $entry;
-        if (is_link($path) || !is_dir($path)) @unlink($path);
-        else deleteDirectory($path);
-    }
-    @rmdir($dir);
-}
 
 // A package the web space $item tracks in its resources/$r, with its report: a static package the
 // web space made a PHP page, or a package published as a PHP page whose settings name a data
@@ -133,58 +98,6 @@ function makeserverpages($item)
     }
 }
 
-// What an entry of the library opens, fitting the item to the desktop on the way.
-function lib_fit($e, $serverFixFirst)
-{
-    global $lib, $templates;
-    $item = $lib . $e;
-    if (!is_dir($item)) return $e;
-    $url = $e . '/';
-    $serverFix = function () use ($item, $templates) {
-        if (lib_has_server_script($item)) lib_copy($templates . 'serv/plexonAjaxLogin.php', "$item/php/plexonAjaxLogin.php");
-        if (is_dir("$item/plexonWorkFiles") && is_file("$item/php/para.php")) lib_fit_settings($templates . 'ew/para_ps.php', "$item/php/para.php");
-    };
-    if ($serverFixFirst) $serverFix();
-    if (is_file("$item/index.php")) {
-        $url = $e . '/index.php';
-        if (is_file("$item/avalia/informe.php") && is_file("$item/avalia/informe.js") && is_file("$item/avalia/informe.css")) {
-            foreach (lib_own_users_sites($item) as $s) {
-                lib_copy($templates . 'dummy.php', "$item/$s/{$s}_lib.php");
-                lib_copy($templates . 'paq/plexonXML.php', "$item/php/plexonXML.php");
-            }
-        }
-        if (!$serverFixFirst) $serverFix();
-    } elseif (is_file("$item/$e.htm")) {
-        $url = "$e/$e.htm";
-        $webSpace = is_file("$item/css/plexonEW.css") && is_dir("$item/resources");
-        if ($webSpace) makeserverpages($item);
-        // A web space behind a login (its key file names its users site), whatever empty folders
-        // its archive left out: its login and its summary's users are the desktop's.
-        if ($webSpace && (is_dir("$item/avalia") || is_file("$item/php/paraUsu.php"))) {
-            if (!is_dir("$item/avalia")) @mkdir("$item/avalia", 0775);
-            foreach (lib_own_users_sites($item) as $s) lib_copy($templates . 'dummy.php', "$item/$s/{$s}_lib.php");
-            if (is_file("$item/php/paraUsu.php")) {
-                lib_copy($templates . 'ew/paraUsu.php', "$item/php/paraUsu.php");
-                if (!is_dir("$item/" . uName)) @mkdir("$item/" . uName, 0775);
-                lib_copy($templates . 'ew/users_lib.php', "$item/" . uName . '/' . uName . '_lib.php');
-            }
-            $resources = @scandir("$item/resources");
-            if ($resources !== false) {
-                foreach ($resources as $r) {
-                    if (!lib_plain($r) || strpos($r, '.') !== false) continue;
-                    if (lib_ew_tracked($item, $r))
-                        lib_copy($templates . 'ew/plexonXML.php', "$item/resources/$r/php/plexonXML.php");
-                }
-                // The web space's summary asks each package's store, which is the desktop's now: it needs no store of its own.
-            }
-        }
-    } elseif (is_file("$item/index.htm")) {
-        $url = $e . '/index.htm';
-    } elseif (is_file("$item/index.html")) {
-        $url = $e . '/index.html';
-    }
-    return $url;
-}
 
 // Registers every entry of the library folder that has no row yet; one statement makes the row
 // only when none exists, so two scans at once make one. Answers the new rows.
@@ -220,11 +133,13 @@ function lib_arrays($rows, $links, $urlKey = 'n_url_to')
 }
 
 // The teacher's pupils with their assignments: one object per pupil, by full name.
-function lib_jobs($teacher, $items, $jobs, $column)
+function lib_jobs($teacher, $links)
 {
     $db = desk_db();
-    $has = $db->prepare("SELECT COUNT(*) FROM $jobs WHERE iduser = ? AND $column = ?");
-    $ids = array_map(function ($r) { return (string) $r[0]; }, $db->query($items)->fetchAll(PDO::FETCH_NUM));
+    $has = $links ? $db->prepare('SELECT COUNT(*) FROM joblink WHERE iduser = ? AND idlink = ?')
+        : $db->prepare('SELECT COUNT(*) FROM joblibrary WHERE iduser = ? AND idlibrary = ?');
+    $items = $links ? $db->query('SELECT idlink FROM links ORDER BY n_olink') : $db->query('SELECT id FROM library ORDER BY n_order');
+    $ids = array_map(function ($r) { return (string) $r[0]; }, $items->fetchAll(PDO::FETCH_NUM));
     $all = [];
     foreach (desk_pupils_of($teacher) as $p) {
         $job = ['user' => $p['username'], 'fullname' => desk_plain($p['fullsusername'])];
@@ -238,17 +153,20 @@ function lib_jobs($teacher, $items, $jobs, $column)
     return $all;
 }
 
-// Assignments a teacher sends: only for his own pupils.
-function lib_assign($rows, $jobs, $column)
+// Assignments a teacher sends, of library items or of links: only for his own pupils.
+function lib_assign($rows, $links)
 {
     global $me;
     $mine = desk_pupils_of($me['username']);
+    $drop = $links ? 'DELETE FROM joblink WHERE iduser = ? AND idlink = ?'
+        : 'DELETE FROM joblibrary WHERE iduser = ? AND idlibrary = ?';
+    $add = $links ? 'INSERT INTO joblink (iduser, idlink) VALUES (?, ?)' : 'INSERT INTO joblibrary (iduser, idlibrary) VALUES (?, ?)';
     foreach ($rows as $row) {
         $user = lib_cell($row, 0, 200);
         $id = lib_cell($row, 1, 20);
         if (!isset($mine[$user]) || preg_match('/^[0-9]{1,9}$/', $id) !== 1) continue;
-        desk_write("DELETE FROM $jobs WHERE iduser = ? AND $column = ?", [$user, (int) $id]);
-        if (lib_cell($row, 2) === 'Y') desk_write("INSERT INTO $jobs (iduser, $column) VALUES (?, ?)", [$user, (int) $id]);
+        desk_write($drop, [$user, (int) $id]);
+        if (lib_cell($row, 2) === 'Y') desk_write($add, [$user, (int) $id]);
     }
 }
 
@@ -306,7 +224,7 @@ function lib_stored_name($name, $extensions)
 // does more than deny), "web.config", any type a server runs but PHP itself ("x.phtml", "x.php5",
 // "x.php.png"), in any letter case, a PHP file that is no page of an item's folder, and one that
 // is none of the scripts the program publishes (lib_foreign_script).
-function lib_refused_entry($parts, $content)
+function lib_refused_entry($parts, Closure $content)
 {
     $base = $parts[count($parts) - 1];
     foreach (array_slice($parts, 0, -1) as $part) if ($part[0] === '.') return true;
@@ -321,7 +239,7 @@ function lib_refused_entry($parts, $content)
 }
 
 // A PHP file of an item's folder whose content is none of the scripts the program publishes.
-function lib_foreign_script($parts, $content)
+function lib_foreign_script($parts, Closure $content)
 {
     if (count($parts) < 2 || strtolower(substr($parts[count($parts) - 1], -4)) !== '.php') return false;
     static $known = [];
@@ -367,68 +285,11 @@ function lib_entry_parts($name)
     return $parts;
 }
 
-// A ZIP's entries into the library one by one: regular files and folders only, never a path
-// lib_entry_parts refuses, nor an entry a web server would run or obey (lib_refused_entry: their
-// names are added to $refused). An item holding a script that is none of the program's is left
-// out whole: without that script it would not work.
-function lib_unzip($archive, $target, &$refused)
-{
-    $zip = new ZipArchive();
-    if ($zip->open($archive) !== true) return false;
-    $reader = function ($i) use ($zip) {
-        return function ($limit) use ($zip, $i) { return $zip->getFromIndex($i, $limit + 1); };
-    };
-    $note = function ($name) use (&$refused) {
-        if (count($refused) < 50 && mb_check_encoding($name, 'UTF-8')) $refused[] = rtrim($name, '/');
-    };
-    $foreign = [];
-    for ($i = 0; $i < $zip->numFiles; $i++) {
-        $name = $zip->getNameIndex($i);
-        $parts = lib_entry_parts($name);
-        if ($parts === null || substr($name, -1) === '/' || isset($foreign[$parts[0]])) continue;
-        if (lib_foreign_script($parts, $reader($i))) {
-            $foreign[$parts[0]] = true;
-            $note($name);
-        }
-    }
-    for ($i = 0; $i < $zip->numFiles; $i++) {
-        $name = $zip->getNameIndex($i);
-        $parts = lib_entry_parts($name);
-        if ($parts === null || isset($foreign[$parts[0]])) continue;
-        if (lib_refused_entry($parts, $reader($i))) {
-            $note($name);
-            continue;
-        }
-        $opsys = 0; $attr = 0;
-        if ($zip->getExternalAttributesIndex($i, $opsys, $attr) && $opsys === ZipArchive::OPSYS_UNIX) {
-            $mode = ($attr >> 16) & 0170000;
-            if ($mode !== 0 && $mode !== 0100000 && $mode !== 0040000) continue;
-        }
-        $path = $target . implode('/', $parts);
-        if (substr($name, -1) === '/') {
-            if (!is_dir($path)) @mkdir($path, 0775, true);
-            continue;
-        }
-        if (!is_dir(dirname($path))) @mkdir(dirname($path), 0775, true);
-        $real = realpath(dirname($path));
-        if ($real === false || strpos($real . '/', realpath($target) . '/') !== 0 || is_link($path)) continue;
-        $in = $zip->getStream($name);
-        $out = $in === false ? false : @fopen($path, 'wb');
-        if ($out !== false) {
-            // No more than the entry declares, which the library's room was checked against.
-            stream_copy_to_stream($in, $out, (int) ($zip->statIndex($i)['size'] ?? 0));
-            fclose($out);
-        }
-        if ($in !== false) fclose($in);
-    }
-    $zip->close();
-    return true;
-}
 
 switch ($action) {
 case 'getjoblibrary':
     if (!$teacher) break;
-    plx_json(['alljob' => lib_jobs($me['username'], 'SELECT id FROM library ORDER BY n_order', 'joblibrary', 'idlibrary')]);
+    plx_json(['alljob' => lib_jobs($me['username'], false)]);
     break;
 
 case 'getLibrary':
@@ -447,11 +308,7 @@ case 'delLibrary':
     $find = $db->prepare('SELECT folder FROM library WHERE id = ?');
     $find->execute([$nid]);
     $folder = $find->fetchColumn();
-    if (is_string($folder) && lib_plain($folder)) {
-        $path = $lib . $folder;
-        if (is_dir($path) && !is_link($path)) deleteDirectory($path);
-        elseif (is_file($path) || is_link($path)) @unlink($path);
-    }
+    if (is_string($folder) && lib_plain($folder)) lib_remove_item($lib . $folder);
     desk_write('DELETE FROM library WHERE id = ?', [$nid]);
     desk_write('DELETE FROM joblibrary WHERE idlibrary = ?', [$nid]);
     plx_json(['id' => $nid]);
@@ -465,7 +322,7 @@ case 'saveLibrary':
                     lib_flag(lib_cell($row, 5)), lib_size(lib_cell($row, 6), $d_w), lib_size(lib_cell($row, 7), $d_h),
                     lib_size(lib_cell($row, 8), 0), lib_cell($row, 10, 200), lib_cell($row, 0)]);
     }
-    lib_assign(desk_rows('nstulib'), 'joblibrary', 'idlibrary');
+    lib_assign(desk_rows('nstulib'), false);
     break;
 
 case 'savethumb':
@@ -492,20 +349,12 @@ case 'savethumb':
     }
     $height = 40;
     $width = min(2000, max(1, (int) round(40 * $info[0] / $info[1])));
-    // A thumb takes room of the library's too: at most its pixels' bytes, counted before it is stored.
-    $lock = plx_lock(dirname($thumbs), true);
-    if (lib_bytes($lib) + lib_bytes($thumbs) + 4 * $width * $height + 4096 > LIB_MAX_BYTES) {
-        plx_unlock($lock);
+    $saved = lib_store_thumb($source, $info, $jpeg, $width, $height, $thumbs . $name);
+    if ($saved === 'full') {
         plx_json(['full' => true]);
         break;
     }
-    $thumb = imagecreatetruecolor($width, $height);
-    imagealphablending($thumb, false);
-    imagesavealpha($thumb, true);
-    imagecopyresampled($thumb, $source, 0, 0, 0, 0, $width, $height, $info[0], $info[1]);
-    $saved = $jpeg ? imagejpeg($thumb, $thumbs . $name) : imagepng($thumb, $thumbs . $name);
-    plx_unlock($lock);
-    @unlink($file['tmp_name']);
+    plx_drop_upload($file);
     // The page names the thumb only once it is stored.
     if ($saved) plx_json(['saved' => $name]);
     break;
@@ -526,26 +375,14 @@ case 'savefile':
     // Stored under an extension of the type its content has: "x.php" holding a JPEG is "x.jpg".
     $name = lib_stored_name($name, $extensions);
     $path = $lib . $name;
-    // Past the library's room nothing is stored: the upload is left to PHP, which removes it. One
-    // upload at a time is counted and stored (a refusal's exit releases the lock).
-    $lock = plx_lock(dirname($thumbs), true);
-    $adds = $mime === 'application/zip' ? lib_unpacked_bytes($file['tmp_name']) : (int) filesize($file['tmp_name']);
-    if ($adds === null) lib_fail('Failed to extract file.');
-    if (lib_bytes($lib) + lib_bytes($thumbs) + $adds > LIB_MAX_BYTES) {
-        plx_unlock($lock);
+    $refused = [];
+    $stored = lib_store_upload($file, $path, $mime === 'application/zip', $refused);
+    if ($stored === 'full') {
         plx_json(['full' => true]);
         break;
     }
-    if (is_dir($path) || is_link($path) || !move_uploaded_file($file['tmp_name'], $path)) lib_fail('Failed to move uploaded file.');
-    $refused = [];
-    if ($mime === 'application/zip') {
-        if (!lib_unzip($path, $lib, $refused)) {
-            @unlink($path);
-            lib_fail('Failed to extract file.');
-        }
-        @unlink($path);
-    }
-    plx_unlock($lock);
+    if ($stored === 'extract') lib_fail('Failed to extract file.');
+    if ($stored === 'move') lib_fail('Failed to move uploaded file.');
     $new = lib_scan(true);
     // One answer: the first new item (others appear at the next scan of the settings window), and
     // the entries that were left out, for the teacher to be told.
@@ -593,7 +430,7 @@ case 'saveLinks':
                        array_merge($values, [(int) $id]));
         }
     }
-    lib_assign(desk_rows('nstulib'), 'joblink', 'idlink');
+    lib_assign(desk_rows('nstulib'), true);
     break;
 
 case 'delLink':
@@ -606,7 +443,7 @@ case 'delLink':
 
 case 'getjoblink':
     if (!$teacher) break;
-    plx_json(['alljob' => lib_jobs($me['username'], 'SELECT idlink FROM links ORDER BY n_olink', 'joblink', 'idlink')]);
+    plx_json(['alljob' => lib_jobs($me['username'], true)]);
     break;
 }
 ?>

@@ -47,33 +47,6 @@ function desk_user_folder($login, $type, $xestor)
     return xa_personal_folder($login, $type === 'profe' || $type === 'admin');
 }
 
-// Writes the text file $path (in the user's own folder) as the file manager stores a file: ''
-// when written; else why not: 'damaged' (the index cannot be read), 'quota' (past the user's
-// share), 'entries' or 'full' (no room in the index), 'write'.
-function desk_store_text($path, $text)
-{
-    if (xa_index_damaged()) return 'damaged';
-    $lock = plx_lock(xa_work(), true);
-    try {
-        $existed = is_file($path);
-        $old = $existed ? (int) filesize($path) : 0;
-        if (strlen($text) > $old && xa_over_quota('1', strlen($text) - $old, $path)) return 'quota';
-        $doc = xa_index_load();
-        $entry = xa_page_path($path);
-        $new = !xa_entries($doc, $entry);
-        if ($new && !xa_index_put($doc, '1', $entry, '')) return xa_index_refusal($doc);
-        if (@file_put_contents($path, $text, LOCK_EX) === false) return 'write';
-        if ($new && !xa_index_save($doc)) {
-            // No file is kept without its entry.
-            if (!$existed) @unlink($path);
-            return 'write';
-        }
-        return '';
-    } finally {
-        plx_unlock($lock);
-    }
-}
-
 function desk_password_good($password)
 {
     global $pwdMin, $pwdRules;
@@ -198,10 +171,7 @@ case 'getUs':
     $login = desk_plain($me['username']);
     if ($withBoard) {
         $folder = desk_user_folder($login, $myType, $xestorname);
-        if ($folder !== '' && !is_dir($folder) && is_dir(dirname($folder))) {
-            if (!@mkdir($folder, 0777)) exit;
-            if (!plx_placeholder_page($folder, 'XARQUIVOS')) exit;
-        }
+        if (!desk_make_user_folder($folder)) exit;
     }
     // The own folder's name is told to its owner only: the pages build its address from it.
     $own = desk_user_folder($login, $myType, $xestorname);
@@ -279,10 +249,7 @@ case 'saveteachers':
     foreach ($rows as $row) {
         if (count($row) < 2 || !desk_fits($row[1], DESK_MAX_NAME) || trim($row[1]) === '') exit;
     }
-    $db->exec('BEGIN IMMEDIATE');
-    $set = $db->prepare('UPDATE users SET fullsusername = ? WHERE username = ? AND usertype = ?');
-    foreach ($rows as $row) $set->execute([desk_key($row[1]), $row[0], desk_key('profe')]);
-    $db->exec('COMMIT');
+    desk_set_teacher_names($rows);
     desk_ok();
     break;
 
@@ -306,12 +273,7 @@ case 'saveteachergroup':
         $teacher->execute([$row[0], desk_key('profe')]);
         if ((int) $teacher->fetchColumn() === 0) exit;
     }
-    // One transaction: nobody sees the table emptied and half filled again.
-    $db->exec('BEGIN IMMEDIATE');
-    $db->exec('DELETE FROM teachers');
-    $put = $db->prepare('INSERT INTO teachers (teacher,cur,gru) VALUES (?,?,?)');
-    foreach ($rows as $row) $put->execute([$row[0], desk_key($row[1]), desk_key($row[2])]);
-    $db->exec('COMMIT');
+    desk_set_teacher_groups($rows);
     desk_ok();
     break;
 }

@@ -289,6 +289,9 @@ void GenerateChat(formkit::Form &form, shell::PublishMode mode)
                      PageTextForm::PhpHtml);
         const QString index = pagekit::FillTemplate(QStringLiteral(":/server/chat/index.php"), values);
         pagekit::WriteLines(folder + QStringLiteral("index.php"), pagekit::TextLines(index));
+        pagekit::WriteLines(folder + QStringLiteral("php/plexonChatStore.php"),
+                            pagekit::TextLines(pagekit::FillTemplate(QStringLiteral(":/server/chat/plexonChatStore.php"),
+                                                                     {{QStringLiteral("CREDIT"), shell::CreditLine}})));
         pagekit::WriteLines(
             folder + QStringLiteral("js/plexonchat.js"),
             pagekit::TextLines(pagekit::FillTemplate(

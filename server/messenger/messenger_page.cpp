@@ -147,9 +147,17 @@ QStringList ServerScriptLines(const QString &prologue, int pictureHeight,
           QLatin1Char('[') + entries.join(QStringLiteral(", ")) + QLatin1Char(']')}}));
 }
 
+void WriteStoreScript(const QString &phpFolder)
+{
+    pagekit::WriteLines(phpFolder + QStringLiteral("plexonMessengerStore.php"),
+                        pagekit::TextLines(pagekit::FillTemplate(QStringLiteral(":/server/messenger/plexonMessengerStore.php"),
+                                                                 {{QStringLiteral("CREDIT"), shell::CreditLine}})));
+}
+
 void WriteServerScript(const formkit::Form &form, const QString &phpFolder)
 {
     WriteGuardScript(phpFolder);
+    WriteStoreScript(phpFolder);
     pagekit::WriteLines(
         phpFolder + QStringLiteral("plexonMessenger.php"),
         ServerScriptLines(pagekit::AssetText(QStringLiteral(":/server/messenger/users_prologue.php")),

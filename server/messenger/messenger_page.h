@@ -25,8 +25,10 @@ void WritePageCss(const formkit::Form &form, const QString &pageFolder);
 // index.php and js/plexonMessenger.js of the page folder.
 void WriteIndexPage(const formkit::Form &form, const QString &pageFolder);
 void WritePageScript(const formkit::Form &form, const QString &pageFolder);
-// php/plexonMessenger.php (with the safeguards it includes) into phpFolder.
+// php/plexonMessenger.php (with the safeguards and the store it includes) into phpFolder.
 void WriteServerScript(const formkit::Form &form, const QString &phpFolder);
+// php/plexonMessengerStore.php, the one writer of attachments the server script includes.
+void WriteStoreScript(const QString &phpFolder);
 // The server script's text on a prologue (PHP statements without "<?php") that starts the
 // session, includes the safeguards and cfg.php and sets the acting user: $me (his id in posts
 // and lists), $myType ("profe", "admin", or a pupil's kind) and $mayManage (he may open, close

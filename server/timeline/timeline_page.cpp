@@ -338,6 +338,8 @@ void WriteTeacherScript(const formkit::Form &form, const QString &site)
 void WriteServerScript(const formkit::Form &form, const QString &site)
 {
     WriteGuardScript(site + QStringLiteral("php/"));
+    writeTemplate(QStringLiteral(":/server/timeline/plexonTimelineStore.php"),
+                  site + QStringLiteral("php/plexonTimelineStore.php"), {{QStringLiteral("COMMENT_LINES"), commentLines()}});
     writeTemplate(QStringLiteral(":/server/timeline/plexonAjaxJson.php"),
                   site + QStringLiteral("php/plexonAjaxJson.php"),
                   {{QStringLiteral("COMMENT_LINES"), commentLines()},

@@ -11,6 +11,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageAuthenticationCode>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -654,23 +657,66 @@ TEST_F(DesktopRepublishTest, AUsersSiteOfAnotherNameTakesOverTheDatabase)
 }
 
 // A user's account goes only with everything she stored (the import and the desktop's own
-// administration both forget her through desk_forget_rows and desk_forget_files): no script of
-// the desktop deletes a users row by a statement of its own.
+// administration both forget her through desk_forget_rows and desk_forget_files): no script
+// deletes from the users table but desk_forget_rows of plexonDesktop.php. The published PHP's
+// reader finds each statement by PHP's tokenizer, whatever the form of the table's name.
+QJsonArray accountDeletions(const QString &tree)
+{
+    const QString reader = testsupport::sourceFolder() + QStringLiteral("/tests/web/server/published_writers.php");
+    const QString list = testsupport::sourceFolder() + QStringLiteral("/tests/web/server/published_writers.txt");
+    const QString out = runPhp({reader, list, tree});
+    const QJsonDocument found = QJsonDocument::fromJson(out.toUtf8());
+    EXPECT_TRUE(found.isObject()) << out.left(2000).toStdString();
+    return found.object().value(QStringLiteral("deletions")).toArray();
+}
+
 TEST(DesktopForgetting, NoScriptDeletesAnAccountAlone)
 {
-    static const QRegularExpression alone(QStringLiteral("DELETE\\s+FROM\\s+users\\b"), QRegularExpression::CaseInsensitiveOption);
-    QStringList found;
-    QDirIterator scripts(testsupport::sourceFolder() + QStringLiteral("/desktop/assets"), {QStringLiteral("*.php")}, QDir::Files,
-                         QDirIterator::Subdirectories);
-    int read = 0;
-    while (scripts.hasNext()) {
-        const QString path = scripts.next();
-        ++read;
-        if (alone.match(servertest::readText(path)).hasMatch())
-            found << path;
+    if (!phpAvailable())
+        GTEST_SKIP() << "php is not installed";
+    EXPECT_EQ(accountDeletions(testsupport::sourceFolder()), QJsonArray());
+
+    // Each statement alone in a script of the desktop, and the same in the one routine that may.
+    const char *const deletions[] = {
+        "desk_write('DELETE FROM \"users\" WHERE username = ?', [$u]);",
+        "$db->exec(\"delete from Users where 1\");",
+        "$db->prepare('DELETE FROM `users` WHERE username = ?');",
+        "$db->prepare('DELETE   FROM [users]');",
+        "$db->exec('DELETE FROM main.users');",
+        "define('ACCOUNTS', 'users'); desk_write('DELETE FROM ' . ACCOUNTS, []);",
+        "$table = 'users'; $db->exec(\"DELETE FROM $table WHERE 1\");",
+        "$db->exec(\"DELETE FROM {$names['accounts']}\");",
+        "$sql = 'DELETE FROM users WHERE username = ?'; desk_write($sql, [$u]);",
+        "$db->exec('DELETE' . ' FROM users');",
+        "$db->exec(<<<SQL\nDELETE FROM users\nSQL\n);",
+        "$db->exec('DROP TABLE IF EXISTS users');",
+    };
+    const QString tree = QDir::tempPath() + QStringLiteral("/plexon-deletions-") + QString::number(QCoreApplication::applicationPid());
+    QDir(tree).removeRecursively();
+    QDir().mkpath(tree + QStringLiteral("/desktop/assets"));
+    const auto plant = [&tree](const QString &script, const QString &routine, const char *statement) {
+        QDir(tree + QStringLiteral("/desktop/assets")).removeRecursively();
+        QDir().mkpath(tree + QStringLiteral("/desktop/assets"));
+        ASSERT_TRUE(testsupport::writeFile(tree + QStringLiteral("/desktop/assets/") + script,
+                                           QByteArray("<?php\nfunction ") + routine.toUtf8() + "($db, array $users)\n{\n" +
+                                               statement + "\n}\n"));
+    };
+    for (const char *statement : deletions) {
+        plant(QStringLiteral("plexonXML.php"), QStringLiteral("desk_forget_user"), statement);
+        EXPECT_EQ(accountDeletions(tree).size(), 1) << statement;
+        plant(QStringLiteral("plexonXML.php"), QStringLiteral("desk_forget_rows"), statement);
+        EXPECT_EQ(accountDeletions(tree).size(), 1) << statement << " (the routine's name in another script)";
+        plant(QStringLiteral("plexonDesktop.php"), QStringLiteral("desk_forget_rows"), statement);
+        EXPECT_EQ(accountDeletions(tree), QJsonArray()) << statement;
     }
-    EXPECT_GT(read, 5);
-    EXPECT_EQ(found, QStringList());
+    // What deletes no account is not one.
+    for (const char *statement : {"$db->exec('DELETE FROM notes WHERE user = ?');",
+                                  "$db->exec('DELETE FROM joblink WHERE iduser IN (SELECT username FROM users)');",
+                                  "$db->query('SELECT * FROM users');", "$db->exec('DELETE FROM users_old');"}) {
+        plant(QStringLiteral("plexonXML.php"), QStringLiteral("desk_list"), statement);
+        EXPECT_EQ(accountDeletions(tree), QJsonArray()) << statement;
+    }
+    QDir(tree).removeRecursively();
 }
 
 TEST_F(DesktopRepublishTest, ADesktopWhoseDataCannotBeReadIsNeverWrittenOver)

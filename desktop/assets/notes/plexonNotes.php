@@ -5,7 +5,7 @@
 require_once __DIR__ . '/plexonDesktop.php';
 $db = desk_db();
 try {
-{{TABLES}}
+    desk_make_notes_tables($db);
 } catch (Exception $e) {
     exit('Create db failed');
 }

@@ -16,7 +16,7 @@ if ($me === null) exit;
 $db = desk_db();
 // The desktop asks for the day's notes before anyone may have opened the notes page.
 try {
-{{TABLES}}
+    desk_make_notes_tables($db);
 } catch (Exception $e) {
     exit;
 }
@@ -27,23 +27,6 @@ $isTeacher = desk_type($me) !== 'alu';
 define('NOTE_MAX_TITLE', 1000);
 define('NOTE_MAX_COMMENT', 20000);
 define('NOTE_MAX_DATE', 20);
-// The notes one user keeps, and the bytes of their titles and comments as stored: well under what
-// the database and a page that lists a class's notes can hold.
-define('NOTE_MAX_NOTES', 300);
-define('NOTE_MAX_USER_BYTES', 2000000);
-
-// Whether the notes of the stored user $user hold room for one of $bytes more (with $id, the
-// note of that id given those bytes in place of its own). Run inside the write's transaction, so
-// notes sent at once never pass the bound together.
-function notes_room($user, $bytes, $id = null)
-{
-    $find = desk_db()->prepare('SELECT COUNT(*), COALESCE(SUM(LENGTH(CAST(txt AS BLOB)) + LENGTH(CAST(coment AS BLOB))), 0) '
-                               . 'FROM notes WHERE user = ? AND id IS NOT ?');
-    $find->execute([$user, $id]);
-    [$count, $kept] = array_map('intval', $find->fetch(PDO::FETCH_NUM));
-    return ($id !== null || $count < NOTE_MAX_NOTES) && $kept + $bytes <= NOTE_MAX_USER_BYTES;
-}
-
 function notes_full()
 {
     plx_json(['ok' => false, 'refused' => 'full']);
@@ -159,22 +142,9 @@ case 'saveNote':
     $note = notes_posted($isTeacher, 'to');
     $start = plx_post('start');
     if ($note === null || !desk_fits($start, NOTE_MAX_DATE)) break;
-    [$txt, $coment] = [desk_key($note['text']), desk_key($note['coment'])];
-    $db->exec('BEGIN IMMEDIATE');
-    try {
-        if (!notes_room($myUser, strlen($txt) + strlen($coment))) {
-            $db->exec('ROLLBACK');
-            notes_full();
-            break;
-        }
-        $add = $db->prepare('INSERT INTO notes (user, color, start, finish, type, txt, coment) VALUES (?, ?, ?, ?, ?, ?, ?)');
-        $add->execute([$myUser, $note['color'], $start, $note['end'], $note['type'], $txt, $coment]);
-        $id = (int) $db->lastInsertId();
-        $db->exec('COMMIT');
-    } catch (Exception $e) {
-        $db->exec('ROLLBACK');
-        break;
-    }
+    $id = desk_add_note($myUser, $note, $start);
+    if ($id === 0) notes_full();
+    if ($id === null || $id === 0) break;
     if ($note['type'] === '2') notes_set_recipients($id, $note['to']);
     plx_json(['id' => 'P' . $id]);
     break;
@@ -215,24 +185,9 @@ case 'editNote':
     $old = notes_changeable($me, $isTeacher, plx_post('id'));
     $note = notes_posted($isTeacher, 'userlist');
     if ($old === null || $note === null) break;
-    // A note made longer takes room of its writer's bound.
-    [$txt, $coment] = [desk_key($note['text']), desk_key($note['coment'])];
-    $db->exec('BEGIN IMMEDIATE');
-    try {
-        $fits = notes_room($old['user'], strlen($txt) + strlen($coment), (int) $old['id']);
-        $changed = $fits ? $db->prepare('UPDATE notes SET color = ?, type = ?, finish = ?, txt = ?, coment = ? WHERE id = ?') : null;
-        if ($changed !== null)
-            $changed->execute([$note['color'], $note['type'], $note['end'], $txt, $coment, $old['id']]);
-        $db->exec('COMMIT');
-    } catch (Exception $e) {
-        $db->exec('ROLLBACK');
-        break;
-    }
-    if (!$fits) {
-        notes_full();
-        break;
-    }
-    if ($changed->rowCount() < 1) break;
+    $changed = desk_change_note($old, $note);
+    if ($changed === 'full') notes_full();
+    if ($changed !== 'changed') break;
     desk_write('DELETE FROM jobnotes WHERE idnote = ?', [$old['id']]);
     notes_set_recipients($old['id'], $note['to']);
     plx_json(['ok' => true]);

@@ -14,7 +14,7 @@ if (function_exists("slogin_forget_since")) {
     slogin_forget_since($store, function ($logins) use ($store) {
         $lock = plexon_lock($store);
         foreach ($logins as $login) {
-            @unlink(plexon_file($store, $login));
+            plexon_forget(plexon_file($store, $login));
         }
         if ($lock !== false) {
             flock($lock, LOCK_UN);
@@ -105,6 +105,21 @@ function plexon_int($value, $min, $max)
     }
     $n = (int)$value;
     return $n >= $min && $n <= $max ? $n : null;
+}
+
+// A learner's results file written whole, under plexon_lock: a new run drops the oldest jobs
+// until the file fits PLEXON_FILE_BYTES, a deletion only makes it smaller.
+function plexon_write($file, $xml)
+{
+    return @file_put_contents($file, $xml, LOCK_EX) !== false;
+}
+
+// A removed learner's results file, gone.
+function plexon_forget($file)
+{
+    if (is_file($file)) {
+        @unlink($file);
+    }
 }
 
 // One run at a time reads, changes and writes a learner's file, so runs
@@ -232,7 +247,7 @@ if ($action === "new") {
         $root->removeChild($root->firstChild);
         $xml = $doc->saveXML();
     }
-    @file_put_contents($file, $xml, LOCK_EX);
+    plexon_write($file, $xml);
     echo "{}";
     exit;
 }
@@ -315,7 +330,7 @@ if ($action === "delItem") {
         foreach ($gone as $job) {
             $job->parentNode->removeChild($job);
         }
-        @file_put_contents($file, $doc->saveXML(), LOCK_EX);
+        plexon_write($file, $doc->saveXML());
     }
     echo "{}";
     exit;

@@ -9,6 +9,7 @@ $slogin_pagetitle = "{{LOGIN_TITLE}}";
 $slogin_pageheading = "{{LOGIN_HEADING}}";
 include_once ("{{USERS_LIB}}");
 require_once __DIR__ . "/php/plexonGuard.php";
+require_once __DIR__ . "/php/plexonChatStore.php";
 set_time_limit(0);
 // The longest line a user may write, and the largest log: its lines and its bytes are shared out
 // evenly among the users the site lists, and the oldest lines of whoever holds more than her
@@ -16,6 +17,7 @@ set_time_limit(0);
 // first).
 define("CHAT_LINE_CHARS", {{LINE_CHARS}});
 define("CHAT_LOG_BYTES", 512000);
+define("CHAT_MAX_LINES", {{MAX_LINES}});
 // The lines the chat writes of a user's coming and going, after her name.
 define("CHAT_JOINED", " {{JOINED}}");
 define("CHAT_LEFT", " {{LEFT}}");
@@ -23,20 +25,7 @@ define("CHAT_BACK", " {{BACK}}");
 $chat_dir = __DIR__ . "/plexonWorkFiles/{{DATA_FOLDER}}";
 $chat_log = $chat_dir . "/log.txt";
 $chat_user = htmlspecialchars((string)$slogin_Username, ENT_QUOTES | ENT_SUBSTITUTE, "UTF-8");
-if (!file_exists($chat_log)) {
-    if (!is_dir($chat_dir)) {
-        @mkdir($chat_dir, 0775, true);
-    }
-    $chat_new = @fopen($chat_log, "x");
-    if ($chat_new !== false) {
-        if (flock($chat_new, LOCK_EX)) {
-            fwrite($chat_new, "1\n<span class=\"sistema\">" . date("d-n-y, H:i:s") . "</span>");
-            fflush($chat_new);
-            flock($chat_new, LOCK_UN);
-        }
-        fclose($chat_new);
-    }
-}
+chat_make_log();
 
 // The newest lines of the log, at most CHAT_LOG_BYTES, as whole pairs of index and line.
 function chat_head($handle)
@@ -79,58 +68,6 @@ function chat_owner($line)
     return "";
 }
 
-// Adds a line; one exclusive lock covers the read and the rewrite, so two writers never start
-// from the same old log. The log keeps at most its lines and its bytes: past either, the oldest
-// lines of whoever holds more than her share of it go (plx_fair_trim). False, with nothing
-// written, when the new line takes more than one user's share of its bytes: it could not be kept.
-function escribir($t)
-{
-    global $chat_log;
-    $numlineas = {{MAX_LINES}};
-    $handle = @fopen($chat_log, "c+");
-    if ($handle === false) {
-        return true;
-    }
-    $refused = false;
-    if (flock($handle, LOCK_EX)) {
-        $lines = explode("\n", chat_head($handle));
-        $index = (int)trim($lines[0]) + 1;
-        // The pairs of index and line, oldest first, the new one last.
-        $pairs = [];
-        for ($i = count($lines) - count($lines) % 2 - 2; $i >= 0; $i -= 2) {
-            $pairs[] = [$lines[$i], $lines[$i + 1]];
-        }
-        $pairs[] = [(string)$index, $t];
-        $users = plx_listed_users();
-        $refused = strlen($index . $t) + 2 > plx_even_share($users, CHAT_LOG_BYTES);
-        foreach ($refused ? [] : [false, true] as $bytes) {
-            $records = [];
-            foreach ($pairs as [$number, $line]) {
-                $records[] = [chat_owner($line), $bytes ? strlen($number) + strlen($line) + 2 : 1];
-            }
-            $dropped = plx_fair_trim($users, $records, $bytes ? CHAT_LOG_BYTES : $numlineas);
-            $refused = in_array(count($pairs) - 1, $dropped, true);
-            if ($refused) {
-                break;
-            }
-            $pairs = array_values(array_diff_key($pairs, array_flip($dropped)));
-        }
-        if (!$refused) {
-            $text = [];
-            foreach (array_reverse($pairs) as [$number, $line]) {
-                array_push($text, $number, $line);
-            }
-            rewind($handle);
-            ftruncate($handle, 0);
-            fwrite($handle, implode("\n", $text));
-            fflush($handle);
-        }
-        flock($handle, LOCK_UN);
-    }
-    fclose($handle);
-    return !$refused;
-}
-
 function chat_system($text)
 {
     return "<span class=\"sistema\">" . $text . "</span>";
@@ -149,50 +86,6 @@ function salidaAnunciada()
     return ($e !== false && $s < $e) || ($l !== false && $s < $l);
 }
 
-// Users the teacher removed since: the lines they wrote, and the chat's own lines of their
-// coming and going, go before anything is served; the others' lines stay as they are.
-function chat_forget(array $logins)
-{
-    global $chat_log;
-    $handle = @fopen($chat_log, "c+");
-    if ($handle === false) {
-        return false;
-    }
-    flock($handle, LOCK_EX);
-    $lines = explode("\n", chat_head($handle));
-    $theirs = [];
-    foreach ($logins as $login) {
-        $name = htmlspecialchars((string)$login, ENT_QUOTES | ENT_SUBSTITUTE, "UTF-8");
-        $theirs[] = "<span class=\"user\">" . $name . "</span>: ";
-        // Her coming and going by her name, in whichever language a publication wrote it.
-        $theirs[] = "<span class=\"sistema\">" . $name . " ";
-    }
-    $kept = [];
-    for ($i = 0; $i + 1 < count($lines); $i += 2) {
-        $line = $lines[$i + 1];
-        $hers = false;
-        foreach ($theirs as $start) {
-            $hers = $hers || strncmp($line, $start, strlen($start)) === 0;
-        }
-        if (!$hers) {
-            array_push($kept, $lines[$i], $line);
-        }
-    }
-    if (count($kept) !== count($lines) - count($lines) % 2) {
-        // A new first index, so that every open page shows the log again.
-        if ($kept === []) {
-            $kept = ["", chat_system(date("d-n-y, H:i:s"))];
-        }
-        $kept[0] = (string)((int)trim($lines[0]) + 1);
-        rewind($handle);
-        ftruncate($handle, 0);
-        fwrite($handle, implode("\n", $kept));
-        fflush($handle);
-    }
-    flock($handle, LOCK_UN);
-    fclose($handle);
-    return true;
-}
 if (function_exists("slogin_forget_since")) {
     slogin_forget_since($chat_dir, "chat_forget");
 }

@@ -232,8 +232,8 @@ function forget_entries(array $logins)
     $ok = $doc === null ? !is_file($dataFile) : (!drop_entries($doc, array_fill_keys($logins, true)) || plx_save_xml($doc, $dataFile));
     plx_unlock($lock);
     foreach ($logins as $login)
-        if (plx_file_login($login) && is_file(__DIR__ . '/../plexonWorkFiles/avatars/' . $login . '.jpg'))
-            @unlink(__DIR__ . '/../plexonWorkFiles/avatars/' . $login . '.jpg');
+        if (plx_file_login($login))
+            plx_remove_file(__DIR__ . '/../plexonWorkFiles/avatars/' . $login . '.jpg', __DIR__ . '/../plexonWorkFiles/avatars');
     return $ok;
 }
 if (function_exists('slogin_forget_since')) slogin_forget_since($dataFolder, 'forget_entries');
@@ -360,7 +360,7 @@ if ($action === 'saveAvatar') {
     }
     $declared = is_string($file['type'] ?? null) ? $file['type'] : '';
     if ($declared !== 'image/jpeg' && $declared !== 'image/pjpeg') {
-        @unlink($file['tmp_name']);
+        plx_drop_upload($file);
         plx_text('Foto non válida');
         exit;
     }
@@ -370,7 +370,7 @@ if ($action === 'saveAvatar') {
         $stored = plx_write_avatar($image, __DIR__ . '/../plexonWorkFiles/avatars/' . $user . '.jpg');
         imagedestroy($image);
     }
-    @unlink($file['tmp_name']);
+    plx_drop_upload($file);
     plx_json(['item' => $stored ? 1 : 0]);
     exit;
 }

@@ -181,7 +181,7 @@ function plx_delete_answers($user)
     $file = plx_answer_file($user);
     if ($file === null) return false;
     $lock = plx_lock($folderN, true);
-    $ok = is_file($file) && @unlink($file);
+    $ok = plx_remove_file($file, $folderN);
     plx_unlock($lock);
     return $ok;
 }
@@ -205,7 +205,7 @@ function plx_forget_answers(array $logins)
     $lock = plx_lock($folderN, true);
     foreach ($logins as $login) {
         $file = plx_answer_file($login);
-        if ($file !== null && is_file($file)) @unlink($file);
+        if ($file !== null) plx_remove_file($file, $folderN);
     }
     plx_unlock($lock);
     return true;

@@ -468,6 +468,25 @@ function plx_write_avatar($image, $target)
 
 // ---- uploads and paths ----
 
+// Removes the plain file $path when it lies below $folder (a link, a folder or anything outside
+// the store is left as it is): what a store removes only shrinks it. True when it is gone.
+function plx_remove_file($path, $folder)
+{
+    $base = realpath($folder);
+    $real = is_string($path) && !is_link($path) ? realpath($path) : false;
+    if ($base === false || $real === false || !is_file($real) || strncmp($real, $base . '/', strlen($base) + 1) !== 0)
+        return false;
+    return @unlink($real);
+}
+
+// Removes the temporary file of a refused upload ($_FILES' entry) at once rather than at the end
+// of the request; anything that is no upload of this request is left alone.
+function plx_drop_upload($file)
+{
+    $temporary = is_array($file) ? ($file['tmp_name'] ?? ($file['tmp'] ?? null)) : $file;
+    if (is_string($temporary) && is_uploaded_file($temporary)) @unlink($temporary);
+}
+
 // Writes the page of a folder made for a user, which lists nothing: PHP that prints nothing (the
 // blank after the opening tag makes it PHP; without it the whole text is sent as it stands).
 // False when it cannot be written.

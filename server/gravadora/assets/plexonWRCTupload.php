@@ -48,7 +48,7 @@ $doc->documentElement->appendChild(plx_rec_element($doc, [
     'name' => plx_rec_stored($name), 'type' => $type, 'usr' => $me, 'ord' => '0', 'word' => $word,
     'datetime' => date('d-m-Y H:i:s'), 'coment' => $coment]));
 $saved = plx_save_xml($doc, plx_rec_path());
-if (!$saved) @unlink(plx_rec_store_folder() . $name);
+if (!$saved) plx_remove_file(plx_rec_store_folder() . $name, plx_rec_store_folder());
 plx_unlock($lock);
 if ($saved) plx_json(['status' => 'Ok']);
 else plx_rec_refuse('upload');

@@ -3,6 +3,7 @@
 // Server script of the messenger: conversations, settings, avatars and attachments. The
 // writer, the reader and the rights come from the session, never from request fields.
 {{PROLOGUE}}
+require_once __DIR__ . '/plexonMessengerStore.php';
 @date_default_timezone_set({{TIME_ZONE}});
 
 // Limits that keep one user from making the page too large for everyone: the characters of a
@@ -54,11 +55,11 @@ function forget_users(array $logins)
         }
     $ok = !$removed || plx_save_xml($doc, $xmlPath);
     foreach (is_dir($mediaDir) ? (scandir($mediaDir) ?: []) : [] as $name)
-        if (isset($gone[(string) attachment_sender($name)]) && is_file($mediaDir . $name)) @unlink($mediaDir . $name);
+        if (isset($gone[(string) attachment_sender($name)])) plx_remove_file($mediaDir . $name, $mediaDir);
     plx_unlock($lock);
     foreach ($logins as $login) {
         $avatar = __DIR__ . '/../plexonWorkFiles/avatars/avatar_' . $login . '.jpg';
-        if (plx_file_login($login) && is_file($avatar)) @unlink($avatar);
+        if (plx_file_login($login)) plx_remove_file($avatar, dirname($avatar));
     }
     return $ok;
 }
@@ -398,7 +399,7 @@ if ($action === 'delPosts') {
         $name = attachment_of($delefile);
         if ($name !== null && attachment_sender($name) === $from && strpos($text, $delefile) !== false) {
             $target = plx_confined_path($name, [$mediaDir]);
-            if ($target !== null && is_file($target)) @unlink($target);
+            if ($target !== null) plx_remove_file($target, $mediaDir);
         }
         break;
     }
@@ -451,7 +452,7 @@ if ($action === 'changeAvatar') {
     if ($file !== null) {
         $declared = is_string($file['type'] ?? null) ? $file['type'] : '';
         if ($declared !== 'image/jpeg' && $declared !== 'image/pjpeg') {
-            @unlink($file['tmp_name']);
+            plx_drop_upload($file);
             plx_text('Foto non válida');
             plx_unlock($lock);
             exit;
@@ -461,7 +462,7 @@ if ($action === 'changeAvatar') {
             plx_write_avatar($image, __DIR__ . '/../plexonWorkFiles/avatars/avatar_' . $me . '.jpg');
             imagedestroy($image);
         }
-        @unlink($file['tmp_name']);
+        plx_drop_upload($file);
     }
 }
 
@@ -473,12 +474,12 @@ if ($action === 'saveFile') {
     $answer = ['namefile' => 'X'];
     if ($file !== null && $isOpen !== 'Y') {
         // While the messenger is closed nothing is posted, so nothing is stored either.
-        @unlink($file['tmp_name']);
+        plx_drop_upload($file);
         $answer['error'] = 'closed';
     } elseif ($file !== null) {
         $declared = is_string($file['type'] ?? null) ? $file['type'] : '';
         if (!isset($types[$declared])) {
-            @unlink($file['tmp_name']);
+            plx_drop_upload($file);
             plx_text('Foto non válida -->' . htmlspecialchars($declared, ENT_QUOTES, 'UTF-8'));
             plx_unlock($lock);
             exit;
@@ -490,47 +491,22 @@ if ($action === 'saveFile') {
         $used = 0;
         $posts = load_posts(false);
         foreach (attachments_of($me) as $old => list($bytes, $changed)) {
-            if ($changed < time() - PLX_UNPOSTED_SECONDS && !attachment_posted($old, $posts)) @unlink($mediaDir . $old);
+            if ($changed < time() - PLX_UNPOSTED_SECONDS && !attachment_posted($old, $posts)) plx_remove_file($mediaDir . $old, $mediaDir);
             else $used += $bytes;
         }
         $name = plx_one_dot_name($me . '_' . bin2hex(random_bytes(16)) . $extension);
         $target = $mediaDir . $name;
-        if (!is_dir($mediaDir)) @mkdir($mediaDir, 0755);
         if (plx_file_login($me) && in_array($real, $contents, true)) {
-            $written = false;
-            if ($extension === '.jpg' || $extension === '.png') {
-                $info = @getimagesize($file['tmp_name']);
-                $wanted = $extension === '.jpg' ? IMAGETYPE_JPEG : IMAGETYPE_PNG;
-                if (is_array($info) && $info[2] === $wanted && $info[0] > 0 && $info[1] > 0 && $info[0] * $info[1] <= 40000000) {
-                    $image = $extension === '.jpg' ? @imagecreatefromjpeg($file['tmp_name']) : @imagecreatefrompng($file['tmp_name']);
-                    if ($image !== false) {
-                        $width = $info[0];
-                        $height = $info[1];
-                        if ($height >= $altomax) {
-                            $width = max(1, (int) round($altomax * $info[0] / $info[1]));
-                            $height = $altomax;
-                        }
-                        $canvas = imagecreatetruecolor($width, $height);
-                        imagecopyresampled($canvas, $image, 0, 0, 0, 0, $width, $height, $info[0], $info[1]);
-                        $written = $extension === '.jpg' ? imagejpeg($canvas, $target) : imagepng($canvas, $target);
-                        imagedestroy($canvas);
-                        imagedestroy($image);
-                    }
-                }
-            } else {
-                $written = move_uploaded_file($file['tmp_name'], $target);
-            }
-            // What the user keeps, this file with it, stays within the room of one user.
-            if ($written && $used + (int) filesize($target) > PLX_ATTACHMENT_BYTES) {
-                @unlink($target);
+            $stored = messenger_store_attachment($file, $target, $extension, $used, $altomax);
+            if ($stored === 'quota') {
                 // A refusal by the user's room answers as one.
                 http_response_code(403);
                 $answer['error'] = 'quota';
-            } elseif ($written) {
+            } elseif ($stored === 'stored') {
                 $answer['namefile'] = $mediaAddress . $name;
             }
         }
-        @unlink($file['tmp_name']);
+        plx_drop_upload($file);
     }
     plx_json($answer);
 }

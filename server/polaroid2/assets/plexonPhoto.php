@@ -85,6 +85,6 @@ function plx_photo_clean($job)
 // The wall as the pages get it, written photo by photo.
 function plx_photo_print_jobs($fields)
 {
-    plx_wall_print_jobs($fields, 'plx_photo_clean');
+    plx_wall_print_jobs($fields, function ($job) { return plx_photo_clean($job); });
 }
 ?>

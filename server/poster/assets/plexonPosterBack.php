@@ -61,18 +61,6 @@ function poster_decode($file, $type)
     return false;
 }
 
-function poster_write_picture($image, $type, $width, $height, $target)
-{
-    $copy = imagecreatetruecolor($width, $height);
-    imagealphablending($copy, false);
-    imagesavealpha($copy, true);
-    imagecopyresized($copy, $image, 0, 0, 0, 0, $width, $height, imagesx($image), imagesy($image));
-    $ok = $type === IMAGETYPE_JPEG ? imagejpeg($copy, $target)
-        : ($type === IMAGETYPE_GIF ? imagegif($copy, $target) : imagepng($copy, $target));
-    imagedestroy($copy);
-    return $ok;
-}
-
 function poster_type_extension($type)
 {
     return $type === IMAGETYPE_JPEG ? 'jpg' : ($type === IMAGETYPE_GIF ? 'gif' : 'png');
@@ -146,7 +134,7 @@ if ($action === 'saveBack') {
         $stem = preg_replace('/[^A-Za-z0-9_.-]/', '_', $name);
         $stored = $board . '/back/' . plx_one_dot_name($stem . '_back.' . $extension);
         for ($n = 2; file_exists($stored); ++$n) $stored = $board . '/back/' . plx_one_dot_name($stem . '_' . $n . '_back.' . $extension);
-        if (!move_uploaded_file($upload['tmp'], $stored)) {
+        if (!poster_store_upload($doc, $board, $upload, $stored, $back)) {
             plx_unlock($lock);
             poster_refuse('failed');
         }
@@ -155,11 +143,11 @@ if ($action === 'saveBack') {
     $css .= 'background-color:#' . poster_hex(plx_get('color')) . '|background-position:' . $position . '|background-repeat:' . $repeat . '|';
     poster_lock_fields($back, false);
     poster_set($back, 'usr', poster_user());
-    foreach (['coment', 'alt', 'innerHtml', 'link'] as $field) poster_set($back, $field, '-');
+    foreach (['coment', 'alt', 'innerHtml', 'link'] as $name) poster_set($back, $name, '-');
     poster_set($back, 'css', $css);
     poster_set($back, 'dt', poster_now());
     $saved = poster_save($doc, $board);
-    if (!$saved && $stored !== null) @unlink($stored);
+    if (!$saved && $stored !== null) poster_remove_files($board, [$stored]);
     // The picture no longer shown (a new one, or none), unless another object shows it.
     if ($saved) poster_unlink_unnamed($doc, $board, $old);
     plx_unlock($lock);
@@ -183,8 +171,8 @@ if ($action === 'saveImage' || $action === 'saveMedia') {
     // before anything is written, and what was written goes again when the object is not stored.
     $lockFiles = plx_lock($board, true);
     $doc = poster_objects($board);
-    $refuse = function ($reason, $written = []) use ($lockFiles) {
-        foreach ($written as $file) @unlink($file);
+    $refuse = function ($reason, $written = []) use ($lockFiles, $board) {
+        poster_remove_files($board, $written);
         plx_unlock($lockFiles);
         poster_refuse($reason);
     };
@@ -203,7 +191,7 @@ if ($action === 'saveImage' || $action === 'saveMedia') {
         $ok = poster_write_picture($image, $type, $large, max(1, (int) round($large * $ratio)), $written[0])
             && poster_write_picture($image, $type, $small, max(1, (int) round($small * $ratio)), $written[1]);
         imagedestroy($image);
-        @unlink($upload['tmp']);
+        plx_drop_upload($upload);
         $css = 'text-align:' . (in_array(plx_post('fontAliImg'), ['left', 'right', 'center', 'justify'], true) ? plx_post('fontAliImg') : 'left')
              . '|transform:rotate(' . poster_number(plx_post('xiroImg'), -360, 360, 0) . 'deg)|opacity:' . poster_number(plx_post('transparenciaImg'), 0, 1, 1)
              . '|border-style:solid|border-width:' . (int) poster_number(plx_post('bordeImg'), 0, 50, 0) . 'px|padding:0px|border-color:#' . poster_hex(plx_post('cBorde')) . '|';
@@ -214,7 +202,7 @@ if ($action === 'saveImage' || $action === 'saveMedia') {
     } else {
         $stored = poster_stored_name([$board . '/media'], $extension);
         $written = [$board . '/media/' . $stored];
-        $ok = move_uploaded_file($upload['tmp'], $written[0]);
+        $ok = poster_store_upload($doc, $board, $upload, $written[0]);
         $object = [in_array($extension, ['mp4', 'webm', 'ogv'], true) ? 'Video' : 'Audio', '-', '-',
                    '../' . folderWork . $folderG . '/media/' . $stored, '-', 'background-image:none|'];
     }

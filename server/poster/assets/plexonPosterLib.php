@@ -569,5 +569,133 @@ function poster_forget(array $logins)
     }
     return $done;
 }
+// ---- the files of a board's objects ----
+
+// Stores an upload as $target, a new file in the board's own folders, once it fits the
+// uploader's share of the board (poster_has_room; $skip: the object it replaces), under the
+// board's lock the caller holds. False when it was not stored.
+function poster_store_upload(DOMDocument $doc, $board, array $upload, $target, $skip = null)
+{
+    $folder = realpath(dirname($target));
+    $base = realpath($board);
+    if ($folder === false || $base === false || strncmp($folder . '/', $base . '/', strlen($base) + 1) !== 0
+        || file_exists($target) || !poster_has_room($doc, $board, (int) $upload['size'], $skip)) return false;
+    return move_uploaded_file($upload['tmp'], $target);
+}
+
+// A picture resized to $width x $height written as $target (the caller counts what it wrote
+// against the uploader's share and removes it when it does not fit).
+function poster_write_picture($image, $type, $width, $height, $target)
+{
+    $copy = imagecreatetruecolor($width, $height);
+    imagealphablending($copy, false);
+    imagesavealpha($copy, true);
+    imagecopyresized($copy, $image, 0, 0, 0, 0, $width, $height, imagesx($image), imagesy($image));
+    $ok = $type === IMAGETYPE_JPEG ? imagejpeg($copy, $target)
+        : ($type === IMAGETYPE_GIF ? imagegif($copy, $target) : imagepng($copy, $target));
+    imagedestroy($copy);
+    return $ok;
+}
+
+// Removes files written for an object that was not stored, within the board's folder.
+function poster_remove_files($board, array $files)
+{
+    foreach ($files as $file) plx_remove_file($file, $board);
+}
+
+// ---- the class desktop's boards, one a pupil ----
+
+// Deletes a folder with everything in it; what cannot be deleted stays.
+function poster_delete_folder($dir)
+{
+    if (!is_dir($dir) || is_link($dir)) return;
+    foreach (scandir($dir) ?: [] as $entry) {
+        if ($entry === '.' || $entry === '..') continue;
+        $path = $dir . '/' . $entry;
+        if (is_dir($path) && !is_link($path)) poster_delete_folder($path);
+        else @unlink($path);
+    }
+    @rmdir($dir);
+}
+
+// Copies a folder into target, sub-folders included; a source that is a file is copied as a file.
+function poster_copy_folder($source, $target)
+{
+    if (!is_dir($source)) {
+        @copy($source, $target);
+        return;
+    }
+    @mkdir($target);
+    foreach (scandir($source) ?: [] as $entry) {
+        if ($entry === '.' || $entry === '..' || $entry === '.lock.php') continue;
+        poster_copy_folder($source . '/' . $entry, $target . '/' . $entry);
+    }
+}
+
+// Inside a class desktop a poster of one board per pupil follows the desktop's pupils: a pupil
+// who left loses the board, a new pupil gets a copy of the template board. The desktop's user
+// database is only read, and when it cannot be read, or names nobody, nothing changes: a
+// missing database must not delete every pupil's work.
+function poster_desktop_upkeep()
+{
+    if (postertype !== '1' || prof2 !== '../') return;
+    // The desktop's root is where the users site lies, however deep the poster sits (an item of
+    // its library, or a page of a web space there).
+    $keyFile = __DIR__ . '/../' . profUname . 'php/paraUsu.php';
+    if (!is_file($keyFile)) return;
+    // The desktop's key file also names the users site, as para.php does.
+    @include_once $keyFile;
+    if (!function_exists('encod') || !function_exists('decod') || !defined('keynum') || !defined('dbFolder')) return;
+    $database = dirname(realpath($keyFile), 2) . '/' . dbFolder . '/' . uName . '.db';
+    if (!is_file($database)) return;
+    try {
+        $db = new PDO('sqlite:' . $database, null, null,
+                      [PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION, PDO::SQLITE_ATTR_OPEN_FLAGS => PDO::SQLITE_OPEN_READONLY]);
+        $db->setAttribute(PDO::ATTR_TIMEOUT, 2);
+        $everybody = [];
+        foreach ($db->query('SELECT username FROM users')->fetchAll(PDO::FETCH_COLUMN) as $name) $everybody[] = (string) $name;
+        $query = $db->prepare('SELECT username FROM users WHERE usertype <> ? AND usertype <> ?');
+        $query->execute([encod('profe', keynum), encod('admin', keynum)]);
+        $pupils = [];
+        foreach ($query->fetchAll(PDO::FETCH_COLUMN) as $name) $pupils[] = trim(decod((string) $name, keynum));
+        $db = null;
+    } catch (Exception $e) {
+        return;
+    }
+    if (count($everybody) === 0) return;
+    $work = poster_work_folder();
+    $lock = plx_lock($work, true);
+    $doc = poster_folder_list();
+    if ($doc === null) {
+        plx_unlock($lock);
+        return;
+    }
+    $changed = false;
+    $max = 0;
+    foreach (iterator_to_array($doc->getElementsByTagName('folder')) as $folder) {
+        $max = max($max, (int) plx_child_text($folder, 'id'));
+        $user = trim(plx_child_text($folder, 'folderUsu'));
+        if (in_array(encod($user, keynum), $everybody, true)) continue;
+        $name = trim(plx_child_text($folder, 'folderName'));
+        $board = substr($name, strlen('../' . folderWork));
+        if (strpos($name, '../' . folderWork) === 0 && poster_valid_board_name($board) && $board !== 'dummy')
+            poster_delete_folder($work . $board);
+        $folder->parentNode->removeChild($folder);
+        $changed = true;
+    }
+    if ($changed) plx_save_xml($doc, $work . 'foldersWork.xml');
+    foreach ($pupils as $user) {
+        if (!poster_valid_board_name($user) || $user === 'dummy' || file_exists($work . $user)) continue;
+        poster_copy_folder($work . 'dummy', $work . $user);
+        $folder = $doc->createElement('folder');
+        $doc->documentElement->appendChild($folder);
+        $values = ['id' => (string) ++$max, 'title' => $user, 'thumb' => '',
+                   'folderName' => '../' . folderWork . $user, 'folderUsu' => $user];
+        foreach ($values as $field => $value) plx_add_child($doc, $folder, $field, $value);
+        plx_save_xml($doc, $work . 'foldersWork.xml');
+    }
+    plx_unlock($lock);
+}
+
 if (function_exists('slogin_forget_since')) slogin_forget_since(poster_work_folder(), 'poster_forget');
 ?>

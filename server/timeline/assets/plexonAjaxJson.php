@@ -6,6 +6,7 @@
 // from the session and this script, never from request fields; every change is a POST of this
 // site's pages (plx_same_origin), made under one lock.
 require_once __DIR__ . '/plexonGuard.php';
+require_once __DIR__ . '/plexonTimelineStore.php';
 plx_start_session();
 $slogin_noauthpage = 0;
 $slogin_pagetitle = "";
@@ -159,56 +160,6 @@ function plx_remove_event(DOMDocument $doc, $id)
     foreach ($doc->getElementsByTagName('event') as $event)
         if ($event->getAttribute('id') === $id) $gone[] = $event;
     foreach ($gone as $event) $event->parentNode->removeChild($event);
-}
-
-function plx_delete_event($owner, $n, $withPictures)
-{
-    global $datos_directory, $orig_directory, $thumb_directory, $xml_file;
-    $id = $owner . '_' . $n;
-    $path = $datos_directory . $id . '.txt';
-    $lines = plx_read_lines($path);
-    if ($withPictures && $lines !== null) {
-        $image = trim(plx_line($lines, 17));
-        if (preg_match('/^[A-Za-z0-9_.@-]+_[0-9]{1,6}\.(jpg|gif|png)$/', $image) === 1) {
-            @unlink($orig_directory . $image);
-            @unlink($thumb_directory . $image);
-        }
-    }
-    @unlink($path);
-    $doc = plx_load_data();
-    plx_remove_event($doc, $id);
-    plx_save_xml($doc, $xml_file);
-}
-
-// The picture at $width pixels wide, proportions kept, scaled without resampling, written in
-// the upload's own format.
-function plx_write_picture($image, $type, $width, $target)
-{
-    $w = imagesx($image);
-    $h = imagesy($image);
-    $height = max(1, (int) round($width * $h / $w));
-    // A very tall picture is made narrower, so that no picture stored is higher than 4000
-    // pixels (GD would allocate the whole of it).
-    if ($height > 4000) {
-        $width = max(1, (int) round(4000 * $w / $h));
-        $height = 4000;
-    }
-    $scaled = imagecreatetruecolor($width, $height);
-    if ($type !== IMAGETYPE_JPEG) {
-        imagealphablending($scaled, false);
-        imagesavealpha($scaled, true);
-        imagefill($scaled, 0, 0, imagecolorallocatealpha($scaled, 0, 0, 0, 127));
-    }
-    imagecopyresized($scaled, $image, 0, 0, 0, 0, $width, $height, $w, $h);
-    $temporary = $target . '.' . bin2hex(random_bytes(6)) . '.tmp';
-    $ok = $type === IMAGETYPE_JPEG ? imagejpeg($scaled, $temporary)
-        : ($type === IMAGETYPE_GIF ? imagegif($scaled, $temporary) : imagepng($scaled, $temporary));
-    imagedestroy($scaled);
-    if (!$ok || !@rename($temporary, $target)) {
-        @unlink($temporary);
-        return false;
-    }
-    return true;
 }
 
 function plx_field($name, $chars)
@@ -366,7 +317,7 @@ if ($action === 'all') {
             $picture = $kind === IMAGETYPE_JPEG ? @imagecreatefromjpeg($upload['tmp'])
                 : ($kind === IMAGETYPE_GIF ? @imagecreatefromgif($upload['tmp']) : @imagecreatefrompng($upload['tmp']));
         }
-        @unlink($upload['tmp']);
+        plx_drop_upload($upload);
         if (!$picture) {
             plx_unlock($lock);
             plx_text(PLX_BAD_PHOTO_TEXT);
@@ -422,13 +373,9 @@ if ($action === 'all') {
         plx_write_picture($picture, $kind, 200, $thumb_directory . $image);
         imagedestroy($picture);
         // A picture of another kind replaces the one the event showed, which goes.
-        if ($oldImage !== '' && $oldImage !== $image
-            && preg_match('/^[A-Za-z0-9_.@-]+_[0-9]{1,6}\.(jpg|gif|png)$/', $oldImage) === 1) {
-            @unlink($orig_directory . $oldImage);
-            @unlink($thumb_directory . $oldImage);
-        }
+        if ($oldImage !== $image) plx_remove_pictures($oldImage);
     }
-    if (@file_put_contents($datos_directory . $id . '.txt', $text, LOCK_EX) === false) {
+    if (!plx_write_event($id, $text)) {
         plx_unlock($lock);
         plx_text(PLX_NOT_CREATED_TEXT);
         exit;

@@ -121,7 +121,7 @@ function plx_wall_refuse_room($room)
 
 // Every note of the wall, file by file in name order, with the fields of the page type, handed
 // to $visit one at a time (a wall of large items is never held whole).
-function plx_wall_each_job($fields, $visit)
+function plx_wall_each_job($fields, Closure $visit)
 {
     $lock = plx_lock(plx_wall_folder(), false);
     foreach (plx_wall_files() as $file) {
@@ -145,7 +145,7 @@ function plx_wall_jobs($fields)
 }
 
 // The wall as a JSON array, written item by item; $clean may change an item on its way out.
-function plx_wall_print_jobs($fields, $clean = null)
+function plx_wall_print_jobs($fields, ?Closure $clean = null)
 {
     header('Content-Type: application/json; charset=utf-8');
     header('X-Content-Type-Options: nosniff');
@@ -178,7 +178,7 @@ function plx_wall_delete_file($owner)
     $path = plx_wall_file($owner);
     if ($path === '' || !is_file($path)) return 'Error';
     $lock = plx_lock(plx_wall_folder(), true);
-    $ok = @unlink($path);
+    $ok = plx_remove_file($path, plx_wall_folder());
     plx_unlock($lock);
     return $ok ? 'Ok' : 'Error';
 }
@@ -271,7 +271,7 @@ function plx_wall_forget(array $logins)
     $lock = plx_lock(plx_wall_folder(), true);
     foreach ($logins as $login) {
         $path = plx_wall_file($login);
-        if ($path !== '' && is_file($path)) @unlink($path);
+        if ($path !== '') plx_remove_file($path, plx_wall_folder());
     }
     $ok = !function_exists('plx_wall_forget_own') || plx_wall_forget_own($logins);
     plx_unlock($lock);

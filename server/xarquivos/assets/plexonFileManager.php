@@ -24,16 +24,6 @@ if (in_array($action, ['deleteDir', 'addXml', 'renameFile', 'deleteFile', 'moveF
     exit;
 }
 
-function xa_locked($change)
-{
-    $lock = plx_lock(xa_work(), true);
-    try {
-        return $change();
-    } finally {
-        plx_unlock($lock);
-    }
-}
-
 function xa_done($made, $refused = false)
 {
     plx_json($made ? ['status' => 't'] : ($refused ? ['status' => 'f', 'refused' => true] : ['status' => 'f']));
@@ -79,8 +69,7 @@ case 'getIdUser':
     $profile = xa_profile();
     $pupils = xa_pupils();
     $personal = xa_personal_folder($user, $teacher);
-    if ($personal !== '' && !is_dir($personal) && @mkdir($personal, 0777))
-        plx_placeholder_page($personal, 'XARQUIVOS');
+    xa_make_personal_folder($personal);
     $roots = xa_roots();
     // The personal root is told to its owner alone.
     plx_json(['allUser' => $pupils ? $pupils : [], 'userN' => $user, 'userType' => $profile['type'],
@@ -105,15 +94,7 @@ case 'makeDir':
     $folder = xa_folder_name($name) ? xa_kind_path($kind, $parent . $name, true, true) : null;
     // The index records who made the folder (only he and the teachers may delete a shared one)
     // and counts it among the user's entries.
-    $made = $folder !== null && xa_locked(function () use ($folder, $kind) {
-        $doc = xa_index_load();
-        if (file_exists($folder) || !xa_folder_put($doc, $kind, $folder) || !@mkdir($folder, 0777)) return false;
-        plx_placeholder_page($folder, 'XARQUIVOS');
-        if (xa_index_save($doc)) return true;
-        deleteDir($folder);
-        return false;
-    });
-    xa_done($made);
+    xa_done($folder !== null && xa_make_folder($folder, $kind));
     break;
 
 case 'deleteDir':
@@ -123,22 +104,7 @@ case 'deleteDir':
         break;
     }
     $refused = false;
-    $made = xa_locked(function () use ($folder, $roots, &$refused) {
-        $doc = xa_index_load();
-        // A folder goes with all it holds: only when it and everything in it is the user's.
-        if (!xa_may_delete_folder($folder, $roots, $doc)) {
-            $refused = true;
-            return false;
-        }
-        deleteDir($folder);
-        $gone = [];
-        foreach ($doc->documentElement->childNodes as $entry)
-            if ($entry instanceof DOMElement && !file_exists(__DIR__ . '/' . plx_child_text($entry, 'path')))
-                $gone[] = $entry;
-        foreach ($gone as $entry) $doc->documentElement->removeChild($entry);
-        xa_index_save($doc);
-        return !file_exists($folder);
-    });
+    $made = xa_delete_folder($folder, $roots, $refused);
     xa_done($made, $refused);
     break;
 
@@ -211,25 +177,7 @@ case 'renameFile':
         break;
     }
     $refused = false;
-    $made = xa_locked(function () use ($source, $target, $roots, &$refused) {
-        $refused = !xa_may_change($source, $roots);
-        if ($refused || file_exists($target)) return false;
-        // The content must suit its new kind as an upload's does, and what it grows to (a drawing
-        // cleaned) fit the limit and the share.
-        $stored = xa_stored_bytes($source, basename($target));
-        if ($stored === null || xa_room_refusal(xa_inside($source, $roots), $source, $stored, (int) filesize($source)) !== ''
-            || !@rename($source, $target)) return false;
-        if (!xa_check_content($target, basename($target))) {
-            @rename($target, $source);
-            return false;
-        }
-        $doc = xa_index_load();
-        foreach (xa_entries($doc, xa_page_path($source)) as $file)
-            foreach ($file->childNodes as $child)
-                if ($child instanceof DOMElement && $child->tagName === 'path') $child->textContent = xa_page_path($target);
-        xa_index_save($doc);
-        return true;
-    });
+    $made = xa_rename_file($source, $target, $roots, $refused);
     xa_done($made, $refused);
     break;
 
@@ -242,17 +190,7 @@ case 'deleteFile':
         break;
     }
     $refused = false;
-    $made = xa_locked(function () use ($real, $sent, $roots, &$refused) {
-        $doc = xa_index_load();
-        $refused = !xa_may_change($real, $roots, $doc);
-        if ($refused || !@unlink($real)) return false;
-        foreach (xa_entries($doc, xa_page_path($real)) as $file) $doc->documentElement->removeChild($file);
-        xa_index_save($doc);
-        // A log that cannot be written is the server's to tell: the file is gone all the same.
-        $error = xa_log('deleted.log', $sent);
-        if ($error !== '') error_log('Plexon: ' . $error);
-        return true;
-    });
+    $made = xa_delete_file($real, $sent, $roots, $refused);
     xa_done($made, $refused);
     break;
 
@@ -270,50 +208,7 @@ case 'copyFile':
         && $target !== $source && !is_dir($target) && xa_storable_name($name) && basename($source) !== 'index.php'
         && xa_storable_name(basename($source));
     $refused = false;
-    if ($ok)
-        $ok = xa_locked(function () use ($source, $target, $move, $kind, $sourceKind, $targetKind, $roots, &$refused) {
-            // A move takes the file away from its folder: the user must be one who may delete it.
-            // A file already at the target stays: the new one takes a name of its own.
-            $refused = $move && !xa_may_change($source, $roots);
-            if ($refused) return false;
-            // What a move keeps within the folder of one quota takes no room but what it grows
-            // (a drawing cleaned); anything else counts against the target's as it is stored.
-            $from = xa_quota_of($sourceKind, $source);
-            $to = xa_quota_of($targetKind, $target);
-            $kept = $move && $from !== null && $to !== null && $from[0] === $to[0] ? (int) filesize($source) : 0;
-            $stored = xa_stored_bytes($source, basename($target));
-            if ($stored === null || xa_room_refusal($targetKind, $target, $stored, $kept) !== '') return false;
-            $free = xa_free_name(dirname($target), basename($target));
-            if ($free === null) return false;
-            $target = dirname($target) . '/' . $free;
-            if (!@copy($source, $target)) return false;
-            if (!xa_check_content($target, basename($target))) {
-                @unlink($target);
-                return false;
-            }
-            $doc = xa_index_load();
-            $entries = xa_entries($doc, xa_page_path($source));
-            if ($move) {
-                @unlink($source);
-                // The entry goes along with its uploader, under the folder kind it now lies in; a
-                // file that had none gets one naming the user who moved it.
-                foreach ($entries as $file)
-                    foreach ($file->childNodes as $child)
-                        if ($child instanceof DOMElement && $child->tagName === 'path') $child->textContent = xa_page_path($target);
-                        elseif ($child instanceof DOMElement && $child->tagName === 'tab') $child->textContent = $targetKind;
-                if (!$entries) xa_index_put($doc, $targetKind, xa_page_path($target), '');
-            } else {
-                $comment = $entries ? plx_child_text(end($entries), 'coment') : '';
-                // A copy the index has no room for is not kept: no file is stored without its entry.
-                if (!xa_index_put($doc, in_array($kind, ['0', '1', '2'], true) ? $kind : $targetKind,
-                                  xa_page_path($target), $comment)) {
-                    @unlink($target);
-                    return false;
-                }
-            }
-            xa_index_save($doc);
-            return true;
-        });
+    if ($ok) $ok = xa_move_or_copy($source, $target, $move, $kind, $sourceKind, $targetKind, $roots, $refused);
     xa_done($ok, $refused);
     break;
 
@@ -322,33 +217,12 @@ case 'rotateImg':
     $real = xa_real($sent);
     $type = plx_post('type');
     $angle = plx_post('rot') === '-270' ? 90 : (plx_post('rot') === '-90' ? -90 : 0);
-    $readers = ['jpg' => 'imagecreatefromjpeg', 'jpeg' => 'imagecreatefromjpeg', 'png' => 'imagecreatefrompng',
-                'bmp' => 'imagecreatefrombmp'];
     $made = false;
     $refused = false;
     $reason = '';
-    if ($real !== null && is_file($real) && $angle !== 0 && isset($readers[$type]) && xa_extension($real) === $type
-        && xa_inside($real, $roots) !== null && xa_stored_bytes($real, basename($real)) !== null) {
-        $made = xa_locked(function () use ($real, $type, $angle, $readers, $roots, &$refused, &$reason) {
-            $refused = !xa_may_change($real, $roots);
-            if ($refused) return false;
-            $image = @$readers[$type]($real);
-            if ($image === false) return false;
-            // imagerotate turns counter-clockwise: -90 is a quarter turn to the right.
-            $turned = imagerotate($image, $angle, 0);
-            // Written outside the users' folders first: the picture is encoded anew and can be far
-            // larger (a palette picture turns true colour, a JPEG takes the default quality), and
-            // what it grows counts against the user's share before it replaces the file.
-            $temporary = xa_work() . 'turned_' . bin2hex(random_bytes(6)) . '.tmp';
-            $ok = $type === 'png' ? imagepng($turned, $temporary)
-                : ($type === 'bmp' ? imagebmp($turned, $temporary) : imagejpeg($turned, $temporary));
-            clearstatcache();
-            if ($ok) $reason = xa_room_refusal(xa_inside($real, $roots), $real, (int) filesize($temporary), (int) filesize($real));
-            if ($ok && $reason === '' && @rename($temporary, $real)) return true;
-            @unlink($temporary);
-            return false;
-        });
-    }
+    if ($real !== null && is_file($real) && $angle !== 0 && in_array($type, ['jpg', 'jpeg', 'png', 'bmp'], true)
+        && xa_extension($real) === $type && xa_inside($real, $roots) !== null && xa_stored_bytes($real, basename($real)) !== null)
+        $made = xa_turn_picture($real, $type, $angle, $roots, $refused, $reason);
     // The file as sent, whether it was turned, and why not when it was no room.
     plx_json(['file' => $sent, 'status' => $made ? 't' : 'f'] + ($refused ? ['refused' => true] : [])
              + ($reason !== '' ? ['reason' => $reason] : []));

@@ -737,6 +737,193 @@ function xa_send_file($real, $attachment)
     fclose($handle);
 }
 
+// ---- the changes the file manager makes, each under the index lock ----
+
+// Runs $change under the lock of the index and the stores it counts.
+function xa_locked(Closure $change)
+{
+    $lock = plx_lock(xa_work(), true);
+    try {
+        return $change();
+    } finally {
+        plx_unlock($lock);
+    }
+}
+
+// A user's personal folder, made on first use with its page that lists nothing: one a user.
+function xa_make_personal_folder($personal)
+{
+    if ($personal !== '' && !is_dir($personal) && @mkdir($personal, 0777))
+        plx_placeholder_page($personal, 'XARQUIVOS');
+}
+
+// A new folder: the index records who made the folder (only he and the teachers may delete a
+// shared one) and counts it among the user's entries.
+function xa_make_folder($folder, $kind)
+{
+    return xa_locked(function () use ($folder, $kind) {
+        $doc = xa_index_load();
+        if (file_exists($folder) || !xa_folder_put($doc, $kind, $folder) || !@mkdir($folder, 0777)) return false;
+        plx_placeholder_page($folder, 'XARQUIVOS');
+        if (xa_index_save($doc)) return true;
+        deleteDir($folder);
+        return false;
+    });
+}
+
+// A folder goes with all it holds, and the entries of what it held: only when it and everything
+// in it is the user's ($refused says it was not).
+function xa_delete_folder($folder, $roots, &$refused)
+{
+    return xa_locked(function () use ($folder, $roots, &$refused) {
+        $doc = xa_index_load();
+        if (!xa_may_delete_folder($folder, $roots, $doc)) {
+            $refused = true;
+            return false;
+        }
+        deleteDir($folder);
+        $gone = [];
+        foreach ($doc->documentElement->childNodes as $entry)
+            if ($entry instanceof DOMElement && !file_exists(__DIR__ . '/' . plx_child_text($entry, 'path')))
+                $gone[] = $entry;
+        foreach ($gone as $entry) $doc->documentElement->removeChild($entry);
+        xa_index_save($doc);
+        return !file_exists($folder);
+    });
+}
+
+// A file renamed within its folder (a rename takes no room), its entry following it.
+function xa_rename_file($source, $target, $roots, &$refused)
+{
+    return xa_locked(function () use ($source, $target, $roots, &$refused) {
+        $refused = !xa_may_change($source, $roots);
+        if ($refused || file_exists($target)) return false;
+        // The content must suit its new kind as an upload's does, and what it grows to (a drawing
+        // cleaned) fit the limit and the share.
+        $stored = xa_stored_bytes($source, basename($target));
+        if ($stored === null || xa_room_refusal(xa_inside($source, $roots), $source, $stored, (int) filesize($source)) !== ''
+            || !@rename($source, $target)) return false;
+        if (!xa_check_content($target, basename($target))) {
+            @rename($target, $source);
+            return false;
+        }
+        $doc = xa_index_load();
+        foreach (xa_entries($doc, xa_page_path($source)) as $file)
+            foreach ($file->childNodes as $child)
+                if ($child instanceof DOMElement && $child->tagName === 'path') $child->textContent = xa_page_path($target);
+        xa_index_save($doc);
+        return true;
+    });
+}
+
+// A file deleted with its entries, and written to the deletions' log.
+function xa_delete_file($real, $sent, $roots, &$refused)
+{
+    return xa_locked(function () use ($real, $sent, $roots, &$refused) {
+        $doc = xa_index_load();
+        $refused = !xa_may_change($real, $roots, $doc);
+        if ($refused || !@unlink($real)) return false;
+        foreach (xa_entries($doc, xa_page_path($real)) as $file) $doc->documentElement->removeChild($file);
+        xa_index_save($doc);
+        // A log that cannot be written is the server's to tell: the file is gone all the same.
+        $error = xa_log('deleted.log', $sent);
+        if ($error !== '') error_log('Plexon: ' . $error);
+        return true;
+    });
+}
+
+// A file moved or copied to $target: against the target's share (xa_over_quota) unless a move
+// stays within one quota, and a copy only with an entry of its own.
+function xa_move_or_copy($source, $target, $move, $kind, $sourceKind, $targetKind, $roots, &$refused)
+{
+    return xa_locked(function () use ($source, $target, $move, $kind, $sourceKind, $targetKind, $roots, &$refused) {
+        // A move takes the file away from its folder: the user must be one who may delete it.
+        // A file already at the target stays: the new one takes a name of its own.
+        $refused = $move && !xa_may_change($source, $roots);
+        if ($refused) return false;
+        // What a move keeps within the folder of one quota takes no room but what it grows
+        // (a drawing cleaned); anything else counts against the target's as it is stored.
+        $from = xa_quota_of($sourceKind, $source);
+        $to = xa_quota_of($targetKind, $target);
+        $kept = $move && $from !== null && $to !== null && $from[0] === $to[0] ? (int) filesize($source) : 0;
+        $stored = xa_stored_bytes($source, basename($target));
+        if ($stored === null || xa_room_refusal($targetKind, $target, $stored, $kept) !== '') return false;
+        $free = xa_free_name(dirname($target), basename($target));
+        if ($free === null) return false;
+        $target = dirname($target) . '/' . $free;
+        if (!@copy($source, $target)) return false;
+        if (!xa_check_content($target, basename($target))) {
+            @unlink($target);
+            return false;
+        }
+        $doc = xa_index_load();
+        $entries = xa_entries($doc, xa_page_path($source));
+        if ($move) {
+            @unlink($source);
+            // The entry goes along with its uploader, under the folder kind it now lies in; a
+            // file that had none gets one naming the user who moved it.
+            foreach ($entries as $file)
+                foreach ($file->childNodes as $child)
+                    if ($child instanceof DOMElement && $child->tagName === 'path') $child->textContent = xa_page_path($target);
+                    elseif ($child instanceof DOMElement && $child->tagName === 'tab') $child->textContent = $targetKind;
+            if (!$entries) xa_index_put($doc, $targetKind, xa_page_path($target), '');
+        } else {
+            $comment = $entries ? plx_child_text(end($entries), 'coment') : '';
+            // A copy the index has no room for is not kept: no file is stored without its entry.
+            if (!xa_index_put($doc, in_array($kind, ['0', '1', '2'], true) ? $kind : $targetKind,
+                              xa_page_path($target), $comment)) {
+                @unlink($target);
+                return false;
+            }
+        }
+        xa_index_save($doc);
+        return true;
+    });
+}
+
+// Stores an upload as $folder/$name of the folder kind $kind with its entry in $doc, the caller
+// holding the index lock: never past the file size or the kind's share (xa_over_quota), and a
+// file the index has no room for is not kept. '' when stored, else why not.
+function xa_store_upload($temporary, $folder, $name, $kind, $comment, DOMDocument $doc)
+{
+    $size = is_string($temporary) && is_uploaded_file($temporary) ? filesize($temporary) : false;
+    if ($size === false) return 'failed';
+    if ($size > XA_MAX_FILE_BYTES) return 'size';
+    if (xa_over_quota($kind, $size, $folder)) return 'quota';
+    $target = $folder . $name;
+    if (!move_uploaded_file($temporary, $target)) return 'failed';
+    if (!xa_index_put($doc, $kind, xa_page_path($target), $comment) || !xa_index_save($doc)) {
+        @unlink($target);
+        return xa_index_refusal($doc) ?: 'failed';
+    }
+    return '';
+}
+
+// A picture of the user's turned a quarter, written over itself once the turned one is complete.
+function xa_turn_picture($real, $type, $angle, $roots, &$refused, &$reason)
+{
+    return xa_locked(function () use ($real, $type, $angle, $roots, &$refused, &$reason) {
+        $refused = !xa_may_change($real, $roots);
+        if ($refused) return false;
+        $image = $type === 'png' ? @imagecreatefrompng($real)
+            : ($type === 'bmp' ? @imagecreatefrombmp($real) : @imagecreatefromjpeg($real));
+        if ($image === false) return false;
+        // imagerotate turns counter-clockwise: -90 is a quarter turn to the right.
+        $turned = imagerotate($image, $angle, 0);
+        // Written outside the users' folders first: the picture is encoded anew and can be far
+        // larger (a palette picture turns true colour, a JPEG takes the default quality), and
+        // what it grows counts against the user's share before it replaces the file.
+        $temporary = xa_work() . 'turned_' . bin2hex(random_bytes(6)) . '.tmp';
+        $ok = $type === 'png' ? imagepng($turned, $temporary)
+            : ($type === 'bmp' ? imagebmp($turned, $temporary) : imagejpeg($turned, $temporary));
+        clearstatcache();
+        if ($ok) $reason = xa_room_refusal(xa_inside($real, $roots), $real, (int) filesize($temporary), (int) filesize($real));
+        if ($ok && $reason === '' && @rename($temporary, $real)) return true;
+        @unlink($temporary);
+        return false;
+    });
+}
+
 // ---- who may change a file ----
 
 // Whether the acting user may change, move away or delete the file $real: in the shared folder

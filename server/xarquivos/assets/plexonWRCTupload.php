@@ -32,12 +32,8 @@ $doc = xa_index_load();
 $reason = is_dir($target) ? 'taken' : (xa_entries($doc, xa_page_path($target)) ? '' : xa_index_refusal($doc));
 // Under the lock: recordings sent at once never pass the quota together.
 if ($reason === '' && xa_over_quota('1', $upload['size'], $folder)) $reason = 'quota';
-if ($reason === '' && !move_uploaded_file($upload['tmp'], $target)) $reason = 'failed';
 // A recording the index has no entry for is not kept: none is stored without its entry.
-if ($reason === '' && (!xa_index_put($doc, '1', xa_page_path($target), $comment) || !xa_index_save($doc))) {
-    @unlink($target);
-    $reason = 'failed';
-}
+if ($reason === '') $reason = xa_store_upload($upload['tmp'], $folder, $name, '1', $comment, $doc) === '' ? '' : 'failed';
 plx_unlock($lock);
 if ($reason !== '') $refuse($reason);
 plx_json([$name => xa_page_path($target)]);

@@ -70,13 +70,9 @@ foreach ($names as $i => $sent) {
         continue;
     }
     $target = $folder . $name;
-    if (!move_uploaded_file($temporaries[$i], $target)) {
-        $refused[$sent] = 'failed';
-        continue;
-    }
-    if (!xa_index_put($doc, $kind, xa_page_path($target), '') || !xa_index_save($doc)) {
-        @unlink($target);
-        $refused[$sent] = xa_index_refusal($doc) ?: 'failed';
+    $reason = xa_store_upload($temporaries[$i], $folder, $name, $kind, '', $doc);
+    if ($reason !== '') {
+        $refused[$sent] = $reason;
         continue;
     }
     $reply[$sent] = xa_page_path($target);

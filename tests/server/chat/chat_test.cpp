@@ -76,7 +76,7 @@ TEST_F(ChatTest, APublishedChatHoldsItsPageTheUsersSiteAndAPrivateLogFolder)
     EXPECT_TRUE(index.startsWith(QStringLiteral("<?php\n// Created by Plexon https://")));
     EXPECT_EQ(index.split('\n').value(2), QStringLiteral("//CHAT"));
     EXPECT_TRUE(index.contains(QStringLiteral("include_once (\"aula/aula_lib.php\");")));
-    EXPECT_TRUE(index.contains(QStringLiteral("$numlineas = 7;")));
+    EXPECT_TRUE(index.contains(QStringLiteral("define(\"CHAT_MAX_LINES\", 7);")));
     EXPECT_TRUE(index.contains(data));
     EXPECT_TRUE(index.contains(
         QStringLiteral("<h1>&lt;b&gt;Sala&lt;/b&gt; &amp; &quot;amigos&quot;</h1>")));

@@ -1,0 +1,123 @@
+<?php
+// {{CREDIT}}
+// The chat's store: its one log, the one place its page writes a file. Its lines and its bytes
+// are shared out evenly among the users the site lists (CHAT_MAX_LINES, CHAT_LOG_BYTES).
+
+// The log and its folder, made once with its first line.
+function chat_make_log()
+{
+    global $chat_dir, $chat_log;
+    if (file_exists($chat_log)) {
+        return;
+    }
+    if (!is_dir($chat_dir)) {
+        @mkdir($chat_dir, 0775, true);
+    }
+    $chat_new = @fopen($chat_log, "x");
+    if ($chat_new !== false) {
+        if (flock($chat_new, LOCK_EX)) {
+            fwrite($chat_new, "1\n<span class=\"sistema\">" . date("d-n-y, H:i:s") . "</span>");
+            fflush($chat_new);
+            flock($chat_new, LOCK_UN);
+        }
+        fclose($chat_new);
+    }
+}
+
+// Adds a line; one exclusive lock covers the read and the rewrite, so two writers never start
+// from the same old log. The log keeps at most its lines and its bytes: past either, the oldest
+// lines of whoever holds more than her share of it go (plx_fair_trim). False, with nothing
+// written, when the new line takes more than one user's share of its bytes: it could not be kept.
+function escribir($t)
+{
+    global $chat_log;
+    $numlineas = CHAT_MAX_LINES;
+    $handle = @fopen($chat_log, "c+");
+    if ($handle === false) {
+        return true;
+    }
+    $refused = false;
+    if (flock($handle, LOCK_EX)) {
+        $lines = explode("\n", chat_head($handle));
+        $index = (int)trim($lines[0]) + 1;
+        // The pairs of index and line, oldest first, the new one last.
+        $pairs = [];
+        for ($i = count($lines) - count($lines) % 2 - 2; $i >= 0; $i -= 2) {
+            $pairs[] = [$lines[$i], $lines[$i + 1]];
+        }
+        $pairs[] = [(string)$index, $t];
+        $users = plx_listed_users();
+        $refused = strlen($index . $t) + 2 > plx_even_share($users, CHAT_LOG_BYTES);
+        foreach ($refused ? [] : [false, true] as $bytes) {
+            $records = [];
+            foreach ($pairs as [$number, $line]) {
+                $records[] = [chat_owner($line), $bytes ? strlen($number) + strlen($line) + 2 : 1];
+            }
+            $dropped = plx_fair_trim($users, $records, $bytes ? CHAT_LOG_BYTES : $numlineas);
+            $refused = in_array(count($pairs) - 1, $dropped, true);
+            if ($refused) {
+                break;
+            }
+            $pairs = array_values(array_diff_key($pairs, array_flip($dropped)));
+        }
+        if (!$refused) {
+            $text = [];
+            foreach (array_reverse($pairs) as [$number, $line]) {
+                array_push($text, $number, $line);
+            }
+            rewind($handle);
+            ftruncate($handle, 0);
+            fwrite($handle, implode("\n", $text));
+            fflush($handle);
+        }
+        flock($handle, LOCK_UN);
+    }
+    fclose($handle);
+    return !$refused;
+}
+
+// Users the teacher removed since: the lines they wrote, and the chat's own lines of their
+// coming and going, go before anything is served; the others' lines stay as they are.
+function chat_forget(array $logins)
+{
+    global $chat_log;
+    $handle = @fopen($chat_log, "c+");
+    if ($handle === false) {
+        return false;
+    }
+    flock($handle, LOCK_EX);
+    $lines = explode("\n", chat_head($handle));
+    $theirs = [];
+    foreach ($logins as $login) {
+        $name = htmlspecialchars((string)$login, ENT_QUOTES | ENT_SUBSTITUTE, "UTF-8");
+        $theirs[] = "<span class=\"user\">" . $name . "</span>: ";
+        // Her coming and going by her name, in whichever language a publication wrote it.
+        $theirs[] = "<span class=\"sistema\">" . $name . " ";
+    }
+    $kept = [];
+    for ($i = 0; $i + 1 < count($lines); $i += 2) {
+        $line = $lines[$i + 1];
+        $hers = false;
+        foreach ($theirs as $start) {
+            $hers = $hers || strncmp($line, $start, strlen($start)) === 0;
+        }
+        if (!$hers) {
+            array_push($kept, $lines[$i], $line);
+        }
+    }
+    if (count($kept) !== count($lines) - count($lines) % 2) {
+        // A new first index, so that every open page shows the log again.
+        if ($kept === []) {
+            $kept = ["", chat_system(date("d-n-y, H:i:s"))];
+        }
+        $kept[0] = (string)((int)trim($lines[0]) + 1);
+        rewind($handle);
+        ftruncate($handle, 0);
+        fwrite($handle, implode("\n", $kept));
+        fflush($handle);
+    }
+    flock($handle, LOCK_UN);
+    fclose($handle);
+    return true;
+}
+?>

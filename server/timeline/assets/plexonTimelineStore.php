@@ -1,0 +1,71 @@
+<?php
+{{COMMENT_LINES}}
+// The timeline's store of events: their text files and their pictures, the one place its server
+// script writes a file. What bounds them (each user's share of the events and of the data file)
+// is checked, under the data folder's lock, before these are called.
+
+// An event's own text file, named by its id, written whole. False when it cannot be written.
+function plx_write_event($id, $text)
+{
+    global $datos_directory;
+    return preg_match('/^[A-Za-z0-9_.@-]+_[0-9]{1,6}$/', $id) === 1
+        && @file_put_contents($datos_directory . $id . '.txt', $text, LOCK_EX) !== false;
+}
+
+// An event's picture and its thumb ("<id>.<extension>", the one name an event's picture has),
+// removed.
+function plx_remove_pictures($image)
+{
+    global $orig_directory, $thumb_directory;
+    if (preg_match('/^[A-Za-z0-9_.@-]+_[0-9]{1,6}\.(jpg|gif|png)$/', $image) !== 1) return;
+    plx_remove_file($orig_directory . $image, $orig_directory);
+    plx_remove_file($thumb_directory . $image, $thumb_directory);
+}
+
+function plx_delete_event($owner, $n, $withPictures)
+{
+    global $datos_directory, $xml_file;
+    $id = $owner . '_' . $n;
+    $path = $datos_directory . $id . '.txt';
+    $lines = plx_read_lines($path);
+    if ($withPictures && $lines !== null) {
+        $image = trim(plx_line($lines, 17));
+        plx_remove_pictures($image);
+    }
+    plx_remove_file($path, $datos_directory);
+    $doc = plx_load_data();
+    plx_remove_event($doc, $id);
+    plx_save_xml($doc, $xml_file);
+}
+
+// The picture at $width pixels wide, proportions kept, scaled without resampling, written in
+// the upload's own format.
+function plx_write_picture($image, $type, $width, $target)
+{
+    $w = imagesx($image);
+    $h = imagesy($image);
+    $height = max(1, (int) round($width * $h / $w));
+    // A very tall picture is made narrower, so that no picture stored is higher than 4000
+    // pixels (GD would allocate the whole of it).
+    if ($height > 4000) {
+        $width = max(1, (int) round(4000 * $w / $h));
+        $height = 4000;
+    }
+    $scaled = imagecreatetruecolor($width, $height);
+    if ($type !== IMAGETYPE_JPEG) {
+        imagealphablending($scaled, false);
+        imagesavealpha($scaled, true);
+        imagefill($scaled, 0, 0, imagecolorallocatealpha($scaled, 0, 0, 0, 127));
+    }
+    imagecopyresized($scaled, $image, 0, 0, 0, 0, $width, $height, $w, $h);
+    $temporary = $target . '.' . bin2hex(random_bytes(6)) . '.tmp';
+    $ok = $type === IMAGETYPE_JPEG ? imagejpeg($scaled, $temporary)
+        : ($type === IMAGETYPE_GIF ? imagegif($scaled, $temporary) : imagepng($scaled, $temporary));
+    imagedestroy($scaled);
+    if (!$ok || !@rename($temporary, $target)) {
+        @unlink($temporary);
+        return false;
+    }
+    return true;
+}
+?>
