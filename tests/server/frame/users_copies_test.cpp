@@ -148,8 +148,9 @@ TEST_F(UsersCopiesTest, ThroughItsProjectTheUsersSiteOfADeletedFolderTakesBackOn
     fillClass();
     const QString aula = publishUsers(QStringLiteral("aula"));
     const QString sala = publishChat(aula, out(), QStringLiteral("sala"));
-    // Published once the chat has its copy, the project keeps the record.
-    EXPECT_EQ(publishAgain(out(), true), (QStringList{replacing(aula), question({sala})}));
+    // Published once the chat has its copy (current: nothing is asked of it), the project keeps
+    // the record.
+    EXPECT_EQ(publishAgain(out(), std::nullopt), QStringList{replacing(aula)});
     const QString list = users().find<QLineEdit>(QStringLiteral("chivataCopias"))->text();
     EXPECT_EQ(list, server::UsersCopiesList(aula));
     const QString project = server::ReadUsersCopiesRecord(aula).project;

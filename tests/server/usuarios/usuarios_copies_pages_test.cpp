@@ -441,7 +441,8 @@ protected:
     QStringList publishIntoDeletedFolder(const QString &into)
     {
         openClassProject(into);
-        EXPECT_EQ(publishUsers(into, {true, true}).size(), 2);
+        // Every copy is current: only the folder's question.
+        EXPECT_EQ(publishUsers(into, {true}).size(), 1);
         choose("Gardar");
         EXPECT_TRUE(QDir(into + QStringLiteral("/aula")).removeRecursively());
         openClassProject(into);
