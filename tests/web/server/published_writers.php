@@ -1,10 +1,11 @@
 <?php
 // The gate of the published PHP's writers. Only the sites' storage files (the list) may write at
-// all: a file, a folder, a row, a record, an archive or a log. This reads every PHP file below a
+// all: a file, a folder, a row, a record, an archive or a log, and only in their routines (a
+// storage file's own code, a dispatcher beside them, is any file's). This reads every PHP file below a
 // folder with PHP's own tokenizer, lists every call, and prints, as JSON:
-//   writes     each writing call outside the storage files
+//   writes     each writing call outside the storage files' routines
 //   indirect   each call whose callee is not written out (a variable function, call_user_func,
-//              a writer's name passed as a callback, eval...) outside the storage files: the
+//              a writer's name passed as a callback, eval...) outside the storage files' routines: the
 //              reader cannot say what it calls, so it may write
 //   deletions  each statement that deletes from the users table, or from a table whose name is
 //              not written out, outside the one routine that removes an account
@@ -660,12 +661,19 @@ foreach ($files as $path) {
 foreach ($files as $path) {
     $file = substr($path, strlen($sources));
     $result['sources']++;
-    $found = $read[$path] ?? places(file_get_contents($path), $storageCallbacks);
+    // A storage file's own code is read as any file's: what it gives a routine to call counts.
+    $found = places(file_get_contents($path), $storageCallbacks);
     $n = $storage($file);
     if ($n !== null) {
-        foreach ($rows as &$row) if ($row['file'] === $file) $row['writes'] += count($found['writes']);
+        // A storage file writes in its routines only: its own code (a dispatcher beside them)
+        // calls them as any other file does.
+        $routine = function ($p) { return $p[0] !== '-'; };
+        $own = array_filter($found['writes'], $routine);
+        foreach ($rows as &$row) if ($row['file'] === $file) $row['writes'] += count($own);
         unset($row);
-        $report('storage', $file, $found['writes']);
+        $report('storage', $file, $own);
+        $report('writes', $file, array_filter($found['writes'], function ($p) use ($routine) { return !$routine($p); }));
+        $report('indirect', $file, array_filter($found['indirect'], function ($p) use ($routine) { return !$routine($p); }));
     } else {
         $report('writes', $file, $found['writes']);
         $report('indirect', $file, $found['indirect']);

@@ -122,6 +122,12 @@ test('the reader sees a write or an indirect call outside the storage files in e
         const stored = fixture({ 'src/site/assets/store.php': `<?php\nfunction keep() {\n${sample.replace(/^case '\w+': |break;$/g, '')}\n}\n` });
         const inStore = scan(path.join(stored, 'list.txt'), path.join(stored, 'src'));
         assert.deepEqual([inStore.writes, inStore.indirect], [[], []], sample);
+        // In the storage file's own code, outside its routines, it is a dispatcher's and fails.
+        if (sample.startsWith('function ')) continue;
+        const store = fs.readFileSync(path.join(clean, 'src/site/assets/store.php'), 'utf8');
+        const atTop = fixture({ 'src/site/assets/store.php': `${store}\n<?php\n${sample.replace(/^case '\w+': |break;$/g, '')}\n` });
+        const inItsCode = scan(path.join(atTop, 'list.txt'), path.join(atTop, 'src'));
+        assert.deepEqual(inItsCode[kind].map((p) => [p.file, p.function, p.call]), [['site/assets/store.php', '-', call]], sample);
     }
 
     // The published pages: a storage file filled in keeps its writes; the same file grown by a
