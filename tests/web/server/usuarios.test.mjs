@@ -149,7 +149,10 @@ test('user lists, logs and chat logs are not served by address', { skip }, async
     await client.login('/chatA/index.php', 'Ana', 'an4pass');
     await client.request('/chatA/index.php', { form: { w: 'segredo' }, headers: { Origin: php.origin } });
     await new Client(php.origin).login('/chatA/index.php', 'Ana', 'nonsense');
-    const month = new Date().toISOString().slice(0, 7).replace('-', '');
+    // The log's month is the site's, in its own time zone: read from the log it wrote.
+    const logs = fs.readdirSync(path.join(root, 'chatA', 'aula')).filter((f) => f.startsWith('slog_'));
+    assert.equal(logs.length, 1);
+    const [, month] = logs[0].match(/^slog_(\d{6})_log\.php$/);
     const visitor = new Client(php.origin);
     for (const address of ['/chatA/plexonWorkFiles/chatA/log.txt', '/chatA/log.txt',
                            `/chatA/slog_${month}_log.txt`, `/chatA/aula/slog_${month}_log.txt`]) {
@@ -157,8 +160,6 @@ test('user lists, logs and chat logs are not served by address', { skip }, async
         assert.ok([403, 404].includes(answer.status), `${address}: ${answer.status}`);
     }
     // The login log exists, but as a PHP file that answers nothing.
-    const logs = fs.readdirSync(path.join(root, 'chatA', 'aula')).filter((f) => f.startsWith('slog_'));
-    assert.deepEqual(logs, [`slog_${month}_log.php`]);
     assert.match(fs.readFileSync(path.join(root, 'chatA', 'aula', logs[0]), 'utf8'), /fállido para Ana/);
     for (const address of [`/chatA/aula/${logs[0]}`, '/chatA/aula/aula.php', '/chatA/plexonWorkFiles/',
                            '/chatA/plexonWorkFiles/chatA/']) {
