@@ -19,6 +19,7 @@ import { dataFolder, jobs, loggedIn as onRecorder, recording, upload as uploadRe
 import { loggedIn as onForm, store as formStore } from './formulario_site.mjs';
 import { dataFolder as timelineFolder, picture, saveItem } from './timeline_site.mjs';
 import * as poster from './poster_site.mjs';
+import { onExchange, personalInfo, saveResult, upload } from './class_sites.mjs';
 
 const skip = skipUnless('usuarios_copies', 'escritorio/index.php',
                         'the class has not been published (server_usuarios_copies_pages_test)') || noRepublisher;
@@ -78,38 +79,6 @@ const publishAgain = (root, answer, step = '') =>
     republish('UsersCopiesPagesTest.PublishesTheUsersSiteAgain', root,
               { env: { PLEXON_REPUBLISH_ANSWER: answer, PLEXON_REPUBLISH_STEP: step }, served: root });
 
-// A user of the file exchange, logged in through its page, with the token the page hands its
-// script and his personal folder made (the page's first call).
-async function onExchange(php, user, password) {
-    const client = new Client(php.origin);
-    await client.login('/troca/index.php', user, password);
-    client.token = pageToken((await client.request('/troca/index.php')).text);
-    const id = await client.request('/troca/php/plexonFileManager.php',
-                                    { form: { action: 'getIdUser' }, headers: { 'X-Plexon-Token': client.token } });
-    assert.equal(id.status, 200, id.text);
-    return client;
-}
-async function upload(client, name, text, fType) {
-    const data = new FormData();
-    data.append('myfile[]', new Blob([text]), name);
-    const answer = await fetch(`${client.origin}/troca/php/upload.php?fType=${fType}&fol=`, {
-        method: 'POST', body: data, headers: { Cookie: client.cookieHeader(), 'X-Plexon-Token': client.token } });
-    assert.equal(answer.status, 200, await answer.text());
-}
-// A pupil's result in the package (or the one a web space tracks, its page at page): one visit of
-// its first activity.
-async function saveResult(php, user, password, page = '/paquete/index.php') {
-    const client = new Client(php.origin);
-    assert.equal(isLoginForm((await client.login(page, user, password)).text), false);
-    const run = { ind: '0', hinicio: '10:00:00 h', intentos: '1', estado: 'ok', hfin: '10:01:00 h', puntos: '1' };
-    const form = { action: 'new', idNum: '1',
-                   ...Object.fromEntries(Object.entries(run).map(([k, v]) => [`taboaIntentos[0][${k}]`, v])) };
-    assert.equal((await client.request(`${path.posix.dirname(page)}/php/plexonXML.php`, { form, headers: { Origin: php.origin } })).status, 200);
-    return client;
-}
-const personalInfo = async (client, page = '/paquete/index.php') => JSON.parse((await client.request(
-    `${path.posix.dirname(page)}/php/plexonXML.php`, {
-        form: { action: 'getPersonalInfo', size: '1' }, headers: { Origin: client.origin } })).text).state;
 // A user of the wall, logged in as its page does, with the token its script sends.
 async function onWall(php, user, password) {
     const client = new Client(php.origin);

@@ -11,8 +11,9 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { Client, codeCacheNeverChecks, isLoginForm, noRepublisher, onApache, pageToken, republish, serveSites,
+import { Client, codeCacheNeverChecks, isLoginForm, noRepublisher, onApache, republish, serveSites,
          skipUnless } from './common.mjs';
+import { onExchange, personalInfo, saveResult, upload } from './class_sites.mjs';
 
 const skip = skipUnless('usuarios_copies', 'escritorio/index.php',
                         'the class has not been published (server_usuarios_copies_pages_test)') || noRepublisher;
@@ -52,38 +53,10 @@ test('published into its deleted folder, the users site offers every class site 
     assert.deepEqual(php.problems(), []);
 });
 
-// A user of the file exchange, logged in through its page, with the token the page hands its
-// script and his personal folder made (the page's first call).
-async function onExchange(php, user, password) {
-    const client = new Client(php.origin);
-    await client.login(exchange, user, password);
-    client.token = pageToken((await client.request(exchange)).text);
-    const id = await client.request('/troca/php/plexonFileManager.php',
-                                    { form: { action: 'getIdUser' }, headers: { 'X-Plexon-Token': client.token } });
-    assert.equal(id.status, 200, id.text);
-    return client;
-}
-async function upload(client, name, text, fType) {
-    const data = new FormData();
-    data.append('myfile[]', new Blob([text]), name);
-    const answer = await fetch(`${client.origin}/troca/php/upload.php?fType=${fType}&fol=`, {
-        method: 'POST', body: data, headers: { Cookie: client.cookieHeader(), 'X-Plexon-Token': client.token } });
-    assert.equal(answer.status, 200, await answer.text());
-}
-// A pupil's visit of the package's first activity, and what the package then tells her of hers.
-async function saveResult(php, user, password) {
-    const client = new Client(php.origin);
-    assert.equal(isLoginForm((await client.login(pack, user, password)).text), false, user);
-    const run = { ind: '0', hinicio: '10:00:00 h', intentos: '1', estado: 'ok', hfin: '10:01:00 h', puntos: '1' };
-    const form = { action: 'new', idNum: '1',
-                   ...Object.fromEntries(Object.entries(run).map(([k, v]) => [`taboaIntentos[0][${k}]`, v])) };
-    assert.equal((await client.request('/paquete/php/plexonXML.php', { form, headers: { Origin: php.origin } })).status, 200);
-}
 async function results(php, user, password) {
     const client = new Client(php.origin);
     await client.login(pack, user, password);
-    return JSON.parse((await client.request('/paquete/php/plexonXML.php', {
-        form: { action: 'getPersonalInfo', size: '1' }, headers: { Origin: php.origin } })).text).state;
+    return personalInfo(client);
 }
 const filesBelow = (folder) => fs.readdirSync(folder, { recursive: true })
     .filter((file) => fs.statSync(path.join(folder, file)).isFile()).sort();

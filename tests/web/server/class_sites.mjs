@@ -1,0 +1,42 @@
+// What a pupil or teacher does on the class's sites that carry a copy of its users site (the
+// file exchange at /troca, the package at /paquete), as the users copies' tests drive them.
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { Client, isLoginForm, pageToken } from './common.mjs';
+
+// A user of the file exchange, logged in through its page, with the token the page hands its
+// script and his personal folder made (the page's first call).
+export async function onExchange(php, user, password) {
+    const client = new Client(php.origin);
+    await client.login('/troca/index.php', user, password);
+    client.token = pageToken((await client.request('/troca/index.php')).text);
+    const id = await client.request('/troca/php/plexonFileManager.php',
+                                    { form: { action: 'getIdUser' }, headers: { 'X-Plexon-Token': client.token } });
+    assert.equal(id.status, 200, id.text);
+    return client;
+}
+
+export async function upload(client, name, text, fType) {
+    const data = new FormData();
+    data.append('myfile[]', new Blob([text]), name);
+    const answer = await fetch(`${client.origin}/troca/php/upload.php?fType=${fType}&fol=`, {
+        method: 'POST', body: data, headers: { Cookie: client.cookieHeader(), 'X-Plexon-Token': client.token } });
+    assert.equal(answer.status, 200, await answer.text());
+}
+
+// A pupil's result in the package (or the one a web space tracks, its page at page): one visit of
+// its first activity.
+export async function saveResult(php, user, password, page = '/paquete/index.php') {
+    const client = new Client(php.origin);
+    assert.equal(isLoginForm((await client.login(page, user, password)).text), false, user);
+    const run = { ind: '0', hinicio: '10:00:00 h', intentos: '1', estado: 'ok', hfin: '10:01:00 h', puntos: '1' };
+    const form = { action: 'new', idNum: '1',
+                   ...Object.fromEntries(Object.entries(run).map(([k, v]) => [`taboaIntentos[0][${k}]`, v])) };
+    assert.equal((await client.request(`${path.posix.dirname(page)}/php/plexonXML.php`, { form, headers: { Origin: php.origin } })).status, 200);
+    return client;
+}
+
+// What the package (or the web space at page) tells the client's user of her own results.
+export const personalInfo = async (client, page = '/paquete/index.php') => JSON.parse((await client.request(
+    `${path.posix.dirname(page)}/php/plexonXML.php`, {
+        form: { action: 'getPersonalInfo', size: '1' }, headers: { Origin: client.origin } })).text).state;
