@@ -101,8 +101,9 @@ protected:
     }
 
     // A new activity through the menu command between, left unsaved, then the
-    // project at path through the open command; the editor it opened.
-    formkit::Form *reopenAfter(const char *between, const QString &path)
+    // project at path through the open command; the editor it opened (the warnings
+    // the opening gave into warnings, when given).
+    formkit::Form *reopenAfter(const char *between, const QString &path, QStringList *warnings = nullptr)
     {
         choose(between);
         {
@@ -110,6 +111,8 @@ protected:
             script->answerYes(); // the activity in between is unsaved
             script->answerFile(path, QStringLiteral("Abrir"));
             choose("Abrir1");
+            if (warnings)
+                *warnings = script->texts(Ask::Warning);
         }
         return m_window->currentEditor();
     }

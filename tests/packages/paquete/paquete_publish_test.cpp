@@ -342,12 +342,9 @@ TEST_F(PackagePublishTest, TheUsersFolderComesBackWithTheProjectAndAMovedOneIsSa
     saveAs(project);
     // Another activity closes the package; the project is opened again with the open command.
     const auto reopen = [&] {
-        choose("Sopa");
-        DialogScript script;
-        script->answerYes(); // the new activity is unsaved
-        script->answerFile(project, QStringLiteral("Abrir"));
-        choose("Abrir1");
-        return script->texts(Ask::Warning);
+        QStringList warnings;
+        reopenAfter("Sopa", project, &warnings);
+        return warnings;
     };
     const auto files = [&] {
         QStringList found;

@@ -397,12 +397,9 @@ protected:
     // the warnings the opening gave.
     QStringList reopen(const QString &path)
     {
-        choose("Sopa");
-        DialogScript script;
-        script->answerYes(); // the new activity is unsaved
-        script->answerFile(path, QStringLiteral("Abrir"));
-        choose("Abrir1");
-        return script->texts(Ask::Warning);
+        QStringList warnings;
+        reopenAfter("Sopa", path, &warnings);
+        return warnings;
     }
     formkit::DirectoryEdit *usersField()
     {

@@ -362,13 +362,8 @@ protected:
     // questions asked.
     QStringList publishUsers(const QString &into, std::initializer_list<bool> answers)
     {
-        chooseFolder("DirectorioGardar", into);
-        testsupport::DialogScript script;
-        for (const bool answer : answers)
-            script->answerConfirm(answer);
-        choose("PubAct");
-        EXPECT_EQ(script->texts(Ask::Error), QStringList());
-        return script->texts(Ask::Confirm);
+        QStringList told;
+        return publishUsers(into, answers, told);
     }
     // The same, the informations the publication gave into told.
     QStringList publishUsers(const QString &into, std::initializer_list<bool> answers, QStringList &told)

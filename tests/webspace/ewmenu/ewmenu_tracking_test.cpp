@@ -791,15 +791,9 @@ TEST_F(RepublishTest, AMovedUsersFolderIsSaidAtOpeningAndRefusedWithoutDroppingA
     saveAs(project);
 
     ASSERT_TRUE(QDir().rename(outside(QStringLiteral("users")), outside(QStringLiteral("users-old"))));
-    choose("Sopa");
-    {
-        DialogScript script;
-        script->answerYes(); // the new activity is unsaved
-        script->answerFile(project, QStringLiteral("Abrir"));
-        choose("Abrir1");
-        EXPECT_EQ(script->texts(Ask::Warning), QStringList{shell::UiText("UsuCartafolGardadoNon") + "\n" + users});
-    }
-    ew = qobject_cast<webspace::TEWmenuW *>(m_window->currentEditor());
+    QStringList warnings;
+    ew = qobject_cast<webspace::TEWmenuW *>(reopenAfter("Sopa", project, &warnings));
+    EXPECT_EQ(warnings, QStringList{shell::UiText("UsuCartafolGardadoNon") + "\n" + users});
     ASSERT_TRUE(ew);
     EXPECT_EQ(ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->text(), users);
     {
