@@ -244,7 +244,7 @@ QList<UserEntry> UserEntries(const formkit::Form &form)
     const QString admin = text(form, "Edit2");
     if (!admin.isEmpty())
         entries.append({admin, text(form, "Edit3"), text(form, "Edit1"), QStringLiteral("-"),
-                        QStringLiteral("-"), QStringLiteral("admin"), QStringLiteral("admin")});
+                        QStringLiteral("-"), QStringLiteral("admin"), QStringLiteral("admin"), {}});
     const auto *teachers = grid(form, "GridProfes");
     if (teachers) {
         for (int row = 1; row < teachers->rowCount(); ++row) {
@@ -252,7 +252,7 @@ QList<UserEntry> UserEntries(const formkit::Form &form)
                 continue;
             entries.append({teachers->cell(2, row), teachers->cell(3, row), teachers->cell(1, row),
                             QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("profe"),
-                            QStringLiteral("profe")});
+                            QStringLiteral("profe"), {}});
         }
     }
     // Every pupil record, whatever filter the pupils grid shows: a filter in
@@ -265,7 +265,7 @@ QList<UserEntry> UserEntries(const formkit::Form &form)
             entries.append({records->cell(2, row), records->cell(3, row), records->cell(1, row),
                             nameOfNumber(grid(form, "GridCursos"), records->cell(4, row)),
                             nameOfNumber(grid(form, "GridGrupos"), records->cell(5, row)),
-                            nameOfNumber(teachers, records->cell(6, row)), QStringLiteral("alu")});
+                            nameOfNumber(teachers, records->cell(6, row)), QStringLiteral("alu"), {}});
         }
     }
     return entries;
@@ -340,16 +340,19 @@ bool WriteUserList(const formkit::Form &form, const QString &folder,
         const QString hash = held != published.cend() ? held->password : PasswordHash(entry.password);
         if (hash.isEmpty())
             return false;
-        // Six lines that other programs read as a block, then the role.
+        // Six lines that other programs read as a block, then the role and the identity.
         const std::pair<const char *, QString> values[] = {
             {"slogin_user", entry.login}, {"slogin_pass", hash},
             {"slogin_name", entry.name},  {"slogin_curs", entry.course},
             {"slogin_grup", entry.group}, {"slogin_profe", entry.type},
-            {"slogin_role", entry.role}};
-        for (const auto &[array, value] : values)
+            {"slogin_role", entry.role}, {"slogin_ident", entry.identity}};
+        for (const auto &[array, value] : values) {
+            if (value.isEmpty() && qstrcmp(array, "slogin_ident") == 0)
+                continue;
             lines.append(QLatin1Char('$') + QString::fromLatin1(array) + QLatin1Char('[') +
                          QString::number(n) + QStringLiteral("]=\"") + PhpString(value) +
                          QStringLiteral("\";"));
+        }
     }
     lines.append(QStringLiteral("?>"));
     pagekit::WriteLines(folder + SiteInitials(form) + QStringLiteral(".php"), lines);
@@ -395,6 +398,8 @@ QList<UserEntry> ParseUserList(const QString &text)
             entry.group = value;
         else if (array == QLatin1String("slogin_profe"))
             entry.type = value;
+        else if (array == QLatin1String("slogin_ident"))
+            entry.identity = value;
         else if (array == QLatin1String("slogin_role")) {
             entry.role = value;
             withRole.insert(index);

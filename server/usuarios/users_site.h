@@ -7,7 +7,7 @@
 // Files of a users folder {I} (the initials): index.php, {I}_para.php (login
 // texts, companion file names, the site key that binds sessions to this site
 // and the key that names its private data folder), {I}.php (the user list, six lines per user, passwords as
-// password_hash hashes, then the role of each user on a line of its own),
+// password_hash hashes, then the role and the identity of each user on lines of their own),
 // {I}_slogin.php (login page), {I}_lib.php (login
 // library), css/plexonLogin.css, css/fonts/, the background picture and
 // license.txt.
@@ -33,6 +33,9 @@ struct UserEntry
     QString group;
     QString type; // "admin", "profe", or the pupil's teacher's full name
     QString role; // "admin", "profe" or "alu", whatever the names are
+    // Who the user is, whatever her login: drawn when the teacher adds her, so that a login given
+    // to someone new is another person to every site. Empty in lists written before users had one.
+    QString identity;
 };
 
 // True for a name that the pages would take for a role ("admin", "profe",

@@ -36,10 +36,12 @@
  *   $_SESSION["Username"]        the same name, for the user's later requests
  *   $_SESSION["slogin_site"]     key of the users site the session belongs to
  *   $slogin_user, $slogin_pass, $slogin_name, $slogin_curs, $slogin_grup,
- *   $slogin_profe, $slogin_role  the user list, entries numbered from 1; the
- *                                role ("admin", "profe" or "alu") is stored
+ *   $slogin_profe, $slogin_role, the user list, entries numbered from 1; the
+ *   $slogin_ident                role ("admin", "profe" or "alu") is stored
  *                                apart from the type (a pupil's teacher);
- *                                lists without roles hold it in the type
+ *                                lists without roles hold it in the type;
+ *                                the identity of each user (empty in lists
+ *                                written before users had one)
  *   dameValor($user, $key)       "NOM" full name, "CUR" course, "GRU" group,
  *                                "TIP" "admin", "profe" or the pupil's teacher
  *                                (never a role name for a pupil), "ROL" role
@@ -518,7 +520,7 @@ if (!function_exists("fslogin_curdate_string")) {
     function fslogin_parse_users($text)
     {
         $lists = ["slogin_user" => [], "slogin_pass" => [], "slogin_name" => [], "slogin_curs" => [],
-                  "slogin_grup" => [], "slogin_profe" => [], "slogin_role" => []];
+                  "slogin_grup" => [], "slogin_profe" => [], "slogin_role" => [], "slogin_ident" => []];
         preg_match_all('/^[ \t]*\$(slogin_[a-z]+)\[([0-9]+)\][ \t]*=[ \t]*"((?:[^"\\\\\r\n]|\\\\.)*)"[ \t]*;[ \t\r]*$/m',
                        $text, $lines, PREG_SET_ORDER);
         foreach ($lines as [, $list, $n, $quoted]) {
@@ -601,7 +603,7 @@ if (!function_exists("fslogin_curdate_string")) {
     function fslogin_catch_up()
     {
         global $arquiUsr, $slogin_path, $slogin_user, $slogin_pass, $slogin_name, $slogin_curs, $slogin_grup,
-               $slogin_profe, $slogin_role;
+               $slogin_profe, $slogin_role, $slogin_ident;
         $logins = fslogin_released_since();
         if ($logins === []) {
             return;
@@ -631,7 +633,7 @@ if (!function_exists("fslogin_curdate_string")) {
         foreach ($slogin_user as $n => $user) {
             if (in_array((string)$user, $logins, true)) {
                 unset($slogin_user[$n], $slogin_pass[$n], $slogin_name[$n], $slogin_curs[$n], $slogin_grup[$n],
-                      $slogin_profe[$n], $slogin_role[$n]);
+                      $slogin_profe[$n], $slogin_role[$n], $slogin_ident[$n]);
             }
         }
     }
@@ -714,7 +716,7 @@ if (!function_exists("fslogin_curdate_string")) {
 
 ["slogin_user" => $slogin_user, "slogin_pass" => $slogin_pass, "slogin_name" => $slogin_name,
  "slogin_curs" => $slogin_curs, "slogin_grup" => $slogin_grup, "slogin_profe" => $slogin_profe,
- "slogin_role" => $slogin_role] = fslogin_read_users(__DIR__ . "/" . $slogin_path . $arquiUsr);
+ "slogin_role" => $slogin_role, "slogin_ident" => $slogin_ident] = fslogin_read_users(__DIR__ . "/" . $slogin_path . $arquiUsr);
 fslogin_catch_up();
 
 // Logging out changes the session, so it takes a POST from a page of this server.
