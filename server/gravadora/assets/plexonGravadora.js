@@ -668,7 +668,5 @@ $(document).ready(function () {
         document.addEventListener(kind, touchHandler, { capture: true, passive: false });
     });
     createBar();
-    // The list shows at once to whoever may read it: anybody on a public list, else a user whose
-    // session the page resumes.
-    plxResumeSession(function () { if (isLog || plxRec.publicList) getJob(); });
+    plxOpenWall();
 });
