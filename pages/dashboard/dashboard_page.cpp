@@ -640,7 +640,9 @@ void writeScript(formkit::Form &form, const common::PageBuild &page)
         const QHash<QString, QString> key{{QStringLiteral("KEY"), r.key()}};
         if (r.kind() == int(Kind::Picture))
             labels << Quoted(QStringLiteral("c") + r.key()) + QLatin1Char(':') + Quoted(r.at(66));
-        if (r.set(5) && r.set(6) && !r.is(6, "7"))
+        // A text steps aside from content the pupil works under it (a player, a frame); over a
+        // picture, where there is nothing to reach, it stays.
+        if (r.set(5) && r.set(6) && !r.is(6, "7") && r.kind() != int(Kind::Picture))
             hiding << Quoted(QStringLiteral("c") + r.key()) + QStringLiteral(":1");
         if (shareMode(form) && r.hasText())
             heights += statement("fitHeight", key);

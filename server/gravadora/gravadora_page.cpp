@@ -253,8 +253,7 @@ QStringList ScriptSettings(const formkit::Form &form)
           << QStringLiteral("plxBar.reopen = true;");
     lines << server::wall::JsSettings(
         QStringLiteral("plxRec"),
-        {{"publicList", pagekit::BoolText(open)},
-         {"ownList", pagekit::BoolText(!open && checked(form, "Individual"))},
+        {{"ownList", pagekit::BoolText(!open && checked(form, "Individual"))},
          {"answers", pagekit::BoolText(open && checked(form, "haiComentarioProfe"))},
          {"author", pagekit::BoolText(checked(form, "panelautor"))},
          {"date", pagekit::BoolText(checked(form, "fecha"))},
@@ -281,8 +280,8 @@ QStringList ScriptSettings(const formkit::Form &form)
          {"refused", key("GravaNonGardado")},
          // Why, for the server's reasons a pupil can act on.
          {"reasons", QStringLiteral("{size: %1, type: %2, UpMaxUpload: %3, ItemMaxUpload: %4}")
-                         .arg(key("GravaMoiGrande"), key("PosterTipoNonPermitido"), key("XaCotaEntradas"),
-                              key("GravaChea"))},
+                         .arg(key("GravaMoiGrande"), key("PosterTipoNonPermitido"),
+                              key("XaCotaEntradas"), key("GravaChea"))},
          {"cancel", key("PalabraCancelar")},
          {"media", key("GravaMedia")},
          {"start", key("Comenzar")},

@@ -255,17 +255,17 @@ QStringList NavBarScript(const formkit::Form &form)
 QStringList PageScript(const formkit::Form &form)
 {
     QStringList lines{commentLine()};
-    lines << server::wall::JsSettings(QStringLiteral("plxPolaroid"),
-                                 {{"publicWall", flag(form, "LPublic")},
-                                  {"refreshSeconds", checked(form, "haiRefresco") ? num(form, "segundos")
-                                                                                  : QStringLiteral("0")},
-                                  {"author", flag(form, "PanelAutor")},
-                                  {"date", flag(form, "Fecha")},
-                                  {"viewerHeight", num(form, "UpDown7")},
-                                  {"deleteTitle", quoted(form, "BorraCabe")},
-                                  {"deleteText", quoted(form, "BorraTxt")},
-                                  {"link", server::PageText(QStringLiteral("Ligazon"),
-                                                            server::PageTextForm::ScriptLiteral)}});
+    lines << server::wall::JsSettings(
+        QStringLiteral("plxPolaroid"),
+        {{"refreshSeconds",
+          checked(form, "haiRefresco") ? num(form, "segundos") : QStringLiteral("0")},
+         {"author", flag(form, "PanelAutor")},
+         {"date", flag(form, "Fecha")},
+         {"viewerHeight", num(form, "UpDown7")},
+         {"deleteTitle", quoted(form, "BorraCabe")},
+         {"deleteText", quoted(form, "BorraTxt")},
+         {"link",
+          server::PageText(QStringLiteral("Ligazon"), server::PageTextForm::ScriptLiteral)}});
     lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/server/polaroid2/plexonPolaroid.js")));
     return lines;
 }

@@ -276,18 +276,18 @@ QStringList PageScript(const formkit::Form &form)
     const char *orders[] = {"tit", "dat", "usu"};
     const int order = std::clamp(pagekit::FieldIndex(form, QStringLiteral("OrdenSticky")), 0, 2);
     QStringList lines{commentLine()};
-    lines << server::wall::JsSettings(QStringLiteral("plxSticky"),
-                        {{"tabs", pagekit::BoolText(pagekit::FieldIndex(form, QStringLiteral("RGTipos")) == 1)},
-                         {"order", pagekit::QuotedAsIs(latin(orders[order]))},
-                         {"publicWall", flag(form, "LPublic")},
-                         {"refreshSeconds", checked(form, "haiRefresco") ? num(form, "segundos")
-                                                                         : QStringLiteral("0")},
-                         {"date", flag(form, "Fecha")},
-                         {"author", flag(form, "_01PanelAutor")},
-                         {"tabDate", flag(form, "Fecha1")},
-                         {"tabAuthor", flag(form, "_02PanelAutor")},
-                         {"deleteTitle", quoted(form, "BorraCabe")},
-                         {"deleteText", quoted(form, "BorraTxt")}});
+    lines << server::wall::JsSettings(
+        QStringLiteral("plxSticky"),
+        {{"tabs", pagekit::BoolText(pagekit::FieldIndex(form, QStringLiteral("RGTipos")) == 1)},
+         {"order", pagekit::QuotedAsIs(latin(orders[order]))},
+         {"refreshSeconds",
+          checked(form, "haiRefresco") ? num(form, "segundos") : QStringLiteral("0")},
+         {"date", flag(form, "Fecha")},
+         {"author", flag(form, "_01PanelAutor")},
+         {"tabDate", flag(form, "Fecha1")},
+         {"tabAuthor", flag(form, "_02PanelAutor")},
+         {"deleteTitle", quoted(form, "BorraCabe")},
+         {"deleteText", quoted(form, "BorraTxt")}});
     lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/server/sticky/plexonSticky.js")));
     return lines;
 }

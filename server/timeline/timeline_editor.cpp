@@ -429,7 +429,7 @@ void buildEntryPage(formkit::Form &form, QWidget *tab)
               {"PecharText", "Close", "BConfigPechar"}});
     textLine(texts, "TlEncabezados",
              {{"editDatos", "Enter the data", "EscribaDatos"},
-              {"editTraballos", "Jobs added", "TlTraballosEngadidos"},
+              {"editTraballos", "Your saved events", "TlTraballosEngadidos"},
               {"editData", "Data", "LabelDatos"}});
     textLine(texts, "TlDatas",
              {{"editInicio", "Start", "Inicio"}, {"editBorderColor", "End", "Fin"}});

@@ -219,23 +219,36 @@ QStringList DisplayScript(const formkit::Form &form)
                      QString::number(number(form, "UpDown13") - 1) + QLatin1Char(',') +
                      num(form, "UpDown14") + QStringLiteral("));"));
     // The data file's address comes from the page, which has it after the login.
-    lines.append(QStringLiteral("   Timeline.loadXML(plexonDataFile, function(xml, url) { "
-                                "eventSource.loadXML(xml, url);") +
-                 (checked(form, "PosiIni") ? QString() : QStringLiteral(" showEvents(eventSource);")) +
-                 QStringLiteral(" });"));
+    lines.append(
+        QStringLiteral("   Timeline.loadXML(plexonDataFile, function(xml, url) { "
+                       "eventSource.loadXML(xml, url); showEvents(eventSource, xml); });"));
     lines.append(QStringLiteral("}"));
+    // After a save the first band opens on the pupil's event, named in the address the save leads
+    // to. Otherwise the author's date holds when she gave one; with none the band opens on the
+    // events: all of them when they fit in its width, else the one a pupil saved last (the data
+    // file keeps the events in the order they were saved).
+    lines += {QStringLiteral("function showEvents(source, xml) {"),
+              QStringLiteral("   var band = tl.getBand(0);"),
+              QStringLiteral(
+                  "   var saved = new URLSearchParams(window.location.search).get(\"event\");"),
+              QStringLiteral("   var own = saved ? source.getEvent(saved) : null;"),
+              QStringLiteral("   if (own) { band.setCenterVisibleDate(own.getStart()); return; }")};
     if (!checked(form, "PosiIni"))
-        // With no date of the author's the first band opens on the events: all of them when
-        // they fit in its width, else the earliest near its left edge, so the rest lie ahead.
-        lines += {QStringLiteral("function showEvents(source) {"),
-                  QStringLiteral("   var first = source.getEarliestDate(), last = source.getLatestDate();"),
-                  QStringLiteral("   if (!first || !last) return;"),
-                  QStringLiteral("   var band = tl.getBand(0), view = band.getViewLength();"),
-                  QStringLiteral("   if (band.dateToPixelOffset(last) - band.dateToPixelOffset(first) <= view * 0.8)"),
-                  QStringLiteral("      band.setCenterVisibleDate(new Date((first.getTime() + last.getTime()) / 2));"),
-                  QStringLiteral("   else"),
-                  QStringLiteral("      band.setMinVisibleDate(band.pixelOffsetToDate(band.dateToPixelOffset(first) - view * 0.1));"),
-                  QStringLiteral("}")};
+        lines +=
+            {QStringLiteral(
+                 "   var first = source.getEarliestDate(), last = source.getLatestDate();"),
+             QStringLiteral("   if (!first || !last) return;"),
+             QStringLiteral("   if (band.dateToPixelOffset(last) - band.dateToPixelOffset(first) "
+                            "<= band.getViewLength() * 0.8) {"),
+             QStringLiteral("      band.setCenterVisibleDate(new Date((first.getTime() + "
+                            "last.getTime()) / 2));"),
+             QStringLiteral("      return;"),
+             QStringLiteral("   }"),
+             QStringLiteral("   var events = xml.documentElement.getElementsByTagName(\"event\");"),
+             QStringLiteral("   var newest = events.length ? source.getEvent(events[events.length "
+                            "- 1].getAttribute(\"id\")) : null;"),
+             QStringLiteral("   if (newest) band.setCenterVisibleDate(newest.getStart());")};
+    lines.append(QStringLiteral("}"));
     lines += {QStringLiteral("var resizeTimerID = null;"),
               QStringLiteral("function onResize() {"),
               QStringLiteral("   if (resizeTimerID == null) {"),

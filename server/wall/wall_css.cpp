@@ -195,6 +195,16 @@ QStringList NavBarCss(const formkit::Form &form, const WallShellOptions &options
                  .arg(glyph, cancel);
     lines << QStringLiteral("#pusN{") + namePlacement(form) +
                  QStringLiteral("font-size: 16px;width: auto;}");
+    // What a visitor of a page that is not public reads in place of the entries, and its login.
+    lines << QStringLiteral(
+                 "#plxLoginFirst{position: relative;z-index: 10;max-width: 480px;margin: 40px auto;"
+                 "padding: 10px 15px;text-align: center;border-radius: 5px;box-shadow: 0 0 10px 0 "
+                 "#222;background-color: %1;font-family: %2;font-size: %3px;color: %4;}")
+                 .arg(colour("colorPax1"), bodyFont, text(form, "PesTama2"), colour("PesFontCor2"));
+    lines << QStringLiteral(
+                 "#plxLoginFirstBut{font-family: %1;font-size: 16px;cursor: pointer;padding: 5px "
+                 "15px;border: 1px solid #666;border-radius: %2px;color: %3;background-color: %4;}")
+                 .arg(inputFont, radius, colour("fondoBoton"), colour("letraBoton"));
     lines << QStringLiteral(
         "#alertDiv{background-color: rgba(215, 44, 44, 0.2);color: red;width: calc( 100% - 30px "
         ");display: inline-block;margin: 0;margin-top: 5px;padding: 10px 5px 5px 5px;border: "

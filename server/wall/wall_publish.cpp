@@ -372,26 +372,32 @@ QString BarSettings(const formkit::Form &form)
 {
     const bool full = pagekit::FieldChecked(form, QStringLiteral("ckbFullScreen"));
     const auto quoted = [&form](const char *name) { return pagekit::Quoted(text(form, name)); };
-    return JsSettings(QStringLiteral("plxBar"),
-                        {{"corner", barCorner(form)},
-                         {"vertical", pagekit::BoolText(pagekit::FieldIndex(form, QStringLiteral("posOrienta")) == 1)},
-                         {"full", pagekit::BoolText(full)},
-                         {"refresh", pagekit::BoolText(pagekit::FieldChecked(form, QStringLiteral("haiRefresco")))},
-                         {"length", QString::number(40 * (3 + (full ? 1 : 0)))},
-                         {"start", quoted("txtInicio")},
-                         {"user", quoted("txtUsuario")},
-                         {"reload", quoted("txtRecargar")},
-                         {"fullScreen", quoted("txtFullScreen")},
-                         {"edit", quoted("txtEdit")},
-                         {"close", quoted("txtPecha")},
-                         {"loginTitle", quoted("TxtUsuarios")},
-                         {"loginFrame", pagekit::Quoted(server::LoginFrameTitle(form))},
-                         {"refused", pagekit::Quoted(shell::UiText(QStringLiteral("PlxNonGardado")))},
-                         // What a limit the server names means, and who can raise it.
-                         {"limits", QStringLiteral("{UpMaxUpload: %1, ItemMaxUpload: %2}")
-                                        .arg(pagekit::Quoted(shell::UiText(QStringLiteral("MuroCotaChea"))),
-                                             pagekit::Quoted(shell::UiText(QStringLiteral("MuroChea"))))},
-                         {"dismiss", pagekit::Quoted(shell::UiText(QStringLiteral("UsuPechar")))}});
+    return JsSettings(
+        QStringLiteral("plxBar"),
+        {{"corner", barCorner(form)},
+         {"vertical",
+          pagekit::BoolText(pagekit::FieldIndex(form, QStringLiteral("posOrienta")) == 1)},
+         {"full", pagekit::BoolText(full)},
+         {"refresh", pagekit::BoolText(pagekit::FieldChecked(form, QStringLiteral("haiRefresco")))},
+         {"length", QString::number(40 * (3 + (full ? 1 : 0)))},
+         {"start", quoted("txtInicio")},
+         {"user", quoted("txtUsuario")},
+         {"reload", quoted("txtRecargar")},
+         {"fullScreen", quoted("txtFullScreen")},
+         {"edit", quoted("txtEdit")},
+         {"close", quoted("txtPecha")},
+         {"loginTitle", quoted("TxtUsuarios")},
+         {"loginFrame", pagekit::Quoted(server::LoginFrameTitle(form))},
+         {"refused", pagekit::Quoted(shell::UiText(QStringLiteral("PlxNonGardado")))},
+         // What a limit the server names means, and who can raise it.
+         {"limits", QStringLiteral("{UpMaxUpload: %1, ItemMaxUpload: %2}")
+                        .arg(pagekit::Quoted(shell::UiText(QStringLiteral("MuroCotaChea"))),
+                             pagekit::Quoted(shell::UiText(QStringLiteral("MuroChea"))))},
+         {"dismiss", pagekit::Quoted(shell::UiText(QStringLiteral("UsuPechar")))},
+         // A page that is not public tells a visitor to log in, and offers it.
+         {"open", pagekit::BoolText(pagekit::FieldChecked(form, QStringLiteral("LPublic")))},
+         {"loginFirst", pagekit::Quoted(shell::UiText(QStringLiteral("MuroAccesoPrimeiro")))},
+         {"logIn", pagekit::Quoted(shell::UiText(QStringLiteral("PlxIniciarSesion")))}});
 }
 
 } // namespace server::wall

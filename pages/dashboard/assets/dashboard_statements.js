@@ -9,7 +9,8 @@
         if (cell) cell.setAttribute("aria-label", label);
     });
 //# hideTexts
-    // A cell's own focus, not a focus inside it, hides its text, as the pointer over it does.
+    // A cell's own focus, not a focus inside it, hides its text, as the pointer over it does
+    // (only the cells named here: a picture cell's text stays).
     var textHides = { {{KEYS}} };
     $("#plexonAct").on("mouseenter focusin", "td.cell", function (e) {
         if (textHides.hasOwnProperty(this.id) && (e.type != "focusin" || e.target === this))

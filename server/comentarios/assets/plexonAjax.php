@@ -176,8 +176,8 @@ function new_entry(DOMDocument $doc, $id, $father, $user, $comment)
     return $entry;
 }
 
-// A removed user's entry that others answered, kept so that the answers stay in their thread:
-// no author, no text, no date. (The page author's own entries have no author either, but always
+// An entry that others answered, kept when its author deleted it or was removed so that the
+// answers stay in their thread: no author, no text, no date. (The page author's own entries have no author either, but always
 // a text and a date.)
 function placeholder_entry(DOMDocument $doc, $id, $father)
 {
@@ -317,26 +317,33 @@ if ($action === 'deleComment') {
     if (digits_only($id)) {
         $lock = plx_lock($dataFolder, true);
         $doc = load_entries();
-        $allowed = false;
+        $target = null;
         foreach (entry_elements($doc) as $entry)
-            if (plx_child_text($entry, 'id') === $id && may_change(plx_child_text($entry, 'usr'))) $allowed = true;
-        if ($allowed) {
-            foreach (entry_elements($doc) as $entry)
-                if (plx_child_text($entry, 'father') === $id) $doc->documentElement->removeChild($entry);
-            foreach (entry_elements($doc) as $entry)
-                if (plx_child_text($entry, 'id') === $id) $doc->documentElement->removeChild($entry);
-            // An answer always follows what it answers, so one pass in file order finds every
-            // entry left without its parent, at any depth.
-            $present = [];
-            foreach (entry_elements($doc) as $entry) {
-                $father = plx_child_text($entry, 'father');
-                if ($father !== '0' && !isset($present[$father])) {
-                    $doc->documentElement->removeChild($entry);
-                    continue;
+            if (plx_child_text($entry, 'id') === $id && may_change(plx_child_text($entry, 'usr'))) $target = $entry;
+        if ($target !== null) {
+            $author = plx_child_text($target, 'usr');
+            if ($author !== '' && $author === $slogin_Username) {
+                // Her own comment: what others wrote in answer stays whole, below a placeholder.
+                $doc->documentElement->replaceChild(placeholder_entry($doc, $id, plx_child_text($target, 'father')), $target);
+            } else {
+                // A teacher's delete of another's entry takes its thread.
+                foreach (entry_elements($doc) as $entry)
+                    if (plx_child_text($entry, 'father') === $id) $doc->documentElement->removeChild($entry);
+                $doc->documentElement->removeChild($target);
+                // An answer always follows what it answers, so one pass in file order finds every
+                // entry left without its parent, at any depth.
+                $present = [];
+                foreach (entry_elements($doc) as $entry) {
+                    $father = plx_child_text($entry, 'father');
+                    if ($father !== '0' && !isset($present[$father])) {
+                        $doc->documentElement->removeChild($entry);
+                        continue;
+                    }
+                    $present[plx_child_text($entry, 'id')] = true;
                 }
-                $present[plx_child_text($entry, 'id')] = true;
             }
-            // A placeholder whose last answer went goes too.
+            // A placeholder no answer is left under goes (her unanswered comment, or the removed
+            // comment whose last answer this was).
             drop_entries($doc, []);
             plx_save_xml($doc, $dataFile);
         }

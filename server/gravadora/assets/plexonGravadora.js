@@ -581,6 +581,8 @@ function showRecorder() {
     box.append($('<div id="modalTit"></div>').text(plxRec.recorder));
     box.append(recBody());
     box.append(recBar(null));
+    // The list as it stood when the recorder opened, and what it has sent since.
+    var listed = allJobs.length;
     var uploads = 0;
     var stop = recRun(false, function (entry, n, blob, kind, done) {
         var title = $.trim($('#input_' + n).val());
@@ -595,7 +597,11 @@ function showRecorder() {
             entry.replaceWith($('<p></p>').text($('#input_' + n).val() + ' ' + plxRec.recorded));
             userUpload++;
             uploads++;
-            if (userUpload >= userMaxUpload || allJobs.length + uploads >= itemMaxUpload) recCloseBox();
+            // Sent, it goes onto the list at once; the recorder closes unless it holds another
+            // recording not yet sent, or one under way, or no more may be sent.
+            var pending = $('#ul > li').length > 0 || (recCurrent && recCurrent.recorder && recCurrent.recorder.state === 'recording');
+            if (!pending || userUpload >= userMaxUpload || listed + uploads >= itemMaxUpload) recCloseBox();
+            else getJob();
         });
     });
     recShowBox();
@@ -668,7 +674,5 @@ $(document).ready(function () {
         document.addEventListener(kind, touchHandler, { capture: true, passive: false });
     });
     createBar();
-    // The list shows at once to whoever may read it: anybody on a public list, else a user whose
-    // session the page resumes.
-    plxResumeSession(function () { if (isLog || plxRec.publicList) getJob(); });
+    plxOpenWall();
 });

@@ -171,9 +171,7 @@ $(document).ready(function () {
         document.addEventListener(kind, touchHandler, true);
     });
     createBar();
-    // The wall shows at once to whoever may read it: anybody on a public wall, else a user
-    // whose session the page resumes.
-    plxResumeSession(function () { if (isLog || plxPolaroid.publicWall) getJob(); });
+    plxOpenWall();
     if (plxPolaroid.refreshSeconds > 0) {
         isRefresh = true;
         interval = setInterval(plxPoll, plxPolaroid.refreshSeconds * 1000);

@@ -206,9 +206,7 @@ $(document).ready(function () {
         document.addEventListener(kind, touchHandler, true);
     });
     createBar();
-    // The wall shows at once to whoever may read it: anybody on a public wall, else a user
-    // whose session the page resumes.
-    plxResumeSession(function () { if (isLog || plxSticky.publicWall) getJob(); });
+    plxOpenWall();
     if (plxSticky.refreshSeconds > 0) {
         isRefresh = true;
         interval = setInterval(getJob, plxSticky.refreshSeconds * 1000);

@@ -382,7 +382,8 @@ if ($action === 'all') {
     }
     plx_save_xml($doc, $xml_file);
     plx_unlock($lock);
-    header('Location: ../index.php');
+    // The timeline opens on the event she saved.
+    header('Location: ../index.php?event=' . rawurlencode($id));
 }
 
 // The title of the user's event num - 1 (empty for 0 or an event he does not have); the other

@@ -8,14 +8,15 @@ function showDialog() {
     return false;
 }
 
-// Sends the entry form: stored, the timeline opens; refused, the server's words show above the tool
-// bar and the form keeps what was typed. An answer that is no such text (a login page, a lost
-// connection) is left to the browser, as the form would be sent without this script.
+// Sends the entry form: stored, the timeline opens where the save leads (on her event); refused,
+// the server's words show above the tool bar and the form keeps what was typed. An answer that is
+// no such text (a login page, a lost connection) is left to the browser, as the form would be
+// sent without this script.
 function sendEntry(form) {
-    fetch(form.action, { method: 'POST', body: new FormData(form), redirect: 'manual', credentials: 'same-origin' })
+    fetch(form.action, { method: 'POST', body: new FormData(form), credentials: 'same-origin' })
         .then(function (answer) {
-            if (answer.type === 'opaqueredirect') {
-                window.location.href = '../index.php';
+            if (answer.redirected) {
+                window.location.href = answer.url;
                 return;
             }
             if (!/^text\/plain/.test(answer.headers.get('Content-Type') || '')) {

@@ -36,10 +36,29 @@ function plxResumeSession(done) {
              complete: done });
 }
 
+// The page opens with what the user may see: the entries at once to anybody on a public page,
+// else to a user whose session the page resumes. A visitor of a page that is not public is told
+// that she must log in, with the login at hand, rather than shown an empty page.
+function plxOpenWall() {
+    plxResumeSession(function () {
+        if (isLog || plxBar.open) getJob();
+        else plxLoginNotice();
+    });
+}
+
+function plxLoginNotice() {
+    var notice = $('<div id="plxLoginFirst" role="status"></div>')
+        .append($('<p></p>').text(plxBar.loginFirst));
+    notice.append($('<button type="button" id="plxLoginFirstBut"></button>').text(plxBar.logIn));
+    $('#plexonAct').before(notice);
+    plxOn('plxLoginFirstBut', plxLoginDialog);
+}
+
 // Called by the login page in the login dialog once the user is logged in: the page takes her
 // from the back end and loads what she may see.
 function closeIFrame() {
     plxHideDialog();
+    $('#plxLoginFirst').remove();
     $.ajax({ url: 'php/plexonXML.php', type: 'GET', data: { action: 'login' }, dataType: 'json', async: false,
              success: plxTakeUser });
     $('#loginBut').hide();

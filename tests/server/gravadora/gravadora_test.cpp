@@ -185,7 +185,7 @@ TEST_F(GravadoraTest, TheScriptSettingsHoldTheEditorsTextsAsScriptStrings)
     click("LPublic");
     click("Individual");
     const QString settings = server::gravadora::ScriptSettings(*m_editor).join(QLatin1Char('\n'));
-    EXPECT_TRUE(settings.contains(QStringLiteral("publicList: false,"))) << settings.toStdString();
+    EXPECT_TRUE(settings.contains(QStringLiteral("    open: false,"))) << settings.toStdString();
     EXPECT_TRUE(settings.contains(QStringLiteral("ownList: true,")));
     EXPECT_TRUE(settings.contains(QStringLiteral("answers: false,")));
 }

@@ -173,7 +173,10 @@ TEST_F(TimelineTest, TheDisplayScriptWritesTheBandsDatesAndLimits)
     EXPECT_FALSE(one.join(QLatin1Char('\n')).contains(QStringLiteral("syncWith")));
     // No date of the author's: the bands open on the events once they are loaded.
     EXPECT_TRUE(one.contains(QStringLiteral("   var d = new Date();")));
-    EXPECT_TRUE(one.join(QLatin1Char('\n')).contains(QStringLiteral("eventSource.loadXML(xml, url); showEvents(eventSource);")));
+    EXPECT_TRUE(one.join(QLatin1Char('\n'))
+                    .contains(QStringLiteral(
+                        "eventSource.loadXML(xml, url); showEvents(eventSource, xml);")));
+    EXPECT_TRUE(one.join(QLatin1Char('\n')).contains(QStringLiteral("getEarliestDate")));
     chooseBand("ComboBox8", 4);
     chooseBand("ComboBox9", 7);
     click("PosiIni");
@@ -194,7 +197,9 @@ TEST_F(TimelineTest, TheDisplayScriptWritesTheBandsDatesAndLimits)
     EXPECT_TRUE(three.contains(QStringLiteral("         intervalUnit:   Timeline.DateTime.DECADE,")));
     EXPECT_TRUE(three.contains(QStringLiteral("   tl.timeline_start = new Date(Date.UTC(1990,0,15));")));
     EXPECT_FALSE(joined.contains(QStringLiteral("timeline_stop")));
-    EXPECT_FALSE(joined.contains(QStringLiteral("showEvents")));
+    // The author's date holds, but for the event a pupil has just saved.
+    EXPECT_FALSE(joined.contains(QStringLiteral("getEarliestDate")));
+    EXPECT_TRUE(joined.contains(QStringLiteral("source.getEvent(saved)")));
     // Galician: the label line with the editor's text as a script string.
     EXPECT_TRUE(three.contains(QStringLiteral(
         "Timeline.strings[\"gz\"] = {wikiLinkLabel:  \"Fala \\\"disto\\\" <\\/script>\"};")));

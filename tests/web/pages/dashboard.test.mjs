@@ -123,16 +123,26 @@ test('the merged table shows six kinds of content, its texts and the picture beh
     assert.equal(await page.evaluate(() => $('#txt2_2_2_2').css('visibility')), 'hidden');
     await page.mouse.move(5, 690);
     assert.equal(await page.evaluate(() => $('#txt2_2_2_2').css('visibility')), 'visible');
-    // So does it while the cell has the focus; the other cells' texts stay. The picture cell
-    // is named by its picture's text.
+    // So does it while the cell has the focus; the other cells' texts stay.
     await page.focus('#c2_2_2_2');
     assert.deepEqual(await page.evaluate(() => [$('#txt2_2_2_2').css('visibility'), $('#txt2_1_2_1').css('visibility')]),
                      ['hidden', 'visible']);
+    // Over the picture cell, under the pointer or with the focus, "Hola" stays shown where the
+    // pupil reads it. The cell is named by its picture's text.
+    const picture = await cellPoint(page, 'c2_1_2_1');
+    await page.mouse.move(picture.x, picture.y);
+    const holaShown = () => page.evaluate(() => {
+        const text = document.querySelector('#txt2_1_2_1 p');
+        const r = text.getBoundingClientRect();
+        const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+        return getComputedStyle(text).visibility === 'visible' && (hit === text || text.contains(hit));
+    });
+    assert.ok(await holaShown(), 'under the pointer');
     await page.focus('#c2_1_2_1');
     assert.deepEqual(await page.evaluate(() => [$('#txt2_2_2_2').css('visibility'), $('#txt2_1_2_1').css('visibility')]),
-                     ['visible', 'hidden']);
+                     ['visible', 'visible']);
+    assert.ok(await holaShown(), 'with the focus');
     await page.evaluate(() => document.activeElement.blur());
-    assert.equal(await page.evaluate(() => $('#txt2_1_2_1').css('visibility')), 'visible');
     assert.equal(await page.evaluate(() => document.getElementById('c2_1_2_1').getAttribute('aria-label')), 'A "blue" square');
     await page.screenshot({ path: path.join(root, 'dashboard.png') });
 });

@@ -131,6 +131,67 @@ test('a removed pupil\'s comments go and the answers to them stay in their threa
     assert.deepEqual(php.problems(), []);
 });
 
+test('a pupil who deletes her own comment keeps every answer under it; a teacher\'s delete of another\'s takes its thread',
+     { skip }, async (t) => {
+    const { php } = await serveSites();
+    const clients = {};
+    for (const [user, password] of [['Ana', 'an4pass'], ['berto', 'b3rto'], ['carla', 'c4rla'], ['luis', 'lu1s']])
+        clients[user] = await commenter(php, user, password);
+    const say = async (user, parent, comment) => (await clients[user].post({ action: 'saveComment', parent, comment })).text;
+    const del = (user, id) => clients[user].post({ action: 'deleComment', id });
+    const carla = await openPage(t, php);
+    await logIn(carla, 'carla', 'c4rla');
+    await write(carla, '#plusNew', 'Tema de Carla');
+    const topic = '5';
+    await carla.waitForSelector(`#parent_${topic}`);
+    // Answers at every depth, a classmate's, another's to hers, the teacher's and carla's own.
+    const anas = await say('Ana', topic, 'Resposta de Ana');
+    const bertos = await say('berto', anas, 'Resposta a Ana');
+    const thanks = await say('carla', bertos, 'Grazas');
+    const teachers = await say('luis', topic, 'Resposta do mestre');
+    await carla.click('#brecarga');
+    await carla.waitForSelector(`#son_${thanks}`);
+    await carla.click(`#delpost_${topic}_0`);
+    await carla.click('#oKB');
+    await carla.waitForFunction(() => !document.querySelector('#modal-content.active'));
+    const ofTopic = async () => (await entries(clients.Ana)).filter((e) => Number(e.id) >= Number(topic))
+        .map(({ id, father, usr, comment }) => [id, father, usr, comment]);
+    assert.deepEqual(await ofTopic(), [[topic, '0', '', ''], [anas, topic, 'Ana', 'Resposta de Ana'],
+                                       [bertos, anas, 'berto', 'Resposta a Ana'], [thanks, bertos, 'carla', 'Grazas'],
+                                       [teachers, topic, 'luis', 'Resposta do mestre']]);
+
+    // Carla and a classmate see the comment removed and every answer under it, where it was.
+    const removed = languageTexts('ServComentRetirado');
+    const ana = await openPage(t, php);
+    await logIn(ana, 'Ana', 'an4pass');
+    await carla.waitForSelector(`#parent_${topic} > .comment .removed`);
+    for (const tab of [carla, ana]) {
+        assert.ok(removed.includes(await tab.locator(`#parent_${topic} > .comment .commentText`).innerText()));
+        for (const [answer, within, text] of [[anas, `parent_${topic}`, 'Resposta de Ana'],
+                                              [bertos, `son_${anas}`, 'Resposta a Ana'],
+                                              [thanks, `son_${bertos}`, 'Grazas'],
+                                              [teachers, `parent_${topic}`, 'Resposta do mestre']]) {
+            const shown = tab.locator(`#${within} > #son_${answer} > .comment .commentText`);
+            assert.ok(await shown.isVisible(), `${answer} in ${within}`);
+            assert.match(await shown.innerText(), new RegExp(text));
+        }
+        assert.doesNotMatch(await tab.locator('#commentArea').innerText(), /Tema de Carla/);
+        assertNoPageErrors(tab);
+    }
+
+    // Her own comment nobody answered goes whole; the teacher's delete of a pupil's answer takes
+    // what answers it; the placeholder goes with the last answer below it.
+    for (const [user, id, left] of [
+        ['carla', thanks, [topic, anas, bertos, teachers]],
+        ['luis', anas, [topic, teachers]],
+        ['luis', teachers, []],
+    ]) {
+        await del(user, id);
+        assert.deepEqual((await ofTopic()).map(([entry]) => entry), left, `${user} deletes ${id}`);
+    }
+    assert.deepEqual(php.problems(), []);
+});
+
 test('stored markup is filtered, and only the rightful users change entries', { skip }, async () => {
     const { php } = await serveSites();
     const origin = { Origin: php.origin };
@@ -169,8 +230,10 @@ test('stored markup is filtered, and only the rightful users change entries', { 
     const crossSite = await ana.request(`${page}/php/plexonAjax.php`,
         { form: { action: 'deleComment', id: '5' }, headers: { Origin: 'http://localhost:9' } });
     assert.equal(crossSite.status, 403);
-    // The author deleted it above, with its whole thread; a teacher edits and deletes any entry.
-    assert.deepEqual((await entries(ana)).map((e) => e.id), ['1', '2', '4']);
+    // The author deleted it above: berto's answers stay, below a placeholder; a teacher edits and
+    // deletes any entry.
+    assert.deepEqual((await entries(ana)).filter((e) => Number(e.id) >= 5).map((e) => [e.id, e.usr, e.comment]),
+                     [['5', '', ''], ['6', 'berto', 'r'], ['7', 'berto', 'rr']]);
     await post(luis, { action: 'editComment', id: '1', comment: '<i>revisado</i>' });
     const edited = (await entries(luis)).find((e) => e.id === '1');
     assert.deepEqual([edited.usr, edited.comment], ['luis', '<i>revisado</i>']);

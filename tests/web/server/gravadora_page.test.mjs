@@ -75,16 +75,19 @@ test('Ana records sound, her camera and her screen with the microphone, and uplo
     await ana.waitForSelector('#li_1 audio');
     assert.equal(await ana.locator('#gra').count(), 0);
     assert.ok(await plays(ana, '#li_1 audio'));
-    await ana.fill('#input_1', '  uno  ');
-    await ana.fill('#comen_1', 'A miña <b>voz</b>');
-    await clickAtItsPlace(ana, '#b_1');
-    await ana.waitForFunction(() => !document.getElementById('li_1') && $('#ul > p').text().trim().indexOf('uno') === 0);
     // A second recording on the same capture, without preview, is the next entry.
     await clickAtItsPlace(ana, '#start');
     await ana.waitForFunction(() => { recCurrent.recorder.requestData(); return recCurrent.chunks.length > 1; },
                               null, { polling: 200 });
     await clickAtItsPlace(ana, '#stop');
     await ana.waitForSelector('#li_2 audio');
+    // The first one sent goes onto the list at once; the recorder stays open on the second, not sent.
+    await ana.fill('#input_1', '  uno  ');
+    await ana.fill('#comen_1', 'A miña <b>voz</b>');
+    await clickAtItsPlace(ana, '#b_1');
+    await ana.waitForFunction(() => !document.getElementById('li_1') && $('#ul > p').text().trim().indexOf('uno') === 0);
+    await ana.waitForFunction(() => $('#plexonAct .pic').length === 1);
+    assert.ok(await ana.locator('#modal-content.active #li_2').isVisible());
     await clickAtItsPlace(ana, '#c_2');
     assert.equal(await ana.locator('#li_2').count(), 0);
     // Closing ends the capture.
@@ -99,12 +102,14 @@ test('Ana records sound, her camera and her screen with the microphone, and uplo
     await ana.check('#audioToggle');
     await record(ana, 1);
     assert.deepEqual(await ana.evaluate(() => recCurrent.streams[0].getTracks().map((k) => k.kind).sort()), ['audio', 'video']);
+    // Sent with nothing else in the recorder: it closes by itself, ends the capture and the list
+    // shows the recording.
     await ana.fill('#input_1', 'dous');
-    await clickAtItsPlace(ana, '#b_1');
-    await ana.waitForFunction(() => !document.getElementById('li_1'));
     await ana.evaluate(() => { window.__tracks = recCurrent.streams.flatMap((s) => s.getTracks()); });
-    await clickAtItsPlace(ana, '#cancelBut');
+    await clickAtItsPlace(ana, '#b_1');
+    await ana.waitForFunction(() => !$('#modal-content').hasClass('active'));
     assert.deepEqual(await ana.evaluate(() => __tracks.map((k) => k.readyState)), ['ended', 'ended']);
+    await ana.waitForFunction(() => $('#plexonAct .pic').length === 2 && $('#tt_1').text().indexOf('dous') === 0);
 
     // The screen with the microphone: one video track and one mixed sound track. The third
     // upload reaches her limit of three, and the recorder closes by itself.
@@ -217,9 +222,7 @@ test('On a private list Ana\'s recording plays for her and the teacher, and his 
     await record(ana, 1);
     await ana.fill('#input_1', 'Só miña');
     await clickAtItsPlace(ana, '#b_1');
-    await ana.waitForFunction(() => !document.getElementById('li_1'));
-    await clickAtItsPlace(ana, '#cancelBut');
-    await ana.waitForFunction(() => $('#plexonAct .pic').length === 1);
+    await ana.waitForFunction(() => !$('#modal-content').hasClass('active') && $('#plexonAct .pic').length === 1);
     const address = await ana.$eval('#pic-0 audio source', (source) => source.getAttribute('src'));
     assert.match(address, /^php\/plexonXML\.php\?file=Ana_[0-9a-f]{32}\.ogg$/);
     assert.ok(await plays(ana, '#pic-0 audio'));
@@ -326,9 +329,7 @@ test('Ana reloads her private list: she stays logged in, sees her recording at o
     await record(ana, 1);
     await ana.fill('#input_1', 'Despois');
     await clickAtItsPlace(ana, '#b_1');
-    await ana.waitForFunction(() => !document.getElementById('li_1'));
-    await clickAtItsPlace(ana, '#cancelBut');
-    await ana.waitForFunction(() => $('#plexonAct .pic').length === 2);
+    await ana.waitForFunction(() => !$('#modal-content').hasClass('active') && $('#plexonAct .pic').length === 2);
     assert.deepEqual((await jobs(other, 'privado', backEnd('privado'))).map((j) => j.word).sort(), ['Antes', 'Despois']);
     assertNoPageErrors(ana);
 });

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import fs from 'node:fs';
 import { buildDir } from '../harness.mjs';
-import { assertInert, clickAtItsPlace, hostileTitle, languageText, languageTexts } from './common.mjs';
+import { assertInert, clickAtItsPlace, hostileTitle, languageText, languageTexts, submitLogin } from './common.mjs';
 import { serveSites, skip, loggedIn, answer, photo, unfold, wallPage, editorReady, choosePicture } from './polaroid2_site.mjs';
 
 const wallTitles = (page) => page.$$eval('#plexonAct .comment', (all) => all.map((c) => c.textContent));
@@ -142,12 +142,25 @@ test('the wall shows its photos as it opens; a pupil who reloads stays logged in
     const visitor = await wallPage(t, php, 'fotos');
     await visitor.waitForFunction(() => allJobs.length === 1);
     assert.deepEqual(await wallTitles(visitor), ['Ponte']);
+    assert.equal(await visitor.locator('#plxLoginFirst').count(), 0);
     const asked = visitor.waitForResponse((r) => /plexonXML\.php\?action=login$/.test(r.url()));
     await visitor.goto(php.url('/polaroid2/privado/index.php'));
     await asked;
     await visitor.waitForLoadState('networkidle');
     assert.equal(await visitor.evaluate(() => isLog), false);
     assert.equal(await visitor.locator('#plexonAct .pic').count(), 0);
+    // She is told, in the page's language, that she must log in, and the login is at hand: through
+    // it the wall is hers to see.
+    assert.ok(languageTexts('MuroAccesoPrimeiro').includes(await visitor.textContent('#plxLoginFirst p')));
+    assert.ok(languageTexts('PlxIniciarSesion').includes(await visitor.textContent('#plxLoginFirstBut')));
+    const notice = path.join(buildDir, 'test-shots', 'polaroid2-log-in-first.png');
+    fs.mkdirSync(path.dirname(notice), { recursive: true });
+    await visitor.screenshot({ path: notice });
+    await clickAtItsPlace(visitor, '#plxLoginFirstBut');
+    await submitLogin(visitor.frameLocator('#if_login'), 'carla', 'c4rla');
+    await visitor.waitForFunction(() => isLog === true && allJobs.length === 1);
+    assert.deepEqual(await wallTitles(visitor), ['Ponte']);
+    assert.equal(await visitor.locator('#plxLoginFirst').count(), 0);
 
     // Ana logs in on the private wall and reloads: she is still herself, and the wall is there.
     const ana = await wallPage(t, php, 'privado', 'Ana', 'an4pass');

@@ -20,7 +20,7 @@ test('pupils add, change and delete their own events; the data file mirrors them
     const first = await saveItem(ana, { titulo: 'Romanos', anoI: '-500', anoF: '100', bc: 'none',
                                         comenta: 'Tres & <catro>' });
     assert.equal(first.status, 302);
-    assert.equal(first.location, '../index.php');
+    assert.equal(first.location, '../index.php?event=Ana_0');
     await saveItem(ana, { titulo: '<b>x', anoI: '2000', mesI: '3', diaI: '7', horaI: '9',
                           minutoI: '75' }, { picture: png });
     await saveItem(ana, { titulo: 'Ábaco', anoI: '1800', mesI: '13', diaI: '32', horaI: '24' },
@@ -251,7 +251,7 @@ test('past her share the entry page says so in its language, and a save refused 
     await page.fill('#titulo', 'O sétimo');
     await page.fill('#anoI', '1977');
     assert.equal((await pressSave(page)).status(), 302);
-    await page.waitForURL(/\/index\.php$/);
+    await page.waitForURL(/\/index\.php\?event=Ana_6$/);
     assert.equal(data.events().filter((f) => f.startsWith('Ana_')).length, 7);
     // Her next new event: the page says why in place of the save button.
     await page.goto(php.url(`${site()}/php/introDatos.php`));

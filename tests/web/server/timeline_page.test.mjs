@@ -26,9 +26,25 @@ async function addEvent(page, { title, year, comment, file }) {
     await clickAtItsPlace(page, '#b_garda', { scroll: true });
     const ok = page.locator('.ui-dialog:visible .ui-dialog-buttonpane button').first();
     await ok.waitFor();
-    await Promise.all([page.waitForURL(/index\.php$/), ok.click()]);
+    await Promise.all([page.waitForURL(/index\.php\?event=/), ok.click()]);
     await page.waitForSelector('#tl .timeline-band');
 }
+
+// Whether a label of the event titled `title` lies within the timeline's box and is the element at
+// its own centre: in view, not clipped away.
+function labelInView(title) {
+    const band = document.getElementById('tl').getBoundingClientRect();
+    return [...document.querySelectorAll('#tl .timeline-event-label')].some((element) => {
+        if (!element.textContent.includes(title)) return false;
+        const r = element.getBoundingClientRect();
+        const x = r.left + r.width / 2;
+        const y = r.top + r.height / 2;
+        const hit = document.elementFromPoint(x, y);
+        return x > band.left && x < band.right && y > band.top && y < band.bottom
+            && (hit === element || element.contains(hit));
+    });
+}
+const shown = (page, title) => page.waitForFunction(labelInView, title);
 
 test('pupils add events that everybody sees as text, and the teacher deletes one', { skip }, async (t) => {
     const { root, php } = await serveSites();
@@ -124,21 +140,8 @@ test("with no date shown first the band opens on the pupils' events, and the ent
     for (const [titulo, anoI] of events)
         assert.equal((await saveItem(ana, { titulo, anoI }, { name: 'orixes' })).status, 302);
     const berto = await timelinePage(t, php, 'berto', 'b3rto', 'orixes');
-    for (const [title] of events) {
-        const label = berto.locator('#tl .timeline-event-label', { hasText: title }).first();
-        await label.waitFor();
-        // Within the band's box and the element at its own centre: in view, not clipped away.
-        const place = await label.evaluate((element) => {
-            const r = element.getBoundingClientRect();
-            const band = document.getElementById('tl').getBoundingClientRect();
-            const x = r.left + r.width / 2;
-            const y = r.top + r.height / 2;
-            const hit = document.elementFromPoint(x, y);
-            return { inside: x > band.left && x < band.right && y > band.top && y < band.bottom,
-                     hits: hit === element || element.contains(hit) };
-        });
-        assert.deepEqual(place, { inside: true, hits: true }, title);
-    }
+    await shown(berto, events[0][0]);
+    for (const [title] of events) assert.ok(await berto.evaluate(labelInView, title), title);
     await berto.screenshot({ path: path.join(buildDir, 'test-shots', 'timeline-opens-on-events.png') });
 
     // The entry page as the editor left it: each field named after what it holds.
@@ -155,4 +158,30 @@ test("with no date shown first the band opens on the pupils' events, and the ent
     assert.equal(alert.message(), "Write the event's title.");
     berto.errors.splice(berto.errors.indexOf(`dialog: ${alert.message()}`), 1);
     assertNoPageErrors(berto);
+});
+
+test('the band opens on the event a pupil saved last, and on her own after she saves one', { skip }, async (t) => {
+    const { php } = await serveSites();
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    // Two events far wider apart than the band shows, the later one saved last.
+    for (const [titulo, anoI] of [['Imprenta', '1450'], ['Torre Eiffel', '1889']])
+        assert.equal((await saveItem(ana, { titulo, anoI }, { name: 'orixes' })).status, 302);
+    const carla = await timelinePage(t, php, 'carla', 'c4rla', 'orixes');
+    await shown(carla, 'Torre Eiffel');
+    assert.equal(await carla.evaluate(labelInView, 'Imprenta'), false);
+    // berto saves one through the entry page: the timeline he comes back to shows it.
+    const berto = await timelinePage(t, php, 'berto', 'b3rto', 'orixes');
+    await addEvent(berto, { title: 'Televisión en cor', year: '1950', comment: 'En Europa' });
+    assert.match(berto.url(), /\/index\.php\?event=berto_0$/);
+    await shown(berto, 'Televisión en cor');
+    // The address a save leads to names that event, whoever saved since.
+    await carla.goto(php.url(`${site('orixes')}/index.php?event=Ana_0`));
+    await shown(carla, 'Imprenta');
+    // A timeline that opens on the author's date still shows a pupil the event she has just saved.
+    const historia = await timelinePage(t, php, 'Ana', 'an4pass');
+    await addEvent(historia, { title: 'Exposición', year: '1900', comment: 'París' });
+    await shown(historia, 'Exposición');
+    await historia.screenshot({ path: path.join(buildDir, 'test-shots', 'timeline-own-event.png') });
+    for (const page of [carla, berto, historia]) assertNoPageErrors(page);
+    assert.deepEqual(php.problems(), []);
 });

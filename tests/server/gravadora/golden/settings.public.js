@@ -14,14 +14,16 @@ var plxBar = {
     loginFrame: "Nome de usuario",
     refused: "Isto non se gardou: revisa o que introduciches e téntao de novo.",
     limits: {UpMaxUpload: "Xa tes aquí tantas entradas como pode ter cada usuario. Borra unha das túas para engadir outra ou pídelle ao profesorado que suba o límite.", ItemMaxUpload: "Esta páxina xa garda tantas entradas como pode. Non se pode engadir nada máis ata que se borren algunhas ou o profesorado suba o límite."},
-    dismiss: "Pechar"
+    dismiss: "Pechar",
+    open: true,
+    loginFirst: "Inicia sesión para ver esta páxina: só a poden ver os usuarios da súa clase.",
+    logIn: "Iniciar sesión"
 };
 plxBar.length = 160;
 plxBar.refresh = false;
 plxBar.teacher = "Mestra <\/script><b>\"x\"<\/b>";
 plxBar.reopen = true;
 var plxRec = {
-    publicList: true,
     ownList: false,
     answers: true,
     author: false,
