@@ -94,6 +94,34 @@ std::optional<int> spinValue(const formkit::Form &editor, const char *name)
     return std::nullopt;
 }
 
+QString repointedPath(const QString &unpackFolder, const QString &value, const char *key,
+                      PathForm form, const char *prefix)
+{
+    const QString path = RepointedPath(unpackFolder, latin1(key), value, form, latin1(prefix));
+    // The prefix is the archive's, not the teacher's: the file keeps showing the name
+    // it was picked under.
+    if (form == PathForm::Prefixed && !path.isEmpty()) {
+        const QString archived = latin1(prefix);
+        QString name = shell::FileNamePart(value);
+        if (name.startsWith(archived) && name.size() > archived.size())
+            name.remove(0, archived.size());
+        formkit::ShowWorkingFileAs(path, name);
+    }
+    return path;
+}
+
+// What an edit of an Edits step holds once re-pointed; nullopt where it keeps its value.
+std::optional<QString> repointedEdit(const Edits &edits, const QString &unpackFolder,
+                                     const QString &value)
+{
+    if (!passes(edits.test, value))
+        return std::nullopt;
+    const QString path = repointedPath(unpackFolder, value, edits.key, edits.form, edits.prefix);
+    if (edits.keepUnarchived && !QFileInfo(path).isFile())
+        return std::nullopt;
+    return path;
+}
+
 class Runner
 {
 public:
@@ -121,30 +149,15 @@ private:
 
     QString repointed(const QString &value, const char *key, PathForm form, const char *prefix)
     {
-        const QString path =
-            RepointedPath(m_context.unpackFolder, latin1(key), value, form, latin1(prefix));
-        // The prefix is the archive's, not the teacher's: the file keeps showing the name
-        // it was picked under.
-        if (form == PathForm::Prefixed && !path.isEmpty()) {
-            const QString archived = latin1(prefix);
-            QString name = shell::FileNamePart(value);
-            if (name.startsWith(archived) && name.size() > archived.size())
-                name.remove(0, archived.size());
-            formkit::ShowWorkingFileAs(path, name);
-        }
-        return path;
+        return repointedPath(m_context.unpackFolder, value, key, form, prefix);
     }
 
     void perform(const Edits &edits)
     {
         for (const char *name : edits.names) {
-            const QString value = TextOf(editor(), latin1(name));
-            if (!passes(edits.test, value))
-                continue;
-            const QString path = repointed(value, edits.key, edits.form, edits.prefix);
-            if (edits.keepUnarchived && !QFileInfo(path).isFile())
-                continue;
-            SetTextOf(editor(), latin1(name), path);
+            if (const std::optional<QString> path =
+                    repointedEdit(edits, m_context.unpackFolder, TextOf(editor(), latin1(name))))
+                SetTextOf(editor(), latin1(name), *path);
         }
     }
 
@@ -407,6 +420,52 @@ QStringList MediaKeysOf(const MediaSteps &type, QStringList *folderKeys)
 
 } // namespace steps
 
+namespace {
+
+const Edits *repointingEdits(const QString &typeCode, const QString &name)
+{
+    const MediaSteps *type = stepsOf(typeCode);
+    if (!type)
+        return nullptr;
+    for (const Step &step : type->steps) {
+        const auto *edits = std::get_if<Edits>(&step.action);
+        // A step that waits on another edit is left to the steps' own run.
+        if (!edits || step.when)
+            continue;
+        for (const char *edit : edits->names)
+            if (name == latin1(edit))
+                return edits;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QStringList EditsRepointedUnder(const QString &typeCode, const QString &key)
+{
+    QStringList names;
+    if (const MediaSteps *type = stepsOf(typeCode))
+        for (const Step &step : type->steps)
+            if (const auto *edits = std::get_if<Edits>(&step.action);
+                edits && key == latin1(edits->key) &&
+                (edits->form == PathForm::File || edits->form == PathForm::Prefixed))
+                for (const char *name : edits->names)
+                    names << latin1(name);
+    return names;
+}
+
+bool RepointsEdit(const QString &typeCode, const QString &name)
+{
+    return repointingEdits(typeCode, name) != nullptr;
+}
+
+std::optional<QString> RepointedEditValue(const QString &typeCode, const QString &name,
+                                          const QString &value, const QString &unpackFolder)
+{
+    const Edits *edits = repointingEdits(typeCode, name);
+    return edits ? repointedEdit(*edits, unpackFolder, value) : std::nullopt;
+}
+
 void RunTypeMediaSteps(formkit::Form &editor, const QString &typeCode, const QString &unpackFolder)
 {
     RunTypeMediaSteps(editor, typeCode, unpackFolder, ProjectVersionText(unpackFolder));
@@ -423,7 +482,8 @@ void RunTypeMediaSteps(formkit::Form &editor, const QString &typeCode, const QSt
             runner.run(step);
     // The users site lies outside the project: every editor with a users folder gets it back
     // from the copy the project keeps, and the editor's own check then runs.
-    runner.run(Step{RestoreFolder{.copy = "ChivataDirectorioUsuarios", .target = "DirectorioUsuarios"}});
+    runner.run(
+        Step{RestoreFolder{.copy = "ChivataDirectorioUsuarios", .target = "DirectorioUsuarios"}});
 }
 
 QString MissingUsersFolder(const formkit::Form &editor)

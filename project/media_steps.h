@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace formkit {
@@ -29,6 +30,18 @@ void RunTypeMediaSteps(formkit::Form &editor, const QString &typeCode, const QSt
 // The same with the version text given by the caller.
 void RunTypeMediaSteps(formkit::Form &editor, const QString &typeCode, const QString &unpackFolder,
                        const QString &versionText);
+// The value an edit that typeCode's opening steps re-point takes in the project unpacked into
+// unpackFolder, by the steps' own rule, so that opening can give it to the edit at once and no
+// handler of the edit ever sees the path the project was saved with; nullopt for an edit no
+// step re-points on its own (or one whose value the rule keeps).
+std::optional<QString> RepointedEditValue(const QString &typeCode, const QString &name,
+                                          const QString &value, const QString &unpackFolder);
+// The edits typeCode's opening steps re-point as files under key, in step order: the fields
+// whose files the project must hold under that key.
+QStringList EditsRepointedUnder(const QString &typeCode, const QString &key);
+// Whether typeCode's opening steps re-point the edit of that name on their own.
+bool RepointsEdit(const QString &typeCode, const QString &name);
+
 // The users folder the restored editor names when no folder of that path is on this machine (the
 // class's folder moved or deleted since the project was saved); empty otherwise.
 QString MissingUsersFolder(const formkit::Form &editor);

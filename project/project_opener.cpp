@@ -236,8 +236,8 @@ void reportDamage(const QList<int> &damagedLines, const QStringList &skippedEntr
         details << ProjectFileName + QStringLiteral(": ") + numbers.join(QStringLiteral(", "));
     }
     details << skippedEntries;
-    formkit::dialogs().warning(shell::UiText(QStringLiteral("ProxSaltado")) +
-                               QLatin1Char('\n') + details.join(QLatin1Char('\n')));
+    formkit::dialogs().warning(shell::UiText(QStringLiteral("ProxSaltado")) + QLatin1Char('\n') +
+                               details.join(QLatin1Char('\n')));
 }
 
 // The first half: nothing outside this function changes, whatever it finds.
@@ -281,8 +281,9 @@ PreparedProject prepare(ArchiveReader &reader, const QString &path)
         throw Refusal{QStringLiteral("ProxTipo"), prepared.content.formName};
     scratch->hide();
     try {
-        const RestoredProject restored = RestoreValues(*scratch, prepared.type->codeText(),
-                                                       prepared.content, prepared.richTexts);
+        const RestoredProject restored =
+            RestoreValues(*scratch, prepared.type->codeText(), prepared.content, prepared.richTexts,
+                          {.take = MediaEdits::Take::Left});
         prepared.damagedLines << restored.skippedLines;
         std::sort(prepared.damagedLines.begin(), prepared.damagedLines.end());
         prepared.damagedLines.erase(
@@ -365,13 +366,16 @@ void openFile(const QString &path)
     Host().setStatusText(shell::UiText(QStringLiteral("Cargando")));
     const QPointer<formkit::Form> guard(editor);
     try {
-        const RestoredProject restored =
-            RestoreValues(*editor, type.codeText(), prepared.content, prepared.richTexts);
+        // The files first, so that a media field is given the file the project holds, never the
+        // path it was saved with (a working folder emptied since, or another computer's).
         const QString name = UnpackFolderName(path);
         const QString unpackFolder = shell::WorkFolder() + QLatin1Char('/') + name;
         unpack(reader, unpackFolder);
-        shell::AddRecentProject(path);
         RestoreProjectMedia(name);
+        const RestoredProject restored =
+            RestoreValues(*editor, type.codeText(), prepared.content, prepared.richTexts,
+                          {.take = MediaEdits::Take::Repointed, .unpackFolder = unpackFolder});
+        shell::AddRecentProject(path);
         switchLanguage(restored.languageLetter);
         RunTypeMediaSteps(*editor, type.codeText(), unpackFolder, restored.versionText);
         if (const auto &refresh = shell::OperationsOf(type).refresh)
@@ -456,7 +460,8 @@ void RestoreProjectMedia(const QString &folderName)
 
 RestoredProject RestoreValues(formkit::Form &editor, const QString &typeCode,
                               const ProjectFileContent &content,
-                              const QMap<QString, QByteArray> &richTexts)
+                              const QMap<QString, QByteArray> &richTexts,
+                              const MediaEdits &mediaEdits)
 {
     RestoredProject restored;
     RichTexts texts{richTexts, {}};
@@ -470,9 +475,18 @@ RestoredProject RestoreValues(formkit::Form &editor, const QString &typeCode,
                 restored.webTheme = record.value;
             else if (record.name == QLatin1String("plx_idi"))
                 restored.languageLetter = record.value.left(1);
-            if (const formkit::Component *component = editor.componentList().find(record.name))
-                restoreComponent(*component, record, content, texts);
-            else
+            if (const formkit::Component *component = editor.componentList().find(record.name)) {
+                if (mediaEdits.take == MediaEdits::Take::AsStored ||
+                    !RepointsEdit(typeCode, component->name)) {
+                    restoreComponent(*component, record, content, texts);
+                } else if (mediaEdits.take == MediaEdits::Take::Repointed) {
+                    ProjectRecord repointed = record;
+                    repointed.value = RepointedEditValue(typeCode, component->name, record.value,
+                                                         mediaEdits.unpackFolder)
+                                          .value_or(record.value);
+                    restoreComponent(*component, repointed, content, texts);
+                }
+            } else
                 restoreOldName(editor, record, texts);
         } catch (const formkit::ConversionError &) {
             // A word where a number, index or colour belongs costs only its own

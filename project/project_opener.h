@@ -64,9 +64,20 @@ struct RestoredProject
 // take is skipped and its line listed; throws formkit::Error naming the record
 // that cannot be restored otherwise (a grid cell outside the grid, a rich text
 // that is none).
+// The edits the type's opening steps re-point (its media fields) take their stored value
+// (AsStored), the value re-pointed into an unpack folder that holds the project's files
+// (Repointed), or are left as the editor has them (Left: the files are not unpacked yet, and a
+// handler of the edit would look for a picture that is not there).
+struct MediaEdits
+{
+    enum class Take { AsStored, Repointed, Left };
+    Take take = Take::AsStored;
+    QString unpackFolder = {};
+};
 RestoredProject RestoreValues(formkit::Form &editor, const QString &typeCode,
                               const ProjectFileContent &content,
-                              const QMap<QString, QByteArray> &richTexts);
+                              const QMap<QString, QByteArray> &richTexts,
+                              const MediaEdits &mediaEdits = {});
 
 // Connects project saving and opening to the program: types without an editor
 // of their own save through SaveEditorProject, and the main window's open,

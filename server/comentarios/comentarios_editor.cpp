@@ -332,10 +332,7 @@ void SaveProjectMedia(formkit::Form &form, const QString &saveAs)
     QStringList sources;
     QStringList names;
     project::WriteRichTexts(form, shell::ProgramFolder + QStringLiteral("Temp"), sources, names);
-    AddPictureMedia(form, QStringLiteral("imacoment"),
-                    {QStringLiteral("FondoPaxina"), QStringLiteral("fondoFondo"),
-                     QStringLiteral("avatarFile"), QStringLiteral("imaxeFondoComentario")},
-                    sources, names);
+    AddPictureMedia(form, QStringLiteral("imacoment"), sources, names);
     project::WriteProjectArchive(form, sources, names, saveAs);
 }
 

@@ -689,9 +689,7 @@ void SaveProjectMedia(formkit::Form &form, const QString &saveAs)
     StoreDesignGeometry(form);
     QStringList sources;
     QStringList names;
-    StatementProjectMedia(form, QStringLiteral("imaForm"),
-                          {QStringLiteral("EditFondoForm"), QStringLiteral("EditFondoFormFora")},
-                          sources, names);
+    StatementProjectMedia(form, QStringLiteral("imaForm"), sources, names);
     if (formkit::StringGrid *images = GridOf(form, ControlKind::Image))
         for (int row = 1; row < images->rowCount(); ++row) {
             const QString file = images->cell(imagecol::imageFile, row);

@@ -10,7 +10,9 @@
 #include "pagekit/page_text.h"
 #include "pagekit/publish_target.h"
 #include "project/media_archive_names.h"
+#include "project/media_steps.h"
 #include "project/project_writer.h"
+#include "shell/activity_types.h"
 #include "shell/blinking_outline.h"
 #include "shell/colors.h"
 #include "shell/editor_form.h"
@@ -1029,20 +1031,13 @@ void CopyBackgroundPicture(const formkit::Form &form, const QString &pageFolder)
 
 void SaveStatementProject(formkit::Form &form, const QString &saveAs, const QString &pictureKey)
 {
-    SaveStatementProject(form, saveAs, pictureKey, {QStringLiteral("FondoPaxina")});
-}
-
-void SaveStatementProject(formkit::Form &form, const QString &saveAs, const QString &pictureKey,
-                          const QStringList &pictureFields)
-{
     QStringList sources;
     QStringList names;
-    StatementProjectMedia(form, pictureKey, pictureFields, sources, names);
+    StatementProjectMedia(form, pictureKey, sources, names);
     project::WriteProjectArchive(form, sources, names, saveAs);
 }
 
-void StatementProjectMedia(formkit::Form &form, const QString &pictureKey,
-                           const QStringList &pictureFields, QStringList &sources,
+void StatementProjectMedia(formkit::Form &form, const QString &pictureKey, QStringList &sources,
                            QStringList &names)
 {
     const QString temp = shell::ProgramFolder + QStringLiteral("Temp/");
@@ -1053,12 +1048,17 @@ void StatementProjectMedia(formkit::Form &form, const QString &pictureKey,
         // The save goes on without the statement's own files.
     }
     shell::StoreStatementFont(form);
-    AddPictureMedia(form, pictureKey, pictureFields, sources, names);
+    AddPictureMedia(form, pictureKey, sources, names);
 }
 
-void AddPictureMedia(formkit::Form &form, const QString &pictureKey, const QStringList &fields,
-                     QStringList &sources, QStringList &names)
+void AddPictureMedia(formkit::Form &form, const QString &pictureKey, QStringList &sources,
+                     QStringList &names)
 {
+    // The fields are those opening re-points under the key, so that none is left out of the
+    // project that opening looks for in it.
+    const shell::TypeDescriptor *type = shell::FindActivityTypeByFormName(form.objectName());
+    const QStringList fields =
+        type ? project::EditsRepointedUnder(type->codeText(), pictureKey) : QStringList();
     project::MediaArchiveNames pictures(QLatin1Char('#') + pictureKey + QLatin1Char('#'));
     for (const QString &field : fields) {
         auto *edit = form.find<QLineEdit>(field);

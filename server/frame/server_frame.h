@@ -332,25 +332,22 @@ void CopyBackgroundPicture(const formkit::Form &form, const QString &pageFolder)
 // lives; both come back when the editor is freed, whatever closes it.
 void TakeViewCommandWithoutServer(formkit::Form &editor);
 
-// Saves the project of a page whose only media are its statement and its background picture
-// (FondoPaxina, archived as "#" + pictureKey + "#" + its name). A statement that cannot be
+// Saves the project of a page whose only media are its statement and its pictures: the fields
+// its type's opening steps re-point under pictureKey, each archived as "#" + pictureKey + "#" +
+// its name, in the steps' order (an empty field adds nothing). A statement that cannot be
 // written does not stop the save: the form dump's frame fields keep it all the same.
 void SaveStatementProject(formkit::Form &form, const QString &saveAs, const QString &pictureKey);
-// The same for a page with several pictures, archived in the order of pictureFields; an empty
-// field adds nothing.
-void SaveStatementProject(formkit::Form &form, const QString &saveAs, const QString &pictureKey,
-                          const QStringList &pictureFields);
-// What those saves archive, added to sources and names: the statement's own files, then the
-// pictures of pictureFields; for a page that archives more media after them.
-void StatementProjectMedia(formkit::Form &form, const QString &pictureKey,
-                           const QStringList &pictureFields, QStringList &sources,
+// What that save archives, added to sources and names: the statement's own files, then the
+// pictures under pictureKey; for a page that archives more media after them.
+void StatementProjectMedia(formkit::Form &form, const QString &pictureKey, QStringList &sources,
                            QStringList &names);
-// The pictures of fields added to sources and names under pictureKey ("#" + pictureKey + "#" +
-// each one's file name). The pictures of one key are published into one folder, so one whose
-// name another picture of the page took (an opened project's beside one picked since) is
-// archived as a copy under a free name, and its field names the copy.
-void AddPictureMedia(formkit::Form &form, const QString &pictureKey, const QStringList &fields,
-                     QStringList &sources, QStringList &names);
+// The pictures of the fields the type's opening steps re-point under pictureKey, added to
+// sources and names ("#" + pictureKey + "#" + each one's file name): the steps name the fields,
+// so that the project holds every file opening looks for. The pictures of one key are published
+// into one folder, so one whose name another picture of the page took (an opened project's
+// beside one picked since) is archived as a copy under a free name, and its field names the copy.
+void AddPictureMedia(formkit::Form &form, const QString &pictureKey, QStringList &sources,
+                     QStringList &names);
 
 // The choices of the editors' CSS lists: background positions and repeats,
 // and border and line styles.

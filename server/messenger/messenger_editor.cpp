@@ -314,11 +314,8 @@ void SaveProjectMedia(formkit::Form &form, const QString &saveAs)
 {
     QStringList sources;
     QStringList names;
-    AddPictureMedia(form, QStringLiteral("imaMessengerAvatar"),
-                    {QStringLiteral("avatarArquivo"), QStringLiteral("avatarGrupoArquivo")},
-                    sources, names);
-    AddPictureMedia(form, QStringLiteral("imaMessenger"), {QStringLiteral("FondoPaxina")},
-                    sources, names);
+    AddPictureMedia(form, QStringLiteral("imaMessengerAvatar"), sources, names);
+    AddPictureMedia(form, QStringLiteral("imaMessenger"), sources, names);
     project::WriteProjectArchive(form, sources, names, saveAs);
 }
 

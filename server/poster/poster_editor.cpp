@@ -698,9 +698,7 @@ formkit::Form *CreateEditor()
 
 void SaveProjectMedia(formkit::Form &form, const QString &saveAs)
 {
-    SaveStatementProject(form, saveAs, QStringLiteral("imaPoster"),
-                         {QStringLiteral("FondoPaxina"), QStringLiteral("editFileThumb"),
-                          QStringLiteral("backImage")});
+    SaveStatementProject(form, saveAs, QStringLiteral("imaPoster"));
 }
 
 } // namespace server::poster

@@ -488,7 +488,7 @@ void ShowWallForm(formkit::Form &form)
 
 void SaveWallProject(formkit::Form &form, const QString &saveAs, const WallShellOptions &options)
 {
-    SaveStatementProject(form, saveAs, latin(options.mediaKey), options.pictures);
+    SaveStatementProject(form, saveAs, latin(options.mediaKey));
 }
 
 void TextLookRows(EditorRows &rows, const char *captionKey, const QString &design, const TextLook &look)

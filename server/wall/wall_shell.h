@@ -38,8 +38,9 @@ struct WallShellOptions
     bool dialogBoxColour = true;
     // plexonNavBar.css declares fonteItems2 as "fontInputs2" too (recorder).
     bool secondInputFace = false;
-    // The picture fields the save archives, in their order; the shell's own
-    // two (EditFondoNote, FondoModal) are among them where the type wants.
+    // The picture fields the page publishes, in their order; the shell's own
+    // two (EditFondoNote, FondoModal) are among them where the type wants. The
+    // save archives those the type's opening steps re-point.
     QStringList pictures;
 };
 

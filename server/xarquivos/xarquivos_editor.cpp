@@ -453,8 +453,7 @@ void SaveProjectMedia(formkit::Form &form, const QString &saveAs)
 {
     QStringList sources;
     QStringList names;
-    AddPictureMedia(form, QStringLiteral("imaXAr"),
-                    {QStringLiteral("FondoPaxina"), QStringLiteral("FondoModal")}, sources, names);
+    AddPictureMedia(form, QStringLiteral("imaXAr"), sources, names);
     project::WriteProjectArchive(form, sources, names, saveAs);
 }
 

@@ -91,21 +91,6 @@ public:
         editor.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(users);
     }
 
-    // A word search published into outside("acts"), for a package to gather; its page.
-    QString publishAnActivity()
-    {
-        const shell::TypeDescriptor *sopa = shell::FindActivityType(QStringLiteral("SOPA"));
-        choose(sopa->menuItem);
-        formkit::Form *editor = m_window->currentEditor();
-        (*testsupport::SampleFor(QStringLiteral("SOPA")))(*editor, QStringLiteral("Ola"));
-        editor->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))
-            ->setText(testsupport::ExistingFolder(outside(QStringLiteral("acts"))));
-        editor->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("sopa"));
-        shell::OperationsOf(*sopa).generatePages(*editor, shell::PublishMode::Folder, false);
-        const QString page = outside(QStringLiteral("acts/sopa/sopa.htm"));
-        EXPECT_TRUE(QFileInfo::exists(page));
-        return page;
-    }
     const QString &activityPage() const { return m_activity; }
 
 protected:

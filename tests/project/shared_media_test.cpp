@@ -17,6 +17,7 @@
 #include "support/dialog_commands.h"
 #include "support/archive_listing.h"
 #include "support/main_window_fixture.h"
+#include "support/picking_author.h"
 #include "support/samples.h"
 #include "support/test_media.h"
 
@@ -26,7 +27,6 @@
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <map>
@@ -97,119 +97,12 @@ struct Originals
 
     QString forDialog(const QString &dialog) const
     {
-        static const std::pair<const char *, const char *> kinds[] = {
-            {"AbreJPG", "picture"},        {"AbreJPGMulti", "picture"},   {"AbreVarios", "picture"},
-            {"AbreImaxes", "picture"},     {"AbreJpgPng", "picture"},     {"AbreJPGpngMulti", "picture"},
-            {"AbreMp3", "mp3"},            {"AbreMp3Multi", "mp3"},       {"AbreVariosAudio", "mp3"},
-            {"AbreOgg", "ogg"},            {"AbreOggMulti", "ogg"},       {"AbreMp4", "mp4"},
-            {"AbreVariosVideo", "mp4"},    {"AbreVariosVideo1", "mp4"},   {"AbreOggVideo", "ogv"},
-        };
-        for (const auto &[name, kind] : kinds)
-            if (dialog == QLatin1String(name))
-                return files.at(QLatin1String(kind));
-        return {};
+        const QString kind = testsupport::KindOfFileDialog(dialog);
+        return kind.isEmpty() ? QString() : files.at(kind);
     }
 
     std::map<QString, QString> files;
 };
-
-// The teacher, who picks the file of the kind each file dialog asks for,
-// answers every question yes and closes every other window.
-class PickingAuthor : public formkit::Dialogs
-{
-public:
-    explicit PickingAuthor(const Originals &originals)
-        : m_originals(originals)
-    {}
-    QStringList errors;
-    QString saveAs;
-    QString open;
-
-    bool confirm(const QString &) override { return true; }
-    void information(const QString &) override {}
-    void warning(const QString &) override {}
-    void error(const QString &text) override { errors << text; }
-    bool runFileDialog(formkit::FileDialog &dialog) override
-    {
-        QString answer = m_originals.forDialog(dialog.name);
-        if (dialog.name == QLatin1String("Gravar"))
-            answer = saveAs;
-        else if (dialog.name == QLatin1String("Abrir"))
-            answer = open;
-        if (answer.isEmpty())
-            return false;
-        dialog.fileName = answer;
-        dialog.files = {answer};
-        return true;
-    }
-    QString chooseFolder(const QString &, const QString &) override { return {}; }
-    std::optional<int> chooseColor(int) override { return std::nullopt; }
-    int runModal(QDialog &) override { return QDialog::Rejected; }
-
-private:
-    const Originals &m_originals;
-};
-
-// Brings the tab that holds widget to the front, as the teacher clicks it.
-void bringForward(QWidget *widget)
-{
-    for (QWidget *page = widget; page && page->parentWidget(); page = page->parentWidget()) {
-        if (auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget()))
-            if (const int index = tabs->indexOf(page); index >= 0)
-                tabs->setCurrentIndex(index);
-    }
-}
-
-// The buttons beside edit that may pick its file, as the teacher can reach them.
-QList<QAbstractButton *> buttonsBeside(const QLineEdit &edit)
-{
-    QList<QAbstractButton *> buttons;
-    for (QAbstractButton *button : edit.parentWidget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
-        if (!qobject_cast<QCheckBox *>(button) && !qobject_cast<QRadioButton *>(button) &&
-            !qobject_cast<formkit::ColorButton *>(button) && button->isVisible() && button->isEnabled())
-            buttons << button;
-    return buttons;
-}
-
-// A field used only with an option (a cover, a background picture) is
-// reached as the teacher reaches it: the option on its tab ticked first.
-void reachOption(QLineEdit &edit)
-{
-    QWidget *page = &edit;
-    while (page->parentWidget() && !qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget()))
-        page = page->parentWidget();
-    for (QCheckBox *option : page->findChildren<QCheckBox *>()) {
-        if (!buttonsBeside(edit).isEmpty() && edit.isVisible())
-            return;
-        if (option->isChecked() || !option->isVisible() || !option->isEnabled())
-            continue;
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-        QCoreApplication::processEvents();
-        if (buttonsBeside(edit).isEmpty() || !edit.isVisible()) {
-            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-            QCoreApplication::processEvents();
-        }
-    }
-}
-
-// Clicks the button beside edit that picks its file (the first of the
-// buttons in its box that leaves a picked copy in it); whether one did.
-bool pickWithItsButton(QLineEdit &edit)
-{
-    if (!edit.parentWidget())
-        return false;
-    bringForward(&edit);
-    QCoreApplication::processEvents();
-    reachOption(edit);
-    for (QAbstractButton *button : buttonsBeside(edit)) {
-        const QString before = edit.text();
-        QTest::mouseClick(button, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        if (edit.text() != before && edit.text().startsWith(shell::PickedMediaFolder()))
-            return true;
-    }
-    return false;
-}
 
 class SharedMedia : public testsupport::MainWindowFixture
 {
@@ -230,7 +123,8 @@ protected:
     // scripted ones).
     void teacherAnswers()
     {
-        auto author = std::make_unique<PickingAuthor>(*m_originals);
+        auto author = std::make_unique<testsupport::PickingAuthor>(
+            [this](const QString &dialog) { return m_originals->forDialog(dialog); });
         m_author = author.get();
         m_previous = formkit::setDialogs(std::move(author));
     }
@@ -261,7 +155,7 @@ protected:
     }
 
     std::unique_ptr<Originals> m_originals;
-    PickingAuthor *m_author = nullptr;
+    testsupport::PickingAuthor *m_author = nullptr;
     std::unique_ptr<formkit::Dialogs> m_previous;
 };
 
@@ -300,7 +194,7 @@ TEST_P(EveryTypeWithTwoNames, KeepsOneFileForBothFields)
     std::vector<MediaField> picked;
     for (const MediaField &field : mediaFieldsOf(type)) {
         auto *edit = editor->find<QLineEdit>(field.name);
-        if (edit && pickWithItsButton(*edit))
+        if (edit && testsupport::PickWithItsButton(*edit))
             picked.push_back(field);
     }
     std::optional<std::pair<MediaField, MediaField>> pair;
@@ -356,7 +250,7 @@ TEST_F(SharedMedia, ABookKeepsItsCoverWhenAPageShowsThePictureToo)
     {
         testsupport::DialogScript script;
         script->answerFile(scene, QStringLiteral("AbreVarios"));
-        bringForward(cover);
+        testsupport::BringForward(cover);
         auto *withCover = editor->find<QCheckBox>(QStringLiteral("Portada"));
         QTest::mouseClick(withCover, Qt::LeftButton, {}, QPoint(6, withCover->height() / 2));
         QTest::mouseClick(editor->find<QAbstractButton>(QStringLiteral("SpeedButton12")), Qt::LeftButton);

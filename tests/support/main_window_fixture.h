@@ -7,6 +7,7 @@
 #include "formkit/bytes.h"
 #include "formkit/component_values.h"
 #include "formkit/form.h"
+#include "formkit/widgets.h"
 #include "project/project_opener.h"
 #include "shell/activity_types.h"
 #include "shell/globals.h"
@@ -15,10 +16,13 @@
 #include "shell/php_server.h"
 #include "shell/settings.h"
 #include "support/doubles.h"
+#include "support/samples.h"
 #include "support/stored_values.h"
 #include "support/test_support.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -144,6 +148,23 @@ protected:
     QString outside(const QString &name) const
     {
         return m_outside.path() + QLatin1Char('/') + name;
+    }
+
+    // A word search of the sample's (support/samples.h) published through its editor into
+    // outside("acts"), for a package to gather; its page.
+    QString publishAnActivity()
+    {
+        const shell::TypeDescriptor *sopa = shell::FindActivityType(QStringLiteral("SOPA"));
+        choose(sopa->menuItem);
+        formkit::Form *editor = m_window->currentEditor();
+        (*SampleFor(QStringLiteral("SOPA")))(*editor, QStringLiteral("Ola"));
+        editor->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))
+            ->setText(ExistingFolder(outside(QStringLiteral("acts"))));
+        editor->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("sopa"));
+        shell::OperationsOf(*sopa).generatePages(*editor, shell::PublishMode::Folder, false);
+        const QString page = outside(QStringLiteral("acts/sopa/sopa.htm"));
+        EXPECT_TRUE(QFileInfo::exists(page));
+        return page;
     }
 
     ProgramFolderCopy m_folder;

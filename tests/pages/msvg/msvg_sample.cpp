@@ -36,6 +36,7 @@ const bool msvgRegistered = testsupport::RegisterSample("MSVG", [](formkit::Form
     for (const auto &[column, value] : {std::pair{10, "1"}, std::pair{11, "2"}, std::pair{12, "2"}, std::pair{23, "1"}})
         events.setCell(column, 0, QString::fromLatin1(value));
     events.setCell(15, 0, sound);
+    events.setCell(16, 0, QString()); // no Ogg copy of the sound
     editor.RebuildEventNames();
     auto &assignments = editor.grid("tablaAsigna");
     assignments.setCell(0, 1, QStringLiteral("lake"));
