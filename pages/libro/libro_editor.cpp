@@ -328,6 +328,11 @@ void TMLibroW::buildContent()
     };
     for (const auto &[control, key] : hints)
         shell::SetHintKey(shell::ControlNamed<QWidget>(*this, control), QString::fromLatin1(key));
+    // The page-turning links start in the interface language's words.
+    shell::SetDefaultTextKey(shell::ControlNamed<QLineEdit>(*this, "textoPrevious"),
+                             QStringLiteral("GalAnteriorBoton"));
+    shell::SetDefaultTextKey(shell::ControlNamed<QLineEdit>(*this, "textoNext"),
+                             QStringLiteral("GalSeguinteBoton"));
     setUpGrid(m_list, libro::ListColumns, libro::PageCount);
     setUpGrid(m_data, libro::DataColumns, libro::PageCount);
     setUpGrid(m_alts, libro::AltColumns, libro::PageCount);

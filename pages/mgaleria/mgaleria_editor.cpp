@@ -197,6 +197,9 @@ TMGaleriaW::TMGaleriaW(QWidget *parent)
     kinds->setItemCaption(2, shell::UiText(QStringLiteral("Archivo")));
     kinds->setItemCaption(3, shell::UiText(QStringLiteral("Carpeta")));
     shell::SetTextKey(control<QWidget>(*this, "URL"), QStringLiteral("TlEnderezo"));
+    // The buttons' texts start in the interface language's words.
+    shell::SetDefaultTextKey(line(*this, "textoPrevious"), QStringLiteral("GalAnteriorBoton"));
+    shell::SetDefaultTextKey(line(*this, "textoNext"), QStringLiteral("GalSeguinteBoton"));
     auto *buttonText = line(*this, "textoText");
     if (buttonText->text().isEmpty())
         buttonText->setText(shell::UiText(QStringLiteral("Contido")).mid(3, 100));

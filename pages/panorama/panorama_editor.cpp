@@ -14,6 +14,7 @@
 #include "shell/language.h"
 #include "shell/media.h"
 #include "shell/paths.h"
+#include "shell/zones.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -224,6 +225,7 @@ TMPanoramaW::TMPanoramaW(QWidget *parent)
         layout->replaceWidget(base, scroll);
         scroll->setWidget(base);
     }
+    ControlNamed<QLabel>(*this, "clicPecha")->setWordWrap(true);
     base->setMouseTracking(true);
     base->installEventFilter(this);
     list.viewport()->installEventFilter(this);
@@ -369,6 +371,8 @@ void TMPanoramaW::showPicture(const QString &path, bool keepViewport)
         height->setValue(shown.height());
     }
     m_pictureLoaded = true;
+    // How a zone is drawn, under the picture it is drawn on.
+    ControlNamed<QWidget>(*this, "clicPecha")->show();
     DrawHotspots();
 }
 
@@ -407,7 +411,6 @@ void TMPanoramaW::PanelPaso1Click()
     }
     ControlNamed<QLineEdit>(*this, "LGrafico")->setText(copy);
     m_polygonOpen = false;
-    ControlNamed<QWidget>(*this, "clicPecha")->hide();
     DrawHotspots();
     shell::ShowProgress(*this, 200);
 }
@@ -546,12 +549,13 @@ void TMPanoramaW::BaseClick()
         formkit::dialogs().error(shell::UiText(QStringLiteral("MMaxPuntos")));
         return;
     }
-    if (!m_polygonOpen) {
-        m_polygonOpen = true;
-        ControlNamed<QWidget>(*this, "clicPecha")->show();
-    }
     if (m_nextHotspotId < 1)
         m_nextHotspotId = 1;
+    // A second click on the corner just placed adds none.
+    const QList<QPoint> corners = openZoneCorners();
+    if (m_polygonOpen && !corners.isEmpty() && corners.last() == m_lastMousePos)
+        return;
+    m_polygonOpen = true;
     points.setCell(0, row, QString::number(m_lastMousePos.x()));
     points.setCell(1, row, QString::number(m_lastMousePos.y()));
     points.setCell(2, row, QString::number(m_nextHotspotId));
@@ -564,16 +568,34 @@ void TMPanoramaW::BaseDblClick()
     if (size.isEmpty() || m_lastMousePos.x() < 0 || m_lastMousePos.y() < 0 ||
         m_lastMousePos.x() >= size.width() || m_lastMousePos.y() >= size.height())
         return;
+    // The double click's place is the zone's last corner: its first click placed it, unless the
+    // pointer moved in between.
+    const QList<QPoint> placed = openZoneCorners();
+    if (m_polygonOpen && !placed.isEmpty() && placed.last() != m_lastMousePos)
+        BaseClick();
+    const QList<QPoint> corners = openZoneCorners();
     m_polygonOpen = false;
-    ControlNamed<QWidget>(*this, "clicPecha")->hide();
-    const QString number = QString::number(m_nextHotspotId);
-    bool hasVertex = false;
-    for (int row = 0; row < grid("puntos").rowCount() && !hasVertex; ++row)
-        hasVertex = grid("puntos").cell(2, row) == number;
-    if (!hasVertex)
+    if (corners.isEmpty())
         return;
+    // A zone with no surface is nothing a pupil could point at: its corners go.
+    if (!shell::AcceptZoneCorners(corners)) {
+        removeHotspotRows(m_nextHotspotId);
+        DrawHotspots();
+        return;
+    }
     openHotspotDialog(true, m_nextHotspotId, -1);
     DrawHotspots();
+}
+
+QList<QPoint> TMPanoramaW::openZoneCorners() const
+{
+    const auto &points = grid("puntos");
+    const QString number = QString::number(m_nextHotspotId);
+    QList<QPoint> corners;
+    for (int row = 0; row < points.rowCount(); ++row)
+        if (!points.cell(0, row).isEmpty() && points.cell(2, row) == number)
+            corners << QPoint(points.cell(0, row).toInt(), points.cell(1, row).toInt());
+    return corners;
 }
 
 void TMPanoramaW::openHotspotDialog(bool isNew, int number, int listRow)

@@ -9,6 +9,7 @@
 #include "formkit/form.h"
 #include "shell/publish_mode.h"
 
+#include <QList>
 #include <QPoint>
 
 namespace formkit {
@@ -71,6 +72,8 @@ protected:
 
 private:
     void showPicture(const QString &path, bool keepViewport);
+    // The corners placed so far of the zone being drawn (number m_nextHotspotId).
+    QList<QPoint> openZoneCorners() const;
     void openHotspotDialog(bool isNew, int number, int listRow);
 
     int m_nextHotspotId = 0;

@@ -78,13 +78,15 @@ void buildContour(formkit::Form &form, const PageColumns &columns)
 {
     EditorRows limits(form, columns.left, QStringLiteral("GroupBox6"), QStringLiteral("L\u00edmites"),
                       QStringLiteral("MuroLimites"));
+    // The recorder's own words: the photo wall's "notes" and "photo" are not what it keeps.
     auto *inner = form.add<QGroupBox>(QStringLiteral("_02Maximo"), Kind::GroupBox, limits.group());
-    shell::SetTextKey(inner, QStringLiteral("MuroMaximos"));
+    shell::SetTextKey(inner, QStringLiteral("GravaMaximos"));
     if (auto *rows = qobject_cast<QFormLayout *>(limits.group()->layout()))
         rows->addRow(inner);
     auto *innerLayout = new QFormLayout(inner);
     for (const auto &[captionKey, spin, value] :
-         {std::tuple{"MuroMaxUsuario", "MaxUsuario", 10}, std::tuple{"MuroMaxMuro", "MaxPalabras", 100}}) {
+         {std::tuple{"MuroMaxUsuario", "MaxUsuario", 10},
+          std::tuple{"GravaMaxPaxina", "MaxPalabras", 100}}) {
         auto *count = form.add<QSpinBox>(latin(spin), Kind::SpinEdit, inner);
         count->setRange(1, 1000);
         count->setValue(value);
@@ -136,9 +138,9 @@ void buildContour(formkit::Form &form, const PageColumns &columns)
     tiles.list(placing, QStringLiteral("backRepeatCabeNote1"), server::BackgroundRepeats(),
                QStringLiteral("repeat"), QStringLiteral("ServRepeticionFondo"));
     placing->addStretch(1);
-    TextLookRows(tiles, "FotoLenda", QStringLiteral("T\u00edtulo"),
-                 {"fonteItems", "SpeedButton31", "tamaCorpo", 16, "letraLetreiro", "NegritaCorpo", false,
-                  "ItalicaCorpo", false});
+    TextLookRows(tiles, "GravaLenda", QStringLiteral("T\u00edtulo"),
+                 {"fonteItems", "SpeedButton31", "tamaCorpo", 16, "letraLetreiro", "NegritaCorpo",
+                  false, "ItalicaCorpo", false});
     auto *caption = tiles.line();
     tiles.colour(caption, QStringLiteral("fondoLetreiro"), 0xFFFFFF, QStringLiteral("ServCorFondo"));
     tiles.number(caption, QStringLiteral("Transparencia"), 0, 10, 2, QStringLiteral("Opacidade"));

@@ -243,6 +243,10 @@ void buildBar(formkit::Form &form, const WallShellOptions &options, const PageCo
                     {"txtPecha", "", "BConfigPechar", nullptr}};
     auto *texts = bar.line(QStringLiteral("MuroBotons"), QStringLiteral("Bot\u00f3ns"));
     for (const auto &tooltip : tooltips) {
+        // The last button's text ("Close without saving") is long in every language: a line of
+        // its own shows it whole.
+        if (&tooltip == &tooltips[std::size(tooltips) - 1])
+            texts = bar.line();
         auto *edit = tooltip.start ? bar.pageText(texts, latin(tooltip.name), latin(tooltip.start),
                                                   latin(tooltip.value))
                                    : bar.edit(texts, latin(tooltip.name));

@@ -16,8 +16,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -32,14 +30,14 @@ namespace {
 
 // clang-format off
 const Category categories[] = {
-    {"Logic", "haiLogic", "Eti_logic", "Logic", 210, nullptr, "SpeedButton32"},
-    {"TabSheet2", "haiLoop", "Eti_loop", "Loops", 120, nullptr, "SpeedButton33"},
-    {"Math", "haiMath", "Eti_math", "Math", 230, nullptr, "SpeedButton30"},
-    {"b_text", "haiTexto", "Eti_text", "Text", 160, nullptr, "SpeedButton31"},
-    {"List", "haiList", "Eti_list", "List", 260, nullptr, "SpeedButton34"},
-    {"B_Color", "haiColor", "Eti_Color", "Color", 20, nullptr, "SpeedButton35"},
-    {"Functions", "haiFuncions", "Eti_funcions", "Functions", 290, "PROCEDURE", nullptr},
-    {"Variables", "haiVariables", "Eti_variables", "Variables", 330, "VARIABLE", nullptr},
+    {"Logic", "haiLogic", "Eti_logic", "Logic", "Logic", "MBloBloquesLoxica", 210, nullptr, "SpeedButton32"},
+    {"TabSheet2", "haiLoop", "Eti_loop", "Loops", "BlocklyRepetir", "MBloBloquesBucles", 120, nullptr, "SpeedButton33"},
+    {"Math", "haiMath", "Eti_math", "Math", "Math", "MBloBloquesMates", 230, nullptr, "SpeedButton30"},
+    {"b_text", "haiTexto", "Eti_text", "Text", "b_text", "MBloBloquesTexto", 160, nullptr, "SpeedButton31"},
+    {"List", "haiList", "Eti_list", "List", "List", "MBloBloquesListas", 260, nullptr, "SpeedButton34"},
+    {"B_Color", "haiColor", "Eti_Color", "Color", "B_Color", "MBloBloquesCor", 20, nullptr, "SpeedButton35"},
+    {"Functions", "haiFuncions", "Eti_funcions", "Functions", "Functions", nullptr, 290, "PROCEDURE", nullptr},
+    {"Variables", "haiVariables", "Eti_variables", "Variables", "Variables", nullptr, 330, "VARIABLE", nullptr},
 };
 
 const OfferedBlock logicBlocks[] = {
@@ -196,8 +194,7 @@ const shell::ControlRow soundRows[] = {
 };
 // clang-format on
 
-// The block boxes of a tab, five to a column; captioned by the library's
-// name of the block, which is the same in every language.
+// The block boxes of a tab, six to a column, each beside the block's name.
 std::vector<shell::ControlRow> categoryRows(const Category &category)
 {
     std::vector<shell::ControlRow> rows;
@@ -217,32 +214,17 @@ std::vector<shell::ControlRow> categoryRows(const Category &category)
     return rows;
 }
 
-// A picture of the block for its box: the library's name of the block on
-// the category's colour, as the workspace draws it.
-QPixmap blockPicture(const QString &type, int hue)
+// The block's readable name in the interface language, drawn as the workspace draws the block:
+// white on the category's colour. The library's name of the block stays what the page keeps.
+QLabel *blockLabel(const Category &category, int k, QWidget *tab)
 {
-    QFont font;
-    font.setBold(true);
-    const QFontMetrics metrics(font);
-    QPixmap picture(metrics.horizontalAdvance(type) + 16, metrics.height() + 8);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromHsv(hue, 115, 166));
-    painter.drawRoundedRect(picture.rect(), 4, 4);
-    painter.setPen(Qt::white);
-    painter.setFont(font);
-    painter.drawText(picture.rect(), Qt::AlignCenter, type);
-    return picture;
-}
-
-// The block's type from its toolbox line.
-QString blockType(const OfferedBlock &block)
-{
-    const QString line = QString::fromLatin1(block.line);
-    const int start = line.indexOf(QLatin1Char('"')) + 1;
-    return line.mid(start, line.indexOf(QLatin1Char('"'), start) - start);
+    auto *label = new QLabel(tab);
+    const QColor colour = QColor::fromHsv(category.colour, 115, 166);
+    label->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: white; font-weight: "
+                                        "bold; border-radius: 4px; padding: 3px 8px; }")
+                             .arg(colour.name()));
+    shell::SetTextKey(label, QString::fromLatin1(category.blockNamesKey), k);
+    return label;
 }
 
 } // namespace
@@ -281,12 +263,13 @@ void TMBlocklyW::buildContent()
         for (const OfferedBlock &block : BlocksOf(category)) {
             shell::SetHintKey(shell::ControlNamed<QWidget>(*this, block.box),
                               QStringLiteral("MBloBloque"));
-            auto *picture = new QLabel(tab);
-            picture->setPixmap(blockPicture(blockType(block), category.colour));
             if (cells)
-                cells->addWidget(picture, 2 + k % 6, k / 6 * 2 + 1, Qt::AlignLeft);
+                cells->addWidget(blockLabel(category, k, tab), 2 + k % 6, k / 6 * 2 + 1,
+                                 Qt::AlignLeft);
             ++k;
         }
+        shell::SetDefaultTextKey(shell::ControlNamed<QLineEdit>(*this, category.nameEdit),
+                                 QString::fromLatin1(category.nameKey));
         if (category.allBoxesButton) {
             auto *button = shell::ControlNamed<QAbstractButton>(*this, category.allBoxesButton);
             shell::SetHintKey(button, QStringLiteral("MBloTodos"));
@@ -305,9 +288,11 @@ void TMBlocklyW::buildContent()
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(grid->rowCount(), 1);
 
+    // The content tab's name is another form's text key ("-- Content" of a list of choices); a
+    // radio button takes no text by its name.
     const std::pair<const char *, const char *> captions[] = {
-        {"MBlo", "Blockly"}, {"TabSheet2", "BlocklyRepetir"}, {"altoPX", "altoPX"},
-        {"PaxinaWeb", "PaxinaWeb"}};
+        {"MBlo", "Blockly"},        {"TabSheet2", "BlocklyRepetir"}, {"altoPX", "altoPX"},
+        {"PaxinaWeb", "PaxinaWeb"}, {"Contido", "ContidoPaxina"},    {"anchoTotal", "anchoTotal"}};
     for (const auto &[field, key] : captions)
         shell::SetTextKey(shell::ControlNamed<QWidget>(*this, field), QString::fromLatin1(key));
     for (const char *name : {"ImaxenVEscolle7", "ImaxenVEscolle6"})

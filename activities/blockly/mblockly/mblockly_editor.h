@@ -23,6 +23,10 @@ struct Category
     const char *box;
     const char *nameEdit;
     const char *defaultName;
+    // The text key of the category's name, which the name edit starts with.
+    const char *nameKey;
+    // The text key of its blocks' readable names, a "#"-ended list in the blocks' order.
+    const char *blockNamesKey;
     int colour;
     // The library's dynamic category ("PROCEDURE", "VARIABLE"); null for a
     // category of listed blocks.

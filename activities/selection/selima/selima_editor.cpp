@@ -232,6 +232,11 @@ void TASelImaW::buildContent()
                                                            {"botonSonsArquivo", "BotonSonsImaxe"}};
     for (const auto &[field, key] : hints)
         shell::SetHintKey(shell::ControlNamed<QWidget>(*this, field), QString::fromLatin1(key));
+    // The two parts are headed by what they hold (their names are another type's text keys).
+    shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "OrdenaC"),
+                      QStringLiteral("SelImaTarxetas"));
+    shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "LabelGeo1"),
+                      QStringLiteral("SelImaPreguntas"));
     // The information font is named in words: a glyph alone names nothing.
     shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "PaquetePe2"),
                       QStringLiteral("TestFonteInfo"));
@@ -296,7 +301,7 @@ void TASelImaW::numberRows()
         m_answers->setCell(AnsNumber, row, QString::number(row));
     const QString questionHeads[] = {QStringLiteral("N\u00BA"),
                                      shell::UiText(QStringLiteral("LabelPregunta")),
-                                     shell::UiText(QStringLiteral("GrupoVer")),
+                                     shell::UiText(QStringLiteral("SelImaOfrecidas")),
                                      shell::UiText(QStringLiteral("LabelCorrecta")),
                                      QStringLiteral("mp3"),
                                      QStringLiteral("ogg"),

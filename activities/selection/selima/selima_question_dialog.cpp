@@ -159,6 +159,11 @@ TPonSelImaPreguntasW::TPonSelImaPreguntasW(TASelImaW &editor, QWidget *owner)
         picture->setStretch(false);
         picture->setAlignment(Qt::AlignCenter);
         picture->setFixedSize(150, 117);
+        // A click on the card's picture marks it right or wrong, as its toggle does.
+        picture->setCursor(Qt::PointingHandCursor);
+        shell::SetHintKey(picture, QStringLiteral("SelImaMarcaCorrecta"));
+        picture->installEventFilter(this);
+        card.image = picture;
         cell->addWidget(picture);
         auto *word = add<QLineEdit>(QStringLiteral("Texto") + n, Kind::Edit, panel);
         word->setReadOnly(true);
@@ -187,7 +192,7 @@ TPonSelImaPreguntasW::TPonSelImaPreguntasW(TASelImaW &editor, QWidget *owner)
         card.toggle =
             add<formkit::SpeedButton>(QStringLiteral("correcto") + n, Kind::SpeedButton, panel);
         card.toggle->setText(m_wrongSign->text());
-        card.toggle->setEnabled(false);
+        shell::SetHintKey(card.toggle, QStringLiteral("SelImaMarcaCorrecta"));
         row->addWidget(card.toggle);
         cell->addLayout(row);
         grid->addLayout(cell, 4 + (k - 1) / 6, (k - 1) % 6);
@@ -223,8 +228,9 @@ TPonSelImaPreguntasW::TPonSelImaPreguntasW(TASelImaW &editor, QWidget *owner)
 void TPonSelImaPreguntasW::showEvent(QShowEvent *event)
 {
     shell::ModalForm::showEvent(event);
+    // What the card shows with the question (the maze's "GrupoVer" would read "shown as found").
     for (const Card &card : m_cards) {
-        card.group->setTitle(shell::UiText(QStringLiteral("GrupoVer")));
+        card.group->setTitle(shell::UiText(QStringLiteral("SelImaEnsena")));
         card.text->setText(shell::UiText(QStringLiteral("Texto")));
         card.picture->setText(shell::UiText(QStringLiteral("Imagen")));
         card.sound->setText(shell::UiText(QStringLiteral("Sons")));
@@ -262,20 +268,32 @@ void TPonSelImaPreguntasW::setRight(int k, bool right)
     card.toggle->setText(right ? m_rightSign->text() : m_wrongSign->text());
 }
 
+bool TPonSelImaPreguntasW::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease)
+        for (int k = 1; k <= AnswerSlots; ++k)
+            if (watched == m_cards[k - 1].image && !m_cards[k - 1].toggle->isHidden()) {
+                formkit::guarded([this, k] { correctoClick(k); });
+                break;
+            }
+    return shell::ModalForm::eventFilter(watched, event);
+}
+
 void TPonSelImaPreguntasW::cTxtChange(int k)
 {
+    // A card shown with nothing is not offered, so it cannot be right.
     Card &card = m_cards[k - 1];
-    if (card.text->isChecked() || card.picture->isChecked() || card.sound->isChecked()) {
-        card.toggle->setEnabled(true);
-        return;
-    }
-    setRight(k, false);
-    card.toggle->setEnabled(false);
+    if (!(counts(card.text) || counts(card.picture) || counts(card.sound)))
+        setRight(k, false);
 }
 
 void TPonSelImaPreguntasW::correctoClick(int k)
 {
-    setRight(k, !m_cards[k - 1].right);
+    // A card marked right that shows nothing yet is offered with all it has.
+    Card &card = m_cards[k - 1];
+    if (!card.right && !(counts(card.text) || counts(card.picture) || counts(card.sound)))
+        engadeClick(k);
+    setRight(k, !card.right);
 }
 
 void TPonSelImaPreguntasW::engadeClick(int k)

@@ -72,10 +72,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Card
     {
+        formkit::ImageView *image = nullptr;
         QGroupBox *group = nullptr;
         QCheckBox *text = nullptr;
         QCheckBox *picture = nullptr;

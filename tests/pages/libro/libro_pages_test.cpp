@@ -5,10 +5,12 @@
 // without covers from page 2 to 9, with the go-to-page box only; "bare", the
 // same without covers and without a bottom bar; "first", a new teacher's book:
 // covers ticked at their defaults, the title typed on the first tab, one
-// written page.
+// written page; "primero", the same book made by a teacher whose program
+// speaks Spanish.
 
 #include "libro_book.h"
 #include "pages/libro/libro_page.h"
+#include "shell/language.h"
 #include "support/archive_listing.h"
 
 using testsupport::scriptedDialogs;
@@ -58,6 +60,23 @@ TEST_F(LibroPagesTest, FirstBook)
     part<QCheckBox>("Portada")->setChecked(true);
     page(0, "Once upon a time there was a book.");
     publish("first");
+}
+
+TEST_F(LibroPagesTest, SpanishFirstBook)
+{
+    shell::ChooseLanguage(QStringLiteral("C"));
+    delete m_editor.data();
+    m_editor =
+        shell::OperationsOf(*shell::FindActivityType(QStringLiteral("MLIBRO"))).createEditor();
+    // The page-turning texts start in the teacher's language.
+    EXPECT_EQ(part<QLineEdit>("textoPrevious")->text(), "Anterior");
+    EXPECT_EQ(part<QLineEdit>("textoNext")->text(), "Siguiente");
+    part<QLineEdit>("Tit_paxinas")->setText("Nuestro primer libro");
+    part<QLineEdit>("Tit")->setText("Nuestro primer libro");
+    part<QCheckBox>("Portada")->setChecked(true);
+    page(0, "Había una vez un libro.");
+    publish("primero");
+    shell::ChooseLanguage(QStringLiteral("I"));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // The panorama editor and its hotspot dialog: the picture at editor size,
 // hotspots drawn by clicks and stored by the dialog, deleted and numbered on,
 // full tables refused with nothing lost, a new picture clearing the tables
-// only once it loaded, the tooltip's "~" refused, and a saved project with a
-// folder hotspot reopened as it was.
+// only once it loaded, the tooltip's "~" refused, a zone without a surface
+// refused, and a saved project with a folder hotspot reopened as it was.
 
 #include "panorama_fixture.h"
 #include "shell/language.h"
@@ -81,6 +81,65 @@ TEST_F(PanoramaTest, APictureIsShownAtEditorSizeAndClicksDrawAHotspotTheDialogSt
             dialog.PalabraCancelarClick();
         });
     EXPECT_EQ(shownEmbed, "<b data-x=\"a#b}c@d\">");
+}
+
+// A zone is drawn as the editor says under the picture: a click on each corner, a double click
+// on the last. Clicks that enclose no surface make no zone: the teacher is told how to draw one,
+// no dialog opens, and the next zone is drawn from its first corner under the same number.
+TEST_F(PanoramaTest, AZoneWithoutASurfaceIsRefusedAndTheEditorSaysHowToDrawOne)
+{
+    choose(picture("view.png", 600, 300));
+    QLabel *howTo = part<QLabel>("clicPecha");
+    EXPECT_TRUE(howTo->isVisibleTo(m_editor));
+    EXPECT_EQ(howTo->text(), shell::UiText(QStringLiteral("clicPecha")));
+
+    struct Case
+    {
+        const char *name;
+        std::vector<QPoint> clicks; // then a double click on the last corner
+        QPoint last;
+    };
+    const Case cases[] = {
+        {"a double click alone", {}, {30, 30}},
+        {"two corners", {{10, 10}}, {60, 10}},
+        {"one corner clicked three times", {{10, 10}, {10, 10}}, {10, 10}},
+        {"three corners in a line", {{10, 10}, {30, 30}}, {50, 50}},
+        {"four corners, two of them the same, in a line",
+         {{10, 40}, {10, 40}, {80, 40}},
+         {150, 40}},
+    };
+    for (const Case &c : cases) {
+        scriptedDialogs().clearAsked();
+        for (const QPoint at : c.clicks)
+            click(at);
+        doubleClick(c.last);
+        // No hotspot dialog: one would be a question nobody scripted.
+        EXPECT_EQ(scriptedDialogs().texts(Ask::Modal), QStringList()) << c.name;
+        EXPECT_EQ(scriptedDialogs().texts(Ask::Error),
+                  QStringList{shell::UiText(QStringLiteral("ZonaSenSuperficie"))})
+            << c.name;
+        EXPECT_EQ(column("puntos", 0), QStringList()) << c.name;
+        EXPECT_FALSE(editor().polygonOpen()) << c.name;
+        EXPECT_EQ(editor().nextHotspotId(), 1) << c.name;
+    }
+
+    // A corner clicked twice counts once; the double click's corner closes the zone.
+    scriptedDialogs().clearAsked();
+    ASSERT_TRUE(RunDialog<Dialog>(
+        [&] {
+            click({10, 10});
+            click({10, 10});
+            click({60, 10});
+            doubleClick({30, 50});
+        },
+        [&](Dialog &dialog) {
+            fill(dialog, {QStringLiteral("Tower"), 0, QStringLiteral("https://example.org/"), {}});
+            dialog.PalabraAceptarClick();
+        }));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    EXPECT_EQ(column("puntos", 0), (QStringList{"10", "60", "30"}));
+    EXPECT_EQ(column("puntos", 2), (QStringList{"1", "1", "1"}));
+    EXPECT_TRUE(howTo->isVisibleTo(m_editor));
 }
 
 TEST_F(PanoramaTest, DeletingAHotspotKeepsTheNumbersAndTheRefusalsKeepTheDialogOpen)

@@ -1,5 +1,6 @@
 // The recorder editor on the wall-page shell: the visibility rule of its
-// public switches, its defaults and the project save with three pictures.
+// public switches, its own captions, its defaults and the project save with
+// three pictures.
 #include "../comentarios/server_page_fixture.h"
 #include "formkit/widgets.h"
 #include "project/project_opener.h"
@@ -7,16 +8,22 @@
 #include "server/gravadora/gravadora_page.h"
 #include "server/wall/wall_css.h"
 #include "shell/colors.h"
+#include "shell/language.h"
 #include "shell/statement_frame.h"
 #include "support/golden.h"
+#include "support/readability.h"
 #include "support/stored_values.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -69,6 +76,47 @@ TEST_F(GravadoraTest, APublicListOffersTheTeachersAnswerAPrivateOneTheOwnRecordi
     click("esquinaRecta");
     click("esquinaCurva1");
     EXPECT_FALSE(field<formkit::SpeedButton>("esquinaCurva")->isFlat());
+}
+
+// The recorder speaks of recordings, not of the photo wall's notes and photos, and its bar's
+// last text shows whole, in every language a teacher reads it in.
+TEST_F(GravadoraTest, TheEditorNamesRecordingsAndShowsTheBarsTextsWhole)
+{
+    for (const char *letter : {"I", "C", "B", "R"}) {
+        shell::SelectLanguage(QString::fromLatin1(letter));
+        formkit::Form &editor = newActivity("GRAVADORA");
+        editor.resize(1260, 740);
+        editor.show();
+        testsupport::SettleLayouts();
+        const auto shownText = [&](const char *key) {
+            QStringList shown;
+            // On every tab, the current one or not.
+            for (QWidget *w : editor.findChildren<QWidget *>()) {
+                if (auto *label = qobject_cast<QLabel *>(w))
+                    shown << label->text();
+                else if (auto *group = qobject_cast<QGroupBox *>(w))
+                    shown << group->title();
+            }
+            return shown.contains(shell::UiText(QString::fromLatin1(key)));
+        };
+        for (const char *own : {"GravaMaximos", "GravaMaxPaxina", "GravaLenda"})
+            EXPECT_TRUE(shownText(own)) << letter << ' ' << own;
+        for (const char *wall : {"MuroMaximos", "MuroMaxMuro", "FotoLenda"})
+            EXPECT_FALSE(shownText(wall)) << letter << ' ' << wall;
+
+        auto *close = field<QLineEdit>("txtPecha");
+        ASSERT_EQ(close->text(), shell::UiText(QStringLiteral("BConfigPechar")));
+        QStyleOptionFrame option;
+        option.initFrom(close);
+        option.lineWidth =
+            close->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, close);
+        const QRect inside =
+            close->style()->subElementRect(QStyle::SE_LineEditContents, &option, close);
+        // The text and the field's own margin of two pixels on either side.
+        EXPECT_LE(close->fontMetrics().horizontalAdvance(close->text()) + 4, inside.width())
+            << letter << ' ' << qPrintable(close->text());
+        closeEditor();
+    }
 }
 
 TEST_F(GravadoraTest, APrivateListReopensWithItsSwitchShownAndThreePicturesRepointed)

@@ -105,7 +105,7 @@ test('the four-category page from disk offers zoom, keeps to 9 blocks and loops 
     const file = path.join(pages, 'tour/tour.htm');
     assert.deepEqual(fs.readdirSync(path.join(pages, 'tour/blockly/msg/js')), ['en.js']);
     const page = await open(t, pathToFileURL(file).href);
-    assert.deepEqual(await categories(page), ['Logic', 'Loops', 'Text', 'List', 'Variables']);
+    assert.deepEqual(await categories(page), ['Logic', 'Loops', 'Text', 'Lists', 'Variables']);
     const limits = await page.evaluate(() => {
         const workspace = Blockly.getMainWorkspace();
         return { max: workspace.options.maxBlocks, left: workspace.remainingCapacity(),

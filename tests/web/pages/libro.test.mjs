@@ -1,7 +1,7 @@
 // The published flip books read in headless Chromium: page 3's text, picture, embed, sound
 // button and pop-up link; the blank page; the go-to-page box with and without covers; the
 // contents menu by click and keys; read-aloud with a stubbed speech synthesis; a book that
-// starts on page 2; a book without a bottom bar. The books come from
+// starts on page 2; a book without a bottom bar; a Spanish teacher's buttons. The books come from
 // tests/pages/libro/libro_pages_test.cpp, whose texts are the oracle here.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -274,6 +274,22 @@ test('a new teacher\'s book: its title above, a click on the cover opens it, Pre
     assert.equal(await page.locator('#mybook .b-page').count(), 52);
     await page.evaluate(() => bookgotopage(50));
     assert.equal(await page.getAttribute('.b-next', 'aria-disabled'), 'true');
+    assertNoPageErrors(page);
+});
+
+test('a Spanish teacher\'s book turns by buttons that read in Spanish, their words inside them',
+     async (t) => {
+    const page = await open(t, 'primero');
+    for (const [selector, name] of [['.b-prev', 'Anterior'], ['.b-next', 'Siguiente']]) {
+        assert.deepEqual(await controlView(page, selector),
+                         { inWindow: true, seen: true, textInside: true, hit: true }, selector);
+        assert.equal((await page.textContent(`${selector} .b-control-text`)).trim(), name);
+        await page.focus(selector);
+        assert.deepEqual(await focusedAccessible(page), { role: 'button', name });
+    }
+    await clickMiddle(page, '#mybook .b-page-cover');
+    await clickMiddle(page, '.b-next');
+    assert.deepEqual(await onView(page), [3, 4]);
     assertNoPageErrors(page);
 });
 

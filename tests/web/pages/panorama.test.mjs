@@ -1,7 +1,8 @@
 // The published panorama page in headless Chromium, as a pupil plays it: the large picture
-// shown at its page size with the image map the editor's clicks drew; a hotspot opened by a
-// click and by Enter; the picture panned by the arrow keys with the markers following; a
-// two-line tooltip; a picture, a video, a play-only sound and a folder page inside the page.
+// shown at its page size with the image map the editor's clicks drew, every area a surface a
+// pupil hits; a hotspot opened by a click and by Enter; the picture panned by the arrow keys with
+// the markers following; a two-line tooltip; a picture, a video, a play-only sound and a folder
+// page inside the page.
 // The page comes from tests/pages/panorama/panorama_pages_test.cpp.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -57,6 +58,37 @@ test('the picture shows at its page size and the areas carry the drawn vertices'
     assert.deepEqual(shown.areas.map((a) => a[0]),
         ['area_1', 'area_3', 'area_4', 'area_5', 'area_6', 'area_7', 'area_8']);
     assert.deepEqual(shown.areas[0], ['area_1', '110,110,160,110,130,150', 'Torre']);
+});
+
+test('every area the editor drew has a surface that a pupil hits at its middle', async (t) => {
+    const page = await open(t);
+    const areas = await page.evaluate(() => {
+        const img = document.getElementById('ima').getBoundingClientRect();
+        const view = document.getElementById('zoomer').getBoundingClientRect();
+        return [...document.querySelectorAll('map area')].map((a) => {
+            const n = a.coords.split(',').map(Number);
+            const corners = [];
+            for (let i = 0; i + 1 < n.length; i += 2) corners.push([n[i], n[i + 1]]);
+            const middle = corners.reduce((m, [x, y]) => [m[0] + x / corners.length, m[1] + y / corners.length], [0, 0]);
+            const x = img.left + middle[0], y = img.top + middle[1];
+            const inView = x > view.left && x < view.right && y > view.top && y < view.bottom;
+            const hit = inView ? document.elementFromPoint(x, y) : null;
+            return { id: a.id, shape: a.shape, corners, inView,
+                     hit: hit && (hit.closest('svg')?.id ?? hit.id) };
+        });
+    });
+    assert.ok(areas.length > 0);
+    for (const area of areas) {
+        assert.equal(area.shape, 'poly', area.id);
+        const [a, ...rest] = area.corners;
+        const b = rest.find(([x, y]) => x !== a[0] || y !== a[1]);
+        const surface = b && rest.some(([x, y]) => (b[0] - a[0]) * (y - a[1]) !== (b[1] - a[1]) * (x - a[0]));
+        assert.ok(surface, `${area.id} encloses a surface: ${JSON.stringify(area.corners)}`);
+        // Inside the viewport, the middle is the area's own (or its marker's, which opens it too).
+        if (area.inView)
+            assert.ok([area.id, area.id.replace('area_', 'pt_')].includes(area.hit), `${area.id} is hit, not ${area.hit}`);
+    }
+    assert.ok(areas.filter((a) => a.inView).length >= 5);
 });
 
 test('a click inside a hotspot and Enter on it open its address; a click outside does nothing', async (t) => {

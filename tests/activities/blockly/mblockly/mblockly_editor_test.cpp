@@ -5,8 +5,12 @@
 #include "mblockly_fixture.h"
 #include "project/project_opener.h"
 #include "shell/editor_form.h"
+#include "shell/language.h"
 
+#include <QDir>
+#include <QLabel>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace mblocklyTest;
@@ -31,7 +35,7 @@ TEST_F(MBlocklyEditorTest, ANewPageOffersNothingAndEachAllBoxesButtonCopiesTheFi
     for (const mblockly::Category &category : mblockly::Categories()) {
         ++categories;
         EXPECT_FALSE(checked(category.box)) << category.box;
-        EXPECT_EQ(text(category.nameEdit), category.defaultName);
+        EXPECT_EQ(text(category.nameEdit), shell::UiText(QString::fromLatin1(category.nameKey)));
         for (const QString &box : blockBoxes(category))
             EXPECT_FALSE(checked(box)) << qPrintable(box);
         if (!category.allBoxesButton)
@@ -56,6 +60,72 @@ TEST_F(MBlocklyEditorTest, ANewPageOffersNothingAndEachAllBoxesButtonCopiesTheFi
     EXPECT_FALSE(m_editor->find<QWidget>("m7"));
     EXPECT_FALSE(m_editor->find<QWidget>("Contorno")) << "two tabs only";
     EXPECT_TRUE(m_editor->find<QWidget>("PaxinaWeb"));
+}
+
+// A teacher whose program speaks Brazilian Portuguese reads the editor in it: the first tab, the
+// category tabs and the names the toolbox starts with, each block by a name she can read, and
+// the width choices. The page keeps the library's names of the blocks she ticks.
+TEST_F(MBlocklyEditorTest, ABrazilianTeacherReadsTheCategoriesAndBlocksInHerLanguage)
+{
+    shell::ChooseLanguage(QStringLiteral("B"));
+    newEditor();
+    m_editor->show();
+    prepare();
+    auto *pages = part<QTabWidget>("PageControl1");
+    EXPECT_EQ(pages->tabText(0), QStringLiteral("Conteúdo"));
+    auto *tabs = part<QTabWidget>("PageControl2");
+    const struct
+    {
+        const char *tab;
+        const char *name; // of the tab, and the toolbox's name of the category
+        QStringList firstBlocks;
+    } cases[] = {
+        {"Logic", "Lógica", {"se … faça", "comparar", "e / ou"}},
+        {"TabSheet2", "Laços", {"repetir algumas vezes", "repetir enquanto / até"}},
+        {"Math", "Matemática", {"número", "aritmética"}},
+        {"b_text", "Texto", {"texto", "juntar textos"}},
+        {"List", "Listas", {"lista vazia", "lista de itens"}},
+        {"B_Color", "Cor", {"cor", "cor aleatória"}},
+        {"Variables", "Variáveis", {}},
+        {"Functions", "Funções", {}},
+    };
+    for (const auto &c : cases) {
+        QWidget *tab = part<QWidget>(c.tab);
+        EXPECT_EQ(tabs->tabText(tabs->indexOf(tab)), QString::fromUtf8(c.name)) << c.tab;
+        const mblockly::Category *category = nullptr;
+        for (const mblockly::Category &each : mblockly::Categories())
+            if (QLatin1String(each.tab) == QLatin1String(c.tab))
+                category = &each;
+        ASSERT_TRUE(category) << c.tab;
+        EXPECT_EQ(text(category->nameEdit), QString::fromUtf8(c.name)) << c.tab;
+        tabs->setCurrentWidget(tab);
+        QStringList shown;
+        for (QLabel *label : tab->findChildren<QLabel *>())
+            if (label->isVisibleTo(tab) && !label->text().isEmpty())
+                shown << label->text();
+        for (const QString &block : c.firstBlocks)
+            EXPECT_TRUE(shown.contains(block)) << c.tab << ' ' << qPrintable(block) << " in "
+                                               << qPrintable(shown.join(QStringLiteral(" | ")));
+        for (const QString &caption : shown)
+            EXPECT_FALSE(caption.contains(QLatin1Char('_'))) << c.tab << ' ' << qPrintable(caption);
+    }
+    EXPECT_EQ(part<QRadioButton>("anchoTotal")->text(), QStringLiteral("Página - 100 px"));
+
+    // What the page keeps is the library's name of a ticked block, under the teacher's name of
+    // its category.
+    tick("haiLogic");
+    tick("l1");
+    statement(QStringLiteral("Um programa"));
+    ASSERT_TRUE(publish(QStringLiteral("pagina")));
+    QString page;
+    for (const QString &file :
+         QDir(folderOf(QStringLiteral("pagina")) + "js").entryList(QDir::Files))
+        page += read(QStringLiteral("pagina"), "js/" + file);
+    page += read(QStringLiteral("pagina"), QStringLiteral("pagina.htm"));
+    EXPECT_TRUE(page.contains(QStringLiteral("controls_if"))) << "the block's own name";
+    EXPECT_TRUE(page.contains(QStringLiteral("Lógica"))) << "the category's name";
+    EXPECT_FALSE(page.contains(QStringLiteral("se … faça"))) << "no name of the editor's";
+    shell::ChooseLanguage(QStringLiteral("I"));
 }
 
 TEST_F(MBlocklyEditorTest, OptionsOpenTheirSettingsCornersSwapAndAuthorChangesMarkUnsaved)

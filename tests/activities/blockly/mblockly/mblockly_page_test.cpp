@@ -49,7 +49,7 @@ TEST_F(MBlocklyPageTest, TheToolboxHoldsTheTickedCategoriesInOrderWithTheirNames
               "name=\"TEXT\">abc</field></shadow></value></block>\n"
               "</category>\n"
               // Ticked without blocks: written empty. The math block without its category: left out.
-              "<category name=\"List\" colour=\"260\">\n"
+              "<category name=\"Lists\" colour=\"260\">\n"
               "</category>\n"
               "<category name=\"Functions\" colour=\"290\" custom=\"PROCEDURE\"></category>\n"
               "<category name=\"Vars\" colour=\"330\" custom=\"VARIABLE\"></category>\n");

@@ -1,12 +1,14 @@
 // The images-and-sounds editor and its two dialogs driven as an author drives
 // them: what the dialogs write into the three grids, the unlinking of deleted
 // cards, the renumbering of the links when questions are deleted or moved,
-// and a project saved and opened again.
+// the right card marked by its picture in Spanish, and a project saved and
+// opened again.
 
 #include "formkit/component_values.h"
 #include "formkit/guard.h"
 #include "selima_fixture.h"
 #include "shell/globals.h"
+#include "shell/language.h"
 #include "shell/paths.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
@@ -16,6 +18,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QTest>
 
 using namespace selimatest;
 using testsupport::scriptedDialogs;
@@ -87,21 +91,62 @@ TEST_F(SelImaEditorTest, HiddenBoxesAndTogglesFollowTheCardsContent)
         dialog.cIma(1)->setChecked(true);
         dialog.engade13Click();
         EXPECT_TRUE(dialog.cTxt(3)->isChecked());
-        // Unticking the last box of a right card makes it wrong and disables it.
+        // Unticking the last box of a right card makes it wrong; its toggle stays usable.
         dialog.correctoClick(2);
         ASSERT_TRUE(dialog.isRight(2));
         dialog.cTxt(2)->setChecked(false);
         dialog.cIma(2)->setChecked(false);
         EXPECT_FALSE(dialog.isRight(2));
-        EXPECT_FALSE(dialog.correcto(2)->isEnabled());
-        dialog.cIma(2)->setChecked(true);
         EXPECT_TRUE(dialog.correcto(2)->isEnabled());
+        dialog.cIma(2)->setChecked(true);
         EXPECT_FALSE(dialog.isRight(2));
         checkedAll = true;
     });
     ASSERT_TRUE(checkedAll);
     EXPECT_EQ(usedLinks(), (QStringList{"1 1 0 0 1 0", "1 2 0 1 0 0"}));
     EXPECT_EQ(questions().cell(si::QOffered, 1), "1 - 2 - ");
+}
+
+// A Spanish teacher reads the two parts headed by what they hold, and marks the right card of a
+// question with its toggle or a click on its picture, whether or not she ticked what it shows
+// first: a card marked right that showed nothing is shown with all it has.
+TEST_F(SelImaEditorTest, ASpanishTeacherReadsThePartsAndMarksTheRightCardByItsPicture)
+{
+    shell::ChooseLanguage(QStringLiteral("C"));
+    newEditor();
+    m_editor->show();
+    EXPECT_EQ(part<QLabel>("OrdenaC")->text(), "Tarjetas: imágenes, textos y sonidos");
+    EXPECT_EQ(part<QLabel>("LabelGeo1")->text(),
+              "Preguntas: las tarjetas que muestra cada una y las correctas");
+    ASSERT_TRUE(addCard(1, {"sol", picture("sun.png", 30, 20)}));
+    ASSERT_TRUE(addCard(2, {"luna", picture("moon.png", 30, 20), file("l.mp3", "ID3")}));
+    ASSERT_TRUE(addCard(3, {"estrella"}));
+    EXPECT_EQ(questions().cell(si::QOffered, 0), "Tarjetas mostradas");
+    const auto clickPicture = [](TPonSelImaPreguntasW &dialog, int k) {
+        auto *picture = dialog.find<QWidget>(QStringLiteral("Image%1").arg(k));
+        QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    };
+    addQuestion(1, {"¿Qué sale de noche?", {}}, [&](TPonSelImaPreguntasW &dialog) {
+        dialog.window()->show();
+        EXPECT_EQ(dialog.find<QGroupBox>("Ensena1")->title(), "Mostrar");
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_TRUE(dialog.correcto(k)->isEnabled()) << k;
+        // Card 2 by its picture: shown with its text, picture and sound, and right.
+        clickPicture(dialog, 2);
+        EXPECT_TRUE(dialog.isRight(2));
+        EXPECT_TRUE(dialog.cTxt(2)->isChecked() && dialog.cIma(2)->isChecked() &&
+                    dialog.cAudio(2)->isChecked());
+        // Card 3 by its toggle, card 1 by its picture twice: shown, and wrong again.
+        dialog.correcto(3)->click();
+        clickPicture(dialog, 1);
+        clickPicture(dialog, 1);
+        EXPECT_FALSE(dialog.isRight(1));
+        EXPECT_TRUE(dialog.cIma(1)->isChecked());
+    });
+    EXPECT_EQ(questions().cell(si::QOffered, 1), "1 - 2 - 3 - ");
+    EXPECT_EQ(questions().cell(si::QRight, 1), "2 - 3 - ");
+    EXPECT_EQ(usedLinks(), (QStringList{"1 1 0 1 1 0", "1 2 1 1 1 1", "1 3 1 0 1 0"}));
+    shell::ChooseLanguage(QStringLiteral("I"));
 }
 
 TEST_F(SelImaEditorTest, ReacceptedQuestionMovesItsLinksBehindTheOthersAndReopensWithThem)
