@@ -303,7 +303,9 @@ namespace {
 // The users export the site's next request merges into its database (it holds every password
 // hash until then, so it lies in the private data folder). It names the last number of the list
 // of logins given again beside it (u_forget.php for u.xml): the import forgets those up to it, so
-// that an export written before a number never takes it.
+// that an export written before a number never takes it. Each user's identity goes with her login
+// (none for a list written before users had one): the import forgets what the earlier holder of a
+// login stored when the identity it gets differs from the one it recorded.
 void writeUsersExport(const QList<server::UserEntry> &entries, const QString &path)
 {
     const QFileInfo file(path);
@@ -318,8 +320,10 @@ void writeUsersExport(const QList<server::UserEntry> &entries, const QString &pa
         xml << QStringLiteral("<item>") << element("username", entry.login)
             << element("password", entry.password) << element("fullusername", entry.name)
             << element("cur", entry.course) << element("gru", entry.group)
-            << element("teacher", entry.type) << element("role", entry.role)
-            << QStringLiteral("</item>");
+            << element("teacher", entry.type) << element("role", entry.role);
+        if (!entry.identity.isEmpty())
+            xml << element("ident", entry.identity);
+        xml << QStringLiteral("</item>");
     }
     xml << QStringLiteral("</users>");
     if (!formkit::writeLines(path, xml))

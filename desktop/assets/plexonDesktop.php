@@ -107,6 +107,11 @@ function desk_password_hash($password)
 // longer listed goes with everything he stored (the editor asked before publishing), but for a
 // user the desktop's own administration added, who stays until it deletes him. Whatever else
 // the listed users stored stays. An export that cannot be read changes nothing.
+// The database records the identity the users site gave with each login (the listed table): a
+// login the export gives with another identity is someone else's now, so what the earlier holder
+// stored goes first and the new holder starts with the export's password, whatever history of
+// releases reached the desktop (a stale project, a lost record, a database restored from a
+// backup). A user recorded without one takes the export's; an export without them changes none.
 // The transaction is exclusive and holds until what the users dropped stored is gone and the
 // export is used up: no request reads a user meanwhile, so a login listed again neither merges
 // the export a second time nor stores anything the forget then takes.
@@ -115,7 +120,7 @@ function desk_import()
     $export = desk_root() . '/' . dbFolder . '/' . uName . '.xml';
     if (!is_file($export)) return;
     $db = desk_db();
-    $db->exec('CREATE TABLE IF NOT EXISTS listed (username TEXT PRIMARY KEY, mark TEXT)');
+    $db->exec('CREATE TABLE IF NOT EXISTS listed (username TEXT PRIMARY KEY, mark TEXT, ident TEXT)');
     $db->exec('CREATE TABLE IF NOT EXISTS added (username TEXT PRIMARY KEY)');
     $db->exec('CREATE TABLE IF NOT EXISTS forgotten (number INTEGER)');
     desk_forgetting($db, function ($db) use ($export) {
@@ -123,11 +128,16 @@ function desk_import()
         // A request that waited for another finds the list used up.
         if (is_file($export) && @$doc->load($export, LIBXML_NONET) && $doc->documentElement !== null
             && $doc->documentElement->nodeName === 'users') {
+            // A database from before identities were recorded gains their column, empty (in the
+            // exclusive transaction: two first requests at once add it once).
+            $columns = $db->query('PRAGMA table_info(listed)')->fetchAll(PDO::FETCH_COLUMN, 1);
+            if (!in_array('ident', $columns, true)) $db->exec('ALTER TABLE listed ADD COLUMN ident TEXT');
             // The users the editor dropped since (the teacher said yes to losing what they stored)
             // go first, listed again or not, and so do those whose login the users site gave to
-            // someone else: a login listed again starts empty.
+            // someone else (numbered, or listed with another identity): a login listed again
+            // starts empty.
             $again = desk_given_again($db, (int) $doc->documentElement->getAttribute('forget'));
-            $forgotten = array_values(array_unique(array_merge(desk_forget_pending(), $again['users'])));
+            $forgotten = array_values(array_unique(array_merge(desk_forget_pending(), $again['users'], desk_held_by_another($db, $doc))));
             desk_forget_rows($db, $forgotten);
             // Each number once: a later import keeps what the new holder stored since.
             if ($again['last'] !== null) {
@@ -137,8 +147,8 @@ function desk_import()
             $add = $db->prepare('INSERT INTO users (username,password,fullsusername,cur,gru,usertype) VALUES (?,?,?,?,?,?)');
             $held = $db->prepare('SELECT password FROM users WHERE username = ?');
             $set = $db->prepare('UPDATE users SET password = ?, fullsusername = ?, cur = ?, gru = ?, usertype = ? WHERE username = ?');
-            $given = $db->prepare('SELECT mark FROM listed WHERE username = ?');
-            $mark = $db->prepare('INSERT OR REPLACE INTO listed (username, mark) VALUES (?, ?)');
+            $given = $db->prepare('SELECT mark, ident FROM listed WHERE username = ?');
+            $mark = $db->prepare('INSERT OR REPLACE INTO listed (username, mark, ident) VALUES (?, ?, ?)');
             // A user the list names is the users site's from now on.
             $adopted = $db->prepare('DELETE FROM added WHERE username = ?');
             $pupils = [];
@@ -158,21 +168,24 @@ function desk_import()
                 $adopted->execute([$key]);
                 $held->execute([$key]);
                 $current = $held->fetchColumn();
+                $given->execute([$key]);
+                $recorded = $given->fetch(PDO::FETCH_ASSOC);
+                $ident = desk_export_identity($item);
+                if ($ident === '' && $recorded !== false) $ident = (string) $recorded['ident'];
                 if ($current === false) {
                     $hash = desk_password_hash($value('password'));
                     $add->execute([$key, $hash, desk_key($name), desk_key($cur), desk_key($gru), desk_key($type)]);
-                    $mark->execute([$key, $hash]);
+                    $mark->execute([$key, $hash, $ident]);
                 } else {
                     // The list's password marks the one the import gave: a user whose password is
                     // still that one gets the list's again (the editor may have changed it).
-                    $given->execute([$key]);
-                    $before = $given->fetchColumn();
                     $hash = $current;
-                    if ($before === false) $mark->execute([$key, $current]);
-                    else if (hash_equals((string) $before, (string) $current)) {
+                    $marked = $recorded === false ? $current : $recorded['mark'];
+                    if ($recorded !== false && hash_equals((string) $marked, (string) $current)) {
                         $hash = desk_password_hash($value('password'));
-                        $mark->execute([$key, $hash]);
+                        $marked = $hash;
                     }
+                    $mark->execute([$key, $marked, $ident]);
                     $set->execute([$hash, desk_key($name), desk_key($cur), desk_key($gru), desk_key($type), $key]);
                 }
                 if ($type === 'alu') $pupils[] = [$value('teacher'), $cur, $gru];
@@ -279,6 +292,35 @@ function desk_given_again($db, $upto)
         $again['last'] = max((int) $again['last'], $number);
     }
     return $again;
+}
+
+// The identity the users site gave with an item of its export: 32 lowercase hex digits, '' when
+// the export gives none (a list from before users had one) or one of another shape.
+function desk_export_identity(DOMElement $item)
+{
+    $ident = plx_child_text($item, 'ident');
+    return preg_match('/^[0-9a-f]{32}$/', $ident) === 1 ? $ident : '';
+}
+
+// The users (stored names) whose login the export gives with another identity than the one the
+// database recorded when the users site last gave it: someone else holds it now. Each login's
+// first item counts, as the import takes it.
+function desk_held_by_another($db, DOMDocument $doc)
+{
+    $recorded = $db->prepare('SELECT ident FROM listed WHERE username = ?');
+    $seen = [];
+    $others = [];
+    foreach ($doc->getElementsByTagName('item') as $item) {
+        $login = plx_child_text($item, 'username');
+        if (!desk_valid_login($login) || isset($seen[$login])) continue;
+        $seen[$login] = true;
+        $ident = desk_export_identity($item);
+        $recorded->execute([desk_key($login)]);
+        $held = (string) $recorded->fetchColumn();
+        $recorded->closeCursor();
+        if ($ident !== '' && $held !== '' && !hash_equals($held, $ident)) $others[] = desk_key($login);
+    }
+    return $others;
 }
 
 // Users (their stored names) out of every table of the desktop: their accounts, their classes as

@@ -731,14 +731,19 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         pagekit::ShowProgressPanel(form, false);
         return;
     }
-    const QList<UserEntry> heldUsers = asked == shell::PublishMode::Folder
-        ? ReadUserList(target->shownFolder + QLatin1Char('/') + SiteInitials(form) + QStringLiteral(".php"))
-        : QList<UserEntry>();
     // The site's private data folder (its locks of failed logins, its browsers' marks) and the key
     // that names it outlive the folder this publication replaces, as every store does; a site
     // published before it had a key of its own goes on with the folder its site key named. Not a
     // second project's site, whose users are others.
     const bool ours = asked == shell::PublishMode::Folder && (copies.project.isEmpty() || copies.project == project);
+    // Nor does anything of a second project's record: its sites keep their class, and its users
+    // are not this project's to release against them.
+    if (!ours)
+        copies = UsersCopiesRecord();
+    const QList<UserEntry> heldUsers =
+        ours ? ReadUserList(target->shownFolder + QLatin1Char('/') + SiteInitials(form) +
+                            QStringLiteral(".php"))
+             : QList<UserEntry>();
     const PreviousSettings previous = ours ? ReadPreviousSettings(target->shownFolder, QString()) : PreviousSettings();
     const HeldLoginData logins = ours ? HoldLoginData(target->shownFolder) : HeldLoginData();
     const QString para = SiteInitials(form) + QStringLiteral("_para.php");

@@ -17,9 +17,9 @@
 //   server/desktop_mw_peers  the linked pages
 // and publishes "mw" again over a served copy for the browser test of a pupil the teacher lets go.
 
-#include "desktop_peers.h"
 #include "desktop/desktop_editor.h"
 #include "desktop/desktop_site.h"
+#include "desktop_peers.h"
 #include "server/messenger/messenger_editor.h"
 #include "server/messenger/messenger_page.h"
 #include "server/xarquivos/xarquivos_editor.h"
@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -191,7 +192,9 @@ TEST_F(DesktopMwPagesTest, PublishesTheDesktopWithAMessengerAndAWhiteboard)
 // linking the same pages, its users site listing everybody, the pupils of 1A PLEXON_REPUBLISH_EXTRA
 // names too (logins apart by blanks, each with its login and "P4ss" as password), but the pupils
 // PLEXON_REPUBLISH_WITHOUT names (apart by ", "): the teacher says yes to losing what those pupils
-// stored, and to nothing else.
+// stored, and to nothing else. PLEXON_REPUBLISH_IDENTITIES gives users the identity their list
+// holds ("login=identity", apart by blanks): the list's lines set by hand, as the users site
+// writes them.
 TEST_F(DesktopMwPagesTest, PublishesTheDesktopAgain)
 {
     const QString into = qEnvironmentVariable("PLEXON_REPUBLISH_INTO");
@@ -205,6 +208,23 @@ TEST_F(DesktopMwPagesTest, PublishesTheDesktopAgain)
         if (!dropped.contains(login))
             addPupil(QStringLiteral("Extra ") + login, login, login + QStringLiteral("P4ss"), 1, 0, 1);
     const QString aula = publishUsers(QStringLiteral("aula"), testsupport::ExistingFolder(out(QStringLiteral("users"))));
+    const QString identities = qEnvironmentVariable("PLEXON_REPUBLISH_IDENTITIES");
+    if (!identities.isEmpty()) {
+        const QString file = aula + QStringLiteral("/aula.php");
+        QString list = servertest::readText(file);
+        for (const QString &pair : identities.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString login = pair.section(QLatin1Char('='), 0, 0);
+            const QRegularExpressionMatch entry =
+                QRegularExpression(QStringLiteral("\\$slogin_user\\[(\\d+)\\]=\"") +
+                                   QRegularExpression::escape(login) + QStringLiteral("\";"))
+                    .match(list);
+            ASSERT_TRUE(entry.hasMatch()) << login.toStdString();
+            list.insert(list.lastIndexOf(QStringLiteral("?>")),
+                        QStringLiteral("$slogin_ident[%1]=\"%2\";\n")
+                            .arg(entry.captured(1), pair.section(QLatin1Char('='), 1)));
+        }
+        ASSERT_TRUE(testsupport::writeFile(file, list.toUtf8()));
+    }
     const QString site = publishDesktop(aula, peers() + QStringLiteral("/Mese_1"), peers() + QStringLiteral("/troca"),
                                         peers() + QStringLiteral("/pizarra"), into, true, !without.isEmpty());
     EXPECT_EQ(m_asked.size(), without.isEmpty() ? 1 : 2) << m_asked.join(QLatin1Char('|')).toStdString();

@@ -597,6 +597,81 @@ TEST_F(DesktopRepublishTest, AFreedLoginListedAgainStartsEmpty)
     EXPECT_EQ(php(root, QStringLiteral("echo desk_login('eva', 'ev4pass') ? 'in' : 'out';")), QStringLiteral("in"));
 }
 
+// A database the desktop made before it recorded identities gains their column at the next users
+// export, and each user there takes the identity that export gives her, keeping what she stored;
+// from then on an export that gives her login another identity gives it to someone else, and one
+// that gives none changes nothing.
+TEST_F(DesktopRepublishTest, ADatabaseFromBeforeIdentitiesTakesThemFromTheNextExport)
+{
+    linkClass();
+    const QString root = publish();
+    if (!phpAvailable())
+        GTEST_SKIP() << "php is not installed";
+    const QString exported = root + dataFolder(root) + QStringLiteral("/aula.xml");
+    const QString list = servertest::readText(exported);
+    ASSERT_TRUE(list.contains(QStringLiteral("<username>Ana</username>")));
+    // The export as the users site writes it when it gives Ana the identity (none when empty).
+    const auto exportGiving = [&](const QString &identity) {
+        QString text = list;
+        if (!identity.isEmpty())
+            text.replace(
+                QRegularExpression(
+                    QStringLiteral("(<username>Ana</username>(?:(?!</item>)[\\s\\S])*)</item>")),
+                QStringLiteral("\\1<ident>") + identity + QStringLiteral("</ident></item>"));
+        ASSERT_TRUE(testsupport::writeFile(exported, text.toUtf8()));
+    };
+    const QString notes =
+        QStringLiteral("desk_db()->exec('CREATE TABLE IF NOT EXISTS notes (id INTEGER PRIMARY KEY "
+                       "AUTOINCREMENT, user TEXT,color TEXT,"
+                       "start TEXT,finish TEXT,type STRING,txt TEXT, coment TEXT)');");
+    const QString anasNotes =
+        QStringLiteral("desk_import(); $in = desk_login('Ana', 'an4pass') ? 'in' : 'out'; $q = "
+                       "desk_db()->prepare('SELECT COUNT(*) FROM "
+                       "notes WHERE user = ?'); $q->execute([desk_key('Ana')]); echo "
+                       "$q->fetchColumn(), ' ', $in;");
+    // The listed table as the desktop made it then; the export of the publication taken in.
+    ASSERT_EQ(
+        php(root,
+            QStringLiteral(
+                "desk_db()->exec('CREATE TABLE listed (username TEXT PRIMARY KEY, mark TEXT)'); "
+                "desk_import(); ") +
+                notes +
+                QStringLiteral("echo desk_write('INSERT INTO notes (user, txt) VALUES (?, ?)', "
+                               "[desk_key('Ana'), "
+                               "desk_key('nota')]);")),
+        QStringLiteral("1"));
+    const QString a(32, QLatin1Char('a'));
+    const QString b(32, QLatin1Char('b'));
+    const QString note =
+        notes + QStringLiteral(
+                    "desk_write('INSERT INTO notes (user, txt) VALUES (?, ?)', [desk_key('Ana'), "
+                    "desk_key('outra')]);");
+    const struct
+    {
+        const char *what;
+        QString identity;
+        bool writes;
+        const char *found;
+    } exports[] = {
+        {"adopted", a, false, "1 in"},
+        {"the same person", a, false, "1 in"},
+        {"a list from before identities", {}, false, "1 in"},
+        {"someone else", b, false, "0 in"},
+        {"the new holder, who wrote a note", b, true, "1 in"},
+    };
+    for (const auto &step : exports) {
+        if (step.writes)
+            php(root, note);
+        exportGiving(step.identity);
+        EXPECT_EQ(php(root, anasNotes), QString::fromLatin1(step.found)) << step.what;
+    }
+    EXPECT_EQ(
+        php(root, QStringLiteral(
+                      "foreach (desk_db()->query('SELECT ident FROM listed WHERE username = ' . "
+                      "desk_db()->quote(desk_key('Ana'))) as $r) echo $r['ident'];")),
+        b);
+}
+
 // The import takes a user's records out of a page's index under the lock that page writes it
 // under: a file manager that holds its lock and stores a file meanwhile keeps its entry, and the
 // record of the user let go does not come back with it.

@@ -350,12 +350,12 @@ protected:
         return script->texts(Ask::Confirm);
     }
 
-    // The teacher opens her project aula.plx in into.
-    void openClassProject(const QString &into)
+    // The teacher opens her project aula.plx (or the project file named) in into.
+    void openClassProject(const QString &into, const QString &file = QStringLiteral("aula.plx"))
     {
         shell::ProjectSaved = 1;
         testsupport::DialogScript script;
-        script->answerFile(into + QStringLiteral("/aula.plx"), QStringLiteral("Abrir"));
+        script->answerFile(into + QLatin1Char('/') + file, QStringLiteral("Abrir"));
         choose("Abrir1");
     }
     // The users site published from its editor into into, the questions answered in turn; the
@@ -509,14 +509,16 @@ protected:
         return question + QLatin1Char(' ') + text("UsuCopiasEsquecen") + QLatin1Char(' ') + text("UsuCopiasEscritorio");
     }
 
-    // Every file below the sites of into but the users site's own, by its path in into.
+    // Every file below the sites of into but the users site's own and the project files, by its
+    // path in into.
     static std::map<QString, QByteArray> sitesFiles(const QString &into)
     {
         std::map<QString, QByteArray> files;
         QDirIterator it(into, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString relative = QDir(into).relativeFilePath(it.next());
-            if (!relative.startsWith(QLatin1String("aula/")) && relative != QLatin1String("aula.plx"))
+            if (!relative.startsWith(QLatin1String("aula/")) &&
+                !(relative.endsWith(QLatin1String(".plx")) && !relative.contains(QLatin1Char('/'))))
                 files[relative] = testsupport::readFile(it.filePath());
         }
         return files;
@@ -604,9 +606,17 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         asked = publishUsers(into, {true});
         expected = 1;
     } else if (step == QLatin1String("another")) {
-        // Yes to replacing the class's users site, no before the copies' update deletes anything.
-        asked = yes ? publishAnotherClass(into, {true, true, true, false}) : publishAnotherClass(into, {false});
-        expected = yes ? 4 : 1;
+        // Yes to replacing the class's users site (nothing is asked of the class's sites), the
+        // other project saved as outra.plx beside it.
+        asked = yes ? publishAnotherClass(into, {true, true}) : publishAnotherClass(into, {false});
+        expected = yes ? 2 : 1;
+        if (yes)
+            saveAs(into + QStringLiteral("/outra.plx"));
+    } else if (step == QLatin1String("anotherAgain")) {
+        // The other project opened and published again: only the folder's question.
+        openClassProject(into, QStringLiteral("outra.plx"));
+        asked = publishUsers(into, {true});
+        expected = 1;
     } else if (step == QLatin1String("moved")) {
         // Published where it is served first (its project names the folder it was published
         // from, which moved here along with its sites), then to a new folder with dora added.
@@ -743,16 +753,39 @@ TEST_F(UsersCopiesPagesTest, ASecondUsersProjectOfTheSameNameIsToldApartAndDelet
 
     EXPECT_EQ(publishAnotherClass(into, {false}), QStringList{other});
     EXPECT_EQ(testsupport::readFile(into + QStringLiteral("/aula/aula.php")), classList);
-
-    // Replaced, the copies' question names every user of the class, and the update's deleting is
-    // asked again: a no leaves every site of the class as it was.
-    const QString everyone = QStringLiteral("coord, luis, Ana, carla");
-    EXPECT_EQ(publishAnotherClass(into, {true, true, true, false}),
-              (QStringList{other, testsupport::ReplacingQuestion(into + QStringLiteral("/aula"), false),
-                           losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), everyone),
-                           text("UsuCopiasBorrarDatos", everyone)}));
-    EXPECT_TRUE(servertest::readText(into + QStringLiteral("/aula/aula.php")).contains(QStringLiteral("\"nico\"")));
     EXPECT_TRUE(sitesFiles(into) == before);
+
+    // The class removes carla and declines the copies' update: its record holds her release and
+    // every copy it declined.
+    openClassProject(into);
+    removePupil(QStringLiteral("carla"));
+    ASSERT_EQ(publishUsers(into, {true, false}).size(), 2);
+    const server::UsersCopiesRecord classRecord =
+        server::ReadUsersCopiesRecord(into + QStringLiteral("/aula"));
+    ASSERT_FALSE(classRecord.released.isEmpty() || classRecord.declined.isEmpty() ||
+                 classRecord.sites.isEmpty());
+    const std::map<QString, QByteArray> declined = sitesFiles(into);
+
+    // Replaced, the users site takes nothing of the class's record: no site, no key but its own,
+    // no release and nothing declined; nothing is asked of the class's sites and none changes.
+    const QString replacing = testsupport::ReplacingQuestion(into + QStringLiteral("/aula"), false);
+    EXPECT_EQ(publishAnotherClass(into, {true, true}), (QStringList{other, replacing}));
+    EXPECT_TRUE(servertest::readText(into + QStringLiteral("/aula/aula.php")).contains(QStringLiteral("\"nico\"")));
+    EXPECT_TRUE(sitesFiles(into) == declined);
+    const server::UsersCopiesRecord record =
+        server::ReadUsersCopiesRecord(into + QStringLiteral("/aula"));
+    EXPECT_NE(record.project, classRecord.project);
+    EXPECT_EQ(record.sites.size(), 0);
+    EXPECT_EQ(record.keys.size(), 1);
+    EXPECT_EQ(record.released.size(), 0);
+    EXPECT_EQ(record.declined.size(), 0);
+    // Published again, saved and reopened, it offers nothing about the class's sites either.
+    EXPECT_EQ(publishUsers(into, {true}), QStringList{replacing});
+    saveAs(into + QStringLiteral("/outra.plx"));
+    openClassProject(into, QStringLiteral("outra.plx"));
+    EXPECT_EQ(publishUsers(into, {true}), QStringList{replacing});
+    EXPECT_EQ(server::ReadUsersCopiesRecord(into + QStringLiteral("/aula")).sites.size(), 0);
+    EXPECT_TRUE(sitesFiles(into) == declined);
 
     // For the class's own project, the site now there is the other one's.
     openClassProject(into);

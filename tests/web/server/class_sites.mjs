@@ -40,3 +40,14 @@ export async function saveResult(php, user, password, page = '/paquete/index.php
 export const personalInfo = async (client, page = '/paquete/index.php') => JSON.parse((await client.request(
     `${path.posix.dirname(page)}/php/plexonXML.php`, {
         form: { action: 'getPersonalInfo', size: '1' }, headers: { Origin: client.origin } })).text).state;
+
+// The files the file exchange shows the client's user, as its tree lists them: those of her
+// personal folder and the shared ones.
+export async function exchangeFiles(client) {
+    const ask = (form, script = 'plexonFileManager.php') =>
+        client.request(`/troca/php/${script}`, { form, headers: { 'X-Plexon-Token': client.token } });
+    const { roots } = JSON.parse((await ask({ action: 'getIdUser' })).text);
+    const listed = async (dir) => ((await ask({ dir: escape(dir) }, 'jqueryFileTree.php')).text.match(/>[^<>]+\.txt</g) || [])
+        .map((name) => name.slice(1, -1)).sort();
+    return { own: await listed(roots['1']), shared: await listed(roots['0']) };
+}

@@ -8,6 +8,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { noRepublisher, republish } from './common.mjs';
 import { serveMwSites, skipMw, mwSite as site, loggedIn as deskLogin, siteFolder, scrambled, plainRows } from './desktop_site.mjs';
@@ -99,10 +100,12 @@ function storesOf(root, login) {
 // Publishes "mw" again over the served copy in root, as its teacher would, with the notes on and
 // every user of the class listed but `without`.
 // `extra` lists pupils of 1A besides the class (logins apart by blanks, passwords login + "P4ss");
-// `without` those left out (apart by ", ").
-const publishAgain = (root, without, extra = '') =>
+// `without` those left out (apart by ", "); `identities` the identities the users site's list
+// gives ("login=identity", apart by blanks).
+const publishAgain = (root, without, extra = '', identities = '') =>
     republish('DesktopMwPagesTest.PublishesTheDesktopAgain', path.join(root, 'desktop'),
-              { served: root, env: { PLEXON_REPUBLISH_WITHOUT: without || '', PLEXON_REPUBLISH_EXTRA: extra } });
+              { served: root, env: { PLEXON_REPUBLISH_WITHOUT: without || '', PLEXON_REPUBLISH_EXTRA: extra,
+                                     PLEXON_REPUBLISH_IDENTITIES: identities } });
 
 test('a pupil the teacher lets go leaves nothing in any store, and her login listed again starts empty', {
     skip: skipMw || noRepublisher }, async () => {
@@ -184,6 +187,82 @@ test('a pupil the teacher lets go leaves nothing in any store, and her login lis
     const { own } = await desk(again, { action: 'getUs' });
     assert.deepEqual(fs.readdirSync(path.join(w.pupils, own)), ['index.php']);
     assert.deepEqual(Object.keys(storesOf(root, 'alu07')).filter((p) => !p.startsWith('table ') && !p.endsWith(own)), []);
+    assert.deepEqual(php.problems(), []);
+});
+
+// A login the users site lists with another identity than the one it gave the desktop before is
+// someone else's: the desktop forgets what the earlier holder stored before the new holder logs in
+// with the list's password (not the one the earlier holder chose). The same identity, an identity
+// the desktop had none recorded for, and a list that gives none keep everything; so does the
+// identity adopted, until a list gives another. A desktop restored from a backup taken before the
+// login was given anew forgets the earlier holder all the same at its next users list.
+test('a login given to someone else by identity starts empty on the desktop, the same person keeps all she stored', {
+    skip: skipMw || noRepublisher }, async () => {
+    const { root, php } = await serveMwSites();
+    const id = (letter) => letter.repeat(32);
+    const w = exchangeWork(path.join(mwFolder(root), 'troca'));
+    // Each pupil: the identity of the list she first stored under, that of the next list, and
+    // whether she is the same person to the desktop then.
+    const pupils = [
+        { login: 'alu07', first: id('a'), next: id('a'), same: true, chooses: true },
+        { login: 'alu08', first: id('b'), next: id('e'), same: false, chooses: true },
+        { login: 'alu09', first: '', next: id('c'), same: true },
+        { login: 'alu10', first: id('d'), next: '', same: true },
+    ];
+    const listing = (step) => pupils.filter((p) => p[step]).map((p) => `${p.login}=${p[step]}`).join(' ');
+    const password = (login) => `clave${login.slice(3)}`;
+    const chosen = (login) => `Propia${login.slice(3)}`;
+    publishAgain(root, '', '', listing('first'));
+    // What each stores: a note, and a text in her folder of the file manager; two choose their own
+    // password.
+    const own = {};
+    for (const { login, chooses } of pupils) {
+        const pupil = await loggedIn(php, login, password(login));
+        assert.ok(pupil.token, login);
+        const note = { action: 'saveNote', text: `Nota de ${login}`, coment: '', color: '#ffff80', start: '10/2/2027',
+                       end: '12/02/2027', type: '0', to: '' };
+        assert.match(String((await notes(pupil, note)).id), /^P\d+$/);
+        own[login] = (await desk(pupil, { action: 'getUs' })).own;
+        const text = `../troca/${w.site}_Alumnado/${own[login]}/texto.text`;
+        assert.equal((await desk(pupil, { action: 'saveFileText', fn: text, ct: `de ${login}` })).ok, true);
+        if (chooses)
+            assert.deepEqual(await desk(pupil, { action: 'editField', field: 'uPass', typeUs: '0', val: chosen(login),
+                                                 current: password(login) }), { ok: true });
+    }
+    const backup = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-desktop-backup-'));
+    fs.cpSync(mwFolder(root), backup, { recursive: true });
+    // What the pupil of the login finds, logged in with the password given; null when refused.
+    const finds = async (login, with_) => {
+        const pupil = await loggedIn(php, login, with_);
+        if (!pupil.token) return null;
+        assert.equal((await desk(pupil, { action: 'getUs' })).own, own[login]);
+        return { notes: (await notes(pupil, { action: 'listNote', actdate: '11/2/2027' })).text,
+                 files: fs.readdirSync(path.join(w.pupils, own[login])).sort() };
+    };
+    const hers = (login) => ({ notes: [`Nota de ${login}`], files: ['index.php', 'texto.text'] });
+    const empty = { notes: [], files: ['index.php'] };
+
+    publishAgain(root, '', '', listing('next'));
+    for (const { login, same, chooses } of pupils) {
+        // The new holder logs in first, with the list's password.
+        const [kept, refused] = same && chooses ? [chosen(login), password(login)] : [password(login), chosen(login)];
+        assert.deepEqual(await finds(login, kept), same ? hers(login) : empty, login);
+        assert.equal(await finds(login, refused), null, `${login}: ${refused}`);
+    }
+    // The identity the desktop took from the list is hers: a list that gives the login another
+    // one gives it to someone else.
+    publishAgain(root, '', '', `alu09=${id('f')} alu07=${id('a')}`);
+    assert.deepEqual(await finds('alu09', password('alu09')), empty);
+    assert.deepEqual(await finds('alu07', chosen('alu07')), hers('alu07'));
+
+    // The desktop restored from the backup, when the database knew alu08 by her first identity.
+    fs.rmSync(mwFolder(root), { recursive: true, force: true });
+    fs.cpSync(backup, mwFolder(root), { recursive: true });
+    fs.rmSync(backup, { recursive: true, force: true });
+    publishAgain(root, '', '', `alu08=${id('e')} alu07=${id('a')}`);
+    assert.deepEqual(await finds('alu08', password('alu08')), empty);
+    assert.equal(await finds('alu08', chosen('alu08')), null);
+    assert.deepEqual(await finds('alu07', chosen('alu07')), hers('alu07'));
     assert.deepEqual(php.problems(), []);
 });
 

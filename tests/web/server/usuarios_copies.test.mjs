@@ -11,6 +11,7 @@
 // new folder takes the class's sites along on yes.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import { Client, codeCacheNeverChecks, isLoginForm, loginClock, newBrowser, noRepublisher, pageToken, republish, serveSites,
@@ -19,7 +20,7 @@ import { dataFolder, jobs, loggedIn as onRecorder, recording, upload as uploadRe
 import { loggedIn as onForm, store as formStore } from './formulario_site.mjs';
 import { dataFolder as timelineFolder, picture, saveItem } from './timeline_site.mjs';
 import * as poster from './poster_site.mjs';
-import { onExchange, personalInfo, saveResult, upload } from './class_sites.mjs';
+import { exchangeFiles, onExchange, personalInfo, saveResult, upload } from './class_sites.mjs';
 
 const skip = skipUnless('usuarios_copies', 'escritorio/index.php',
                         'the class has not been published (server_usuarios_copies_pages_test)') || noRepublisher;
@@ -507,11 +508,54 @@ test("carla's objects on every board of the poster go with their files once her 
     assert.deepEqual(php.problems(), []);
 });
 
-test('a second users project of the same name replaces the users site, none of the class', { skip }, async () => {
-    const { root, php } = await serveSites('usuarios_copies');
+// Every file of the class's sites but the users site's and the project files, by its path, with
+// its bytes' digest.
+const classFiles = (root) => Object.fromEntries(filesBelow(root)
+    .filter((file) => !file.startsWith(`aula${path.sep}`) && !file.endsWith('.plx')).sort()
+    .map((file) => [file, crypto.createHash('sha1').update(fs.readFileSync(path.join(root, file))).digest('hex')]));
+
+test("a second users project of the same name, published twice over the class's users site, takes none of the class's " +
+     'sites: the class logs in to each and finds what it stored, the other project\'s pupil nowhere', { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
+    const pupils = [['Ana', 'an4pass'], ['carla', 'c4rla']];
+    // Each pupil's files in the file exchange, her result in the package and her note on the
+    // class desktop, as she finds them.
+    const found = async (user, password) => {
+        const pack = new Client(php.origin);
+        await pack.login('/paquete/index.php', user, password);
+        return { files: await exchangeFiles(await onExchange(php, user, password)), results: await personalInfo(pack),
+                 notes: (await notesListed(await onDesktop(php, user, password))).text };
+    };
+    for (const [user, password] of pupils) {
+        const exchange = await onExchange(php, user, password);
+        await upload(exchange, `diario-${user}.txt`, `de ${user}`, '1');
+        await upload(exchange, `comun-${user}.txt`, `para todos, ${user}`, '0');
+        await saveResult(php, user, password);
+        await comment(php, user, password, `De ${user}`);
+        const desk = await onDesktop(php, user, password);
+        assert.match(String((await deskNotes(desk, { action: 'saveNote', text: `Nota de ${user}`, type: '0', to: '', ...noteDays })).id),
+                     /^P\d+$/);
+    }
+    const before = {};
+    for (const [user, password] of pupils) before[user] = await found(user, password);
+    assert.deepEqual(before.carla, { files: { own: ['diario-carla.txt'], shared: ['comun-Ana.txt', 'comun-carla.txt'] },
+                                     results: ['ok'], notes: ['Nota de carla'] });
+    const comments = (await commentsRead(php)).sort();
+    assert.deepEqual(comments, ['Ana: De Ana', 'carla: De carla']);
+    const files = classFiles(root);
+
+    // Yes to replacing the class's users site; the other project saved, opened and published
+    // again, yes to all it asks.
     publishAgain(path.resolve(root), 'yes', 'another');
-    assert.deepEqual(await logsIn(php, 'Ana', 'an4pass'), everywhere(true), 'Ana');
+    publishAgain(path.resolve(root), 'yes', 'anotherAgain');
+    assert.deepEqual(classFiles(root), files, "no file of the class's sites changed");
+    for (const [user, password] of pupils) {
+        assert.deepEqual(await logsIn(php, user, password), everywhere(true), user);
+        assert.deepEqual(await found(user, password), before[user], user);
+    }
+    assert.deepEqual((await commentsRead(php)).sort(), comments);
     assert.deepEqual(await logsIn(php, 'nico', 'n1co'), everywhere(false), 'nico');
+    assert.equal(isLoginForm((await new Client(php.origin).login('/mensaxes/index.php', 'nico', 'n1co')).text), true);
     assert.equal(isLoginForm((await new Client(php.origin).login('/aula/index.php', 'nico', 'n1co')).text), false);
     assert.equal(isLoginForm((await new Client(php.origin).login('/aula/index.php', 'Ana', 'an4pass')).text), true);
     assert.deepEqual(php.problems(), []);
