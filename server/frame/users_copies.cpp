@@ -734,7 +734,11 @@ void RememberUsersCopies(const QString &site, const QString &usersFolder, const 
     });
     if (!known)
         record.sites.append({QDir(cleanFolder(usersFolder)).relativeFilePath(folder), folder});
-    WriteUsersCopiesRecord(usersFolder, record);
+    // A site the record does not name would keep its copy unseen by the users site's next
+    // publication: the publication is not complete.
+    if (!WriteUsersCopiesRecord(usersFolder, record))
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
+                             UsersCopiesFile(usersFolder));
 }
 
 QList<UsersCopy> FoundUsersCopies(const QString &usersFolder)

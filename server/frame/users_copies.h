@@ -153,8 +153,8 @@ std::optional<HeldForgetLists> HoldForgetLists(const QString &site, const QStrin
 // followed by the logins that copy let in that the users site dropped or released since it took
 // the list (a copy of another kind is updated its own way); a copy of another users site starts
 // without one, its logins being other people. Then, when the site holds a copy, the site goes
-// into the record. Nothing happens for an empty or unusable users folder, and a record that
-// cannot be written is left as it was; a list that cannot be written throws formkit::Error.
+// into the record. Nothing happens for an empty or unusable users folder; a list or a record
+// that cannot be written throws formkit::Error.
 void RememberUsersCopies(const QString &site, const QString &usersFolder, const HeldForgetLists &held);
 
 // A copy found in a site of the record.
