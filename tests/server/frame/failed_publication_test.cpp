@@ -1,7 +1,7 @@
 // A publication of a server site either completes or leaves the site it replaces serving: a folder
 // it cannot write is said before anything is touched, a write that fails later puts the old site
 // back, and what the site's data depends on (its keys, its data folders' names) is the same at the
-// next publication.
+// next publication. The users site it copies takes the modes of the site it goes into.
 
 #include "../usuarios/users_fixture.h"
 #include "formkit/guard.h"
@@ -142,6 +142,32 @@ TEST_F(FailedPublicationTest, AFailedPublicationLeavesThePreviousSiteAndItsKeysI
         // Once it can, the publication draws nothing new: the same site, byte for byte.
         EXPECT_EQ(publishPage(code, aula, name).errors, QStringList()) << code;
         EXPECT_EQ(changedSince(before), QStringList()) << code;
+    }
+}
+
+// A users site whose files are read-only (copied from a disc, unpacked so) gives a copy whose
+// files have the modes of the site's own: this publication and the next write into it.
+TEST_F(FailedPublicationTest, ACopyOfReadOnlyUsersFilesTakesTheModesOfTheSite)
+{
+    const QString aula = classSite();
+    const QString record = QFileInfo(server::UsersCopiesFile(aula)).fileName();
+    for (const QString &file : servertest::filesBelow(aula))
+        if (file != record)
+            ASSERT_TRUE(QFile::setPermissions(aula + QLatin1Char('/') + file,
+                                              QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                  QFileDevice::ReadOther));
+    const QString site = out(QStringLiteral("pub/troca/"));
+    for (int publication = 0; publication < 2; ++publication) {
+        const testsupport::ModesBound bound;
+        EXPECT_EQ(publishPage("XARQUIVOS", aula, QStringLiteral("troca")).errors, QStringList());
+        const QFileDevice::Permissions own =
+            QFileInfo(site + QStringLiteral("index.php")).permissions() & Modes;
+        ASSERT_TRUE(own & QFileDevice::WriteOwner);
+        const QStringList copied = servertest::filesBelow(site + QStringLiteral("aula"));
+        ASSERT_TRUE(copied.contains(QStringLiteral("aula_slogin.php")));
+        for (const QString &file : copied)
+            EXPECT_EQ(QFileInfo(site + QStringLiteral("aula/") + file).permissions() & Modes, own)
+                << publication << " " << file.toStdString();
     }
 }
 
