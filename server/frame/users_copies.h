@@ -118,8 +118,9 @@ QString UsersCopiesList(const QString &usersFolder);
 void TakeUsersCopiesList(UsersCopiesRecord &record, const QString &list, const QString &usersFolder,
                          const QString &project);
 
-// Copies the users site into destination + "/" + its name, as shell::CopyFolderContents does,
-// without its record and without a list of users to forget (a copy's list is its own: only the
+// Copies the users site into destination + "/" + its name, as shell::CopyFolderContents does but
+// with the modes of the site it goes into (read-only users files make no read-only copy), without
+// its record and without a list of users to forget (a copy's list is its own: only the
 // copy it replaces hands one on, through RememberUsersCopies, and its private data folder too);
 // the copy's users are those of the record's last release.
 void CopyUsersSite(const QString &usersFolder, const QString &destination);
