@@ -186,8 +186,11 @@ void WriteLines(const QString &path, const QStringList &lines)
     // failed generation deletes), so a plain write is enough: syncing each
     // file would make every publication wait for the disk once per file.
     QFile file(path);
+    const auto failed = [&path] {
+        return formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + path);
+    };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw formkit::Error(QStringLiteral("Cannot write ") + path);
+        throw failed();
     QByteArray bytes;
     for (const QString &line : lines) {
         bytes += line.toUtf8();
@@ -196,7 +199,7 @@ void WriteLines(const QString &path, const QStringList &lines)
     const bool written = file.write(bytes) == bytes.size();
     file.close();
     if (!written || file.error() != QFileDevice::NoError)
-        throw formkit::Error(QStringLiteral("Cannot write ") + path);
+        throw failed();
 }
 
 QString FieldText(const formkit::Form &form, const QString &name)

@@ -204,6 +204,75 @@ bool ConfirmReplacing(formkit::Form &form, shell::PublishMode mode, const Publis
     return true;
 }
 
+ReplacedFolder::ReplacedFolder(QString folder, QString aside, QStringList kept)
+    : m_folder(withoutSlash(QDir::cleanPath(folder))), m_aside(withoutSlash(QDir::cleanPath(aside))),
+      m_kept(std::move(kept))
+{
+    QDir dir;
+    if (!dir.rename(m_folder, m_aside))
+        throw publishing::writeError(m_folder);
+    QStringList moved;
+    const auto undo = [&] {
+        for (const QString &folder : moved)
+            dir.rename(m_folder + QLatin1Char('/') + folder, m_aside + QLatin1Char('/') + folder);
+        shell::DeleteFolderTree(m_folder);
+        dir.rename(m_aside, m_folder);
+    };
+    if (!dir.mkpath(m_folder)) {
+        undo();
+        throw publishing::writeError(m_folder);
+    }
+    for (const QString &folder : m_kept) {
+        const QString from = m_aside + QLatin1Char('/') + folder;
+        const QString to = m_folder + QLatin1Char('/') + folder;
+        if (!QFileInfo(from).isDir())
+            continue;
+        if (!dir.mkpath(QFileInfo(to).path()) || !dir.rename(from, to)) {
+            undo();
+            throw publishing::writeError(from);
+        }
+        moved << folder;
+    }
+    m_kept = moved;
+}
+
+ReplacedFolder::~ReplacedFolder()
+{
+    if (!m_done)
+        restore();
+}
+
+void ReplacedFolder::complete()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    shell::DeleteFolderTree(m_aside);
+}
+
+void ReplacedFolder::restore()
+{
+    m_done = true;
+    QDir dir;
+    // What the users stored goes back first; should any of it not, the old pages stay aside
+    // rather than anything of theirs being deleted with the new ones.
+    for (const QString &folder : m_kept) {
+        const QString to = m_aside + QLatin1Char('/') + folder;
+        const QString from = m_folder + QLatin1Char('/') + folder;
+        if (QFileInfo(from).isDir() && (!dir.mkpath(QFileInfo(to).path()) || !dir.rename(from, to)))
+            return;
+    }
+    // The new pages leave by a rename, so the old ones come back even where a file of the new
+    // ones cannot be deleted.
+    const QString failed = m_aside + QStringLiteral(".failed");
+    if (QFileInfo::exists(m_folder) && !dir.rename(m_folder, failed) &&
+        !shell::DeleteFolderTree(m_folder))
+        return;
+    dir.rename(m_aside, m_folder);
+    if (QFileInfo::exists(failed))
+        shell::DeleteFolderTree(failed);
+}
+
 bool ConfirmDroppingResults(const QStringList &places)
 {
     if (places.isEmpty())

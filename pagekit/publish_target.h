@@ -137,6 +137,32 @@ bool ConfirmReplacingFolder(const QString &folder, StoredData stored);
 bool ConfirmReplacing(formkit::Form &form, shell::PublishMode mode, const PublishTarget &target,
                       const TargetOptions &options);
 
+// The folder a publication writes its new pages straight into, while the pages it replaces wait
+// beside it: the old folder is renamed to aside (a name no page has, on the same disk) and the
+// folders of it the new pages keep (paths relative to it, with what the users stored in them)
+// move into the folder made afresh in its place. Unless completed, the old folder comes back
+// when this goes, whatever stopped the publication: the kept folders move back into it and it
+// takes its place again, and what was written meanwhile is deleted. So a publication either
+// completes or leaves the previous site as it was.
+class ReplacedFolder
+{
+public:
+    // Sets folder aside; throws formkit::Error, with nothing changed, when it cannot be.
+    ReplacedFolder(QString folder, QString aside, QStringList kept);
+    ~ReplacedFolder();
+    ReplacedFolder(const ReplacedFolder &) = delete;
+    ReplacedFolder &operator=(const ReplacedFolder &) = delete;
+    // The new pages are complete: the old folder is deleted.
+    void complete();
+
+private:
+    void restore();
+    QString m_folder;
+    QString m_aside;
+    QStringList m_kept;
+    bool m_done = false;
+};
+
 // Before a publication over a folder drops what users stored there: the
 // places (by the names the teacher knows them by) are said in words
 // ("PerdeResultados") and the author is asked. True when nothing is lost or

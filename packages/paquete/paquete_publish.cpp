@@ -25,6 +25,7 @@
 #include "shell/main_window.h"
 #include "shell/media.h"
 #include "shell/paths.h"
+#include "server/frame/publication_folders.h"
 #include "server/frame/server_frame.h"
 #include "server/frame/users_copies.h"
 #include "shell/product.h"
@@ -482,9 +483,13 @@ bool GeneratePages(TAPaqueteW &editor, shell::PublishMode mode)
         pagekit::ShowProgressPanel(editor, false);
         return false;
     }
+    const QString parent = QFileInfo(folder).path() + QLatin1Char('/');
+    if (server::RefusePublicationFolders(editor, {parent, folder},
+                                         FieldText(editor, QStringLiteral("DirectorioUsuarios")),
+                                         mode == shell::PublishMode::Folder))
+        return false;
     progress(editor, 20);
 
-    const QString parent = QFileInfo(folder).path() + QLatin1Char('/');
     // Names no package can have (a package name never starts with "."), on the same disk.
     const QString staging = parent + QLatin1Char('.') + QFileInfo(folder).fileName() + QStringLiteral(".new/");
     const QString aside = parent + QLatin1Char('.') + QFileInfo(folder).fileName() + QStringLiteral(".old");

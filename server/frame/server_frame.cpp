@@ -2,6 +2,7 @@
 
 #include "editor_fields.h"
 #include "editor_rows.h"
+#include "publication_folders.h"
 #include "users_copies.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
@@ -598,15 +599,15 @@ std::optional<PageFolder> beginGeneration(formkit::Form &form, shell::PublishMod
     const auto target = pagekit::ResolveTarget(form, asked, options);
     if (!target)
         return std::nullopt;
-    // The kept folders wait beside the site while the site is replaced, and come back whatever
-    // the answer.
+    // The folders of the site replaced that the new one keeps: what its users stored.
+    const QString usersFolder = fields::text(form, "DirectorioUsuarios");
     const QString site = QDir::cleanPath(target->activityFolder);
     QStringList keptHere;
     PreviousSettings previous;
     HeldForgetLists forgetLists;
     if (asked != shell::PublishMode::Preview && QFileInfo(site).isDir()) {
         previous = ReadPreviousSettings(site);
-        std::optional<HeldForgetLists> held = HoldForgetLists(site, fields::text(form, "DirectorioUsuarios"));
+        std::optional<HeldForgetLists> held = HoldForgetLists(site, usersFolder);
         if (!held) {
             pagekit::ShowProgressPanel(form, false);
             return std::nullopt;
@@ -626,39 +627,33 @@ std::optional<PageFolder> beginGeneration(formkit::Form &form, shell::PublishMod
                 keptHere << folder;
         }
     }
-    QList<QPair<QString, QString>> moved;
-    const auto bringBack = [&] {
-        for (const auto &[from, aside] : moved) {
-            QDir().mkpath(QFileInfo(from).path());
-            QDir().rename(aside, from);
-        }
-        moved.clear();
-    };
-    for (const QString &folder : keptHere) {
-        const QString kept = site + QLatin1Char('/') + folder;
-        const QString aside = QDir::cleanPath(target->outputFolder) + QStringLiteral("/.") +
-                              target->pageName + QLatin1Char('-') + PassingToken();
-        if (!QDir().rename(kept, aside)) {
-            bringBack();
-            throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + kept);
-        }
-        moved.append({kept, aside});
-    }
+    // Nothing of the old site is touched before every folder the publication writes is known to
+    // take what it writes.
+    QStringList written{target->outputFolder, site};
+    for (const QString &folder : keptHere)
+        written << site + QLatin1Char('/') + folder;
+    if (RefusePublicationFolders(form, written, usersFolder, asked != shell::PublishMode::Preview))
+        return std::nullopt;
     // The question says the users' data stays only where some does.
     options.stored = keptHere.isEmpty() ? pagekit::StoredData::None : pagekit::StoredData::Kept;
-    bool replaced = false;
-    try {
-        replaced = pagekit::ConfirmReplacing(form, asked, *target, options);
-    } catch (...) {
-        bringBack();
-        throw;
-    }
-    bringBack();
-    if (!replaced)
+    // A preview's folder goes at once; a published site waits beside its replacement.
+    options.writeInPlace = asked == shell::PublishMode::Preview;
+    if (!pagekit::ConfirmReplacing(form, asked, *target, options))
         return std::nullopt;
+    std::shared_ptr<pagekit::ReplacedFolder> replaced;
+    if (asked != shell::PublishMode::Preview && QFileInfo(site).isDir()) {
+        const QString aside = QDir::cleanPath(target->outputFolder) + QStringLiteral("/.") +
+                              target->pageName + QLatin1Char('-') + PassingToken();
+        try {
+            replaced = std::make_shared<pagekit::ReplacedFolder>(site, aside, keptHere);
+        } catch (...) {
+            pagekit::ShowProgressPanel(form, false);
+            throw;
+        }
+    }
     const PageFolder page{target->outputFolder, target->pageName,
                           previewAtBase && asked == shell::PublishMode::Preview, std::move(previous),
-                          std::move(forgetLists)};
+                          std::move(forgetLists), std::move(replaced)};
     shell::ShowProgress(form, 20);
     QDir().mkpath(page.base);
     if (page.atBase)
@@ -702,11 +697,14 @@ void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const Pa
                              (page.atBase ? QString() : page.name + QLatin1Char('/')) +
                              QStringLiteral("index.php"));
     } else {
+        // A page behind a users site carries a copy of it, which that site's publication updates
+        // (an editor without the field reads it empty, which is never remembered). Until that is
+        // recorded the publication is not complete, and the site it replaced can come back.
+        RememberUsersCopies(page.path(), fields::text(form, "DirectorioUsuarios"), page.forgetLists);
+        if (page.replaced)
+            page.replaced->complete();
         formkit::dialogs().information(shell::UiText(QStringLiteral("MCreado01")) +
                                        QLatin1Char(' ') + page.base + QLatin1Char('/') + page.name);
-        // A page behind a users site carries a copy of it, which that site's publication updates
-        // (an editor without the field reads it empty, which is never remembered).
-        RememberUsersCopies(page.path(), fields::text(form, "DirectorioUsuarios"), page.forgetLists);
     }
     pagekit::ShowProgressPanel(form, false);
 }

@@ -30,6 +30,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -186,16 +187,22 @@ struct PageFolder
     // The name of the page's private data folder in path() + "plexonWorkFiles": the one an
     // earlier publication made, which a publication over it keeps, or a fresh one.
     QString dataFolderName() const;
+    // The site this publication replaces, waiting beside path() until FinishPageGeneration; it
+    // comes back when the last copy of this goes before then (a write failed, the generation
+    // stopped), with its key, its settings and what its users stored. None for a new site or a
+    // preview.
+    std::shared_ptr<pagekit::ReplacedFolder> replaced = {};
 };
 
 // Steps 1 to 6 of every server page generation: progress, the users-folder
 // test, then the target as every publishing editor finds it
 // (pagekit::ResolveTarget): a preview named previewName under
 // ServerFolder/TempPlexon, emptied first but for the users site, or the
-// publication checks (folder, name, "Reemplazar" question, the old folder
-// deleted); then the base and page folders are made. The page folder name of
-// a publication is the sanitised name field, so its address needs no
-// escaping. Empty when the generation must stop (after its message); the
+// publication checks (folder, name, the folders it writes and reads
+// (RefusePublicationFolders), "Reemplazar" question, the old folder set
+// aside until FinishPageGeneration); then the base and page folders are made.
+// The page folder name of a publication is the sanitised name field, so its
+// address needs no escaping. Empty when the generation must stop (after its message); the
 // progress panel is then hidden.
 // A keptFolder of the page folder (the users' data of a site, "plexonWorkFiles" unless the
 // type names another or none) stays when a publication replaces the page.
@@ -215,8 +222,9 @@ std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::Publis
 using KeptFolders = std::function<std::optional<QStringList>(const QString &site)>;
 std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::PublishMode mode,
                                               const QString &previewName, const KeptFolders &kept);
-// The last steps: the preview opens in the browser, a publication is
-// announced with "MCreado01"; the progress panel is hidden.
+// The last steps: the preview opens in the browser; a publication takes its
+// place in the users site's record of copies, the site it replaced goes and it
+// is announced with "MCreado01"; the progress panel is hidden.
 void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const PageFolder &page);
 
 // Where the copied login page finds its stylesheet: the chat and messenger

@@ -595,8 +595,22 @@ void CopyUsersSite(const QString &usersFolder, const QString &destination)
                                QFileInfo(ForgetListFile(usersFolder, siteName(usersFolder))).fileName(),
                                QFileInfo(takenFile(usersFolder)).fileName()});
     const QString copy = QDir::cleanPath(destination) + QLatin1Char('/') + siteName(usersFolder);
-    if (QFileInfo(copy).isDir())
-        writeTaken(copy, lastReleased(ReadUsersCopiesRecord(usersFolder)), usersFolder);
+    if (!QFileInfo(copy).isDir())
+        return;
+    // The copy's files are the site's own and take its modes (its folder's, without the right
+    // to run them), whatever the users site's are: a copy of read-only files would refuse this
+    // publication's writes into it and every later update of its users.
+    constexpr QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    constexpr QFileDevice::Permissions plain = owner | QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                               QFileDevice::ReadOther | QFileDevice::WriteOther;
+    const QFileDevice::Permissions modes =
+        (QFileInfo(QDir::cleanPath(destination)).permissions() & plain) | owner;
+    QDirIterator files(copy, QDir::Files | QDir::Hidden | QDir::System,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+        if (const QString file = files.next(); !files.fileInfo().isSymLink())
+            QFile::setPermissions(file, modes);
+    writeTaken(copy, lastReleased(ReadUsersCopiesRecord(usersFolder)), usersFolder);
 }
 
 namespace {
@@ -734,7 +748,11 @@ void RememberUsersCopies(const QString &site, const QString &usersFolder, const 
     });
     if (!known)
         record.sites.append({QDir(cleanFolder(usersFolder)).relativeFilePath(folder), folder});
-    WriteUsersCopiesRecord(usersFolder, record);
+    // A site the record does not name would keep its copy unseen by the users site's next
+    // publication: the publication is not complete.
+    if (!WriteUsersCopiesRecord(usersFolder, record))
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
+                             UsersCopiesFile(usersFolder));
 }
 
 QList<UsersCopy> FoundUsersCopies(const QString &usersFolder)

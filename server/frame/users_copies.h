@@ -118,8 +118,9 @@ QString UsersCopiesList(const QString &usersFolder);
 void TakeUsersCopiesList(UsersCopiesRecord &record, const QString &list, const QString &usersFolder,
                          const QString &project);
 
-// Copies the users site into destination + "/" + its name, as shell::CopyFolderContents does,
-// without its record and without a list of users to forget (a copy's list is its own: only the
+// Copies the users site into destination + "/" + its name, as shell::CopyFolderContents does but
+// with the modes of the site it goes into (read-only users files make no read-only copy), without
+// its record and without a list of users to forget (a copy's list is its own: only the
 // copy it replaces hands one on, through RememberUsersCopies, and its private data folder too);
 // the copy's users are those of the record's last release.
 void CopyUsersSite(const QString &usersFolder, const QString &destination);
@@ -153,8 +154,8 @@ std::optional<HeldForgetLists> HoldForgetLists(const QString &site, const QStrin
 // followed by the logins that copy let in that the users site dropped or released since it took
 // the list (a copy of another kind is updated its own way); a copy of another users site starts
 // without one, its logins being other people. Then, when the site holds a copy, the site goes
-// into the record. Nothing happens for an empty or unusable users folder, and a record that
-// cannot be written is left as it was; a list that cannot be written throws formkit::Error.
+// into the record. Nothing happens for an empty or unusable users folder; a list or a record
+// that cannot be written throws formkit::Error.
 void RememberUsersCopies(const QString &site, const QString &usersFolder, const HeldForgetLists &held);
 
 // A copy found in a site of the record.

@@ -13,6 +13,7 @@
 #include "pagekit/page_text.h"
 #include "pagekit/publish.h"
 #include "pagekit/publish_target.h"
+#include "server/frame/publication_folders.h"
 #include "server/frame/server_frame.h"
 #include "server/frame/users_copies.h"
 #include "shell/file_dialogs.h"
@@ -221,6 +222,10 @@ bool GeneratePages(TEWmenuW &editor, const QString &requestedMode)
         return false;
     }
 
+    if (!moodle && server::RefusePublicationFolders(
+                       editor, {QFileInfo(site.folder).path(), site.folder},
+                       FieldText(editor, QStringLiteral("DirectorioUsuarios")), publish))
+        return false;
     generation.siteName = site.name;
     generation.siteFolder = StagingFolder(site.folder);
     if (publish && QFileInfo(site.folder).isDir())

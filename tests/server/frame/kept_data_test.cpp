@@ -2,6 +2,7 @@
 // the new pages name, for every page that keeps its data in its work folder.
 #include "../comentarios/server_page_fixture.h"
 
+#include "formkit/guard.h"
 #include "formkit/widgets.h"
 
 #include <QCheckBox>
@@ -11,6 +12,49 @@ namespace {
 
 class KeptDataTest : public servertest::ServerPageFixture
 {
+protected:
+    // Publishes a page "otra" (or PLEXON_REPUBLISH_NAME) of the type PLEXON_REPUBLISH_TYPE into
+    // the served folder PLEXON_REPUBLISH_INTO, behind the class's users site "aula" there, and
+    // again over it when it is there, with the page title PLEXON_REPUBLISH_TITLE when set and the
+    // check boxes PLEXON_REPUBLISH_CHECKS names ("LPublic=0,Individual=1") set so; the errors
+    // said, or nullopt when not run by a browser test of publishing again over a served site.
+    std::optional<QStringList> publishIntoServedFolder()
+    {
+        const QString into = qEnvironmentVariable("PLEXON_REPUBLISH_INTO");
+        const QByteArray code = qgetenv("PLEXON_REPUBLISH_TYPE");
+        if (into.isEmpty() || code.isEmpty())
+            return std::nullopt;
+        newActivity(code.constData());
+        setText("DirectorioUsuarios", into + QStringLiteral("/aula"));
+        if (auto *mode = m_editor->find<formkit::RadioGroup>(QStringLiteral("tipoGrupo")))
+            mode->setItemIndex(1);
+        setText("DirectorioGardar", into);
+        setText("Iniciais", pageName());
+        if (const QString title = qEnvironmentVariable("PLEXON_REPUBLISH_TITLE"); !title.isEmpty())
+            setText("Tit_paxinas", title);
+        for (const QString &check :
+             qEnvironmentVariable("PLEXON_REPUBLISH_CHECKS").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            auto *box = m_editor->find<QCheckBox>(check.section(QLatin1Char('='), 0, 0));
+            EXPECT_NE(box, nullptr) << check.toStdString();
+            if (box)
+                box->setChecked(check.section(QLatin1Char('='), 1) == QLatin1String("1"));
+        }
+        testsupport::DialogScript script;
+        const bool refused = !qEnvironmentVariable("PLEXON_REPUBLISH_REFUSED").isEmpty();
+        if (!refused && QFileInfo(into + QLatin1Char('/') + pageName()).isDir())
+            script->answerConfirm(true);
+        // As the publishing command runs it: a failure is shown, and stops it.
+        formkit::guarded([&] {
+            shell::OperationsOf(*shell::FindActivityType(QString::fromLatin1(code)))
+                .generatePages(*m_editor, shell::PublishMode::Folder, false);
+        });
+        return script->texts(testsupport::Ask::Error);
+    }
+    static QString pageName() { return qEnvironmentVariable("PLEXON_REPUBLISH_NAME", QStringLiteral("otra")); }
+    static QString pageFolder()
+    {
+        return qEnvironmentVariable("PLEXON_REPUBLISH_INTO") + QLatin1Char('/') + pageName() + QLatin1Char('/');
+    }
 };
 
 // The server pages that keep what their users send.
@@ -92,39 +136,28 @@ TEST_F(KeptDataTest, APublicationOfAnUnchangedPageOverItWritesTheSameSite)
 
 namespace {
 
-// Publishes a page "otra" (or PLEXON_REPUBLISH_NAME) of the type PLEXON_REPUBLISH_TYPE into the
-// served folder PLEXON_REPUBLISH_INTO, behind the class's users site "aula" there, and again over
-// it when it is there, with the page title PLEXON_REPUBLISH_TITLE when set and the check boxes
-// PLEXON_REPUBLISH_CHECKS names ("LPublic=0,Individual=1") set so: run by the browser tests of
-// publishing again over a served site.
+// Run by the browser tests of publishing again over a served site: the page is published.
 TEST_F(KeptDataTest, PublishesAPageIntoAServedFolder)
 {
-    const QString into = qEnvironmentVariable("PLEXON_REPUBLISH_INTO");
-    const QByteArray code = qgetenv("PLEXON_REPUBLISH_TYPE");
-    if (into.isEmpty() || code.isEmpty())
+    const std::optional<QStringList> errors = publishIntoServedFolder();
+    if (!errors)
         GTEST_SKIP() << "run by the browser test that publishes a page again";
-    newActivity(code.constData());
-    setText("DirectorioUsuarios", into + QStringLiteral("/aula"));
-    if (auto *mode = m_editor->find<formkit::RadioGroup>(QStringLiteral("tipoGrupo")))
-        mode->setItemIndex(1);
-    setText("DirectorioGardar", into);
-    const QString name = qEnvironmentVariable("PLEXON_REPUBLISH_NAME", QStringLiteral("otra"));
-    setText("Iniciais", name);
-    if (const QString title = qEnvironmentVariable("PLEXON_REPUBLISH_TITLE"); !title.isEmpty())
-        setText("Tit_paxinas", title);
-    for (const QString &check :
-         qEnvironmentVariable("PLEXON_REPUBLISH_CHECKS").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        auto *box = m_editor->find<QCheckBox>(check.section(QLatin1Char('='), 0, 0));
-        ASSERT_NE(box, nullptr) << check.toStdString();
-        box->setChecked(check.section(QLatin1Char('='), 1) == QLatin1String("1"));
-    }
-    testsupport::DialogScript script;
-    if (QFileInfo(into + QLatin1Char('/') + name).isDir())
-        script->answerConfirm(true);
-    shell::OperationsOf(*shell::FindActivityType(QString::fromLatin1(code)))
-        .generatePages(*m_editor, shell::PublishMode::Folder, false);
-    EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
-    EXPECT_TRUE(QFileInfo(into + QLatin1Char('/') + name + QStringLiteral("/index.php")).isFile());
+    EXPECT_EQ(*errors, QStringList());
+    EXPECT_TRUE(QFileInfo(pageFolder() + QStringLiteral("index.php")).isFile());
+}
+
+// Run by the browser tests of a publication that cannot complete: it is refused in one message
+// that names the folder PLEXON_REPUBLISH_REFUSED, and the page served before is still there.
+TEST_F(KeptDataTest, RefusesAPublicationIntoAServedFolder)
+{
+    const QString refused = qEnvironmentVariable("PLEXON_REPUBLISH_REFUSED");
+    const std::optional<QStringList> errors = refused.isEmpty() ? std::nullopt : publishIntoServedFolder();
+    if (!errors)
+        GTEST_SKIP() << "run by the browser test of a publication that cannot complete";
+    ASSERT_EQ(errors->size(), 1) << errors->join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(errors->first().contains(QDir::toNativeSeparators(QDir::cleanPath(refused))))
+        << errors->first().toStdString();
+    EXPECT_TRUE(QFileInfo(pageFolder() + QStringLiteral("index.php")).isFile());
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // server, or by Apache with mod_php when PLEXON_WEB_SERVER=apache, an HTTP client with its own
 // cookie jar (one per user), and a browser page that logs in through a users site's form.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -94,9 +94,11 @@ export const noRepublisher = !process.env.PLEXON_REPUBLISHER && 'no program to p
 // Publishes a page again over its served copy, as its teacher would: runs the test `gtest` of
 // the program that published it first, which publishes into the folder `into` (with the further
 // settings `env`), and checks that it ran. Under Apache run as root, the new files are given to
-// the owner of `served`, as an upload to a host makes them Apache's workers'.
-export function republish(gtest, into, { env = {}, served } = {}) {
-    const output = String(execFileSync(process.env.PLEXON_REPUBLISHER, [`--gtest_filter=${gtest}`], {
+// the owner of `served`, as an upload to a host makes them Apache's workers'. `through`: the
+// command (and its arguments) that runs the program, as withModes() gives it.
+export function republish(gtest, into, { env = {}, served, through = [] } = {}) {
+    const [command, ...prefix] = [...through, process.env.PLEXON_REPUBLISHER];
+    const output = String(execFileSync(command, [...prefix, `--gtest_filter=${gtest}`], {
         env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', PLEXON_TEST: process.env.PLEXON_REPUBLISHER_TEST,
                PLEXON_TEST_SOURCE: process.env.PLEXON_REPUBLISHER_SOURCE, PLEXON_REPUBLISH_INTO: into, ...env },
         stdio: ['ignore', 'pipe', 'pipe'] }));
@@ -105,6 +107,25 @@ export function republish(gtest, into, { env = {}, served } = {}) {
     if (served && onApache && process.getuid() === 0) {
         const { uid, gid } = fs.statSync(served);
         execFileSync('chown', ['-R', `${uid}:${gid}`, served]);
+    }
+}
+
+// How to run a program that writes only where the modes of the files let it, as a teacher's
+// does (republish's `through`): root passes over them, so as root the program runs without the
+// two capabilities that let it (setpriv drops them from what it may hold). Null when that
+// cannot be done here.
+export function withModes() {
+    if (process.getuid() !== 0) return [];
+    const through = ['setpriv', '--bounding-set=-dac_override,-dac_read_search', '--'];
+    const probe = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-modes-'));
+    fs.chmodSync(probe, 0o555);
+    try {
+        const run = spawnSync(through[0], [...through.slice(1), 'touch', path.join(probe, 'x')], { stdio: 'ignore' });
+        // Refused by the modes alone: the command ran, and touch could not write.
+        return !run.error && run.status === 1 && !fs.existsSync(path.join(probe, 'x')) ? through : null;
+    } finally {
+        fs.chmodSync(probe, 0o755);
+        fs.rmSync(probe, { recursive: true, force: true });
     }
 }
 

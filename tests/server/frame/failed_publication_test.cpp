@@ -1,0 +1,174 @@
+// A publication of a server site either completes or leaves the site it replaces serving: a folder
+// it cannot write is said before anything is touched, a write that fails later puts the old site
+// back, and what the site's data depends on (its keys, its data folders' names) is the same at the
+// next publication. The users site it copies takes the modes of the site it goes into.
+
+#include "../usuarios/users_fixture.h"
+#include "formkit/guard.h"
+#include "server/frame/users_copies.h"
+#include "shell/activity_types.h"
+#include "support/modes_bound.h"
+
+#include <QFile>
+#include <QMap>
+
+using testsupport::Ask;
+using testsupport::DialogScript;
+
+namespace {
+
+constexpr QFileDevice::Permissions Modes =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+class FailedPublicationTest : public servertest::ServerFixture
+{
+protected:
+    // The class's users site, published as out("aula").
+    QString classSite()
+    {
+        fillClass();
+        return publishUsers(QStringLiteral("aula"));
+    }
+
+    // What a publication said: its errors and its questions.
+    struct Said
+    {
+        QStringList errors;
+        QStringList questions;
+    };
+    // A page of type code behind usersSite published as out("pub")/name with the page title given
+    // (over the one there, the question answered yes unless refused before it is asked); what the
+    // program said.
+    Said publishPage(const char *code, const QString &usersSite, const QString &name,
+                     bool refused = false, const QString &title = QStringLiteral("Clase"))
+    {
+        const shell::TypeDescriptor *type = shell::FindActivityType(QString::fromLatin1(code));
+        EXPECT_TRUE(type) << code;
+        std::unique_ptr<formkit::Form> editor(shell::OperationsOf(*type).createEditor());
+        editor->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))
+            ->setText(usersSite);
+        const QString into = testsupport::ExistingFolder(out(QStringLiteral("pub")));
+        if (auto *folder = editor->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar")))
+            folder->setText(into);
+        else
+            setText(*editor, "DirectorioGardar", into);
+        setText(*editor, "Iniciais", name);
+        setText(*editor, "Tit_paxinas", title);
+        DialogScript script;
+        if (!refused && QFileInfo(into + QLatin1Char('/') + name).isDir())
+            script->answerConfirm(true);
+        // As the publishing command runs it: a failure is shown, and stops it.
+        formkit::guarded([&] {
+            shell::OperationsOf(*type).generatePages(*editor, shell::PublishMode::Folder, false);
+        });
+        return {script->texts(Ask::Error), script->texts(Ask::Confirm)};
+    }
+
+    // Every file of the published folder (the sites and whatever a publication left beside
+    // them) with its bytes.
+    QMap<QString, QByteArray> published() const
+    {
+        return testsupport::fileBytesBelow(out(QStringLiteral("pub")));
+    }
+    // The files of the published folder that differ from before (changed, added or gone).
+    QStringList changedSince(const QMap<QString, QByteArray> &before) const
+    {
+        const QMap<QString, QByteArray> now = published();
+        QStringList changed;
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            if (now.value(it.key()) != it.value() || !now.contains(it.key()))
+                changed << it.key();
+        for (auto it = now.cbegin(); it != now.cend(); ++it)
+            if (!before.contains(it.key()))
+                changed << it.key();
+        return changed;
+    }
+};
+
+// The server sites that keep what their users store, in a data folder of their own.
+const char *const TypesThatKeepData[] = {"XARQUIVOS", "COMENTARIOS", "TIMELINE", "GRAVADORA"};
+
+TEST_F(FailedPublicationTest, AFailedPublicationLeavesThePreviousSiteAndItsKeysInPlace)
+{
+    const QString aula = classSite();
+    const QString record = server::UsersCopiesFile(aula);
+    for (const char *code : TypesThatKeepData) {
+        const QString name = QString::fromLatin1(code).toLower();
+        const QString site = out(QStringLiteral("pub/")) + name + QLatin1Char('/');
+        ASSERT_EQ(publishPage(code, aula, name).errors, QStringList()) << code;
+        const QStringList data = QDir(site + QStringLiteral("plexonWorkFiles"))
+                                     .entryList({name + QStringLiteral("_*")}, QDir::Dirs);
+        ASSERT_EQ(data.size(), 1) << code;
+        ASSERT_TRUE(testsupport::writeFile(site + QStringLiteral("plexonWorkFiles/") +
+                                               data.first() + QStringLiteral("/stored.xml"),
+                                           "<ana/>"));
+        const QMap<QString, QByteArray> before = published();
+
+        // The users site's folder cannot be written: said by its name before anything goes.
+        {
+            ASSERT_TRUE(QFile::setPermissions(
+                aula, QFileInfo(aula).permissions() &
+                          ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
+                            QFileDevice::WriteGroup | QFileDevice::WriteOther)));
+            const testsupport::ModesBound bound;
+            const Said said = publishPage(code, aula, name, true, QStringLiteral("Outra"));
+            QFile::setPermissions(aula, QFileInfo(aula).permissions() | QFileDevice::WriteOwner);
+            if (!bound.held())
+                GTEST_SKIP() << "root's capability to write over the modes cannot be dropped here";
+            EXPECT_EQ(said.errors,
+                      QStringList{shell::UiText(QStringLiteral("ServCartafolNonGravable")) +
+                                  QLatin1Char('\n') + aula})
+                << code;
+            EXPECT_EQ(said.questions, QStringList()) << code;
+            EXPECT_EQ(changedSince(before), QStringList()) << code;
+        }
+        // A write that fails once the new site is written (the record of copies, where a folder
+        // stands in its way) puts the old site back, and what the users stored with it.
+        {
+            const QString held = out(QStringLiteral("record"));
+            ASSERT_TRUE(QFile::rename(record, held));
+            ASSERT_TRUE(QDir().mkdir(record));
+            const QStringList errors =
+                publishPage(code, aula, name, false, QStringLiteral("Outra")).errors;
+            ASSERT_TRUE(QDir().rmdir(record));
+            ASSERT_TRUE(QFile::rename(held, record));
+            EXPECT_EQ(errors, QStringList{shell::UiText(QStringLiteral("MErroGravar")) +
+                                          QLatin1Char(' ') + record})
+                << code;
+            EXPECT_EQ(changedSince(before), QStringList()) << code;
+        }
+        // Once it can, the publication draws nothing new: the same site, byte for byte.
+        EXPECT_EQ(publishPage(code, aula, name).errors, QStringList()) << code;
+        EXPECT_EQ(changedSince(before), QStringList()) << code;
+    }
+}
+
+// A users site whose files are read-only (copied from a disc, unpacked so) gives a copy whose
+// files have the modes of the site's own: this publication and the next write into it.
+TEST_F(FailedPublicationTest, ACopyOfReadOnlyUsersFilesTakesTheModesOfTheSite)
+{
+    const QString aula = classSite();
+    const QString record = QFileInfo(server::UsersCopiesFile(aula)).fileName();
+    for (const QString &file : servertest::filesBelow(aula))
+        if (file != record)
+            ASSERT_TRUE(QFile::setPermissions(aula + QLatin1Char('/') + file,
+                                              QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                  QFileDevice::ReadOther));
+    const QString site = out(QStringLiteral("pub/troca/"));
+    for (int publication = 0; publication < 2; ++publication) {
+        const testsupport::ModesBound bound;
+        EXPECT_EQ(publishPage("XARQUIVOS", aula, QStringLiteral("troca")).errors, QStringList());
+        const QFileDevice::Permissions own =
+            QFileInfo(site + QStringLiteral("index.php")).permissions() & Modes;
+        ASSERT_TRUE(own & QFileDevice::WriteOwner);
+        const QStringList copied = servertest::filesBelow(site + QStringLiteral("aula"));
+        ASSERT_TRUE(copied.contains(QStringLiteral("aula_slogin.php")));
+        for (const QString &file : copied)
+            EXPECT_EQ(QFileInfo(site + QStringLiteral("aula/") + file).permissions() & Modes, own)
+                << publication << " " << file.toStdString();
+    }
+}
+
+} // namespace
