@@ -117,7 +117,8 @@ test('Ana places a text, a picture and an embed, moves, resizes and rotates them
     assert.equal(await ana.evaluate(() => window.__embedRan), undefined);
 
     // The picture: moved, resized and rotated with the handles, then cancelled: back as stored.
-    await ana.$eval('[id="002_Image"]', (e) => { e.style.left = '300px'; e.style.top = '120px'; });
+    // (Below the embed, which the board placed beside it.)
+    await ana.$eval('[id="002_Image"]', (e) => { e.style.left = '300px'; e.style.top = '240px'; });
     const first = await geometry(ana, '002_Image');
     await dragBy(ana, '[id="002_Image"]', 80, 40);
     let moved = await geometry(ana, '002_Image');
@@ -185,7 +186,6 @@ test('on the class board berto meets Ana\'s lock, takes over a lapsed one and se
     const b = classBoard(root);
     const ana = await boardPage(t, php, b.idOf('Ana'), 'Ana', 'an4pass');
     await placeText(ana, 'Primeiro');
-    // New texts start at one place: the first goes aside before the second comes.
     await dragBy(ana, '[id="001_Text"]', 300, 100);
     await answered(ana, 'saveXMLBack.php', () => clickAtItsPlace(ana, '#grava'));
     await placeText(ana, 'Para borrar');
@@ -201,11 +201,9 @@ test('on the class board berto meets Ana\'s lock, takes over a lapsed one and se
     await ana.reload();
     await ana.waitForFunction(() => typeof crearNuevoCanvas === 'function' && folderGroup !== '' && aObjects.length > 0);
     await clickAtItsPlace(berto, '[id="001_Text"]');
-    const message = await berto.evaluate(() => {
-        const plain = (s) => $('<textarea>').html(s).val();
-        return { shown: $('#errorOpen').text(), expected: ` ${plain(posterTexts.Edit1)} -> Ana ${plain(posterTexts.Edit8)}`,
-                 visible: getComputedStyle(document.getElementById('errorOpen')).visibility, selected };
-    });
+    const message = await berto.evaluate(() => ({
+        shown: $('#errorOpen').text(), expected: `\u26A0 ${posterTexts.lockHeld.split('%1').join('Ana Díaz')}`,
+        visible: getComputedStyle(document.getElementById('errorOpen')).visibility, selected }));
     assert.equal(message.shown, message.expected);
     assert.deepEqual([message.visible, message.selected], ['visible', null]);
     await berto.clock.runFor(9900);

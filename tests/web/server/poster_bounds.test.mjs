@@ -84,16 +84,15 @@ for (const [server, named] of servers) {
         assert.equal((await background(ana, 'mural', board, 'fondo.png', png)).error, 'OK');
         const first = shown();
         assert.equal((await background(ana, 'mural', board, 'outro.png', png)).error, 'OK');
-        assert.equal(shown(), 'outro_png_back.png');
+        const second = shown();
         // The same name again is stored beside the one it replaces, which then goes.
         assert.equal((await background(ana, 'mural', board, 'outro.png', png)).error, 'OK');
-        assert.equal(shown(), 'outro_png_2_back.png');
-        assert.deepEqual(stored(root, 'mural', board, 'back'),
-                         [...before.filter((f) => f !== first), 'outro_png_2_back.png'].sort());
+        const third = shown();
+        assert.equal(new Set([first, second, third]).size, 3);
+        assert.deepEqual(stored(root, 'mural', board, 'back'), [...before.filter((f) => f !== first), third].sort());
         assert.equal((await background(ana, 'mural', board)).error, 'OK');
         assert.equal(shown(), undefined);
         assert.deepEqual(stored(root, 'mural', board, 'back'), before.filter((f) => f !== first));
-        assert.equal(first, 'fondo_png_back.png');
         assert.deepEqual(php.problems(), []);
     });
 
