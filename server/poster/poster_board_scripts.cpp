@@ -23,11 +23,13 @@ namespace {
 QString textsObject(const formkit::Form &form)
 {
     static const char *const names[] = {
-        "Edit1", "Edit8", "Edit17", "Tamano", "autoaxustar", "Fonte", "textXiro", "posicion", "sombra",
-        "transparencia", "borde", "backCor", "transparente", "ligazon", "SImaV", "original", "thumb",
-        "Comentario", "alt", "backPos", "multimediaFile", "Codigo", "PanelPropI", "backCancel", "backOk",
-        "titDeleteObj", "MBorraT", "No", "Yes", "PanelProp", "backWin", "backIma", "Edit22", "multimedia",
-        "embedCode", "etPropiedades"};
+        "Edit17",       "Tamano",     "autoaxustar",   "Fonte",          "textXiro",
+        "posicion",     "sombra",     "transparencia", "borde",          "backCor",
+        "transparente", "ligazon",    "SImaV",         "original",       "thumb",
+        "Comentario",   "alt",        "backPos",       "multimediaFile", "Codigo",
+        "PanelPropI",   "backCancel", "backOk",        "titDeleteObj",   "MBorraT",
+        "No",           "Yes",        "PanelProp",     "backWin",        "backIma",
+        "Edit22",       "multimedia", "embedCode",     "etPropiedades"};
     QStringList entries;
     for (const char *name : names) {
         entries << QString::fromLatin1(name) + QLatin1Char(':') +
@@ -42,6 +44,9 @@ QString textsObject(const formkit::Form &form)
         refusals << QString::fromLatin1(reason) + QLatin1Char(':') +
                         pagekit::Quoted(shell::UiText(QString::fromLatin1(key)));
     entries << QStringLiteral("refused:{") + refusals.join(QLatin1Char(',')) + QLatin1Char('}');
+    // Who holds an object's lock ("%1", her name), as plain text.
+    entries << QStringLiteral("lockHeld:") +
+                   pagekit::Quoted(shell::UiText(QStringLiteral("PosterBloqueoOutro")));
     // The letters of the bold and italic boxes, and the words of the stylesheet values the
     // dialogs' lists offer (each list keeps the values themselves), escaped.
     for (const auto &[name, key] :

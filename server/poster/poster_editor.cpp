@@ -122,14 +122,11 @@ QString everybodyCaption()
     return blank < 0 ? rest : rest.left(blank);
 }
 
-// textXiro: the text of "TipoSimetria" between its last "#" and its last character.
+// textXiro: the last choice of "TipoSimetria", after its last "#", whole.
 QString rotationCaption()
 {
     const QString text = shell::UiText(QStringLiteral("TipoSimetria"));
-    if (text.isEmpty())
-        return {};
-    const int hash = text.lastIndexOf(QLatin1Char('#'));
-    return text.mid(hash + 1, text.size() - 1 - (hash + 1));
+    return text.mid(text.lastIndexOf(QLatin1Char('#')) + 1).trimmed();
 }
 
 void setModeCaptions(formkit::Form &form)

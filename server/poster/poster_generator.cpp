@@ -57,7 +57,7 @@ void writeGuard(const QString &folder)
 }
 
 // One board folder: its sub-folders with their guards, the background picture and objects.xml.
-// A board published before keeps its users' objects and files; its background is the editor's.
+// A board published before keeps its users' objects, their files and the background they set.
 void makeBoard(const formkit::Form &form, const QString &work, const QString &posterName,
                int posterType, const QString &board, const QString &picture)
 {
@@ -78,6 +78,10 @@ void makeBoard(const formkit::Form &form, const QString &work, const QString &po
                         stored.open(QIODevice::ReadOnly)
                             ? JoinedObjectLines(background, QString::fromUtf8(stored.readAll()))
                             : ObjectListLines(background));
+    // A picture no object shows any more (the editor's, under a background its users set, or
+    // one an earlier publication left) is reachable by its address only: it goes.
+    for (const QString &file : UnnamedBoardFiles(folder))
+        QFile::remove(folder + file);
 }
 
 // The background picture every board starts with, reduced when the author asked.

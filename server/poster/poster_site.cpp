@@ -15,6 +15,8 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
 
 namespace server::poster {
 
@@ -119,12 +121,20 @@ QString BackgroundCss(const formkit::Form &form, int posterType, const QString &
     return css;
 }
 
-QStringList ObjectListLines(const QString &backgroundCss)
+namespace {
+
+// The date of a new board's background: the server dates every background a user sets.
+const QLatin1String NewBoardDate("01-01-2001 01:00:00");
+
+QStringList listHead()
 {
-    return {QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
-            commentLine(),
-            QStringLiteral("<objects>"),
-            QStringLiteral("  <obj>"),
+    return {QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), commentLine(),
+            QStringLiteral("<objects>")};
+}
+
+QStringList backgroundLines(const QString &backgroundCss)
+{
+    return {QStringLiteral("  <obj>"),
             QStringLiteral("    <id>0</id>"),
             QStringLiteral("    <type>back</type>"),
             QStringLiteral("    <isOpen>N</isOpen>"),
@@ -136,9 +146,15 @@ QStringList ObjectListLines(const QString &backgroundCss)
             QStringLiteral("    <innerHtml>-</innerHtml>"),
             QStringLiteral("    <link>-</link>"),
             QStringLiteral("<css>") + pagekit::XmlText(backgroundCss) + QStringLiteral("</css>"),
-            QStringLiteral("    <dt>01-01-2001 01:00:00</dt>"),
-            QStringLiteral("  </obj>"),
-            QStringLiteral("</objects>")};
+            QStringLiteral("    <dt>") + NewBoardDate + QStringLiteral("</dt>"),
+            QStringLiteral("  </obj>")};
+}
+
+} // namespace
+
+QStringList ObjectListLines(const QString &backgroundCss)
+{
+    return listHead() + backgroundLines(backgroundCss) + QStringList{QStringLiteral("</objects>")};
 }
 
 namespace {
@@ -165,19 +181,77 @@ QString readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// A stored text as it reads, its XML escapes undone.
+QString xmlDecoded(QString text)
+{
+    return text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+// The stored files an object names, as "sub/name" in its board folder: a picture's shown and
+// original copies, a sound's or video's file, the background's picture (as the server finds them).
+QStringList namedFiles(const QString &object)
+{
+    const QString type = ChildText(object, QStringLiteral("type")).trimmed();
+    const QString inner = xmlDecoded(ChildText(object, QStringLiteral("innerHtml")));
+    const auto name = [](const QString &address) { return address.section(QLatin1Char('/'), -1); };
+    if (type == QLatin1String("Image") && inner.contains(QStringLiteral("/img/thumbs/")))
+        return {QStringLiteral("img/thumbs/") + name(inner),
+                QStringLiteral("img/original/") + name(inner)};
+    if ((type == QLatin1String("Audio") || type == QLatin1String("Video")) &&
+        inner.contains(QStringLiteral("/media/")))
+        return {QStringLiteral("media/") + name(inner)};
+    static const QRegularExpression back(
+        QStringLiteral("background-image:url\\(([^)]*/back/[^)]*)\\)"));
+    const QRegularExpressionMatch picture =
+        back.match(xmlDecoded(ChildText(object, QStringLiteral("css"))));
+    return picture.hasMatch() ? QStringList{QStringLiteral("back/") + name(picture.captured(1))}
+                              : QStringList{};
+}
+
 } // namespace
 
 QStringList JoinedObjectLines(const QString &backgroundCss, const QString &storedXml)
 {
-    QStringList lines = ObjectListLines(backgroundCss);
     if (!storedXml.contains(QStringLiteral("<objects>")))
-        return lines;
-    const QString closing = lines.takeLast();
-    for (const QString &object : storedObjects(storedXml))
+        return ObjectListLines(backgroundCss);
+    const QStringList objects = storedObjects(storedXml);
+    // A background its users set stays as they set it; one no user set is the editor's.
+    const auto set = std::find_if(objects.cbegin(), objects.cend(), [](const QString &object) {
+        return isBackground(object) &&
+               ChildText(object, QStringLiteral("dt")).trimmed() != NewBoardDate;
+    });
+    QStringList lines = listHead();
+    if (set != objects.cend())
+        lines << *set;
+    else
+        lines += backgroundLines(backgroundCss);
+    for (const QString &object : objects)
         if (!isBackground(object))
             lines << object;
-    lines << closing;
+    lines << QStringLiteral("</objects>");
     return lines;
+}
+
+QStringList UnnamedBoardFiles(const QString &boardFolder)
+{
+    const QString folder =
+        boardFolder.endsWith(QLatin1Char('/')) ? boardFolder : boardFolder + QLatin1Char('/');
+    QSet<QString> named;
+    for (const QString &object : storedObjects(readAll(folder + QStringLiteral("objects.xml"))))
+        for (const QString &file : namedFiles(object))
+            named.insert(file);
+    QStringList unnamed;
+    for (const char *sub : {"back", "img/thumbs", "img/original", "media"})
+        for (const QString &name :
+             QDir(folder + QString::fromLatin1(sub)).entryList(QDir::Files, QDir::Name))
+            if (const QString file = QString::fromLatin1(sub) + QLatin1Char('/') + name;
+                !IsDataFolderGuard(name) && !named.contains(file))
+                unnamed << file;
+    return unnamed;
 }
 
 bool BoardHoldsWork(const QString &boardFolder)
@@ -199,12 +273,12 @@ bool BoardHoldsWork(const QString &boardFolder)
 QStringList DroppedBoards(const QString &work, const QStringList &boards)
 {
     QMap<QString, QString> titles;
-    for (const QString &element : StoredFolders(readAll(work + QStringLiteral("foldersWork.xml")))) {
-        const QString board = ChildText(element, QStringLiteral("folderName")).trimmed().section(QLatin1Char('/'), -1);
-        QString title = ChildText(element, QStringLiteral("title")).trimmed();
-        title.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-            .replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&apos;"), QStringLiteral("'"))
-            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    for (const QString &element :
+         StoredFolders(readAll(work + QStringLiteral("foldersWork.xml")))) {
+        const QString board = ChildText(element, QStringLiteral("folderName"))
+                                  .trimmed()
+                                  .section(QLatin1Char('/'), -1);
+        const QString title = xmlDecoded(ChildText(element, QStringLiteral("title")).trimmed());
         // A shared board is listed once per pupil under a blank title.
         if (!titles.contains(board) || title.contains(QRegularExpression(QStringLiteral("[^_ ]"))))
             titles.insert(board, title);
@@ -226,15 +300,20 @@ QStringList SiteSettingsLines(const formkit::Form &form, const QString &posterNa
         return QStringLiteral("define (\"%1\", \"").arg(QLatin1String(name)) + PhpString(value) +
                QStringLiteral("\");");
     };
-    return {QStringLiteral("<?php"),
-            QStringLiteral("//") + shell::CreditLine,
-            QStringLiteral("//plexonPoster - cfg2.php"),
-            define("sizeMaxMedia", QString::number(qint64(fields::number(form, "UDSizeMaxMedia")) * 1048576)),
-            define("sizeMaxBack", QString::number(qint64(fields::number(form, "UDSizeMaxBack")) * 1048576)),
-            define("folderWork", QStringLiteral("plexonWorkFiles/") + posterName + QLatin1Char('/')),
-            define("postertype", QString::number(posterType)),
-            define("posterfolder", posterType == 0 ? sharedFolder : QString()),
-            QStringLiteral("?>")};
+    return {
+        QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
+        QStringLiteral("//plexonPoster - cfg2.php"),
+        define("sizeMaxMedia",
+               QString::number(qint64(fields::number(form, "UDSizeMaxMedia")) * 1048576)),
+        define("sizeMaxBack",
+               QString::number(qint64(fields::number(form, "UDSizeMaxBack")) * 1048576)),
+        define("folderWork", QStringLiteral("plexonWorkFiles/") + posterName + QLatin1Char('/')),
+        define("postertype", QString::number(posterType)),
+        define("posterfolder", posterType == 0 ? sharedFolder : QString()),
+        // The board's size, in which the server places new objects.
+        define("boardWidth", QString::number(fields::number(form, "anchoPizarra"))),
+        define("boardHeight", QString::number(fields::number(form, "UpDown3"))),
+        QStringLiteral("?>")};
 }
 
 QStringList StylesheetLines(const formkit::Form &form, int posterType, const QString &themeColour)

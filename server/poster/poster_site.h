@@ -38,10 +38,15 @@ QString BackgroundCss(const formkit::Form &form, int posterType, const QString &
 // objects.xml of a new board: the background object alone.
 QStringList ObjectListLines(const QString &backgroundCss);
 
-// objects.xml of a board published before: the background object of backgroundCss (the
-// teacher's, from the editor) followed by every other object of storedXml as it was stored
-// (the users'). A stored file that holds no objects list gives the new board's file.
+// objects.xml of a board published before: every object of storedXml as it was stored (the
+// users'), behind the background its users set or, when none did, the background object of
+// backgroundCss (the teacher's, from the editor). A stored file that holds no objects list gives
+// the new board's file.
 QStringList JoinedObjectLines(const QString &backgroundCss, const QString &storedXml);
+
+// The stored pictures, sounds and videos of a board folder that no object of its objects.xml
+// names (not its background either), as "sub/name" paths in the folder.
+QStringList UnnamedBoardFiles(const QString &boardFolder);
 
 // Whether a board folder holds what its users made: an object besides the background, or a
 // file they sent (pictures, sounds, videos, property thumbnails).
@@ -51,8 +56,8 @@ bool BoardHoldsWork(const QString &boardFolder);
 // and whose users made something there, by their titles in its foldersWork.xml.
 QStringList DroppedBoards(const QString &work, const QStringList &boards);
 
-// php/cfg2.php: upload limits in bytes, the data folder, the poster type and,
-// for type 0, the one board's folder.
+// php/cfg2.php: upload limits in bytes, the data folder, the poster type,
+// for type 0 the one board's folder, and the board's size.
 QStringList SiteSettingsLines(const formkit::Form &form, const QString &posterName,
                               int posterType, const QString &sharedFolder);
 

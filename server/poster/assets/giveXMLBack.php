@@ -11,15 +11,10 @@ if ($doc === null) exit;
 $back = poster_background($doc);
 $items = poster_items($doc);
 $typeObj = plx_get('typeObj');
-$lockState = function ($obj) {
-    return ['isOpen' => $obj ? poster_field($obj, 'isOpen') : '',
-            'usrOpen' => $obj ? poster_field($obj, 'usrOpen') : '',
-            'dtOpen' => $obj ? poster_field($obj, 'dtOpen') : ''];
-};
 if ($typeObj === 'isOpenBack') {
-    plx_json($lockState($back));
+    plx_json(poster_lock_state($back));
 } elseif ($typeObj === 'isOpen') {
-    plx_json($lockState(poster_find($doc, plx_get('numId'))));
+    plx_json(poster_lock_state(poster_find($doc, plx_get('numId'))));
 } elseif ($typeObj === 'back') {
     plx_json(['cssStyle' => poster_field($back, 'css')]);
 } elseif ($typeObj === 'list') {

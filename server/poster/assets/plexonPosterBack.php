@@ -14,10 +14,7 @@ if ($board === null) exit;
 
 if ($reading) {
     $doc = poster_objects($board);
-    $back = $doc ? poster_background($doc) : null;
-    if ($back !== null)
-        plx_json(['isOpen' => poster_field($back, 'isOpen'), 'usrOpen' => poster_field($back, 'usrOpen'),
-                  'dtOpen' => poster_field($back, 'dtOpen')]);
+    if ($doc !== null) plx_json(poster_lock_state(poster_background($doc)));
     exit;
 }
 
@@ -34,16 +31,16 @@ function poster_extension($name)
     return $at === false ? '' : strtolower(substr($name, $at + 1));
 }
 
-// user + "_" + the time as 14 digits; a second file of the same second gets "_2", "_3", ...
-function poster_stored_name($folders, $extension)
+// A stored file's name that no one can build, since the board's folders are reached by address
+// (the show page is public): drawn at random, never from the uploader, the time or the upload's
+// name; $suffix ends it ("_back" for a background), then its extension.
+function poster_stored_name($folders, $extension, $suffix = '')
 {
-    $stem = poster_user() . '_' . date('dmYHis');
-    $name = plx_one_dot_name($stem . '.' . $extension);
-    for ($n = 2; ; ++$n) {
+    for (;;) {
+        $name = plx_one_dot_name(bin2hex(random_bytes(16)) . $suffix . '.' . $extension);
         $taken = false;
         foreach ($folders as $folder) if (file_exists($folder . '/' . $name)) $taken = true;
         if (!$taken) return $name;
-        $name = plx_one_dot_name($stem . '_' . $n . '.' . $extension);
     }
 }
 
@@ -131,9 +128,7 @@ if ($action === 'saveBack') {
             poster_refuse('share');
         }
         // A name safe in a css address and on every server, never the one the old picture has.
-        $stem = preg_replace('/[^A-Za-z0-9_.-]/', '_', $name);
-        $stored = $board . '/back/' . plx_one_dot_name($stem . '_back.' . $extension);
-        for ($n = 2; file_exists($stored); ++$n) $stored = $board . '/back/' . plx_one_dot_name($stem . '_' . $n . '_back.' . $extension);
+        $stored = $board . '/back/' . poster_stored_name([$board . '/back'], $extension, '_back');
         if (!poster_store_upload($doc, $board, $upload, $stored, $back)) {
             plx_unlock($lock);
             poster_refuse('failed');
@@ -223,7 +218,7 @@ if ($action === 'saveEmbed') {
     [$doc, $lock] = poster_begin_change($board) ?? [null, null];
     $empty = $code === null || $code === '';
     // The code is stored in the board's list, against the user's share of the board.
-    $fits = !$empty && $doc !== null && poster_has_room($doc, $board, strlen($code));
+    $fits = !$empty && $doc !== null && poster_has_room($doc, $board, poster_stored_bytes($code));
     $added = $fits ? poster_append($doc, $board, 'Embed', '-', '-', $code, '-', 'text-align:center|') : null;
     $saved = $added !== null && poster_save($doc, $board);
     plx_unlock($lock);

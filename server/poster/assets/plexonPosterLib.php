@@ -223,6 +223,20 @@ function poster_find($doc, $numId, $leading = false)
     return $found;
 }
 
+// An object's edit lock (or the background's) as the acting user meets it: one she holds herself
+// (a browser of hers that ended while she edited) never keeps her out, so it reads as free to
+// her; another's names its holder as the users site names her (by her login where it gives no
+// name).
+function poster_lock_state($obj)
+{
+    if ($obj === null) return ['isOpen' => '', 'usrOpen' => '', 'dtOpen' => '', 'nameOpen' => ''];
+    $holder = trim(poster_field($obj, 'usrOpen'));
+    if ($holder === poster_user()) return ['isOpen' => 'N', 'usrOpen' => '-', 'dtOpen' => '-', 'nameOpen' => ''];
+    $name = function_exists('dameValor') ? trim((string) dameValor($holder, 'NOM')) : '';
+    return ['isOpen' => poster_field($obj, 'isOpen'), 'usrOpen' => $holder, 'dtOpen' => poster_field($obj, 'dtOpen'),
+            'nameOpen' => $name !== '' ? $name : $holder];
+}
+
 function poster_lock_fields(DOMElement $obj, $open)
 {
     poster_set($obj, 'isOpen', $open ? 'Y' : 'N');
@@ -231,7 +245,9 @@ function poster_lock_fields(DOMElement $obj, $open)
 }
 
 // Appends an object of the acting user with the next id (poster_next_id); null when it has none.
-function poster_append($doc, $board, $type, $coment, $alt, $innerHtml, $link, $css)
+// It goes where it covers no other object (poster_place), unless $where is false (a drawing,
+// stored where it was drawn).
+function poster_append($doc, $board, $type, $coment, $alt, $innerHtml, $link, $css, $where = true)
 {
     $id = poster_next_id($doc, $board);
     if ($id === null) return null;
@@ -242,7 +258,119 @@ function poster_append($doc, $board, $type, $coment, $alt, $innerHtml, $link, $c
                'innerHtml' => $innerHtml, 'link' => $link, 'css' => $css, 'dt' => poster_now(),
                'autor' => poster_user()];
     foreach ($values as $name => $value) plx_add_child($doc, $obj, $name, $value);
+    if ($where) poster_place($doc, $board, $obj);
     return $obj;
+}
+
+// ---- where a new object goes ----
+
+// An object's css entries, name => value.
+function poster_css_values($css)
+{
+    $values = [];
+    foreach (explode('|', (string) $css) as $entry) {
+        $pair = explode(':', $entry, 2);
+        if (count($pair) === 2) $values[strtolower(trim($pair[0]))] = trim($pair[1]);
+    }
+    return $values;
+}
+
+// The size the page shows an object at when its css gives none: its picture's (the shown copy,
+// or the drawing), a sound's or video's button, an embed's frame, a text of one line.
+function poster_shown_size(DOMElement $obj, $board)
+{
+    $type = trim(poster_field($obj, 'type'));
+    $inner = poster_field($obj, 'innerHtml');
+    if ($type === 'Image' && preg_match('#^data:image/png;base64,([A-Za-z0-9+/]{32})#', $inner, $m)) {
+        $head = base64_decode($m[1]);
+        return [unpack('N', substr($head, 16, 4))[1], unpack('N', substr($head, 20, 4))[1]];
+    }
+    if ($type === 'Image') {
+        $files = poster_object_files($obj, $board);
+        $size = $files ? @getimagesize($files[0]) : false;
+        return $size ? [$size[0], $size[1]] : [200, 150];
+    }
+    if ($type === 'Audio' || $type === 'Video') return [26, 26];
+    if ($type === 'Embed') {
+        $code = poster_decode_embed($inner);
+        $width = preg_match('/\swidth="?(\d{1,4})/', $code, $w) ? (int) $w[1] : 300;
+        $height = preg_match('/\sheight="?(\d{1,4})/', $code, $h) ? (int) $h[1] : 150;
+        return [$width, $height];
+    }
+    return [200, 30];
+}
+
+// An object's box on the board, [left, top, width, height] in pixels: its place and size as its
+// css gives them, else where and as large as the page shows it; padding and border included.
+function poster_box(DOMElement $obj, $board)
+{
+    $css = poster_css_values(poster_field($obj, 'css'));
+    $px = function ($name, $default) use ($css) {
+        return isset($css[$name]) && preg_match('/^(-?\d+(?:\.\d+)?)px$/', $css[$name], $m) ? (float) $m[1] : $default;
+    };
+    $type = trim(poster_field($obj, 'type'));
+    [$width, $height] = poster_shown_size($obj, $board);
+    $padding = $px('padding', $type === 'Text' ? 4 : ($type === 'Embed' ? 5 : ($type === 'Image' ? 0 : 2)));
+    $edge = 2 * ($padding + $px('border-width', $type === 'Embed' ? 2 : 0));
+    $kept = $type === 'Embed' || $type === 'Audio' || $type === 'Video' ? 10 : 0;
+    return [$px('left', $kept), $px('top', $kept), $px('width', $width) + $edge, $px('height', $height) + $edge];
+}
+
+function poster_overlaps(array $a, array $b)
+{
+    return $a[0] < $b[0] + $b[2] && $b[0] < $a[0] + $a[2] && $a[1] < $b[1] + $b[3] && $b[1] < $a[1] + $a[3];
+}
+
+// Places a new object where it covers no other: at (100, 100) on an empty board, else the first
+// place, row by row from the top left, beside or below the objects there, where it fits the board
+// and leaves room for the handles the page puts above and left of a selected object; on a board
+// with no such place (or too many objects to look through), a step down and right of the newest.
+function poster_place(DOMDocument $doc, $board, DOMElement $obj)
+{
+    $gap = 10;
+    $boardWidth = defined('boardWidth') ? max(100, (int) boardWidth) : 800;
+    $boardHeight = defined('boardHeight') ? max(100, (int) boardHeight) : 400;
+    $boxes = [];
+    foreach (poster_items($doc) as $other) if ($other !== $obj) $boxes[] = poster_box($other, $board);
+    [, , $width, $height] = poster_box($obj, $board);
+    $xs = [100];
+    $ys = [100];
+    foreach ($boxes as $box) {
+        if ($box[0] + $box[2] + $gap >= 20) $xs[] = $box[0] + $box[2] + $gap;
+        if ($box[1] + $box[3] + $gap >= 45) $ys[] = $box[1] + $box[3] + $gap;
+    }
+    $xs = array_unique($xs);
+    $ys = array_unique($ys);
+    sort($xs);
+    sort($ys);
+    $place = null;
+    $budget = 200000;
+    foreach ($ys as $y) {
+        if ($place !== null || $y + $height > $boardHeight || $budget <= 0) break;
+        foreach ($xs as $x) {
+            if ($x + $width > $boardWidth) break;
+            $free = true;
+            foreach ($boxes as $box) {
+                --$budget;
+                if (poster_overlaps([$x, $y, $width, $height], $box)) {
+                    $free = false;
+                    break;
+                }
+            }
+            if ($free) {
+                $place = [$x, $y];
+                break;
+            }
+        }
+    }
+    if ($place === null) {
+        $last = $boxes ? end($boxes) : [0, 0, 0, 0];
+        $place = [fmod($last[0] + 30, max(30, $boardWidth - $width)), fmod($last[1] + 30, max(30, $boardHeight - $height))];
+    }
+    $css = 'left:' . round($place[0]) . 'px|top:' . round($place[1]) . 'px|';
+    foreach (poster_css_values(poster_field($obj, 'css')) as $name => $value)
+        if ($name !== 'left' && $name !== 'top') $css .= $name . ':' . $value . '|';
+    poster_set($obj, 'css', $css);
 }
 
 // ---- what one user keeps on a board ----
@@ -303,19 +431,26 @@ function poster_file_is_free(DOMDocument $doc, $board, $real)
     return true;
 }
 
-// The bytes the user's objects of the board hold: the files they name (each once) and the texts
-// and drawings stored in the board's list. $skip: an object left out (the background replaced).
+// The bytes the user's objects of the board hold: the files they name (each once) and each
+// object as the board's list stores it, its texts escaped as they are written there (a "|" of a
+// text is ten bytes of the file). $skip: an object left out (the background replaced).
 function poster_user_bytes(DOMDocument $doc, $board, $user, $skip = null)
 {
     $files = [];
     $bytes = 0;
     foreach (poster_all($doc) as $obj) {
         if ($obj === $skip || trim(poster_field($obj, 'usr')) !== $user) continue;
-        $bytes += strlen(poster_field($obj, 'innerHtml'));
+        $bytes += strlen($doc->saveXML($obj));
         foreach (poster_object_files($obj, $board) as $file) $files[$file] = true;
     }
     foreach (array_keys($files) as $file) $bytes += (int) @filesize($file);
     return $bytes;
+}
+
+// The bytes a text takes in the board's list, escaped as the list stores it.
+function poster_stored_bytes($text)
+{
+    return strlen(htmlspecialchars($text, ENT_XML1 | ENT_NOQUOTES, 'UTF-8'));
 }
 
 // Whether $bytes more of the acting user fit in her share of the board (under the board's lock).

@@ -24,7 +24,9 @@ $appended = function ($obj, $extra = []) use (&$changed, &$reply, &$refusal, $al
         return;
     }
     $changed = true;
-    $reply = ['numero' => count($all), 'id' => poster_field($obj, 'id'), 'vDate' => poster_field($obj, 'dt')] + $extra;
+    // Where the board placed it, in its css.
+    $reply = ['numero' => count($all), 'id' => poster_field($obj, 'id'), 'vDate' => poster_field($obj, 'dt'),
+              'css' => poster_field($obj, 'css')] + $extra;
 };
 if ($typeSave === 'saveNewText') {
     $text = poster_clean_html(plx_post('txt'));
@@ -33,7 +35,7 @@ if ($typeSave === 'saveNewText') {
 } elseif ($typeSave === 'pngFile') {
     $drawing = poster_clean_drawing(plx_post('imageData'));
     if (strlen(plx_post('imageData')) > POSTER_MAX_DRAWING) $refusal = 'large';
-    elseif ($drawing !== null) $appended(poster_append($doc, $board, 'Image', '-', '-', $drawing, '-', $css));
+    elseif ($drawing !== null) $appended(poster_append($doc, $board, 'Image', '-', '-', $drawing, '-', $css, false));
 } elseif ($typeSave === 'saveNewImage' || $typeSave === 'saveNewMedia') {
     // A picture or media file the board holds, shown again: never one another user's object shows.
     $image = $typeSave === 'saveNewImage';

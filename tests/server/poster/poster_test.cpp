@@ -5,6 +5,8 @@
 #include "server/poster/poster_audience.h"
 #include "server/poster/poster_editor.h"
 #include "server/poster/poster_site.h"
+#include "shell/language.h"
+#include "shell/statement_frame.h"
 #include "support/golden.h"
 #include "shell/statement_frame.h"
 #include "support/stored_values.h"
@@ -308,6 +310,26 @@ TEST_F(PosterTest, ANewPosterStartsWithTheBoardsDefaults)
     EXPECT_EQ(field<QLineEdit>("SeleccionG")->text(), QStringLiteral("204"));
 }
 
+// The dialogs' rotation label is the whole word in every language, none cut short.
+TEST_F(PosterTest, ANewPosterNamesTheRotationByItsWholeWord)
+{
+    const std::pair<const char *, const char *> words[] = {
+        {"I", "Rotation"},
+        {"G", "Xiro"},
+        {"C", "Giro"},
+        {"A", "Gir"},
+        {"B", "Rota\u00E7\u00E3o"},
+        {"R", "\u041F\u043E\u0432\u043E\u0440\u043E\u0442"},
+        {"L", "Rotazione"}};
+    for (const auto &[letter, word] : words) {
+        ASSERT_TRUE(shell::LoadLanguage(QLatin1String(letter)));
+        newActivity("POSTER");
+        EXPECT_EQ(field<QLineEdit>("textXiro")->text(), QString::fromUtf8(word)) << letter;
+        closeEditor();
+    }
+    ASSERT_TRUE(shell::LoadLanguage(QStringLiteral("I")));
+}
+
 TEST_F(PosterTest, ASavedPosterReopensWithItsGroupsModeAndPageColour)
 {
     newActivity("POSTER");
@@ -557,19 +579,34 @@ TEST_F(PosterTest, PublishingOverALiveSiteAsksFirstAndNoKeepsThePupilsWork)
     EXPECT_EQ(readText(work), QStringLiteral("<objects>pupils' work</objects>"));
 }
 
-// A board as its pupils left it: the background the page wrote, changed by a pupil, and a text
-// object of theirs with a picture they sent.
+// A board as its pupils left it: the background a pupil set through the page (dated by the
+// server, with her picture), a text and a picture of theirs; and pictures no object names any
+// more (one an earlier background showed, a sound deleted before deletions took their files).
 void pupilsWork(const QString &board)
 {
     QString objects = readText(board + QStringLiteral("objects.xml"));
-    objects.replace(QStringLiteral("background-color:#FFFFFF"), QStringLiteral("background-color:#00FF00"));
-    objects.replace(QStringLiteral("</objects>"),
-                    QStringLiteral("<obj><id>1</id><type>Text</type><isOpen>N</isOpen><dtOpen> </dtOpen>"
-                                   "<usrOpen> </usrOpen><usr>ana</usr><coment>-</coment><alt>-</alt>"
-                                   "<innerHtml>&lt;b&gt;Ola &amp; adeus&lt;/b&gt;</innerHtml><link>-</link>"
-                                   "<css>left:5px|</css><dt>30-12-2026 10:00:00</dt></obj>\n</objects>"));
+    objects.replace(
+        QRegularExpression(QStringLiteral("<css>[^<]*</css>")),
+        QStringLiteral(
+            "<css>background-image:url(../plexonWorkFiles/Vivo/ana/back/5f3a_back.png)|"
+            "background-color:#00FF00|background-position:top|background-repeat:repeat|</css>"));
+    objects.replace(QStringLiteral("<dt>01-01-2001 01:00:00</dt>"),
+                    QStringLiteral("<dt>30-12-2026 09:00:00</dt>"));
+    objects.replace(
+        QStringLiteral("</objects>"),
+        QStringLiteral(
+            "<obj><id>1</id><type>Text</type><isOpen>N</isOpen><dtOpen> </dtOpen>"
+            "<usrOpen> </usrOpen><usr>ana</usr><coment>-</coment><alt>-</alt>"
+            "<innerHtml>&lt;b&gt;Ola &amp; adeus&lt;/b&gt;</innerHtml><link>-</link>"
+            "<css>left:5px|</css><dt>30-12-2026 10:00:00</dt></obj>\n"
+            "<obj><id>2</id><type>Image</type><isOpen>N</isOpen><dtOpen>-</dtOpen>"
+            "<usrOpen>-</usrOpen><usr>ana</usr><coment>-</coment><alt>-</alt>"
+            "<innerHtml>../plexonWorkFiles/Vivo/ana/img/thumbs/ana_1.png</innerHtml><link>-</link>"
+            "<css>left:50px|</css><dt>30-12-2026 10:01:00</dt></obj>\n</objects>"));
     ASSERT_TRUE(testsupport::writeFile(board + QStringLiteral("objects.xml"), objects.toUtf8()));
-    ASSERT_TRUE(testsupport::writeFile(board + QStringLiteral("img/original/ana_1.png"), "png"));
+    for (const char *file : {"back/5f3a_back.png", "img/original/ana_1.png", "img/thumbs/ana_1.png",
+                             "back/fondo_png_back.png", "media/ana_2.mp3"})
+        ASSERT_TRUE(testsupport::writeFile(board + QString::fromLatin1(file), file));
 }
 
 QString PosterTest::publishedWithAnasBoard()
@@ -582,7 +619,7 @@ QString PosterTest::publishedWithAnasBoard()
     return work;
 }
 
-TEST_F(PosterTest, PublishingAgainKeepsThePupilsObjectsUnderTheTeachersNewBackground)
+TEST_F(PosterTest, PublishingAgainKeepsThePupilsObjectsTheBackgroundTheySetAndOnlyTheFilesNamed)
 {
     const QString work = publishedWithAnasBoard();
     // Ana's board properties, as the server stores them: a title and a thumbnail of hers.
@@ -592,19 +629,39 @@ TEST_F(PosterTest, PublishingAgainKeepsThePupilsObjectsUnderTheTeachersNewBackgr
     list.replace(QRegularExpression(QStringLiteral("<title>ana</title>\\s*<thumb></thumb>")), given);
     ASSERT_TRUE(list.contains(given));
     ASSERT_TRUE(testsupport::writeFile(work + QStringLiteral("foldersWork.xml"), list.toUtf8()));
+    // A background set on the board outlives a lock taken and dropped on it, and a board
+    // whose users set none takes the teacher's new one.
+    QString luis = readText(work + QStringLiteral("luis/objects.xml"));
+    luis.replace(QStringLiteral("<isOpen>N</isOpen>"), QStringLiteral("<isOpen>Y</isOpen>"));
+    ASSERT_TRUE(testsupport::writeFile(work + QStringLiteral("luis/objects.xml"), luis.toUtf8()));
     const QString back = outside(QStringLiteral("fondo.png"));
     QImage(300, 200, QImage::Format_RGB32).save(back);
     setText("backImage", back);
+    const QString anasBefore = readText(work + QStringLiteral("ana/objects.xml"));
 
     publish("POSTER", QStringLiteral("Vivo"), true);
     const QString objects = readText(work + QStringLiteral("ana/objects.xml"));
-    EXPECT_TRUE(servertest::wellFormedXml(work + QStringLiteral("ana/objects.xml"))) << objects.toStdString();
-    EXPECT_TRUE(objects.contains(QStringLiteral("<innerHtml>&lt;b&gt;Ola &amp; adeus&lt;/b&gt;</innerHtml>")));
-    EXPECT_EQ(objects.count(QStringLiteral("<obj>")), 2) << objects.toStdString();
-    EXPECT_TRUE(objects.contains(QStringLiteral("url(../plexonWorkFiles/Vivo/ana/back/fondo.png)")));
-    EXPECT_FALSE(objects.contains(QStringLiteral("#00FF00"))) << "the background is the teacher's";
-    EXPECT_EQ(readText(work + QStringLiteral("ana/img/original/ana_1.png")), QStringLiteral("png"));
-    EXPECT_TRUE(QFileInfo::exists(work + QStringLiteral("ana/img/original/index.php")));
+    EXPECT_TRUE(servertest::wellFormedXml(work + QStringLiteral("ana/objects.xml")))
+        << objects.toStdString();
+    const auto between = [](const QString &text, const char *from, const char *to) {
+        return text.mid(text.indexOf(QLatin1String(from)),
+                        text.indexOf(QLatin1String(to)) - text.indexOf(QLatin1String(from)));
+    };
+    EXPECT_EQ(between(objects, "<obj>", "</objects>"), between(anasBefore, "<obj>", "</objects>"))
+        << "her board, its background included, is as she left it";
+    EXPECT_TRUE(readText(work + QStringLiteral("luis/objects.xml"))
+                    .contains(QStringLiteral("url(../plexonWorkFiles/Vivo/luis/back/fondo.png)")));
+    // The files an object names stay; those no object names go, the teacher's picture under
+    // Ana's own background too; the folders' pages stay.
+    QStringList files;
+    for (const char *sub : {"back", "img/original", "img/thumbs", "media"})
+        for (const QString &file :
+             QDir(work + QStringLiteral("ana/") + QString::fromLatin1(sub)).entryList(QDir::Files))
+            files << QString::fromLatin1(sub) + QLatin1Char('/') + file;
+    EXPECT_EQ(files, (QStringList{"back/5f3a_back.png", "back/index.php", "img/original/ana_1.png",
+                                  "img/original/index.php", "img/thumbs/ana_1.png",
+                                  "img/thumbs/index.php", "media/index.php"}));
+    EXPECT_TRUE(QFileInfo::exists(work + QStringLiteral("luis/back/fondo.png")));
     const QString kept = readText(work + QStringLiteral("foldersWork.xml"));
     EXPECT_TRUE(kept.contains(QStringLiteral("<title>O meu &amp; teu</title>"))) << kept.toStdString();
     EXPECT_TRUE(kept.contains(QStringLiteral("<thumb>../plexonWorkFiles/Vivo/ana/thumb/prop_ana.png</thumb>")));

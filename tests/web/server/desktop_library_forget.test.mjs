@@ -25,21 +25,40 @@ const passwords = { alu07: 'clave07', alu08: 'clave08', luis: 'lu1s' };
 const mark = (login) => `marca-${login}`;
 const png = await picture(60, 40);
 
-// A text and a picture put on her board; the picture's files are named by her login. A poster of
-// groups has boards for the pupils its groups list only.
-const poster = (item, from, { listed = false } = {}) => ({
-    from, forget: 'poster_forget', desktop: true, listed,
-    store: async (c, m) => {
-        const folderG = await posterBoard(c, item);
-        await post(c, at(item, 'php/saveXMLBack.php'), { typeSave: 'saveNewText', folderG, css: '', url: '', txt: m });
-        const answer = await multipart(c, at(item, 'php/plexonPosterBack.php?action=saveImage'),
-                                       { folderG, anchoOriginal: '200', anchoThumb: '100', comentaImaxen: m, altImaxen: m },
-                                       [['imaxen', 'foto.png', png, 'image/png']]);
-        assert.deepEqual(JSON.parse(answer), { error: 'OK' });
-    },
-    read: async (c) => (await c.request(at(item, `php/giveXMLBack.php?typeObj=objects&folderG=${await posterBoard(c, item)}`))).text,
-    hers: (file, login) => new RegExp(`(^|/)img/(thumbs|original)/${login}_`).test(file),
-});
+// A text and a picture put on her board; the picture's files are hers by her object that names
+// them (their names are the server's, drawn at random), which is remembered once seen, so that a
+// file left after her object went is still known as hers. A poster of groups has boards for the
+// pupils its groups list only.
+const poster = (item, from, { listed = false } = {}) => {
+    const named = new Map();
+    const learn = (stores) => {
+        for (const [file, text] of Object.entries(stores)) {
+            if (!file.endsWith('objects.xml')) continue;
+            for (const [, body] of text.matchAll(/<obj>([\s\S]*?)<\/obj>/g)) {
+                const user = (body.match(/<usr>([^<]*)<\/usr>/) || [])[1];
+                const shown = (body.match(/<innerHtml>[^<]*\/img\/thumbs\/([^<\/]+)<\/innerHtml>/) || [])[1];
+                if (user && shown) named.set(shown, user);
+            }
+        }
+    };
+    return {
+        from, forget: 'poster_forget', desktop: true, listed,
+        store: async (c, m) => {
+            const folderG = await posterBoard(c, item);
+            await post(c, at(item, 'php/saveXMLBack.php'), { typeSave: 'saveNewText', folderG, css: '', url: '', txt: m });
+            const answer = await multipart(c, at(item, 'php/plexonPosterBack.php?action=saveImage'),
+                                           { folderG, anchoOriginal: '200', anchoThumb: '100', comentaImaxen: m, altImaxen: m },
+                                           [['imaxen', 'foto.png', png, 'image/png']]);
+            assert.deepEqual(JSON.parse(answer), { error: 'OK' });
+        },
+        read: async (c) => (await c.request(at(item, `php/giveXMLBack.php?typeObj=objects&folderG=${await posterBoard(c, item)}`))).text,
+        hers: (file, login, stores) => {
+            learn(stores);
+            const found = file.match(/(?:^|\/)img\/(?:thumbs|original)\/([^/]+)$/);
+            return !!found && named.get(found[1]) === login;
+        },
+    };
+};
 // The pages of the library: where each was published, the routine by which it forgets a user,
 // whether its pupils log in through the desktop or through its own users site, how a pupil stores
 // through it and how she reads it, and which files of its stores are hers though neither their
@@ -158,7 +177,7 @@ function storesOf(root, item) {
 // one line), however indented.
 function theirs(stores, login, item) {
     const files = Object.keys(stores).filter((f) => f.includes(mark(login)) || stores[f].includes(mark(login))
-                                                    || (pages[item].hers?.(f, login) ?? false)).sort();
+                                                    || (pages[item].hers?.(f, login, stores) ?? false)).sort();
     const lines = files.flatMap((f) => stores[f].split(/\n|(?<=>)(?=<)/).filter((l) => l.includes(mark(login))).map((l) => `${f}: ${l.trim()}`));
     return { files, lines };
 }
@@ -192,7 +211,7 @@ test('a pupil removed from the desktop leaves nothing in the server pages of its
         before[item] = storesOf(root, item);
         for (const login of ['alu07', 'alu08']) {
             assert.notDeepEqual(theirs(before[item], login, item).lines, [], `${login} stored in ${item}`);
-            if (pages[item].hers) assert.ok(Object.keys(before[item]).some((f) => pages[item].hers(f, login)), `${login}'s files in ${item}`);
+            if (pages[item].hers) assert.ok(Object.keys(before[item]).some((f) => pages[item].hers(f, login, before[item])), `${login}'s files in ${item}`);
         }
     }
 
@@ -238,7 +257,7 @@ test('a pupil the desktop\'s administration deletes leaves nothing in its librar
     const before = Object.fromEntries(desktopPages.map((item) => [item, storesOf(root, item)]));
     for (const item of desktopPages) {
         assert.notDeepEqual(theirs(before[item], 'nova', item).lines, [], `nova stored in ${item}`);
-        if (pages[item].hers) assert.ok(Object.keys(before[item]).some((f) => pages[item].hers(f, 'nova')), `nova's files in ${item}`);
+        if (pages[item].hers) assert.ok(Object.keys(before[item]).some((f) => pages[item].hers(f, 'nova', before[item])), `nova's files in ${item}`);
     }
 
     assert.deepEqual(JSON.parse(await post(luis, `${site}/php/plexonXML.php`, { action: 'deleteuser', user: 'nova' })), { ok: true });

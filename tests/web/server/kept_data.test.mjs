@@ -108,6 +108,33 @@ test('POSTER: a pupil\'s object on her board is there after the poster is publis
     assert.deepEqual(php.problems(), []);
 });
 
+test('POSTER: a background a pupil set stays as she set it after the poster is published again, and a picture no object names goes', { skip }, async () => {
+    const { root, php } = await poster.serveSites();
+    publish(root, 'poster', 'POSTER');
+    const ana = await poster.loggedIn(php, 'otra', 'Ana', 'an4pass');
+    const set = await poster.upload(ana, 'otra', { action: 'saveBack', folderG: 'Ana', position: 'top', repeat: 'no-repeat',
+                                                   color: '336699', ischk: 'Y' }, {},
+                                    { field: 'imaxenBack', name: 'fondo.png', bytes: await poster.picture(30, 20), type: 'image/png' });
+    assert.deepEqual(set, { error: 'OK' });
+    const back = async (client) => (await poster.read(client, 'otra', 'giveXMLBack.php', { typeObj: 'back', folderG: 'Ana' })).cssStyle;
+    const css = await back(ana);
+    const address = css.match(/^background-image:url\(\.\.\/(plexonWorkFiles\/[^)]*)\)\|/)[1];
+    // A picture of an earlier background, left where an earlier publication named it by its upload.
+    const left = path.join(poster.work(root, 'otra'), 'Ana', 'back', 'fondo_png_back.png');
+    fs.writeFileSync(left, await poster.picture(10, 10));
+    const served = async (file) => (await ana.request(`/poster/otra/${file}`)).status;
+    assert.equal(await served('plexonWorkFiles/otra/Ana/back/fondo_png_back.png'), 200);
+    for (const title of ['', 'Outro título']) {
+        publish(root, 'poster', 'POSTER', title);
+        const again = await poster.loggedIn(php, 'otra', 'Ana', 'an4pass');
+        assert.equal(await back(again), css, title);
+        assert.equal(await served(address), 200, title);
+        assert.equal(fs.existsSync(left), false, title);
+        assert.equal(await served('plexonWorkFiles/otra/Ana/back/fondo_png_back.png'), 404, title);
+    }
+    assert.deepEqual(php.problems(), []);
+});
+
 test('GRAVADORA: the recordings an earlier publication stored play on, and leave their old addresses once its list is private', { skip }, async () => {
     const { root, php } = await recorder.serveSites();
     publish(root, 'gravadora', 'GRAVADORA');

@@ -107,9 +107,11 @@ test('the board opener and every script serve a board only to its owner and the 
     const teacher = await change(luis, 'mural', 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: 'Ana', css: '', url: '', txt: 'Ben' });
     assert.equal(teacher.json.id, '2');
     await change(ana, 'mural', 'openEditXML.php', { typeObj: 'obj', folderG: 'Ana', numId: '1' });
-    const locked = await read(ana, 'mural', 'giveXMLBack.php', { typeObj: 'isOpen', folderG: 'Ana', numId: '1' });
-    assert.equal(locked.isOpen, 'Y');
-    assert.equal(locked.usrOpen, 'Ana', 'the holder is the session user');
+    // Her lock keeps her out of nothing; to her teacher it names her, as the users site does.
+    const lockOf = async (client) => read(client, 'mural', 'giveXMLBack.php', { typeObj: 'isOpen', folderG: 'Ana', numId: '1' });
+    assert.equal((await lockOf(ana)).isOpen, 'N');
+    const locked = await lockOf(luis);
+    assert.deepEqual([locked.isOpen, locked.usrOpen, locked.nameOpen], ['Y', 'Ana', 'Ana Díaz'], 'the holder is the session user');
     const before = b.objects('Ana');
 
     // berto, on Ana's board, by every name of it: nothing read, nothing changed.
@@ -181,7 +183,8 @@ test('texts, links, css, drawings and file names are stored only in their safe f
     assert.match(links, /href="mailto:a@b.c"/);
     assert.doesNotMatch(links, /javascript/);
     assert.deepEqual(split('listLink'), ['-', '-', 'https://example.org/a']);
-    assert.equal(split('listCss')[0], 'left:5px|width:40px|');
+    // A new object's place is the board's: on the empty board, (100, 100).
+    assert.equal(split('listCss')[0], 'left:100px|top:100px|width:40px|');
     assert.doesNotMatch(b.objects('Ana'), /onerror|<script|javascript/);
     // The edit dialog reads one object back in the same safe form; the board's lock and the
     // server's clock answer a plain GET.
@@ -190,7 +193,7 @@ test('texts, links, css, drawings and file names are stored only in their safe f
     assert.equal(one.linkValue, 'https://example.org/a');
     assert.equal(await read(ana, 'mural', 'giveXMLBack.php', { typeObj: 'getParaText', folderG: 'Ana', numId: '9' }), null);
     assert.deepEqual(Object.keys(await read(ana, 'mural', 'plexonPosterBack.php', { typeObj: 'isOpenBack', folderG: 'Ana' })),
-                     ['isOpen', 'usrOpen', 'dtOpen']);
+                     ['isOpen', 'usrOpen', 'dtOpen', 'nameOpen']);
     assert.match(String((await read(ana, 'mural', 'plexonPosterXML.php', { typeFunc: 'giveMeDate' })).servDate), /^\d{2}-\d{2}-\d{4} \d{2}:\d{2}:\d{2}$/);
 
     // Drawings: a PNG data URL under the cap only.
@@ -323,34 +326,39 @@ test('uploads are taken by their content into the folders of the board under nam
     for (const sub of ['img/thumbs', 'img/original', 'media'])
         assert.deepEqual(fs.readdirSync(b.file('Ana', sub)).filter((f) => f !== 'index.php' && !f.startsWith('.')), [], sub);
 
-    // A picture named with a folder is stored under the server's name; a second one in the same
-    // second does not replace it.
+    // A picture named with a folder is stored under the server's name, which no one can build
+    // (not from the login, the time or the upload's name); a second one in the same second does
+    // not replace it.
     assert.equal((await image('../../php/Proba.PNG', png)).json.error, 'OK');
     assert.equal((await image('Proba.png', png)).json.error, 'OK');
     const thumbs = fs.readdirSync(b.file('Ana', 'img/thumbs')).filter((f) => f !== 'index.php' && !f.startsWith('.')).sort();
     assert.equal(thumbs.length, 2);
-    for (const name of thumbs) assert.match(name, /^Ana_\d{14}(_2)?\.png$/);
+    for (const name of thumbs) assert.match(name, /^[0-9a-f]{32}\.png$/);
     assert.equal(await pictureSize(b.file('Ana', `img/thumbs/${thumbs[0]}`)), '100x50');
     assert.equal(await pictureSize(b.file('Ana', `img/original/${thumbs[0]}`)), '300x150');
     assert.match(b.objects('Ana'), new RegExp(`<innerHtml>../plexonWorkFiles/mural/Ana/img/thumbs/${thumbs[0]}</innerHtml>`));
 
-    // The background keeps a safe form of its name, with one dot only; its colour and places only
-    // from their lists.
+    // The background is stored under a name of the server's too, whatever it was sent as, with
+    // one dot only (Debian's Apache would hand a ".var" anywhere in the name to the type maps);
+    // its colour and places only from their lists.
+    const backs = () => fs.readdirSync(b.file('Ana', 'back')).filter((f) => f !== 'index.php' && !f.startsWith('.'));
+    const teachers = backs();
     const back = await upload(ana, 'mural', { action: 'saveBack', folderG: 'Ana', position: 'top', repeat: 'x)|a:b',
                                               color: '12ab3"', ischk: 'Y' }, {},
-                              { field: 'imaxenBack', name: "fondo (1) #x'.png", bytes: png, type: 'image/png' });
+                              { field: 'imaxenBack', name: "fondo (1) #x'.var.png", bytes: png, type: 'image/png' });
     assert.equal(back.json.error, 'OK');
+    const [first] = backs().filter((f) => !teachers.includes(f));
+    assert.match(first, /^[0-9a-f]{32}_back\.png$/);
     const css = (await read(ana, 'mural', 'giveXMLBack.php', { typeObj: 'back', folderG: 'Ana' })).cssStyle;
-    assert.equal(css, 'background-image:url(../plexonWorkFiles/mural/Ana/back/fondo__1___x__png_back.png)|' +
+    assert.equal(css, `background-image:url(../plexonWorkFiles/mural/Ana/back/${first})|` +
                       'background-color:#000000|background-position:top|background-repeat:repeat|');
-    assert.ok(fs.existsSync(b.file('Ana', 'back/fondo__1___x__png_back.png')));
-    // Inner dots too: Debian's Apache would hand a ".var" anywhere in the name to the type maps.
     await upload(ana, 'mural', { action: 'saveBack', folderG: 'Ana', position: 'top', repeat: 'repeat', color: '000000',
-                                 ischk: 'Y' }, {}, { field: 'imaxenBack', name: 'fondo.var.png', bytes: png, type: 'image/png' });
+                                 ischk: 'Y' }, {}, { field: 'imaxenBack', name: first, bytes: png, type: 'image/png' });
     // It replaces the first, which goes.
-    assert.deepEqual(fs.readdirSync(b.file('Ana', 'back')).filter((f) => f.startsWith('fondo')).sort(),
-                     ['fondo_var_png_back.png']);
-    const shown = await ana.request(`/poster/mural/plexonWorkFiles/mural/Ana/back/fondo_var_png_back.png`);
+    const [second] = backs().filter((f) => !teachers.includes(f));
+    assert.deepEqual(backs().filter((f) => !teachers.includes(f)), [second]);
+    assert.notEqual(second, first);
+    const shown = await ana.request(`/poster/mural/plexonWorkFiles/mural/Ana/back/${second}`);
     assert.equal(shown.headers.get('content-type'), 'image/png');
     assert.ok(await wellFormed(b.file('Ana', 'objects.xml')));
     assert.deepEqual(server.problems(), []);

@@ -10,7 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
-import { freezeClock } from '../harness.mjs';
+import { buildDir, freezeClock } from '../harness.mjs';
 import { phpPath } from '../php.mjs';
 import { clickAtItsPlace, serveSites as serveTypeSites, skipUnless } from './common.mjs';
 import { answered, boardPage as openBoard, dialogGone, dialogShown, dragBy, earlier } from './poster_site.mjs';
@@ -117,7 +117,8 @@ test('Ana places a text, a picture and an embed, moves, resizes and rotates them
     assert.equal(await ana.evaluate(() => window.__embedRan), undefined);
 
     // The picture: moved, resized and rotated with the handles, then cancelled: back as stored.
-    await ana.$eval('[id="002_Image"]', (e) => { e.style.left = '300px'; e.style.top = '120px'; });
+    // (Below the embed, which the board placed beside it.)
+    await ana.$eval('[id="002_Image"]', (e) => { e.style.left = '300px'; e.style.top = '240px'; });
     const first = await geometry(ana, '002_Image');
     await dragBy(ana, '[id="002_Image"]', 80, 40);
     let moved = await geometry(ana, '002_Image');
@@ -185,7 +186,6 @@ test('on the class board berto meets Ana\'s lock, takes over a lapsed one and se
     const b = classBoard(root);
     const ana = await boardPage(t, php, b.idOf('Ana'), 'Ana', 'an4pass');
     await placeText(ana, 'Primeiro');
-    // New texts start at one place: the first goes aside before the second comes.
     await dragBy(ana, '[id="001_Text"]', 300, 100);
     await answered(ana, 'saveXMLBack.php', () => clickAtItsPlace(ana, '#grava'));
     await placeText(ana, 'Para borrar');
@@ -201,11 +201,9 @@ test('on the class board berto meets Ana\'s lock, takes over a lapsed one and se
     await ana.reload();
     await ana.waitForFunction(() => typeof crearNuevoCanvas === 'function' && folderGroup !== '' && aObjects.length > 0);
     await clickAtItsPlace(berto, '[id="001_Text"]');
-    const message = await berto.evaluate(() => {
-        const plain = (s) => $('<textarea>').html(s).val();
-        return { shown: $('#errorOpen').text(), expected: ` ${plain(posterTexts.Edit1)} -> Ana ${plain(posterTexts.Edit8)}`,
-                 visible: getComputedStyle(document.getElementById('errorOpen')).visibility, selected };
-    });
+    const message = await berto.evaluate(() => ({
+        shown: $('#errorOpen').text(), expected: `\u26A0 ${posterTexts.lockHeld.split('%1').join('Ana Díaz')}`,
+        visible: getComputedStyle(document.getElementById('errorOpen')).visibility, selected }));
     assert.equal(message.shown, message.expected);
     assert.deepEqual([message.visible, message.selected], ['visible', null]);
     await berto.clock.runFor(9900);
@@ -251,6 +249,74 @@ test('on the class board berto meets Ana\'s lock, takes over a lapsed one and se
     await berto.clock.runFor(10000);
     await berto.evaluate(() => true);
     assert.deepEqual(asked, ['list'], 'an unchanged board asks only for the list');
+    assert.deepEqual([...ana.errors, ...berto.errors], []);
+    assert.deepEqual(php.problems(), []);
+});
+
+// Whether two boxes of the page overlap.
+const overlap = (a, b) => a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+const hitAtItsPlace = (page, selector) => page.$eval(selector, (e) => {
+    const r = e.getBoundingClientRect(), h = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+    return h === e || e.contains(h);
+});
+
+test('two pupils\' new texts land apart; Ana\'s own locks from a browser that ended let her in, and berto is told it is she who holds them', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const b = classBoard(root);
+    // berto's page does not refresh: what he adds goes where the board has room, known or not to him.
+    const berto = await boardPage(t, php, b.idOf('berto'), 'berto', 'b3rto', { clock: true });
+    const own = { viewport: { width: 1280, height: 800 } };
+    let ana = await boardPage(t, php, b.idOf('Ana'), 'Ana', 'an4pass', own);
+    assert.equal(await placeText(ana, 'Primeiro de Ana'), '1');
+    assert.equal(await placeText(berto, 'Primeiro de Berto'), '2');
+    assert.equal(await placeText(ana, 'Segundo de Ana'), '3');
+    await berto.evaluate(() => cargaElementos());
+    await berto.waitForSelector('[id="003_Text"]');
+    const texts = ['001_Text', '002_Text', '003_Text'];
+    const boxes = await Promise.all(texts.map((id) => box(berto, `[id="${id}"]`)));
+    for (let i = 0; i < boxes.length; i++) {
+        assert.ok(await hitAtItsPlace(berto, `[id="${texts[i]}"]`), `${texts[i]} is covered`);
+        for (let j = i + 1; j < boxes.length; j++)
+            assert.ok(!overlap(boxes[i], boxes[j]), `${texts[i]} and ${texts[j]} overlap`);
+    }
+    fs.mkdirSync(path.join(buildDir, 'test-shots'), { recursive: true });
+    await berto.screenshot({ path: path.join(buildDir, 'test-shots', 'poster-new-texts.png') });
+
+    // Ana opens the Background form and her browser ends; at her next login she selects her
+    // text, and that browser ends too: both locks are hers.
+    await clickAtItsPlace(ana, '#bNewBackGround');
+    await dialogShown(ana);
+    // The dialog's foot: Cancel and OK apart, each its own button.
+    const [cancel, ok] = [await box(ana, '#b_closelib'), await box(ana, '#b_oklib')];
+    assert.ok(ok.x - (cancel.x + cancel.w) >= 6, `${JSON.stringify([cancel, ok])}`);
+    await ana.screenshot({ path: path.join(buildDir, 'test-shots', 'poster-dialog-foot.png') });
+    await ana.context().close();
+    ana = await boardPage(t, php, b.idOf('Ana'), 'Ana', 'an4pass', own);
+    await answered(ana, 'openEditXML.php', () => clickAtItsPlace(ana, '[id="001_Text"]'));
+    await ana.context().close();
+    assert.deepEqual([b.object(0).usrOpen, b.object(1).usrOpen], ['Ana', 'Ana']);
+
+    // berto is refused on both, told by name who holds them.
+    const told = await berto.evaluate(() => `\u26A0 ${posterTexts.lockHeld.split('%1').join('Ana Díaz')}`);
+    for (const target of ['[id="001_Text"]', '#bNewBackGround']) {
+        await clickAtItsPlace(berto, target);
+        assert.equal(await berto.textContent('#errorOpen'), told, target);
+        assert.deepEqual([await berto.evaluate(() => selected), await berto.$('.jsPanel')], [null, null], target);
+    }
+    // Ana, logged in again, goes on with both at once.
+    ana = await boardPage(t, php, b.idOf('Ana'), 'Ana', 'an4pass', own);
+    await clickAtItsPlace(ana, '#bNewBackGround');
+    await dialogShown(ana);
+    assert.equal(await ana.isVisible('#errorOpen'), false);
+    await answered(ana, 'saveXMLBack.php', () => clickAtItsPlace(ana, '#b_closelib'));
+    await dialogGone(ana);
+    await answered(ana, 'openEditXML.php', () => clickAtItsPlace(ana, '[id="001_Text"]'));
+    assert.equal(await ana.evaluate(() => selected && selected.id), '001_Text');
+    assert.equal(await ana.isVisible('#errorOpen'), false);
+    // The text dialog names the rotation by its whole word.
+    await clickAtItsPlace(ana, '#edita');
+    await dialogShown(ana);
+    assert.equal(await ana.textContent('label[for="xiro"]'), 'Rotation');
     assert.deepEqual([...ana.errors, ...berto.errors], []);
     assert.deepEqual(php.problems(), []);
 });

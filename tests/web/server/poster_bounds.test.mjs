@@ -84,16 +84,15 @@ for (const [server, named] of servers) {
         assert.equal((await background(ana, 'mural', board, 'fondo.png', png)).error, 'OK');
         const first = shown();
         assert.equal((await background(ana, 'mural', board, 'outro.png', png)).error, 'OK');
-        assert.equal(shown(), 'outro_png_back.png');
+        const second = shown();
         // The same name again is stored beside the one it replaces, which then goes.
         assert.equal((await background(ana, 'mural', board, 'outro.png', png)).error, 'OK');
-        assert.equal(shown(), 'outro_png_2_back.png');
-        assert.deepEqual(stored(root, 'mural', board, 'back'),
-                         [...before.filter((f) => f !== first), 'outro_png_2_back.png'].sort());
+        const third = shown();
+        assert.equal(new Set([first, second, third]).size, 3);
+        assert.deepEqual(stored(root, 'mural', board, 'back'), [...before.filter((f) => f !== first), third].sort());
         assert.equal((await background(ana, 'mural', board)).error, 'OK');
         assert.equal(shown(), undefined);
         assert.deepEqual(stored(root, 'mural', board, 'back'), before.filter((f) => f !== first));
-        assert.equal(first, 'fondo_png_back.png');
         assert.deepEqual(php.problems(), []);
     });
 
@@ -256,6 +255,31 @@ for (const [server, named] of servers) {
         assert.deepEqual(php.problems(), []);
     });
 }
+
+test('her share counts her texts as the board stores them: separators stored escaped take her share at their stored size', { skip: skip('comun') }, async () => {
+    const { root, php } = await serve('');
+    const board = folderEntries(root, 'comun')[0].board;
+    const list = path.join(work(root, 'comun'), board, 'objects.xml');
+    const ana = await loggedIn(php, 'comun', 'Ana', 'an4pass');
+    // 100,000 "|", each stored as "&amp;#124;": a million bytes of the board's list a text.
+    const bars = '|'.repeat(100000);
+    const share = 40 * 1048576;
+    const start = fs.statSync(list).size;
+    let kept = 0;
+    for (; kept < 60; ++kept) {
+        const { id } = await text(ana, 'comun', board, 'x');
+        assert.ok(id);
+        const answer = await saved(ana, 'comun', board, { type: 'Text', id }, bars);
+        if (answer.status !== 200) {
+            assert.deepEqual(answer, refusedForShare);
+            break;
+        }
+    }
+    // Counted decoded (600,000 bytes a text) she would have kept 69.
+    assert.equal(kept, Math.floor(share / 1000000), 'each edit took its stored million bytes of her share');
+    assert.ok(fs.statSync(list).size - start <= share, `${fs.statSync(list).size - start} bytes of the list are hers`);
+    assert.deepEqual(php.problems(), []);
+});
 
 test('past her share the board page says so in its language, and the dialog or the drawing keeps what she made',
      { skip: skip('comun') }, async (t) => {

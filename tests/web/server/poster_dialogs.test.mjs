@@ -51,7 +51,8 @@ test('the background, properties, sound, video and embed dialogs store what the 
     assert.equal(await ana.isVisible('#imaxenBack'), false);
     await clickAtItsPlace(berto, '#bNewBackGround');
     assert.equal(await berto.$('.jsPanel'), null);
-    assert.match(await berto.textContent('#errorOpen'), /-> Ana /);
+    assert.equal(await berto.textContent('#errorOpen'),
+                 `\u26A0 ${(await berto.evaluate(() => posterTexts.lockHeld)).split('%1').join('Ana Díaz')}`);
     await berto.clock.runFor(10100);
     assert.equal(await berto.$eval('#errorOpen', (e) => getComputedStyle(e).visibility), 'hidden');
 
@@ -70,14 +71,15 @@ test('the background, properties, sound, video and embed dialogs store what the 
     await dialogGone(ana);
     await ana.waitForFunction(() => getComputedStyle(document.getElementById('pizarra')).backgroundImage !== 'none');
     const back = objects()[0];
-    assert.equal(back.css, `background-image:url(../plexonWorkFiles/${site}/${board}/back/fondo_png_back.png)|` +
+    const backName = back.css.match(/\/back\/([0-9a-f]{32}_back\.png)\)/)[1];
+    assert.equal(back.css, `background-image:url(../plexonWorkFiles/${site}/${board}/back/${backName})|` +
                            'background-color:#336699|background-position:center|background-repeat:no-repeat|');
     assert.deepEqual([back.isOpen, back.usrOpen], ['N', '-'], 'closing the dialog frees the lock');
-    assert.deepEqual(await boardBackground(ana), { name: 'fondo_png_back.png', status: 200, size: [200, 100] });
+    assert.deepEqual(await boardBackground(ana), { name: backName, status: 200, size: [200, 100] });
     assert.equal(await ana.$eval('#pizarra', (e) => getComputedStyle(e).backgroundColor), 'rgb(51, 102, 153)');
     await berto.clock.runFor(10000);
     await berto.waitForFunction(() => getComputedStyle(document.getElementById('pizarra')).backgroundImage !== 'none');
-    assert.equal((await boardBackground(berto)).name, 'fondo_png_back.png');
+    assert.equal((await boardBackground(berto)).name, backName);
 
     // The dialog again, its lists at their first entries: the box ticked for the picture there;
     // unticked, the board has none, on
@@ -174,12 +176,12 @@ test('the background, properties, sound, video and embed dialogs store what the 
     await pressOk(ana, 'plexonPosterBack.php');
     await dialogGone(ana);
     await ana.waitForSelector('[id="002_Video"]');
-    const media = objects().slice(1).map((o) => [o.id, o.type, o.innerHtml.replace(/\d{14}/, 'T'), o.usr]);
-    assert.deepEqual(media, [['1', 'Audio', `../plexonWorkFiles/${site}/${board}/media/Ana_T.mp3`, 'Ana'],
-                             ['2', 'Video', `../plexonWorkFiles/${site}/${board}/media/Ana_T.webm`, 'Ana']]);
+    const media = objects().slice(1).map((o) => [o.id, o.type, o.innerHtml.replace(/[0-9a-f]{32}/, 'R'), o.usr]);
+    assert.deepEqual(media, [['1', 'Audio', `../plexonWorkFiles/${site}/${board}/media/R.mp3`, 'Ana'],
+                             ['2', 'Video', `../plexonWorkFiles/${site}/${board}/media/R.webm`, 'Ana']]);
     for (const [o, name] of [[objects()[1], 'tone.mp3'], [objects()[2], 'clip.webm']])
         assert.ok(fs.readFileSync(path.join(work(root, site), board, 'media', path.basename(o.innerHtml))).equals(fixture(name)), name);
-    assert.equal(fs.readdirSync(path.join(work(root, site), board, 'media')).filter((n) => /^Ana_/.test(n)).length, 2,
+    assert.equal(fs.readdirSync(path.join(work(root, site), board, 'media')).filter((n) => /^[0-9a-f]{32}\./.test(n)).length, 2,
                  'the refused video left no file');
 
     // An embed: nothing allowed in it is refused and the dialog stays; a frame is kept, its script not.

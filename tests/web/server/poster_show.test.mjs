@@ -21,10 +21,10 @@ async function fillBoards(server) {
     const ana = await loggedIn(server, site, 'Ana', 'an4pass');
     const place = async (client, board, numId, css) =>
         change(client, site, 'saveXMLBack.php', { typeSave: 'actNewText', folderG: board, numId, css, url: '', txt: '', comen: '', alter: '' });
-    await change(ana, site, 'saveXMLBack.php', {
-        typeSave: 'saveNewText', folderG: 'Ana', url: 'https://example.org/ola',
-        css: 'left:40px|top:30px|width:230px|height:70px|font-size:20px|z-index:11|',
-        txt: `Ola <b>clase</b> ~ e | fin ${hostileTitle}` });
+    const text = { folderG: 'Ana', url: 'https://example.org/ola', txt: `Ola <b>clase</b> ~ e | fin ${hostileTitle}`,
+                   css: 'left:40px|top:30px|width:230px|height:70px|font-size:20px|z-index:11|' };
+    const { id } = await change(ana, site, 'saveXMLBack.php', { typeSave: 'saveNewText', ...text });
+    await change(ana, site, 'saveXMLBack.php', { typeSave: 'actNewText', numId: id, comen: '', alter: '', ...text });
     const photo = await upload(ana, site, { action: 'saveImage' },
         { folderG: 'Ana', anchoOriginal: '600', anchoThumb: '120', comentaImaxen: `Foto ~ <da> ${hostileTitle}`, altImaxen: 'foto', urlImaxen: '' },
         { field: 'imaxen', bytes: await picture(300, 200), type: 'image/png', name: 'foto.png' });
@@ -116,7 +116,7 @@ test('a visitor sees every listed board as its pupils left it, opens pictures, l
     // A picture opens its large copy over the board; a click on it closes it. A drawing opens itself.
     await clickAtItsPlace(page, '[id="002_Image"]', { scroll: true });
     await page.waitForFunction(() => document.getElementById('IMG_show')?.naturalWidth > 0);
-    assert.match(await page.getAttribute('#IMG_show', 'src'), /^plexonWorkFiles\/grupos\/Ana\/img\/original\/Ana_\d{14}\.png$/);
+    assert.match(await page.getAttribute('#IMG_show', 'src'), /^plexonWorkFiles\/grupos\/Ana\/img\/original\/[0-9a-f]{32}\.png$/);
     assert.equal(await page.$eval('#IMG_show', (i) => i.naturalWidth), 600);
     await clickAtItsPlace(page, '#cloneNewImgShow');
     assert.equal(await page.locator('#cloneNewImgShow').count(), 0);
@@ -136,7 +136,7 @@ test('a visitor sees every listed board as its pupils left it, opens pictures, l
     // The sound plays in a player beside it; a second click closes it.
     await clickAtItsPlace(page, '[id="003_Audio"]', { scroll: true });
     assert.equal(await page.getAttribute('#player audio source', 'type'), 'audio/mpeg');
-    assert.match(await plays(page, '#player audio'), /\/plexonWorkFiles\/grupos\/Ana\/media\/Ana_\d{14}\.mp3$/);
+    assert.match(await plays(page, '#player audio'), /\/plexonWorkFiles\/grupos\/Ana\/media\/[0-9a-f]{32}\.mp3$/);
     await clickAtItsPlace(page, '[id="003_Audio"]', { scroll: true });
     assert.equal(await page.locator('#player').count(), 0);
     // The WebM video plays; near the board's corner the player stands back inside the board.
@@ -153,7 +153,9 @@ test('a visitor sees every listed board as its pupils left it, opens pictures, l
     // Its "javascript:" link was not kept: a click runs and opens nothing.
     await clickAtItsPlace(page, '[id="001_Text"]');
     assert.deepEqual([await page.evaluate(() => window.__z), page.context().pages().length], [undefined, 1]);
-    assert.deepEqual(await backgroundPicture(page, '#pizarraShow'), { name: 'fondo_png_back.png', status: 200, size: [200, 100] });
+    const shownBack = await backgroundPicture(page, '#pizarraShow');
+    assert.match(shownBack.name, /^[0-9a-f]{32}_back\.png$/);
+    assert.deepEqual({ ...shownBack, name: '' }, { name: '', status: 200, size: [200, 100] });
     await clickAtItsPlace(page, '#openJ2', { scroll: true });
     await page.waitForSelector('[id="006_Image"]');
     await page.waitForFunction(() => getComputedStyle(document.getElementById('pizarraShow')).backgroundColor === 'rgb(255, 255, 238)');

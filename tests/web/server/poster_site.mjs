@@ -65,9 +65,9 @@ export async function runPhp(folder, code) {
 }
 
 // The board page of `user` on `site`, reached as a pupil does: the opener with the board's id,
-// the users site's login form.
-export async function boardPage(t, server, site, num, user, password, { clock = false } = {}) {
-    const page = await openSitePage(t, server.url(`poster/${site}/php/openPoster.php?num=${num}`), { clock });
+// the users site's login form (in a browser of its own with contextOptions, to be ended).
+export async function boardPage(t, server, site, num, user, password, { clock = false, ...contextOptions } = {}) {
+    const page = await openSitePage(t, server.url(`poster/${site}/php/openPoster.php?num=${num}`), { clock, ...contextOptions });
     await submitLogin(page, user, password);
     await page.waitForURL(/introDatos\.php/);
     await page.waitForFunction(() => typeof crearNuevoCanvas === 'function' && folderGroup !== '' && aObjects.length > 0);

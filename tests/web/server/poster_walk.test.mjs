@@ -76,7 +76,7 @@ test('Ana fills her group\'s board, berto moves her text after her lock, carla i
     await answered(ana, 'openEditXML.php', () => clickAtItsPlace(ana, '[id="001_Text"]'));
     assert.equal(objects()[1].usrOpen, 'Ana');
     await clickAtItsPlace(berto, '[id="001_Text"]');
-    assert.match(await berto.textContent('#errorOpen'), /-> Ana /);
+    assert.match(await berto.textContent('#errorOpen'), /^\u26A0 Ana Díaz /);
     assert.equal(await berto.evaluate(() => selected), null);
     await berto.clock.runFor(10100);
     const now = await berto.evaluate(async () => (await (await fetch('plexonPosterXML.php?typeFunc=giveMeDate')).json()).servDate);
@@ -106,7 +106,7 @@ test('Ana fills her group\'s board, berto moves her text after her lock, carla i
                      ['001_Text', '002_Image', '003_Image', '004_Audio']);
     assert.equal(await visitor.textContent('[id="001_Text"]'), 'Ola, grupo');
     await clickAtItsPlace(visitor, '[id="004_Audio"]', { scroll: true });
-    assert.match(await plays(visitor, '#player audio'), new RegExp(`/plexonWorkFiles/${site}/${board}/media/Ana_\\d{14}\\.mp3$`));
+    assert.match(await plays(visitor, '#player audio'), new RegExp(`/plexonWorkFiles/${site}/${board}/media/[0-9a-f]{32}\\.mp3$`));
     await clickAtItsPlace(visitor, `#openJ${entry('carla').id}`, { scroll: true });
     await visitor.waitForFunction(() => !document.querySelector('#pizarraShow [id="001_Text"]'));
     assert.deepEqual((await backgroundPicture(visitor, '#pizarraShow')).size, [400, 230]);

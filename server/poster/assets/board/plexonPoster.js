@@ -239,6 +239,8 @@ function newText(textAdd, isNew, refused) {
         success: function (data) { answer = data; }, error: function (request) { answer = request.responseJSON || null; } });
     if (answer && answer.id) {
         element.attr("id", three(answer.id) + "_Text");
+        // Where the board placed it: over no other object.
+        aplyStyle(element.attr("id"), answer.css);
         showStoredText(element);
         aObjects.splice(aObjects.length - 1, 0, String(answer.id));
         aDate.splice(aDate.length - 1, 0, answer.vDate);
@@ -315,7 +317,7 @@ function pressObject(element) {
         if (lock.isOpen != "N" && lock.isOpen !== "") {
             editOnTime(lock.dtOpen);
             if (seguir) {
-                lockMessage(lock.usrOpen);
+                lockMessage(lock.nameOpen);
                 adiante = false;
             }
         }

@@ -247,8 +247,9 @@ function upload(url, form, extra, done) {
         success: function (answer) { done(answer); }, error: function (request) { done(request.responseJSON || null); } });
 }
 
+// Who holds the lock, by her name, and that the pupil can go on once she has finished.
 function lockMessage(holder) {
-    $("#errorOpen").html("<p> " + posterTexts.Edit1 + " -> " + escapeText(holder) + " " + posterTexts.Edit8 + "</p>")
+    $("#errorOpen").empty().append($("<p>").text("\u26A0 " + posterTexts.lockHeld.split("%1").join(holder)))
         .css("visibility", "visible");
     InitializeTimer();
 }
@@ -260,7 +261,7 @@ function crearNuevoBack() {
         success: function (data) { lock = data; } });
     if (lock && lock.isOpen == "Y") {
         editOnTime(lock.dtOpen);
-        if (seguir) { lockMessage(lock.usrOpen); return; }
+        if (seguir) { lockMessage(lock.nameOpen); return; }
     }
     $.post("plexonPosterBack.php", { folderG: folderGroup, typeObj: "0" });
     var hasPicture = $("#pizarra").css("background-image") != "none";
