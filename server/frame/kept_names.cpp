@@ -75,6 +75,11 @@ QString ProjectIdentity()
     return RandomToken();
 }
 
+QString UserIdentity()
+{
+    return RandomToken();
+}
+
 qint64 RecordNumberNow()
 {
     return QDateTime::currentMSecsSinceEpoch();

@@ -47,6 +47,10 @@ QString ProposedPassword(int length);
 // A users project's own identity, drawn once when its editor is made and saved in the project
 // file (the published site's record names it).
 QString ProjectIdentity();
+// A user's identity in a users site (32 lower-case hexadecimal digits), drawn once when the teacher
+// adds her and kept in the project and in every published list: a login given to someone new is
+// another person to every site.
+QString UserIdentity();
 // The clock's milliseconds since 1970, which number records in the order they were made.
 qint64 RecordNumberNow();
 // The time of a publication (the program's clock), for what is named or dated after it: a

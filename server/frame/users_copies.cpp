@@ -244,12 +244,25 @@ const UsersCopyKind *kindOf(const QString &copy)
     return nullptr;
 }
 
-QSet<QString> listedLogins(const QString &usersFolder)
+// The logins a list holds, each with its identity (empty in a list written before users had one).
+using Listed = QHash<QString, QString>;
+
+Listed listedIn(const QString &file)
 {
-    QSet<QString> listed;
-    for (const UserEntry &entry : ReadUserList(UserListFile(usersFolder)))
-        listed.insert(entry.login);
+    Listed listed;
+    for (const UserEntry &entry : ReadUserList(file))
+        listed.insert(entry.login, entry.identity);
     return listed;
+}
+
+Listed listedLogins(const QString &usersFolder)
+{
+    return listedIn(UserListFile(usersFolder));
+}
+
+QString copyListFile(const QString &copy, const QString &usersFolder)
+{
+    return QDir::cleanPath(copy) + QLatin1Char('/') + siteName(usersFolder) + QStringLiteral(".php");
 }
 
 // The logins a copy lets in now: those of its user list, or its kind's.
@@ -258,14 +271,14 @@ QStringList loginsOf(const QString &copy, const QString &usersFolder)
     if (const UsersCopyKind *kind = kindOf(copy))
         return kind->logins ? kind->logins(copy) : QStringList();
     QStringList logins;
-    for (const UserEntry &entry : ReadUserList(copy + QLatin1Char('/') + siteName(usersFolder) + QStringLiteral(".php")))
+    for (const UserEntry &entry : ReadUserList(copyListFile(copy, usersFolder)))
         logins << entry.login;
     return logins;
 }
 
 // The logins of a copy that the users site no longer lists, or that it released since the copy
 // took its list (released: listed again, now for someone else).
-QStringList droppedOf(const QStringList &logins, const QSet<QString> &listed, const QStringList &released)
+QStringList droppedOf(const QStringList &logins, const Listed &listed, const QStringList &released)
 {
     QStringList dropped;
     for (const QString &login : logins)
@@ -306,14 +319,29 @@ QStringList releasedSince(const UsersCopiesRecord &record, qint64 taken)
     return logins;
 }
 
-QStringList droppedFrom(const QString &copy, const QString &usersFolder, const QSet<QString> &listed,
+// The logins a copy lets in that its update drops: those the users site no longer lists, and those
+// it gives to another identity than the copy's list does. A login of the same identity in both
+// lists stays; where either has no identity for it (a list written before users had one, or a
+// copy of another kind), a login the users site released since the copy took its list is dropped.
+QStringList droppedFrom(const QString &copy, const QString &usersFolder, const Listed &listed,
                         const UsersCopiesRecord &record)
 {
-    return droppedOf(loginsOf(copy, usersFolder), listed, releasedSince(record, takenNumber(copy)));
+    const Listed held = kindOf(copy) ? Listed() : listedIn(copyListFile(copy, usersFolder));
+    const QStringList released = releasedSince(record, takenNumber(copy));
+    QStringList dropped;
+    for (const QString &login : loginsOf(copy, usersFolder)) {
+        const QString was = held.value(login);
+        const QString now = listed.value(login);
+        const bool compared = !was.isEmpty() && !now.isEmpty();
+        if ((!listed.contains(login) || (compared ? was != now : released.contains(login))) &&
+            !dropped.contains(login))
+            dropped << login;
+    }
+    return dropped;
 }
 
 // The dropped logins that the users site lists again, now for someone else.
-QStringList givenAgain(const QStringList &dropped, const QSet<QString> &listed)
+QStringList givenAgain(const QStringList &dropped, const Listed &listed)
 {
     QStringList again;
     for (const QString &login : dropped)
@@ -461,9 +489,9 @@ UsersCopiesRecord ReadUsersCopiesRecord(const QString &usersFolder)
             record.keys << parts[1];
         else if (parts.size() == 3 && parts[0] == QLatin1String("site"))
             record.sites.append({parts[1], parts[2]});
-        else if (parts.size() == 3 && parts[0] == QLatin1String("released") && parts[1].toLongLong() > 0 &&
-                 !parts[2].isEmpty())
-            record.released.append({parts[1].toLongLong(), parts[2]});
+        else if ((parts.size() == 3 || parts.size() == 4) && parts[0] == QLatin1String("released") &&
+                 parts[1].toLongLong() > 0 && !parts[2].isEmpty())
+            record.released.append({parts[1].toLongLong(), parts[2], parts.value(3)});
         else if (parts.size() == 3 && parts[0] == QLatin1String("declined") && !parts[2].isEmpty())
             record.declined.append({parts[1].toLongLong(), parts[2]});
     }
@@ -480,14 +508,15 @@ bool WriteUsersCopiesRecord(const QString &usersFolder, const UsersCopiesRecord 
     for (const UsersCopiesRecord::Site &site : record.sites)
         lines << QStringLiteral("site\t") + site.relative + QLatin1Char('\t') + site.absolute;
     for (const UsersCopiesRecord::Released &entry : record.released)
-        lines << QStringLiteral("released\t") + QString::number(entry.number) + QLatin1Char('\t') + entry.login;
+        lines << QStringLiteral("released\t") + QString::number(entry.number) + QLatin1Char('\t') + entry.login +
+                     (entry.identity.isEmpty() ? QString() : QLatin1Char('\t') + entry.identity);
     for (const UsersCopiesRecord::Declined &entry : record.declined)
         lines << QStringLiteral("declined\t") + QString::number(entry.number) + QLatin1Char('\t') + entry.copy;
     return formkit::writeLines(UsersCopiesFile(usersFolder), lines);
 }
 
 bool KeepUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record, const QString &project,
-                           const QStringList &released, const QString &earlier)
+                           const QList<UsersCopiesRecord::Released> &released, const QString &earlier)
 {
     const QString key = UsersSiteKey(usersFolder);
     if (key.isEmpty())
@@ -507,9 +536,9 @@ bool KeepUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record,
                          [](const UsersCopiesRecord::Released &a, const UsersCopiesRecord::Released &b) { return a.number < b.number; });
     }
     const qint64 number = std::max(RecordNumberNow(), lastReleased(record) + 1);
-    for (const QString &login : released)
-        if (!login.isEmpty())
-            record.released.append({number, login});
+    for (const UsersCopiesRecord::Released &entry : released)
+        if (!entry.login.isEmpty())
+            record.released.append({number, entry.login, entry.identity});
     return WriteUsersCopiesRecord(usersFolder, record);
 }
 
@@ -619,7 +648,7 @@ namespace {
 // the users site no longer lists or released since the copy took its list (for a kind that
 // cannot tell its logins, every login released since).
 QStringList forgottenAtPublication(const HeldForgetList &held, const UsersCopiesRecord &record,
-                                   const QSet<QString> &listed, bool knowsLogins)
+                                   const Listed &listed, bool knowsLogins)
 {
     const QStringList released = releasedSince(record, held.taken);
     return knowsLogins ? droppedOf(held.logins, listed, released) : released;
@@ -641,7 +670,7 @@ std::optional<HeldForgetLists> HoldForgetLists(const QString &site, const QStrin
     const QString top = cleanFolder(site);
     const bool behindUsers = !usersFolder.trimmed().isEmpty() && IsUsersSiteFolder(usersFolder);
     const UsersCopiesRecord record = behindUsers ? ReadUsersCopiesRecord(usersFolder) : UsersCopiesRecord();
-    const QSet<QString> listed = behindUsers ? listedLogins(usersFolder) : QSet<QString>();
+    const Listed listed = behindUsers ? listedLogins(usersFolder) : Listed();
     QStringList forgotten;
     bool deletes = false;
     std::optional<bool> storesForget;
@@ -701,7 +730,7 @@ void RememberUsersCopies(const QString &site, const QString &usersFolder, const 
         record.keys << fingerprint(key);
     const QString folder = cleanFolder(site);
     const QString name = siteName(usersFolder);
-    const QSet<QString> listed = listedLogins(usersFolder);
+    const Listed listed = listedLogins(usersFolder);
     for (const HeldForgetList &list : held) {
         const QString copy = QDir::cleanPath(folder + QLatin1Char('/') + list.copy);
         if (!heldOf(list, usersFolder, record) || !QFileInfo(copy + QLatin1Char('/') + name + QStringLiteral("_lib.php")).isFile())
@@ -802,7 +831,7 @@ QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &use
 {
     QStringList failed;
     QSet<QString> updated;
-    const QSet<QString> listed = listedLogins(usersFolder);
+    const Listed listed = listedLogins(usersFolder);
     const UsersCopiesRecord record = ReadUsersCopiesRecord(usersFolder);
     for (const UsersCopy &copy : copies) {
         try {
@@ -858,7 +887,7 @@ QString sitesText(const QList<UsersCopy> &copies)
 // is that list byte for byte (a copy of another kind: the list it took last is), its login library
 // sets the site's time zone, and no login the users site dropped or released since the copy took
 // its list still logs in to it.
-bool isCurrent(const UsersCopy &copy, const QString &usersFolder, const QSet<QString> &listed,
+bool isCurrent(const UsersCopy &copy, const QString &usersFolder, const Listed &listed,
                const UsersCopiesRecord &record)
 {
     if (const UsersCopyKind *kind = kindOf(copy.folder)) {
@@ -869,34 +898,51 @@ bool isCurrent(const UsersCopy &copy, const QString &usersFolder, const QSet<QSt
         });
         return !keepsReleased && takenList(copy.folder) == listFingerprint(usersFolder);
     }
-    QFile held(copy.folder + QLatin1Char('/') + siteName(usersFolder) + QStringLiteral(".php"));
+    QFile held(copyListFile(copy.folder, usersFolder));
     QFile now(UserListFile(usersFolder));
     if (!held.open(QIODevice::ReadOnly) || !now.open(QIODevice::ReadOnly) || held.readAll() != now.readAll())
         return false;
     return !zoneDiffers(copy.folder, usersFolder) && droppedFrom(copy.folder, usersFolder, listed, record).isEmpty();
 }
 
+// The users copies drop, as the teacher knows them: each by her full name in a copy's list (the
+// person who loses) and her login; the login alone where no copy's list names her (a copy of
+// another kind keeps none).
+QString peopleText(const QStringList &logins, const QHash<QString, QString> &names)
+{
+    QStringList people;
+    for (const QString &login : logins)
+        people << (names.value(login).isEmpty() ? login : names.value(login) + QStringLiteral(" (") + login + QLatin1Char(')'));
+    return listedText(people);
+}
+
 // The question ends with who will no longer log in to the copies (the users their copies let in
 // that the users site no longer lists), whose login went to someone else (who starts empty there)
-// and what their kinds delete; on yes, and on a second yes when a kind deletes what those users
-// stored there, the copies are brought up to date. A no to the second leaves every copy as it was,
-// and says so.
+// and what their kinds delete, each person by her name and login; on yes, and on a second yes when
+// a kind deletes what those users stored there, the copies are brought up to date. A no to the
+// second leaves every copy as it was, and says so. When the update takes nothing from anyone,
+// whenNoneLoses is asked, or with none (nothing to choose) the copies are brought up to date
+// unasked.
 bool offerUpdate(const QList<UsersCopy> &copies, const QString &usersFolder, const QString &whenNoneLoses,
                  QString question)
 {
-    const QSet<QString> listed = listedLogins(usersFolder);
+    const Listed listed = listedLogins(usersFolder);
     const UsersCopiesRecord record = ReadUsersCopiesRecord(usersFolder);
     QStringList losing;
     QStringList givenAnew;
     QStringList deleting;
     QStringList notes;
     QHash<QString, bool> forgetting;
+    QHash<QString, QString> names;
     for (const UsersCopy &copy : copies) {
         const UsersCopyKind *kind = kindOf(copy.folder);
         const QStringList dropped = droppedFrom(copy.folder, usersFolder, listed, record);
         if (!forgetting.contains(copy.site))
             forgetting.insert(copy.site, forgetsDropped(copy.site));
         const bool deletes = kind ? !kind->questionKey.isEmpty() : forgetting.value(copy.site);
+        for (const UserEntry &entry : ReadUserList(copyListFile(copy.folder, usersFolder)))
+            if (dropped.contains(entry.login) && names.value(entry.login).isEmpty())
+                names.insert(entry.login, entry.name.trimmed());
         for (const QString &login : dropped) {
             QStringList &named = listed.contains(login) ? givenAnew : losing;
             if (!named.contains(login))
@@ -915,17 +961,18 @@ bool offerUpdate(const QList<UsersCopy> &copies, const QString &usersFolder, con
             if (!notes.contains(note))
                 notes << note;
     }
-    if (losing.isEmpty() && givenAnew.isEmpty())
+    const bool noneLoses = losing.isEmpty() && givenAnew.isEmpty();
+    if (noneLoses)
         question = whenNoneLoses;
     if (!losing.isEmpty())
-        question += QLatin1Char(' ') + filled("UsuCopiasSenAcceso", listedText(losing));
+        question += QLatin1Char(' ') + filled("UsuCopiasSenAcceso", peopleText(losing, names));
     if (!givenAnew.isEmpty())
-        question += QLatin1Char(' ') + filled("UsuCopiasDeNovo", listedText(givenAnew));
+        question += QLatin1Char(' ') + filled("UsuCopiasDeNovo", peopleText(givenAnew, names));
     for (const QString &note : notes)
         question += QLatin1Char(' ') + note;
-    if (!formkit::dialogs().confirmDiscarding(question))
+    if ((!noneLoses || !whenNoneLoses.isEmpty()) && !formkit::dialogs().confirmDiscarding(question))
         return false;
-    if (!deleting.isEmpty() && !formkit::dialogs().confirmDiscarding(filled("UsuCopiasBorrarDatos", listedText(deleting)))) {
+    if (!deleting.isEmpty() && !formkit::dialogs().confirmDiscarding(filled("UsuCopiasBorrarDatos", peopleText(deleting, names)))) {
         formkit::dialogs().information(shell::UiText(QStringLiteral("UsuCopiasNadaActualizado")));
         return false;
     }
@@ -959,14 +1006,14 @@ void declineUpdate(const QList<UsersCopy> &copies, const QString &usersFolder)
 bool OfferToUpdateUsersCopies(const QString &usersFolder)
 {
     // Only the copies behind the list being published are asked about and named.
-    const QSet<QString> listed = listedLogins(usersFolder);
+    const Listed listed = listedLogins(usersFolder);
     const UsersCopiesRecord record = ReadUsersCopiesRecord(usersFolder);
     QList<UsersCopy> behind;
     for (const UsersCopy &copy : FoundUsersCopies(usersFolder))
         if (!isCurrent(copy, usersFolder, listed, record))
             behind << copy;
-    if (behind.isEmpty() || offerUpdate(behind, usersFolder, filled("UsuCopiasActualizar", sitesText(behind)),
-                                        filled("UsuCopiasActualizarSen", sitesText(behind))))
+    if (behind.isEmpty() ||
+        offerUpdate(behind, usersFolder, {}, filled("UsuCopiasActualizarSen", sitesText(behind))))
         return true;
     declineUpdate(behind, usersFolder);
     return false;

@@ -80,11 +80,13 @@ struct UsersCopiesRecord
         QString absolute;
     };
     QList<Site> sites;
-    // The logins the users site released, each under the number of the publication that did.
+    // The logins the users site released, each under the number of the publication that did and
+    // with the identity of the user who held it (empty where the list it replaced had none).
     struct Released
     {
         qint64 number = 0;
         QString login;
+        QString identity;
     };
     QList<Released> released;
     // The copies whose update the teacher declined, each by the token of its N_taken.php, with the
@@ -101,11 +103,11 @@ UsersCopiesRecord ReadUsersCopiesRecord(const QString &usersFolder);
 bool WriteUsersCopiesRecord(const QString &usersFolder, const UsersCopiesRecord &record);
 // The record taken before a publication of the users site replaces its folder, written back into
 // the new one with the new site key among the known ones and project as the one that published,
-// the logins this publication released numbered after every earlier release (those the record of
-// the folder the project published to before holds come along, since that folder's copies may
-// follow this one). False when it cannot be written.
+// the logins this publication released (their numbers aside) numbered after every earlier release
+// (those the record of the folder the project published to before holds come along, since that
+// folder's copies may follow this one). False when it cannot be written.
 bool KeepUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record, const QString &project,
-                           const QStringList &released = {}, const QString &earlier = {});
+                           const QList<UsersCopiesRecord::Released> &released = {}, const QString &earlier = {});
 
 // The record of the users site at usersFolder as the line of text its project keeps of it: the
 // folder, the sites and the fingerprints of the keys their copies may hold.
@@ -202,18 +204,22 @@ void AddUsersCopyKind(UsersCopyKind kind);
 // Brings every copy's users up to date with the users site at usersFolder: a copy's user list is
 // replaced by the site's (the users it drops listed for its stores to forget), a copy of another
 // kind is updated its own way (told of the logins given again it lets in), and the copy's login
-// library takes the time zone of the site's; nothing else of the sites changes. A login the
-// users site released since the copy took its list is dropped and added anew. The copies that
-// could not be written, by their folders.
+// library takes the time zone of the site's; nothing else of the sites changes. A login whose
+// identity in the copy's list is another than the users site gives it is dropped and added anew
+// (its holder's data goes), one of the same identity stays whatever the record released; where a
+// list has no identity for it, a login the users site released since the copy took its list is
+// dropped and added anew. The copies that could not be written, by their folders.
 QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &usersFolder);
 
-// Run when the users site at usersFolder has been published: the sites whose copies it found that
-// do not let in just the users of the list published now (another list, time zone, or a login
-// dropped or released since that still logs in) are named in one question, with the users who
-// will no longer log in to them and the logins given to someone else, who start empty there; on
-// yes (and a second yes when a site deletes what those users stored) those copies are brought up
-// to date (a failure is said), and a no to the second says that nothing was. Nothing is asked
-// when every copy is current. False when the teacher said no.
+// Run when the users site at usersFolder has been published: the sites whose copies do not let in
+// just the users of the list published now (another list, time zone, or a login dropped or given
+// to someone else that still logs in) are brought up to date. Where that takes nothing from anyone
+// (users added, names, courses, passwords or the time zone changed) nothing is asked; else they
+// are named in one question (no by default), with the people, by name and login, who will no
+// longer log in to them and those whose login went to someone else, who starts empty there; on yes
+// (and a second yes when a site deletes what those people stored) those copies are brought up to
+// date (a failure is said), and a no to the second says that nothing was. False when the teacher
+// said no.
 bool OfferToUpdateUsersCopies(const QString &usersFolder);
 
 // Run when the users site of project has been published to usersFolder after its publication to

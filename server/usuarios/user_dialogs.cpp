@@ -5,6 +5,7 @@
 #include "formkit/services.h"
 #include "formkit/widgets.h"
 #include "server/frame/kept_names.h"
+#include "server/usuarios/users_site.h"
 #include "shell/language.h"
 #include "shell/paths.h"
 #include "usuarios_editor.h"
@@ -335,6 +336,7 @@ void PonUsuariosDialog::PalabraAceptarClick()
         records->setCell(0, n, QString::number(n));
         records->setCell(1, n, TablaDatos->cell(1, i));
         records->setCell(2, n, login);
+        records->setCell(PupilIdentityColumn, n, UserIdentity());
         QString password = TablaDatos->cell(P, i);
         if (password.trimmed().isEmpty()) {
             const QString number = TablaDatos->cell(0, i);

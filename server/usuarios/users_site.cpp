@@ -244,7 +244,8 @@ QList<UserEntry> UserEntries(const formkit::Form &form)
     const QString admin = text(form, "Edit2");
     if (!admin.isEmpty())
         entries.append({admin, text(form, "Edit3"), text(form, "Edit1"), QStringLiteral("-"),
-                        QStringLiteral("-"), QStringLiteral("admin"), QStringLiteral("admin"), {}});
+                        QStringLiteral("-"), QStringLiteral("admin"), QStringLiteral("admin"),
+                        text(form, CoordinatorIdentityField)});
     const auto *teachers = grid(form, "GridProfes");
     if (teachers) {
         for (int row = 1; row < teachers->rowCount(); ++row) {
@@ -252,7 +253,7 @@ QList<UserEntry> UserEntries(const formkit::Form &form)
                 continue;
             entries.append({teachers->cell(2, row), teachers->cell(3, row), teachers->cell(1, row),
                             QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("profe"),
-                            QStringLiteral("profe"), {}});
+                            QStringLiteral("profe"), teachers->cell(TeacherIdentityColumn, row)});
         }
     }
     // Every pupil record, whatever filter the pupils grid shows: a filter in
@@ -265,10 +266,32 @@ QList<UserEntry> UserEntries(const formkit::Form &form)
             entries.append({records->cell(2, row), records->cell(3, row), records->cell(1, row),
                             nameOfNumber(grid(form, "GridCursos"), records->cell(4, row)),
                             nameOfNumber(grid(form, "GridGrupos"), records->cell(5, row)),
-                            nameOfNumber(teachers, records->cell(6, row)), QStringLiteral("alu"), {}});
+                            nameOfNumber(teachers, records->cell(6, row)), QStringLiteral("alu"),
+                            records->cell(PupilIdentityColumn, row)});
         }
     }
     return entries;
+}
+
+void GiveUserIdentities(formkit::Form &form, const QList<UserEntry> &published)
+{
+    const auto identityFor = [&](const QString &login) {
+        for (const UserEntry &entry : published)
+            if (entry.login == login && !entry.identity.isEmpty())
+                return entry.identity;
+        return UserIdentity();
+    };
+    auto *coordinator = form.find<QLineEdit>(QString::fromLatin1(CoordinatorIdentityField));
+    if (const QString admin = text(form, "Edit2");
+        coordinator && !admin.isEmpty() && coordinator->text().isEmpty())
+        coordinator->setText(identityFor(admin));
+    const std::pair<const char *, int> grids[] = {{"GridProfes", TeacherIdentityColumn},
+                                                  {"GridUnions", PupilIdentityColumn}};
+    for (const auto &[name, column] : grids)
+        if (auto *table = grid(form, name))
+            for (int row = 1; row < table->rowCount(); ++row)
+                if (!table->cell(2, row).isEmpty() && table->cell(column, row).isEmpty())
+                    table->setCell(column, row, identityFor(table->cell(2, row)));
 }
 
 void WriteIndexAndParams(const formkit::Form &form, const QString &folder, const QString &dataKey)
@@ -673,6 +696,59 @@ void noteRecordInFile(formkit::Form &form)
     form.setProperty(RecordInFile, publicationRecord(form));
 }
 
+// The logins a publication releases, each with the identity it had where the replaced list (held)
+// gives one: a login the new list (listed) no longer holds or gives to another identity. A login
+// deleted in the editor since the last publication (removed) counts only where the replaced list
+// gives it no identity to compare it by (an older list, a list without it, or none: the folder was
+// deleted); where it gives one, the comparison says whether it was released already, so that a
+// project not saved after the publication that released it releases nothing again.
+QList<UsersCopiesRecord::Released> releasedLogins(const QList<UserEntry> &held,
+                                                  const QList<UserEntry> &listed,
+                                                  const QStringList &removed)
+{
+    const auto find = [](const QList<UserEntry> &entries, const QString &login) {
+        return std::find_if(entries.cbegin(), entries.cend(),
+                            [&](const UserEntry &entry) { return entry.login == login; });
+    };
+    QList<UsersCopiesRecord::Released> released;
+    const auto release = [&](const QString &login, const QString &identity) {
+        if (std::none_of(
+                released.cbegin(), released.cend(),
+                [&](const UsersCopiesRecord::Released &entry) { return entry.login == login; }))
+            released.append({0, login, identity});
+    };
+    for (const UserEntry &entry : held) {
+        const auto now = find(listed, entry.login);
+        if (now == listed.cend())
+            release(entry.login, entry.identity);
+        else if (!entry.identity.isEmpty() && !now->identity.isEmpty() &&
+                 now->identity != entry.identity)
+            release(entry.login, entry.identity);
+    }
+    for (const QString &login : removed) {
+        const auto before = find(held, login);
+        if (before == held.cend() || before->identity.isEmpty())
+            release(login, QString());
+    }
+    return released;
+}
+
+// The users of the site the project publishes over, when it is the project's own (its record names
+// the project, or no project); none otherwise.
+QList<UserEntry> ownPublishedUsers(const formkit::Form &form)
+{
+    const QString destination = text(form, "DirectorioGardar").trimmed();
+    if (destination.isEmpty() || SiteInitials(form).isEmpty())
+        return {};
+    const QString folder = QDir::cleanPath(destination + QLatin1Char('/') + SiteInitials(form));
+    if (!IsUsersSiteFolder(folder))
+        return {};
+    const QString recorded = ReadUsersCopiesRecord(folder).project;
+    if (!recorded.isEmpty() && recorded != text(form, "chivataProxecto"))
+        return {};
+    return ReadUserList(UserListFile(folder));
+}
+
 // A publication recorded what the project file does not hold yet (a site's record and the project
 // must agree whose site it is and where it was published, so that the next publication finds its
 // copies): the project is unsaved, and closing it asks to save.
@@ -715,8 +791,6 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         pagekit::ShowProgressPanel(form, false);
         return;
     }
-    if (!shell::ServerFolder.trimmed().isEmpty())
-        QDir().mkpath(shell::ServerFolder + QStringLiteral("/TempPlexon"));
     // The record of the sites that carry a copy of this one outlives the folder it replaces.
     UsersCopiesRecord copies =
         asked == shell::PublishMode::Folder ? ReadUsersCopiesRecord(target->shownFolder) : UsersCopiesRecord();
@@ -745,6 +819,9 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
                             QStringLiteral(".php"))
              : QList<UserEntry>();
     const PreviousSettings previous = ours ? ReadPreviousSettings(target->shownFolder, QString()) : PreviousSettings();
+    // A user the project holds without an identity yet is the one the replaced list names by her
+    // login; another project's users are other people.
+    GiveUserIdentities(form, ours ? heldUsers : QList<UserEntry>());
     const HeldLoginData logins = ours ? HoldLoginData(target->shownFolder) : HeldLoginData();
     const QString para = SiteInitials(form) + QStringLiteral("_para.php");
     static const QRegularExpression keyShape(QStringLiteral("[0-9A-Za-z]{16,128}"));
@@ -803,17 +880,10 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
     // Where the project published last: the sites made with a copy of that one follow only when told.
     auto *published = form.find<QLineEdit>(QStringLiteral("chivataPublicado"));
     const QString earlier = published ? published->text() : QString();
-    // The logins this publication releases: those it no longer lists and those deleted since the
-    // last one (listed again, they are someone else's now). The folder's record numbers them, so
-    // that every copy not brought up to date forgets them when it takes the list, whenever.
     auto *removed = form.find<QLineEdit>(QStringLiteral("chivataRetirados"));
-    QStringList released = removed ? removed->text().split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList();
-    QSet<QString> listed;
-    for (const UserEntry &entry : UserEntries(form))
-        listed.insert(entry.login);
-    for (const UserEntry &entry : heldUsers)
-        if (!listed.contains(entry.login) && !released.contains(entry.login))
-            released << entry.login;
+    const QList<UsersCopiesRecord::Released> released =
+        releasedLogins(heldUsers, UserEntries(form),
+                       removed ? removed->text().split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList());
     // What the folder's record lacks of the one the project kept (the folder deleted, or restored
     // from before a site was published) comes back from the sites themselves.
     TakeUsersCopiesList(copies, text(form, "chivataCopias"), folder, project);
@@ -821,18 +891,20 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         removed->clear();
     if (published)
         published->setText(QDir::cleanPath(folder));
-    markRecordUnsaved(form);
-    FinishPageGeneration(form, asked, PageFolder{target->outputFolder, target->pageName});
+    // Every question of the publication comes before it says it is done.
     OfferToUpdateUsersCopies(folder);
     if (!earlier.isEmpty())
         OfferToMoveUsersCopies(earlier, folder, project);
     if (auto *kept = form.find<QLineEdit>(QStringLiteral("chivataCopias")))
         kept->setText(UsersCopiesList(folder));
+    markRecordUnsaved(form);
+    FinishPageGeneration(form, asked, PageFolder{target->outputFolder, target->pageName});
 }
 
-void TakeProjectRecord(formkit::Form &form)
+namespace {
+
+void takeSiteRecord(formkit::Form &form)
 {
-    noteRecordInFile(form);
     auto *identity = form.find<QLineEdit>(QStringLiteral("chivataProxecto"));
     auto *published = form.find<QLineEdit>(QStringLiteral("chivataPublicado"));
     const QString destination = text(form, "DirectorioGardar").trimmed();
@@ -850,9 +922,21 @@ void TakeProjectRecord(formkit::Form &form)
         published->setText(folder);
 }
 
+} // namespace
+
+void TakeProjectRecord(formkit::Form &form)
+{
+    noteRecordInFile(form);
+    takeSiteRecord(form);
+    // Set by code: a fresh identity of a user never published is lost harmlessly unsaved, and one
+    // the published list gives is given again at the next opening.
+    GiveUserIdentities(form, ownPublishedUsers(form));
+}
+
 void SaveUsersProject(formkit::Form &form, const QString &saveAs)
 {
     giveIdentity(form);
+    GiveUserIdentities(form, ownPublishedUsers(form));
     const unsigned saves = shell::ProjectSaved.savedCount();
     SaveStatementProject(form, saveAs, QStringLiteral("imaUsu"));
     if (shell::ProjectSaved.savedCount() != saves)

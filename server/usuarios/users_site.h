@@ -47,6 +47,17 @@ bool IsRoleName(const QString &name);
 // the teachers of GridProfes and the pupils of GridAlumnos with a login name.
 QList<UserEntry> UserEntries(const formkit::Form &form);
 
+// Where the editor keeps each user's identity: a hidden column of the teachers' grid and of the
+// pupils' records, and a hidden field for the coordinator.
+inline constexpr int TeacherIdentityColumn = 4;
+inline constexpr int PupilIdentityColumn = 7;
+inline constexpr char CoordinatorIdentityField[] = "chivataIdentidade";
+
+// Gives every user of the editor without an identity one: the identity published gives her login
+// (the list of the users site the project publishes over), or else a fresh one. A project saved
+// before users had identities gains them so, the same ones at every opening once it has published.
+void GiveUserIdentities(formkit::Form &form, const QList<UserEntry> &published);
+
 // A bcrypt hash in PHP's password_hash format ("$2y$10$..."); empty when the
 // system's crypt library is not available (the site is then not generated).
 QString PasswordHash(const QString &password);

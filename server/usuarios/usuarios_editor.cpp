@@ -5,6 +5,7 @@
 #include "formkit/services.h"
 #include "formkit/widgets.h"
 #include "server/frame/editor_rows.h"
+#include "server/frame/kept_names.h"
 #include "server/frame/server_frame.h"
 #include "server/usuarios/users_site.h"
 #include "shell/activity_types.h"
@@ -65,6 +66,14 @@ void clearRow(formkit::StringGrid &grid, int row)
 {
     for (int col = 0; col < grid.colCount(); ++col)
         grid.setCell(col, row, QString());
+}
+
+// A user's identity, drawn when the entry is added: editing it later, its login included, keeps
+// it, and a login given again in a new entry is another person.
+void giveIdentity(formkit::StringGrid &grid, int column, int row)
+{
+    if (grid.cell(column, row).isEmpty())
+        grid.setCell(column, row, UserIdentity());
 }
 
 formkit::StringGrid *makeGrid(formkit::Form &form, const char *name, QWidget *parent, int cols,
@@ -442,6 +451,11 @@ void UsuariosEditor::revertNamed(Table table)
 void UsuariosEditor::Edit2Exit()
 {
     auto *field = edit(m_form, "Edit2");
+    // The coordinator removed takes her identity along; the next one typed is someone else.
+    if (auto *identity = edit(m_form, CoordinatorIdentityField); identity && field)
+        identity->setText(field->text().isEmpty()      ? QString()
+                          : identity->text().isEmpty() ? UserIdentity()
+                                                       : identity->text());
     if (!field || field->text().isEmpty())
         return;
     if (const QString listed = loginUsed(field->text(), QStringLiteral("Edit2"), -1);
@@ -514,6 +528,7 @@ bool UsuariosEditor::storeTeacher()
     if (m_teacherRow != -1) {
         for (int col = 1; col < 4; ++col)
             table->setCell(col, m_teacherRow, fields[col - 1]->text());
+        giveIdentity(*table, TeacherIdentityColumn, m_teacherRow);
         return true;
     }
     const int n = highestNumber(*table) + 1;
@@ -524,6 +539,7 @@ bool UsuariosEditor::storeTeacher()
     table->setCell(0, n, QString::number(n));
     for (int col = 1; col < 4; ++col)
         table->setCell(col, n, fields[col - 1]->text());
+    table->setCell(TeacherIdentityColumn, n, UserIdentity());
     for (QLineEdit *field : fields)
         field->clear();
     return true;
@@ -632,6 +648,7 @@ bool UsuariosEditor::storePupil()
                 records->setCell(col++, row,
                                  QString::number(list ? std::max(0, list->currentIndex()) : 0));
             }
+            giveIdentity(*records, PupilIdentityColumn, row);
         };
         if (const QString listed = loginUsed(login, QStringLiteral("GridUnions"), m_pupilRow);
             !listed.isEmpty()) {
@@ -958,8 +975,10 @@ void buildUsersTab(formkit::Form &form, UsuariosEditor *handlers, formkit::TabSh
     // Teachers.
     auto *teachers = addTab(form, "Profes", inner, QStringLiteral("Profes"));
     auto *teachersLayout = new QVBoxLayout(teachers);
-    auto *teacherGrid = makeGrid(form, "GridProfes", teachers, 4, 100, true);
+    auto *teacherGrid =
+        makeGrid(form, "GridProfes", teachers, TeacherIdentityColumn + 1, 100, true);
     fitColumns(teacherGrid);
+    teacherGrid->setColumnHidden(TeacherIdentityColumn, true);
     teachersLayout->addWidget(teacherGrid, 1);
     auto *teacherGroup = addGroup(form, "GroupProfe", teachers, QString());
     auto *teacherLine = groupLine(teachersLayout, teacherGroup);
@@ -1094,9 +1113,9 @@ void buildUsersTab(formkit::Form &form, UsuariosEditor *handlers, formkit::TabSh
     pupilLine->addWidget(pupilDelete);
     captionButtons(pupilAccept, pupilRevert, pupilDelete, "UsuBorraAlumno");
 
-    auto *records = makeGrid(form, "GridUnions", tab, 7, 200, false);
+    auto *records = makeGrid(form, "GridUnions", tab, PupilIdentityColumn + 1, 200, false);
     records->hide();
-    for (int col = 0; col < 7; ++col)
+    for (int col = 0; col < records->colCount(); ++col)
         records->setCell(col, 0, QStringLiteral("-"));
 
     // Passwords keep every character typed: the site checks them as typed.
@@ -1199,6 +1218,10 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
     auto *copies = makeEdit(form, "chivataCopias", content);
     copies->setReadOnly(true);
     copies->hide();
+    // The coordinator's identity, as the grids keep the teachers' and pupils' (GiveUserIdentities).
+    auto *coordinatorIdentity = makeEdit(form, CoordinatorIdentityField, content);
+    coordinatorIdentity->setReadOnly(true);
+    coordinatorIdentity->hide();
 
     // The look of the login page: each part's font, then its sizes, colours and shadow.
     EditorRows look(form, columns.right, QStringLiteral("GroupBox3"), QStringLiteral("Aspecto"));

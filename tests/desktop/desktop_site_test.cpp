@@ -581,10 +581,12 @@ TEST_F(DesktopRepublishTest, AFreedLoginListedAgainStartsEmpty)
     // Before anybody logs in, the users site lists an eva, and the desktop is published again.
     addPupil(QStringLiteral("Eva Nova"), QStringLiteral("eva"), QStringLiteral("ev4pass"), 1, 0, 0);
     {
-        // The folder replaced; the desktop's copy is left to its own publication below.
+        // The folder replaced; the desktop's copy, whom a pupil added takes nothing from, is
+        // brought up to date unasked.
         testsupport::DialogScript script;
-        script->answerYes().answerNo();
+        script->answerYes();
         server::GenerateUsersSite(users(), shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(testsupport::Ask::Confirm).size(), 1);
     }
     publishAgain({true});
     EXPECT_EQ(m_asked.value(0).text.contains(QStringLiteral("eva")), false);

@@ -536,11 +536,14 @@ if (!function_exists("fslogin_curdate_string")) {
     // compares what it lists with the users site's record of the logins it released: a copy
     // restored from a backup taken before a removal still lists them. The logins released after
     // its list was taken (or after the release it was left at, when the teacher declined its
-    // update) that it still lists; none when the record cannot be read, or is another users
-    // site's (it knows no key of this copy) or another project's.
+    // update) that it still lists, where it lists them for the identity released (or either
+    // identity is unknown); and, unless its update was declined, the logins the users site's list
+    // gives now to another identity than the copy's does (a backup restored after the record lost
+    // its releases). None when the record cannot be read, or is another users site's (it knows no
+    // key of this copy) or another project's.
     function fslogin_released_since()
     {
-        global $arquiUsr, $slogin_sitekey, $slogin_user;
+        global $arquiUsr, $slogin_sitekey, $slogin_user, $slogin_ident;
         $initials = basename((string)$arquiUsr, ".php");
         $taken = @file(__DIR__ . "/" . $initials . "_taken.php", FILE_IGNORE_NEW_LINES);
         if (!is_array($taken) || count($taken) < 3) {
@@ -561,10 +564,12 @@ if (!function_exists("fslogin_curdate_string")) {
             }
         }
         $record = false;
+        $users = "";
         foreach ($folders as $folder) {
             $real = $folder === "" ? false : @realpath($folder);
             if ($real !== false && $real !== __DIR__ && is_file($real . "/" . $initials . "_copies.php")) {
                 $record = @file($real . "/" . $initials . "_copies.php", FILE_IGNORE_NEW_LINES);
+                $users = $real . "/" . $initials . ".php";
                 break;
             }
         }
@@ -573,6 +578,7 @@ if (!function_exists("fslogin_curdate_string")) {
         }
         $key = hash("sha256", (string)$slogin_sitekey);
         $known = false;
+        $declined = false;
         $released = [];
         foreach ($record as $line) {
             $parts = explode("\t", (string)$line);
@@ -582,17 +588,94 @@ if (!function_exists("fslogin_curdate_string")) {
                 $known = true;
             } elseif (count($parts) === 3 && $parts[0] === "declined" && $token !== "" && $parts[2] === $token) {
                 $since = max($since, (int)$parts[1]);
-            } elseif (count($parts) === 3 && $parts[0] === "released") {
-                $released[] = [(int)$parts[1], $parts[2]];
+                $declined = true;
+            } elseif ((count($parts) === 3 || count($parts) === 4) && $parts[0] === "released") {
+                $released[] = [(int)$parts[1], $parts[2], (string)($parts[3] ?? "")];
             }
         }
+        if (!$known) {
+            return [];
+        }
+        // The copy's own identity of each login it lists.
+        $held = [];
+        foreach ($slogin_user as $n => $user) {
+            $held[(string)$user] = (string)($slogin_ident[$n] ?? "");
+        }
         $logins = [];
-        foreach ($released as [$number, $login]) {
-            if ($known && $number > $since && in_array($login, array_map("strval", $slogin_user), true)) {
+        foreach ($released as [$number, $login, $identity]) {
+            if ($number > $since && isset($held[$login])
+                && ($identity === "" || $held[$login] === "" || hash_equals($identity, $held[$login]))) {
                 $logins[$login] = true;
             }
         }
+        if (!$declined) {
+            $now = fslogin_read_users($users);
+            foreach ($now["slogin_user"] as $n => $user) {
+                $identity = (string)($now["slogin_ident"][$n] ?? "");
+                $login = (string)$user;
+                if ($identity !== "" && ($held[$login] ?? "") !== "" && !hash_equals($identity, $held[$login])) {
+                    $logins[$login] = true;
+                }
+            }
+        }
         return array_keys($logins);
+    }
+
+    // The site knows whose data it holds: its private data folder keeps the identity of every
+    // login it listed (owners.php, login => identity, one entry a listed login). Before the site
+    // serves, a login that its list now gives to another identity, or no longer holds, goes onto
+    // its list of users to forget (its stores forget what that login stored before they serve),
+    // and the record takes the list's identities; a login listed without one (a list written
+    // before users had one) is neither compared nor recorded. So a backup restored, a project not
+    // saved or a record lost never hands one user's data to another. Should the list of users to
+    // forget not be written, this request refuses the logins given to someone else.
+    function fslogin_owners_check()
+    {
+        global $slogin_user, $slogin_ident;
+        $folder = fslogin_data_folder();
+        $handle = $folder === "" ? false : @fopen($folder . "/owners.php", "c+");
+        if ($handle === false) {
+            return;
+        }
+        if (!flock($handle, LOCK_EX)) {
+            fclose($handle);
+            return;
+        }
+        $text = (string)stream_get_contents($handle);
+        $owners = json_decode((string)substr($text, (int)strpos($text, "\n") + 1), true);
+        $owners = is_array($owners) ? $owners : [];
+        $listed = [];
+        $now = [];
+        foreach ($slogin_user as $n => $user) {
+            $identity = (string)($slogin_ident[$n] ?? "");
+            $listed[(string)$user] = $identity;
+            if ($identity !== "") {
+                $now[(string)$user] = $identity;
+            }
+        }
+        $forgotten = [];
+        foreach ($owners as $login => $identity) {
+            $login = (string)$login;
+            if (!array_key_exists($login, $listed) || ($listed[$login] !== "" && $listed[$login] !== (string)$identity)) {
+                $forgotten[] = $login;
+            }
+        }
+        $written = $forgotten === [] || fslogin_list_forgotten($forgotten);
+        if ($written && $owners !== $now) {
+            rewind($handle);
+            ftruncate($handle, 0);
+            fwrite($handle, "<?php exit; ?>\n" . json_encode($now));
+            fflush($handle);
+        }
+        flock($handle, LOCK_UN);
+        fclose($handle);
+        if (!$written) {
+            foreach ($slogin_user as $n => $user) {
+                if (in_array((string)$user, $forgotten, true)) {
+                    unset($slogin_user[$n]);
+                }
+            }
+        }
     }
 
     // Forgets, before the copy serves anything, what the users site released since its list was
@@ -718,6 +801,7 @@ if (!function_exists("fslogin_curdate_string")) {
  "slogin_curs" => $slogin_curs, "slogin_grup" => $slogin_grup, "slogin_profe" => $slogin_profe,
  "slogin_role" => $slogin_role, "slogin_ident" => $slogin_ident] = fslogin_read_users(__DIR__ . "/" . $slogin_path . $arquiUsr);
 fslogin_catch_up();
+fslogin_owners_check();
 
 // Logging out changes the session, so it takes a POST from a page of this server.
 $slogin_logout = isset($_POST["logout"]) && $_POST["logout"] !== "" && fslogin_same_origin();

@@ -161,7 +161,7 @@ TEST(KeptNamesTest, NoPublishingCodeDrawsANameOutsideTheKeptNames)
     // The code that writes a site: the server types, the class desktop, the web space and the
     // packages (the page kit below them takes the time it stamps from its callers or the
     // program's clock, and names no store). A sound draw there that names no store goes through a
-    // routine of the kept names said for what it is (PasswordSalt, PreviewName, ...).
+    // routine of the kept names said for what it is (PasswordSalt, PreviewName, UserIdentity, ...).
     const QStringList publishing = {QStringLiteral("server"), QStringLiteral("desktop"), QStringLiteral("webspace"),
                                     QStringLiteral("packages")};
     QStringList found;

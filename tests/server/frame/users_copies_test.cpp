@@ -57,6 +57,7 @@ protected:
         const QString project = server::ReadUsersCopiesRecord(aula).project;
         m_users.reset();
         fillClass();
+        samePeopleAs(aula);
         setText(users(), "chivataProxecto", project);
         return {aula, sala};
     }
@@ -75,13 +76,6 @@ protected:
         server::GenerateUsersSite(users(), shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(Ask::Error), QStringList());
         return script->texts(Ask::Confirm);
-    }
-    static QString question(const QStringList &sites)
-    {
-        QStringList shown;
-        for (const QString &site : sites)
-            shown << QDir::toNativeSeparators(site);
-        return shell::UiText(QStringLiteral("UsuCopiasActualizar")).replace(QStringLiteral("xxx"), shown.join(QStringLiteral(", ")));
     }
     static QString replacing(const QString &folder)
     {
@@ -108,12 +102,15 @@ TEST_F(UsersCopiesTest, TheRecordStaysWithTheUsersSiteAndNoCopyCarriesIt)
     if (servertest::phpAvailable())
         EXPECT_EQ(servertest::runPhp({server::UsersCopiesFile(aula)}), QString());
 
-    // Replaced by a publication of the users site, the folder keeps it (a new pupil puts both
-    // copies behind, and a no leaves them so).
+    // Replaced by a publication of the users site, the folder keeps it (a new pupil, who takes
+    // nothing from anyone, reaches both copies unasked).
     addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
-    EXPECT_EQ(publishAgain(out(), false), (QStringList{replacing(aula), question({sala, outra})}));
+    EXPECT_EQ(publishAgain(out(), std::nullopt), QStringList{replacing(aula)});
     ASSERT_EQ(server::ReadUsersCopiesRecord(aula).sites.size(), 2);
-    EXPECT_EQ(publishAgain(out(), false), (QStringList{replacing(aula), question({sala, outra})}));
+    for (const QString &site : {sala, outra})
+        EXPECT_EQ(list(site + QStringLiteral("/aula")), list(aula)) << site.toStdString();
+    EXPECT_EQ(publishAgain(out(), std::nullopt), QStringList{replacing(aula)});
+    EXPECT_EQ(server::ReadUsersCopiesRecord(aula).sites.size(), 2);
 }
 
 TEST_F(UsersCopiesTest, OnlyCopiesOfThisUsersSiteAreBroughtUpToDate)
@@ -134,9 +131,10 @@ TEST_F(UsersCopiesTest, OnlyCopiesOfThisUsersSiteAreBroughtUpToDate)
     const QString project = server::ReadUsersCopiesRecord(aula).project;
     m_users.reset();
     fillClass();
+    samePeopleAs(aula);
     setText(users(), "chivataProxecto", project);
     addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
-    EXPECT_EQ(publishAgain(out(QStringLiteral("a")), true).value(1), question({sala}));
+    EXPECT_EQ(publishAgain(out(QStringLiteral("a")), std::nullopt), QStringList{replacing(aula)});
     EXPECT_TRUE(list(aula).contains("\"dora\""));
     EXPECT_EQ(list(sala + QStringLiteral("/aula")), list(aula));
     EXPECT_EQ(list(sala + QStringLiteral("/extra/aula")), others);
@@ -229,13 +227,13 @@ TEST_F(UsersCopiesTest, CopiesOfEarlierPublicationsAreFoundAndKeysNoCopyHoldsAre
     const QString two = publishChat(aula, out(), QStringLiteral("two"));
     EXPECT_NE(server::UsersSiteKey(one + QStringLiteral("/aula")), server::UsersSiteKey(two + QStringLiteral("/aula")));
     addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
-    EXPECT_EQ(publishAgain(out(), true).value(1), question({one, two}));
+    EXPECT_EQ(publishAgain(out(), std::nullopt), QStringList{replacing(aula)});
     EXPECT_EQ(list(one + QStringLiteral("/aula")), list(aula));
     EXPECT_EQ(list(two + QStringLiteral("/aula")), list(aula));
 
     ASSERT_TRUE(QDir(one).removeRecursively());
     addPupil(QStringLiteral("Eva Mar"), QStringLiteral("eva"), QStringLiteral("3vapass"));
-    EXPECT_EQ(publishAgain(out(), true).value(1), question({two}));
+    EXPECT_EQ(publishAgain(out(), std::nullopt), QStringList{replacing(aula)});
     // The keys of two's copy and of the site as it is now.
     EXPECT_EQ(server::ReadUsersCopiesRecord(aula).keys.size(), 2);
     EXPECT_EQ(list(two + QStringLiteral("/aula")), list(aula));
@@ -253,7 +251,7 @@ TEST_F(UsersCopiesTest, ASiteIsFoundBesideItsMovedUsersSiteOrWhereItWasPublished
     ASSERT_TRUE(QDir().mkpath(out(QStringLiteral("moved"))));
     shell::CopyFolderContents(out(QStringLiteral("a")), out(QStringLiteral("moved")));
     const QString moved = out(QStringLiteral("moved/a"));
-    EXPECT_EQ(publishAgain(moved, true), (QStringList{replacing(moved + QStringLiteral("/aula")), question({moved + QStringLiteral("/sala")})}))
+    EXPECT_EQ(publishAgain(moved, std::nullopt), QStringList{replacing(moved + QStringLiteral("/aula"))})
         << "the sites left behind moved along: they are not offered";
     EXPECT_EQ(list(moved + QStringLiteral("/sala/aula")), list(moved + QStringLiteral("/aula")));
     EXPECT_EQ(list(sala + QStringLiteral("/aula")), first);
@@ -262,7 +260,9 @@ TEST_F(UsersCopiesTest, ASiteIsFoundBesideItsMovedUsersSiteOrWhereItWasPublished
     ASSERT_TRUE(QDir().mkpath(out(QStringLiteral("alone"))));
     shell::CopyFolderContents(aula, out(QStringLiteral("alone")));
     // (The site where it was published before is offered to follow it: a no leaves it.)
-    EXPECT_EQ(publishAgain(out(QStringLiteral("alone")), true, false).value(1), question({sala}));
+    EXPECT_EQ(publishAgain(out(QStringLiteral("alone")), std::nullopt, false).value(1),
+              shell::UiText(QStringLiteral("UsuCartafolAnterior")).replace(QStringLiteral("xxx"), QDir::toNativeSeparators(moved + QStringLiteral("/aula"))) +
+                  QLatin1Char(' ') + shell::UiText(QStringLiteral("UsuCopiasNonSeguen")).replace(QStringLiteral("xxx"), QDir::toNativeSeparators(moved + QStringLiteral("/sala"))));
     EXPECT_EQ(list(sala + QStringLiteral("/aula")), list(out(QStringLiteral("alone/aula"))));
 }
 
@@ -270,18 +270,18 @@ TEST_F(UsersCopiesTest, AUserDroppedIsNamedAndTheChatAsksAgainBeforeItForgetsHer
 {
     const auto [aula, sala] = chatOfAClassThatDropsDora();
     const QString losing = shell::UiText(QStringLiteral("UsuCopiasActualizarSen")).replace(QStringLiteral("xxx"), QDir::toNativeSeparators(sala)) +
-                           QLatin1Char(' ') + shell::UiText(QStringLiteral("UsuCopiasSenAcceso")).replace(QStringLiteral("xxx"), QStringLiteral("dora")) +
+                           QLatin1Char(' ') + shell::UiText(QStringLiteral("UsuCopiasSenAcceso")).replace(QStringLiteral("xxx"), QStringLiteral("Dora Rei (dora)")) +
                            QLatin1Char(' ') + shell::UiText(QStringLiteral("UsuCopiasEsquecen"));
     // The chat forgets the lines she wrote, so it says so and asks again.
     EXPECT_EQ(publishAgain(out(), true, true),
               (QStringList{replacing(aula), losing,
-                           shell::UiText(QStringLiteral("UsuCopiasBorrarDatos")).replace(QStringLiteral("xxx"), QStringLiteral("dora"))}));
+                           shell::UiText(QStringLiteral("UsuCopiasBorrarDatos")).replace(QStringLiteral("xxx"), QStringLiteral("Dora Rei (dora)"))}));
     EXPECT_EQ(list(sala + QStringLiteral("/aula")), list(aula));
     EXPECT_EQ(servertest::readText(sala + QStringLiteral("/aula/aula_forget.php")).section(QLatin1Char('\t'), 1), QStringLiteral("dora\n"));
-    // The copy's login library sets the zone the settings have now.
+    // The copy's login library sets the zone the settings have now, unasked.
     const QString zone = shell::TimeZone;
     shell::TimeZone = QStringLiteral("America/Lima");
-    EXPECT_EQ(publishAgain(out(), true).size(), 2);
+    EXPECT_EQ(publishAgain(out(), std::nullopt).size(), 1);
     EXPECT_TRUE(servertest::readText(sala + QStringLiteral("/aula/aula_lib.php")).contains(QStringLiteral("date_default_timezone_set(\"America/Lima\");")));
     shell::TimeZone = zone;
     EXPECT_EQ(servertest::phpLintFailures(sala), QStringList());
@@ -331,6 +331,9 @@ TEST_F(UsersCopiesTest, ASiteTakingTheListAfterANoForgetsWhomTheUsersSiteRelease
     const auto [aula, sala] = chatOfAClassThatDropsDora();
     // Ana's login deleted and listed again before this publication: someone else's now.
     setText(users(), "chivataRetirados", QStringLiteral("Ana"));
+    for (int row = 1; row < grid("GridUnions").rowCount(); ++row)
+        if (grid("GridUnions").cell(2, row) == QLatin1String("Ana"))
+            grid("GridUnions").setCell(server::PupilIdentityColumn, row, QString(32, QLatin1Char('a')));
     EXPECT_EQ(publishAgain(out(), false).size(), 2);
     EXPECT_EQ(users().find<QLineEdit>(QStringLiteral("chivataRetirados"))->text(), QString());
     QStringList released;

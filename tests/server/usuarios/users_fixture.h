@@ -192,6 +192,18 @@ public:
                  0, 2);
     }
 
+    // The users of the editor are the people the users site at usersFolder lists, as the project
+    // file that published it keeps them: each takes the identity published for her login.
+    void samePeopleAs(const QString &usersFolder)
+    {
+        setText(users(), server::CoordinatorIdentityField, QString());
+        for (const auto &[name, column] : {std::pair{"GridProfes", server::TeacherIdentityColumn},
+                                           std::pair{"GridUnions", server::PupilIdentityColumn}})
+            for (int row = 1; row < grid(name).rowCount(); ++row)
+                grid(name).setCell(column, row, QString());
+        server::GiveUserIdentities(users(), server::ReadUserList(server::UserListFile(usersFolder)));
+    }
+
     // Thirty more pupils of course 1A, "alu01" to "alu30" with the passwords "clave01" to
     // "clave30", for the tests of many pupils at once; but the one whose login is except.
     void addClassOfThirty(const QString &except = {})

@@ -242,6 +242,23 @@ TEST_F(UsersSiteTest, PublishingChecksFolderAndNameAndAsksBeforeReplacingASite)
     EXPECT_TRUE(server::IsUsersSiteFolder(site));
 }
 
+// Published into the local server's folder, the users site leaves nothing there but itself: the
+// previews' folder is made by a preview alone.
+TEST_F(UsersSiteTest, APublicationLeavesNoEmptyPreviewFolderOnTheServer)
+{
+    fillClass();
+    shell::ServerFolder = out(QStringLiteral("www"));
+    shell::ServerHost = QStringLiteral("localhost:8080");
+    ASSERT_TRUE(QDir().mkpath(shell::ServerFolder));
+    const QString site = publishUsers(QStringLiteral("aula"), shell::ServerFolder);
+    EXPECT_EQ(QDir(shell::ServerFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("aula")});
+    EXPECT_TRUE(server::IsUsersSiteFolder(site));
+    DialogScript script;
+    server::GenerateUsersSite(users(), shell::PublishMode::Preview);
+    EXPECT_TRUE(QFileInfo(shell::ServerFolder + QStringLiteral("/TempPlexon/xestUsr/index.php")).isFile());
+}
+
 TEST_F(UsersSiteTest, EverySessionIsBoundToOneSiteByAFreshKey)
 {
     fillClass();

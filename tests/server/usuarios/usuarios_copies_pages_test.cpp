@@ -116,6 +116,15 @@ protected:
         ASSERT_EQ(teacher->currentText(), QStringLiteral("Luis Pena"));
         click("SpeedButton6");
     }
+    // The teacher marta/m4rta, through the teachers' edit group.
+    void addTeacherMarta()
+    {
+        openUsersTab(0);
+        type("NomeCoProfe", QStringLiteral("Marta Souto"));
+        type("NomeUsuProfe", QStringLiteral("marta"));
+        type("ContraProfe", QStringLiteral("m4rta"));
+        click("PalabraAceptar");
+    }
     // The pupil of that login picked in the pupils grid and deleted with its button, the question
     // answered yes.
     void removePupil(const QString &login)
@@ -386,8 +395,9 @@ protected:
         return script->texts(Ask::Confirm);
     }
     // Her project file aula.plx in into as a version that kept nothing of its publications saved
-    // it, naming folder as its publish folder when given.
-    static void asSavedByAnEarlierVersion(const QString &into, const QString &folder = {})
+    // it, naming folder as its publish folder when given; with identities, as one that kept them
+    // and nothing else (its grids without their identity column).
+    static void asSavedByAnEarlierVersion(const QString &into, const QString &folder = {}, bool identities = false)
     {
         const QString file = into + QStringLiteral("/aula.plx");
         QTemporaryDir unpacked;
@@ -402,9 +412,20 @@ protected:
         }
         const QString settings = unpacked.filePath(QStringLiteral("parametros.cfg"));
         QList<QByteArray> lines = testsupport::readFile(settings).split('\n');
-        lines.removeIf([](const QByteArray &line) {
+        lines.removeIf([identities](const QByteArray &line) {
+            if (identities)
+                return line.startsWith("chivataIdentidade#");
             return line.startsWith("chivataProxecto#") || line.startsWith("chivataPublicado#") || line.startsWith("chivataRetirados#");
         });
+        for (QByteArray &line : lines)
+            for (const auto &[grid, columns] : {std::pair{QByteArray("GridProfes#"), server::TeacherIdentityColumn},
+                                                std::pair{QByteArray("GridUnions#"), server::PupilIdentityColumn}})
+                if (identities && line.startsWith(grid)) {
+                    qsizetype end = 0;
+                    for (int column = 0; column < columns; ++column)
+                        end = line.indexOf('}', end) + 1;
+                    line = line.left(end) + '@' + (line.endsWith('\r') ? "\r" : "");
+                }
         for (QByteArray &line : lines)
             if (!folder.isEmpty() && line.startsWith("DirectorioGardar#"))
                 line = "DirectorioGardar#" + folder.toUtf8() + '@' + (line.endsWith('\r') ? "\r" : "");
@@ -546,13 +567,17 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
     qsizetype expected = 2;
     if (step == QLatin1String("relist") || step == QLatin1String("relistUnpublished")) {
         // Carla removed and her login given again, with a publication between or none: she is
-        // dropped all the same, and the question before her data goes is asked. With her removal
-        // taken by the other copies, the class desktop, which has not imported it, is the one site
-        // that still lets her in and forgets her.
+        // dropped all the same, and the question before her data goes is asked.
+        // With her removal published first, dora, added again to a project not saved after the
+        // publication that listed her, is someone else to the sites now (and a class desktop that
+        // has not imported carla's removal yet still lets her in, named by her login alone: it
+        // keeps no list of names).
         asked = giveCarlasLoginAgain(into);
         expected = 3;
-        EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), {},
-                                                 QStringLiteral("carla")));
+        if (step == QLatin1String("relist"))
+            EXPECT_TRUE(asked.value(1).contains(text("UsuCopiasDeNovo", QStringLiteral("Dora Rei (dora)")).chopped(1))) << asked.value(1).toStdString();
+        else
+            EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), {}, QStringLiteral("Carla Vidal (carla)")));
     } else if (step == QLatin1String("sites")) {
         // Carla removed and her login given to Carlos, the copies updated; then, before any page
         // is visited, the file exchange, the wall, the package and the web space published again
@@ -572,7 +597,7 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         addPupil(QStringLiteral("Carlos Pino"), QStringLiteral("carla"), QStringLiteral("c4rlos"));
         asked = publishUsers(into, {true, false});
         choose("Gardar");
-        EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), {}, QStringLiteral("carla")));
+        EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), {}, QStringLiteral("Carla Vidal (carla)")));
     } else if (step == QLatin1String("declinedSites")) {
         // Then the file exchange, the wall, the package, the web space and the class desktop
         // published again from their editors: each takes the list with Carlos and asks before it
@@ -633,12 +658,51 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         // folder, updating the copies.
         asked = publishIntoDeletedFolder(into);
         expected = 2;
+    } else if (step == QLatin1String("givenAgainSaved")) {
+        // Carla removed and her login given to Carlos, the project saved, then published with the
+        // copies updated and what carla stored deleted; not saved after.
+        openClassProject(into);
+        removePupil(QStringLiteral("carla"));
+        addPupil(QStringLiteral("Carlos Pino"), QStringLiteral("carla"), QStringLiteral("c4rlos"));
+        choose("Gardar");
+        asked = publishUsers(into, {true, true, true});
+        expected = 3;
+    } else if (step == QLatin1String("staleUnchanged")) {
+        // The file saved before that publication opened by a fresh program and published
+        // unchanged, every question answered with the default: carla's release, done already, is
+        // done no more.
+        const qsizetype released = server::ReadUsersCopiesRecord(into + QStringLiteral("/aula")).released.size();
+        openClassProject(into);
+        EXPECT_EQ(editor().find<QLineEdit>(QStringLiteral("chivataRetirados"))->text(), QStringLiteral("carla"));
+        chooseFolder("DirectorioGardar", into);
+        testsupport::DialogScript script;
+        script->answerYes();
+        choose("PubAct");
+        EXPECT_EQ(script->texts(Ask::Error), QStringList());
+        asked = script->texts(Ask::Confirm);
+        expected = 1;
+        EXPECT_EQ(server::ReadUsersCopiesRecord(into + QStringLiteral("/aula")).released.size(), released);
+    } else if (step == QLatin1String("deletedOnly")) {
+        // The users site's folder deleted and her saved project published into it again: the
+        // copies, whom it takes nothing from, are brought up to date unasked.
+        EXPECT_TRUE(QDir(into + QStringLiteral("/aula")).removeRecursively());
+        openClassProject(into);
+        asked = publishUsers(into, {});
+        expected = 0;
+    } else if (step == QLatin1String("teacherAdded")) {
+        // A fresh program opens her project, a teacher is added in the editor and the users site
+        // published: "replace?" answered yes, and that is the publication's one question.
+        openClassProject(into);
+        addTeacherMarta();
+        asked = publishUsers(into, {true});
+        expected = 1;
     } else if (step == QLatin1String("twoMore")) {
-        // dora and eva added, the copies updated, her project saved.
+        // dora and eva added, the copies updated unasked, her project saved.
         openClassProject(into);
         addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
         addPupil(QStringLiteral("Eva Mar"), QStringLiteral("eva"), QStringLiteral("3vapass"));
-        asked = publishUsers(into, {true, true});
+        asked = publishUsers(into, {true});
+        expected = 1;
         choose("Gardar");
     } else if (step == QLatin1String("twoRemoved")) {
         // Then carla and dora removed, the copies updated and what they stored deleted.
@@ -661,7 +725,7 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
     ASSERT_TRUE(QDir().mkpath(into));
     publishClass(into);
     const std::map<QString, QByteArray> before = sitesFiles(into);
-    const QString question = losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), QStringLiteral("carla"));
+    const QString question = losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), QStringLiteral("Carla Vidal (carla)"));
 
     const QStringList asked = publishUsersAgain(into, false);
     ASSERT_EQ(asked.size(), 2);
@@ -671,7 +735,7 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
 
     EXPECT_EQ(publishUsersAgain(into, true),
               (QStringList{testsupport::ReplacingQuestion(into + QStringLiteral("/aula"), false), question,
-                           text("UsuCopiasBorrarDatos", QStringLiteral("carla"))}));
+                           text("UsuCopiasBorrarDatos", QStringLiteral("Carla Vidal (carla)"))}));
     const std::map<QString, QByteArray> after = sitesFiles(into);
     const QByteArray list = testsupport::readFile(into + QStringLiteral("/aula/aula.php"));
     QStringList changed;
@@ -722,7 +786,7 @@ TEST_F(UsersCopiesPagesTest, ALoginDeletedAndListedAgainBeforeThePublicationIsDr
     // A no changes nothing of the sites; the users site's folder keeps her login as released
     // (the project no longer needs to), for every copy that takes the list later. Carla's login
     // still logs in, for Carlos: it is named as given to someone else.
-    const QString question = losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), {}, QStringLiteral("carla"));
+    const QString question = losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), {}, QStringLiteral("Carla Vidal (carla)"));
     EXPECT_EQ(publishUsers(into, {true, false}).value(1), question);
     EXPECT_TRUE(sitesFiles(into) == before);
     EXPECT_EQ(editor().find<QLineEdit>(QStringLiteral("chivataRetirados"))->text(), QString());
@@ -731,7 +795,7 @@ TEST_F(UsersCopiesPagesTest, ALoginDeletedAndListedAgainBeforeThePublicationIsDr
     EXPECT_EQ(released.first().login, QStringLiteral("carla"));
     EXPECT_EQ(publishUsers(into, {true, true, true}),
               (QStringList{testsupport::ReplacingQuestion(into + QStringLiteral("/aula"), false), question,
-                           text("UsuCopiasBorrarDatos", QStringLiteral("carla"))}));
+                           text("UsuCopiasBorrarDatos", QStringLiteral("Carla Vidal (carla)"))}));
     for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa", "poster/taboleiro"})
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^<\\?php exit; \\?>\n[0-9]+\tcarla\n$"))
                         .match(servertest::readText(into + QLatin1Char('/') + QLatin1String(site) + QStringLiteral("/aula/aula_forget.php")))
@@ -812,11 +876,9 @@ TEST_F(UsersCopiesPagesTest, PublishedToANewFolderTheClassSitesAreOfferedToFollo
     EXPECT_EQ(server::ReadUsersCopiesRecord(nova + QStringLiteral("/aula")).sites.size(), 12);
     EXPECT_TRUE(server::ReadUsersCopiesRecord(into + QStringLiteral("/aula")).sites.isEmpty());
 
-    // From then on they follow the new folder.
+    // From then on they follow the new folder (a pupil added, unasked).
     addPupil(QStringLiteral("Eva Mar"), QStringLiteral("eva"), QStringLiteral("3vapass"));
-    EXPECT_EQ(publishUsers(nova, {true, true}),
-              (QStringList{testsupport::ReplacingQuestion(nova + QStringLiteral("/aula"), false),
-                           text("UsuCopiasActualizar", sitesOf(into)) + QLatin1Char(' ') + text("UsuCopiasEscritorio")}));
+    EXPECT_EQ(publishUsers(nova, {true}), QStringList{testsupport::ReplacingQuestion(nova + QStringLiteral("/aula"), false)});
     EXPECT_TRUE(servertest::readText(into + QStringLiteral("/troca/aula/aula.php")).contains(QStringLiteral("\"eva\"")));
 
     // A no leaves them where they were, and says so again next time.
@@ -835,8 +897,8 @@ TEST_F(UsersCopiesPagesTest, PublishedIntoItsDeletedFolderTheUsersSiteFindsEvery
     ASSERT_TRUE(QDir().mkpath(into));
     publishClass(into);
     EXPECT_EQ(publishIntoDeletedFolder(into),
-              (QStringList{losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), QStringLiteral("carla")),
-                           text("UsuCopiasBorrarDatos", QStringLiteral("carla"))}));
+              (QStringList{losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), QStringLiteral("Carla Vidal (carla)")),
+                           text("UsuCopiasBorrarDatos", QStringLiteral("Carla Vidal (carla)"))}));
     const QByteArray list = testsupport::readFile(into + QStringLiteral("/aula/aula.php"));
     ASSERT_TRUE(list.contains("\"dora\"") && !list.contains("\"carla\""));
     for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces",
@@ -873,7 +935,8 @@ TEST_F(UsersCopiesPagesTest, TheZoneSavedInSettingsReachesTheNextPublicationAndT
     EXPECT_EQ(shell::TimeZone, QStringLiteral("Atlantic/Canary"));
 
     openClassProject(into);
-    publishUsers(into, {true, true});
+    // (The copies take the zone unasked.)
+    EXPECT_EQ(publishUsers(into, {true}).size(), 1);
     EXPECT_EQ(zoneOf(into), QStringLiteral("Atlantic/Canary"));
     // (The class desktop's copy sets none: its own scripts do.)
     for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa", "poster/taboleiro"})
@@ -909,6 +972,34 @@ TEST_F(UsersCopiesPagesTest, AProjectOfAnEarlierVersionIsTheProjectOfItsOwnSite)
     EXPECT_EQ(editor().find<QLineEdit>(QStringLiteral("chivataProxecto"))->text(), QString());
     EXPECT_EQ(publishUsers(into, {false}), QStringList{text("UsuOutroProxecto", QDir::toNativeSeparators(aula))});
     EXPECT_EQ(server::ReadUsersCopiesRecord(aula).project, identity);
+}
+
+// A project saved before users had identities gains, at opening, the ones its published list gives
+// their logins: the same at every opening, with the project left saved, and published unchanged it
+// releases no one and asks nothing of the copies.
+TEST_F(UsersCopiesPagesTest, AProjectWithoutIdentitiesTakesThoseItsSiteGivesItsUsers)
+{
+    const QString into = outside(QStringLiteral("identidades"));
+    ASSERT_TRUE(QDir().mkpath(into));
+    publishClass(into);
+    const QString aula = into + QStringLiteral("/aula");
+    asSavedByAnEarlierVersion(into, {}, true);
+    ASSERT_FALSE(savedValues(into + QStringLiteral("/aula.plx")).contains(QStringLiteral("chivataIdentidade#")));
+    const QList<server::UserEntry> published = server::ReadUserList(server::UserListFile(aula));
+    ASSERT_EQ(published.size(), 4);
+    for (const char *opening : {"first", "second"}) {
+        openClassProject(into);
+        const QList<server::UserEntry> held = server::UserEntries(editor());
+        ASSERT_EQ(held.size(), published.size()) << opening;
+        for (qsizetype n = 0; n < held.size(); ++n) {
+            EXPECT_EQ(held[n].login, published[n].login) << opening;
+            EXPECT_EQ(held[n].identity, published[n].identity) << opening << " " << held[n].login.toStdString();
+        }
+        EXPECT_EQ(shell::ProjectSaved, 1) << opening;
+    }
+    EXPECT_EQ(publishUsers(into, {true}), QStringList{testsupport::ReplacingQuestion(aula, false)});
+    EXPECT_TRUE(server::ReadUsersCopiesRecord(aula).released.isEmpty());
+    EXPECT_EQ(testsupport::readFile(server::UserListFile(aula)).count("slogin_ident"), 4);
 }
 
 // What a publication records reaches the project file. The class's folder moved (her project named
@@ -948,8 +1039,8 @@ TEST_F(UsersCopiesPagesTest, APublicationsRecordReachesTheProjectFileAndACopyOfI
 }
 
 // The copies are compared with the list being published: a teacher added reaches every copy at
-// the publication that adds her, and a publication that changes nothing asks nothing and changes
-// no site.
+// the publication that adds her, unasked (she takes nothing from anyone), and a publication that
+// changes nothing asks nothing and changes no site.
 TEST_F(UsersCopiesPagesTest, ATeacherAddedReachesTheCopiesAtThatPublicationAndAnUnchangedOneAsksNothing)
 {
     const QString into = outside(QStringLiteral("profe"));
@@ -957,14 +1048,8 @@ TEST_F(UsersCopiesPagesTest, ATeacherAddedReachesTheCopiesAtThatPublicationAndAn
     publishClass(into);
     const QString aula = into + QStringLiteral("/aula");
     openClassProject(into);
-    openUsersTab(0);
-    type("NomeCoProfe", QStringLiteral("Marta Souto"));
-    type("NomeUsuProfe", QStringLiteral("marta"));
-    type("ContraProfe", QStringLiteral("m4rta"));
-    click("PalabraAceptar");
-    EXPECT_EQ(publishUsers(into, {true, true}),
-              (QStringList{testsupport::ReplacingQuestion(aula, false),
-                           text("UsuCopiasActualizar", sitesOf(into)) + QLatin1Char(' ') + text("UsuCopiasEscritorio")}));
+    addTeacherMarta();
+    EXPECT_EQ(publishUsers(into, {true}), QStringList{testsupport::ReplacingQuestion(aula, false)});
     const QByteArray list = testsupport::readFile(aula + QStringLiteral("/aula.php"));
     ASSERT_TRUE(list.contains("\"marta\""));
     for (const char *site : {"troca", "paquete", "espazo", "mural", "debate", "mensaxes", "gravadora/voces", "charla", "timeline/historia", "enquisa", "poster/taboleiro"})
@@ -1005,9 +1090,9 @@ TEST_F(UsersCopiesPagesTest, ASiteRestoredBehindIsTheOneNamedWithWhoLosesAccessA
     ASSERT_NE(restored, testsupport::readFile(aula + QStringLiteral("/aula.php")));
     const QStringList asked{testsupport::ReplacingQuestion(aula, false),
                             text("UsuCopiasActualizarSen", QDir::toNativeSeparators(troca)) + QLatin1Char(' ') +
-                                text("UsuCopiasSenAcceso", QStringLiteral("Ana")) + QLatin1Char(' ') +
-                                text("UsuCopiasDeNovo", QStringLiteral("carla")) + QLatin1Char(' ') + text("UsuCopiasEsquecen"),
-                            text("UsuCopiasBorrarDatos", QStringLiteral("Ana, carla"))};
+                                text("UsuCopiasSenAcceso", QStringLiteral("Ana Diaz (Ana)")) + QLatin1Char(' ') +
+                                text("UsuCopiasDeNovo", QStringLiteral("Carla Vidal (carla)")) + QLatin1Char(' ') + text("UsuCopiasEsquecen"),
+                            text("UsuCopiasBorrarDatos", QStringLiteral("Ana Diaz (Ana), Carla Vidal (carla)"))};
     QStringList told;
     EXPECT_EQ(publishUsers(into, {true, true, false}, told), asked);
     EXPECT_TRUE(told.contains(text("UsuCopiasNadaActualizado"))) << told.join('|').toStdString();

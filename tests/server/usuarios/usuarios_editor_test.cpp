@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -123,6 +125,72 @@ TEST_F(UsuariosEditorTest, DeletingAReferenceRenumbersTheTableAndEveryPupilRecor
     EXPECT_EQ(shell::ProjectSaved, 1);
     EXPECT_EQ(script->texts(Ask::Confirm),
               QStringList{shell::UiText(QStringLiteral("MBorraT")) + QStringLiteral(" 2B?")});
+}
+
+// Who a user is, whatever her login: drawn when the entry is added, kept through every edit of
+// it, and another one for a login given again in a new entry.
+TEST_F(UsuariosEditorTest, AUsersIdentityIsDrawnWhenSheIsAddedAndKeptThroughHerEdits)
+{
+    fillClass();
+    const auto identity = [&](const char *name, const QString &login) {
+        const int column = QByteArray(name) == "GridProfes" ? server::TeacherIdentityColumn : server::PupilIdentityColumn;
+        for (int row = 1; row < grid(name).rowCount(); ++row)
+            if (grid(name).cell(2, row) == login)
+                return grid(name).cell(column, row);
+        return QStringLiteral("<none>");
+    };
+    auto *coordinator = users().find<QLineEdit>(QString::fromLatin1(server::CoordinatorIdentityField));
+    ASSERT_TRUE(coordinator);
+    handlers().Edit2Exit();
+    const QString coord = coordinator->text();
+    const QString luis = identity("GridProfes", QStringLiteral("luis"));
+    const QString ana = identity("GridUnions", QStringLiteral("Ana"));
+    const QString carla = identity("GridUnions", QStringLiteral("carla"));
+    static const QRegularExpression shape(QStringLiteral("^[0-9a-f]{32}$"));
+    QSet<QString> all;
+    for (const QString &drawn : {coord, luis, identity("GridProfes", QStringLiteral("marta")), ana,
+                                 identity("GridUnions", QStringLiteral("berto")), carla}) {
+        EXPECT_TRUE(shape.match(drawn).hasMatch()) << drawn.toStdString();
+        all.insert(drawn);
+    }
+    EXPECT_EQ(all.size(), 6) << "each user has her own";
+
+    // Edited, login and all, each keeps hers.
+    setText(users(), "Edit2", QStringLiteral("xefa"));
+    handlers().Edit2Exit();
+    EXPECT_EQ(coordinator->text(), coord);
+    select("GridProfes", 1);
+    handlers().GridProfesMouseUp();
+    setText(users(), "NomeCoProfe", QStringLiteral("Luis Pena Rei"));
+    setText(users(), "NomeUsuProfe", QStringLiteral("lpena"));
+    handlers().PalabraAceptarClick();
+    EXPECT_EQ(identity("GridProfes", QStringLiteral("lpena")), luis);
+    handlers().PageControl1Change();
+    select("GridAlumnos", 1);
+    handlers().GridAlumnosMouseUp();
+    setText(users(), "NomeUsuAlumnos", QStringLiteral("ana.diaz"));
+    handlers().SpeedButton6Click();
+    EXPECT_EQ(identity("GridUnions", QStringLiteral("ana.diaz")), ana);
+    EXPECT_EQ(server::UserEntries(users()).value(0).identity, coord);
+
+    // carla deleted and her login given to a new pupil: someone else. The coordinator cleared
+    // takes hers along.
+    select("GridAlumnos", 3);
+    {
+        DialogScript script;
+        script->answerYes();
+        users().find<QAbstractButton>(QStringLiteral("SpeedButton5"))->click();
+    }
+    addPupil(QStringLiteral("Carlos Pino"), QStringLiteral("carla"), QStringLiteral("c4rlos"));
+    EXPECT_TRUE(shape.match(identity("GridUnions", QStringLiteral("carla"))).hasMatch());
+    EXPECT_NE(identity("GridUnions", QStringLiteral("carla")), carla);
+    setText(users(), "Edit2", QString());
+    handlers().Edit2Exit();
+    EXPECT_EQ(coordinator->text(), QString());
+    setText(users(), "Edit2", QStringLiteral("coord"));
+    handlers().Edit2Exit();
+    EXPECT_TRUE(shape.match(coordinator->text()).hasMatch());
+    EXPECT_NE(coordinator->text(), coord);
 }
 
 TEST_F(UsuariosEditorTest, AnEditInProgressEndsWhenItsEntryIsDeleted)

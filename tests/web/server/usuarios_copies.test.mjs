@@ -612,3 +612,54 @@ test('a login locked by wrong passwords stays locked, and the owner\'s browser k
     }
     assert.deepEqual(php.problems(), []);
 });
+
+// A teacher added in the editor of a project a fresh program opened reaches every copy at the
+// publication that adds her, whose one question is whether to replace the users site.
+test('a teacher added reaches every copy at that publication, the messenger and the timeline too', { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
+    assert.deepEqual(await logsIn(php, 'marta', 'm4rta'), everywhere(false));
+    publishAgain(path.resolve(root), 'yes', 'teacherAdded');
+    assert.deepEqual(await logsIn(php, 'marta', 'm4rta'), everywhere(true), 'marta');
+    await onMessenger(php, 'marta', 'm4rta');
+    assert.equal(isLoginForm((await (await onTimeline(php, 'marta', 'm4rta')).request('/timeline/historia/php/introDatos.php')).text),
+                 false, 'the timeline');
+    assert.deepEqual(await logsIn(php, 'Ana', 'an4pass'), everywhere(true), 'Ana');
+    assert.deepEqual(php.problems(), []);
+});
+
+// Carla removed and her login given to Carlos, the project saved and published (yes to replacing,
+// to the copies' update and to deleting what carla stored); Carlos stores in the file exchange, the
+// recorder and the wall. The program closed without saving what the publication recorded, the
+// saved file opened again by a fresh program and published unchanged: nothing of his goes, and
+// carla logs in nowhere.
+test("a project not saved after the publication that gave carla's login to Carlos releases it no more: he keeps " +
+     'all he stored', { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
+    await upload(await onExchange(php, 'carla', 'c4rla'), 'diario-carla.txt', 'de carla', '1');
+    publishAgain(path.resolve(root), 'yes', 'givenAgainSaved');
+    const work = path.join(root, 'troca', 'plexonWorkFiles');
+    const named = (pattern) => filesBelow(work).filter((file) => pattern.test(file));
+    await upload(await onExchange(php, 'carla', 'c4rlos'), 'diario-carlos.txt', 'de Carlos', '1');
+    assert.deepEqual(named(/diario-carla/), [], 'her file');
+    assert.equal((await uploadRecording(await onRecorder(php, 'carla', 'c4rlos'), recording('Voz de Carlos'))).status, 200);
+    const note = { action: 'new', tit: 'Nota de Carlos', des: '', cBack: '#00ff00', cBorder: '#0000ff', type: '0', nameUser: '' };
+    assert.equal(JSON.parse((await onTheWall(await onWall(php, 'carla', 'c4rlos'), note)).text).status, 'Ok');
+    const wallWork = path.join(root, 'mural', 'plexonWorkFiles');
+    const his = () => ({
+        files: named(/diario-carlos/),
+        recordings: dataFolder(root).text().match(/<usr>carla<\/usr>/g) || [],
+        notes: filesBelow(wallWork).filter((file) => file.endsWith('carla.xml'))
+            .map((file) => fs.readFileSync(path.join(wallWork, file), 'utf8')).join('').match(/Nota de Carlos/g) || [],
+    });
+    const stored = his();
+    assert.ok(stored.files.length === 1 && stored.recordings.length === 1 && stored.notes.length === 1, JSON.stringify(stored));
+
+    publishAgain(path.resolve(root), 'yes', 'staleUnchanged');
+    await onExchange(php, 'carla', 'c4rlos');
+    assert.deepEqual((await jobs(new Client(php.origin))).map((job) => job.u).filter((u) => u === 'carla'), ['carla']);
+    await onWall(php, 'carla', 'c4rlos');
+    assert.deepEqual(his(), stored);
+    assert.deepEqual(await logsIn(php, 'carla', 'c4rla'), everywhere(false), 'the old carla');
+    assert.deepEqual(await logsIn(php, 'carla', 'c4rlos'), everywhere(true), 'Carlos');
+    assert.deepEqual(php.problems(), []);
+});

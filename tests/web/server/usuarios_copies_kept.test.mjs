@@ -132,8 +132,18 @@ test('a file exchange and a package restored from a backup taken before two pupi
     assert.deepEqual(php.problems(), []);
 });
 
-test("a file exchange whose update was declined, then published again from its editor, forgets the removed pupil " +
-     'when it is restored from a backup taken before', { skip }, async () => {
+// The file exchange restored from the backup, as a host's restore writes it.
+function restoreExchange(root, backup) {
+    fs.rmSync(path.join(root, 'troca'), { recursive: true, force: true });
+    fs.cpSync(path.join(backup, 'troca'), path.join(root, 'troca'), { recursive: true, preserveTimestamps: true });
+    if (onApache && process.getuid() === 0) {
+        const { uid, gid } = fs.statSync(root);
+        execFileSync('chown', ['-R', `${uid}:${gid}`, root]);
+    }
+}
+
+// The class served, a personal file of carla's in the file exchange, and a backup of the exchange.
+async function carlasFileBackedUp() {
     const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
     await upload(await onExchange(php, 'carla', 'c4rla'), 'diario-carla.txt', 'de carla', '1');
     const work = path.join(root, 'troca', 'plexonWorkFiles');
@@ -141,22 +151,83 @@ test("a file exchange whose update was declined, then published again from its e
     assert.equal(hers().length, 1);
     const backup = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-backup-'));
     fs.cpSync(path.join(root, 'troca'), path.join(backup, 'troca'), { recursive: true, preserveTimestamps: true });
+    return { root, php, hers, backup };
+}
+
+test("a file exchange whose update was declined, then published again from its editor, forgets the removed pupil " +
+     'when it is restored from a backup taken before', { skip }, async () => {
+    const { root, php, hers, backup } = await carlasFileBackedUp();
     // Her login given to Carlos and the copies' update declined: the exchange still lets her in.
     publishAgain(path.resolve(root), 'declined', 'no');
     assert.deepEqual(await logsIn(php, 'carla', 'c4rla', [exchange]), everywhere(true, [exchange]));
     // Published again from its editor, it takes the list and forgets her.
     publishAgain(path.resolve(root), 'declinedSites');
     assert.deepEqual(await logsIn(php, 'carla', 'c4rla', [exchange]), everywhere(false, [exchange]));
-    fs.rmSync(path.join(root, 'troca'), { recursive: true, force: true });
-    fs.cpSync(path.join(backup, 'troca'), path.join(root, 'troca'), { recursive: true, preserveTimestamps: true });
-    if (onApache && process.getuid() === 0) {
-        const { uid, gid } = fs.statSync(root);
-        execFileSync('chown', ['-R', `${uid}:${gid}`, root]);
-    }
+    restoreExchange(root, backup);
     assert.equal(hers().length, 1, 'the backup holds her file');
     assert.deepEqual(await logsIn(php, 'carla', 'c4rla', [exchange]), everywhere(false, [exchange]), 'restored');
     await onExchange(php, 'Ana', 'an4pass');
     assert.deepEqual(hers(), [], 'her file');
     fs.rmSync(backup, { recursive: true, force: true });
     assert.deepEqual(php.problems(), []);
+});
+
+// Carla removed and her login given to Carlos (yes to every question), the users site's folder then
+// deleted and published again, which forgets its record of her release; the file exchange restored
+// from a backup taken before her removal still lists her under her own identity, which the users
+// site gives to no one now: she logs in nowhere, and the next publication of the users site brings
+// the exchange up to date for Carlos, who finds his personal folder empty.
+test('a file exchange restored from before a removal, after the users site was deleted and published again, lets the ' +
+     'removed pupil in nowhere and shows the new holder of her login nothing of hers', { skip }, async () => {
+    const { root, php, hers, backup } = await carlasFileBackedUp();
+    publishAgain(path.resolve(root), 'relistUnpublished');
+    publishAgain(path.resolve(root), 'deletedOnly');
+    assert.ok(!fs.readFileSync(path.join(root, 'aula', 'aula_copies.php'), 'utf8').includes('released'), 'the record lost the release');
+    restoreExchange(root, backup);
+    assert.equal(hers().length, 1, 'the backup holds her file');
+    assert.deepEqual(await logsIn(php, 'carla', 'c4rla'), everywhere(false), 'carla');
+    assert.deepEqual(await logsIn(php, 'Ana', 'an4pass', [exchange]), everywhere(true, [exchange]), 'Ana');
+    assert.deepEqual(hers(), [], 'her file');
+
+    publishAgain(path.resolve(root), 'unchanged');
+    const carlos = await onExchange(php, 'carla', 'c4rlos');
+    const listing = await carlos.request('/troca/php/plexonFileManager.php',
+                                         { form: { action: 'getIdUser' }, headers: { 'X-Plexon-Token': carlos.token } });
+    assert.doesNotMatch(listing.text, /diario-carla/);
+    assert.deepEqual(hers(), []);
+    fs.rmSync(backup, { recursive: true, force: true });
+    assert.deepEqual(php.problems(), []);
+});
+
+// The site knows whose data it holds: a login its list gives to another identity, or no longer
+// holds, has its data forgotten before the site serves anyone; a list written before users had
+// identities changes nothing.
+test('a file exchange forgets what a login stored once its list gives the login to someone else or drops it, and an ' +
+     'older list without identities changes nothing', { skip }, async () => {
+    const cases = [
+        { what: 'given to another identity', list: (text) => text.replace(/^(\$slogin_ident\[(\d+)\]=")[0-9a-f]{32}(";)$/mg,
+            (line, head, n, tail) => (text.includes(`$slogin_user[${n}]="carla";`) ? `${head}${'b'.repeat(32)}${tail}` : line)),
+          kept: false },
+        { what: 'no longer listed', list: (text) => { const n = text.match(/^\$slogin_user\[(\d+)\]="carla";$/m)[1];
+            return text.split('\n').filter((line) => !line.startsWith('$slogin_') || !line.includes(`[${n}]=`)).join('\n'); },
+          kept: false },
+        { what: 'an older list without identities', list: (text) => text.replace(/^\$slogin_ident\[\d+\]=".*";\n/mg, ''), kept: true },
+    ];
+    for (const { what, list, kept } of cases) {
+        const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
+        await upload(await onExchange(php, 'carla', 'c4rla'), 'diario-carla.txt', 'de carla', '1');
+        await upload(await onExchange(php, 'Ana', 'an4pass'), 'diario-Ana.txt', 'de Ana', '1');
+        const work = path.join(root, 'troca', 'plexonWorkFiles');
+        const stored = (login) => filesBelow(work).filter((file) => file.includes(`diario-${login}`));
+        assert.equal(stored('carla').length, 1, what);
+        const copy = path.join(root, 'troca', 'aula', 'aula.php');
+        const changed = list(fs.readFileSync(copy, 'utf8'));
+        assert.notEqual(changed, fs.readFileSync(copy, 'utf8'), what);
+        fs.writeFileSync(copy, changed);
+        // A visitor of the exchange's page: the site checks before it serves.
+        await onExchange(php, 'Ana', 'an4pass');
+        assert.equal(stored('carla').length, kept ? 1 : 0, what);
+        assert.equal(stored('Ana').length, 1, `${what}: Ana's file`);
+        assert.deepEqual(php.problems(), [], what);
+    }
 });
