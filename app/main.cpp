@@ -66,7 +66,7 @@ int RunProgram(int argc, char **argv)
         QuitOnceShown();
     mainWindow->showMaximized();
     // Requests of later starts wait for the event loop, and so for the window.
-    instance.listenForLaterStarts();
+    instance.listenForLaterStarts(*mainWindow);
     const int result = QApplication::exec();
     if (smoke)
         return smokePassed ? 0 : 1;

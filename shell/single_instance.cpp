@@ -1,14 +1,14 @@
 #include "single_instance.h"
 
-#include "main_window.h"
-
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QPointer>
 #include <QThread>
+#include <QWidget>
 #include <algorithm>
 #include <unistd.h>
 
@@ -49,7 +49,7 @@ void bringToFront(QWidget &window)
     window.activateWindow();
 }
 
-void answer(QLocalSocket *socket)
+void answer(QLocalSocket *socket, QWidget *window)
 {
     if (!socket->canReadLine()) {
         // A request is one short line; anything longer is no request of ours.
@@ -58,8 +58,8 @@ void answer(QLocalSocket *socket)
         return;
     }
     if (socket->readLine(64) == ShowRequest) {
-        if (PrincipalW)
-            bringToFront(*PrincipalW);
+        if (window)
+            bringToFront(*window);
         socket->write(ShownAnswer);
     }
     socket->disconnectFromServer();
@@ -103,7 +103,7 @@ bool SingleInstance::isHeld() const
     return m_lock->isLocked();
 }
 
-bool SingleInstance::listenForLaterStarts()
+bool SingleInstance::listenForLaterStarts(QWidget &window)
 {
     if (!isHeld())
         return false;
@@ -119,12 +119,14 @@ bool SingleInstance::listenForLaterStarts()
         return false;
     }
     QLocalServer *server = m_server.get();
-    QObject::connect(server, &QLocalServer::newConnection, server, [server] {
+    // A window closed before this ends is not raised: the request is still answered.
+    const QPointer<QWidget> shown(&window);
+    QObject::connect(server, &QLocalServer::newConnection, server, [server, shown] {
         while (QLocalSocket *socket = server->nextPendingConnection()) {
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             QObject::connect(socket, &QLocalSocket::readyRead, socket,
-                             [socket] { answer(socket); });
-            answer(socket);
+                             [socket, shown] { answer(socket, shown); });
+            answer(socket, shown);
         }
     });
     return true;

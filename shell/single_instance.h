@@ -11,6 +11,7 @@
 
 class QLocalServer;
 class QLockFile;
+class QWidget;
 
 namespace shell {
 
@@ -35,11 +36,11 @@ public:
     // is the user's own.
     QString socketPath() const { return m_socketPath; }
 
-    // The holder, once its application object exists: from now on every later
-    // start's request brings the main window (PrincipalW) to the front,
-    // restored when it was minimised, and is answered. False when this
-    // process does not hold the lock or the socket cannot be opened.
-    bool listenForLaterStarts();
+    // The holder, once its window exists: from now on every later start's
+    // request brings window to the front, restored when it was minimised, and
+    // is answered. False when this process does not hold the lock or the
+    // socket cannot be opened.
+    bool listenForLaterStarts(QWidget &window);
 
     // A later start: asks the holder to bring its window to the front, waiting
     // a few seconds for a holder still starting up to listen. True when the

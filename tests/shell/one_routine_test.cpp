@@ -88,6 +88,72 @@ TEST(OneRoutine, OnlyTheDialogServiceMakesAMessageBox)
     EXPECT_EQ(foundInTheProgram(messageBoxesOutsideTheService, 500), QStringList());
 }
 
+// --- The main window object: only the main window's own files and the program's entry name it.
+
+// The main window's own files (its class, its menus and its commands) and the entry's folder:
+// every other file is handed what it needs of the window (the EditorHost, a widget, a callback).
+const char *const mainWindowFiles[] = {
+    "shell/main_window.h",
+    "shell/main_window.cpp",
+    "shell/main_menu.cpp",
+    "shell/activity_commands.cpp",
+};
+
+bool isMainWindowFile(const QString &path)
+{
+    if (path.startsWith(QLatin1String("app/")))
+        return true;
+    for (const char *own : mainWindowFiles)
+        if (path == QLatin1String(own))
+            return true;
+    return false;
+}
+
+// Every place of source that names the main window's global or its class.
+QStringList mainWindowNamed(const CppSource &source)
+{
+    QStringList found;
+    for (const CppToken &token : source.tokens)
+        if (token.is("PrincipalW") || token.is("TPrincipalW"))
+            found << place(source, token);
+    return found;
+}
+
+QStringList mainWindowNamedOutsideItsFiles(const CppSource &source)
+{
+    return isMainWindowFile(source.path) ? QStringList() : mainWindowNamed(source);
+}
+
+TEST(OneRoutine, OnlyTheMainWindowAndTheProgramsEntryNameTheMainWindow)
+{
+    const struct
+    {
+        const char *path;
+        const char *code;
+        int found;
+    } cases[] = {
+        {"shell/single_instance.cpp", "if (PrincipalW)\n bringToFront(*PrincipalW);", 2},
+        {"project/x.cpp", "shell::PrincipalW->setStatusNote(text);", 1},
+        {"activities/x/x_editor.cpp", "extern shell::TPrincipalW *PrincipalW;", 2},
+        {"pages/x/x_editor.cpp", "auto *main = qobject_cast<shell::TPrincipalW *>(window());", 1},
+        {"server/x/x.cpp", "using Main = TPrincipalW; Main *w = ::PrincipalW;", 2},
+        // Comments and texts are no code; the main window's own files and the entry may.
+        {"shell/x.cpp", "// PrincipalW->raise();\nfind(QStringLiteral(\"PrincipalW\"));", 0},
+        {"shell/main_menu.cpp", "void TPrincipalW::buildMenus() {}", 0},
+        {"app/main.cpp", "if (PrincipalW) PrincipalW->close();", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(mainWindowNamedOutsideItsFiles(planted(c.path, c.code)).size(), c.found)
+            << c.path << ": " << c.code;
+    EXPECT_EQ(foundInTheProgram(mainWindowNamedOutsideItsFiles, 500), QStringList());
+    for (const char *own : mainWindowFiles) {
+        bool names = false;
+        for (const CppSource &source : programSources())
+            names |= source.path == QLatin1String(own) && !mainWindowNamed(source).isEmpty();
+        EXPECT_TRUE(names) << own << " names no main window: take it off the list";
+    }
+}
+
 // --- Questions that discard work default to keeping it.
 
 // The questions whose Yes loses nothing, by their text keys: every other Yes/No question goes

@@ -134,7 +134,7 @@ TEST(Processes, ASecondStartBringsTheRunningWindowToTheFront)
     ASSERT_TRUE(running.tryAcquire());
     auto window = std::make_unique<shell::TPrincipalW>();
     window->showMaximized();
-    ASSERT_TRUE(running.listenForLaterStarts());
+    ASSERT_TRUE(running.listenForLaterStarts(*window));
     ASSERT_TRUE(testsupport::writeFile(folder.file(QStringLiteral("Temp/work.txt")), "x"));
 
     window->showMinimized();

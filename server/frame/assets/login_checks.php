@@ -22,10 +22,11 @@ function plx_login_now()
 // an address on its own (a school shares one): "p" a name tried from one address, "d" a name
 // tried from a browser it logged in with and "c" a name tried from another marked browser at an
 // address it logged in from lock that client alone; "b" a name tried from a marked browser past
-// those ("c") is never stored and never locks: the name's spacing alone holds it back; "u" a
-// name, counting the failures from browsers and addresses it never logged in from, spaces out
-// only its logins from such places and never locks; "o" the turns of their own such places had
-// once the name is spaced (see plx_login_decide), as many a day as its limit, never locking.
+// those ("c") is never stored and never locks: the name's spacing alone holds it back (a turn it
+// is told to wait for is kept for it, see plx_login_held); "u" a name, counting the failures
+// from browsers and addresses it never logged in from, spaces out only its logins from such
+// places and never locks; "o" the turns of their own such places had once the name is spaced
+// (see plx_login_decide), as many a day as its limit, never locking.
 function plx_login_rules($kind)
 {
     if ($kind === 'o') return [PLX_LOGIN_OWN_TURNS, intdiv(86400, PLX_LOGIN_OWN_TURNS), 0, 0];
@@ -302,6 +303,11 @@ define('PLX_LOGIN_CLIENTS', PLX_LOGIN_OWN_TURNS);
 // name is spaced, so that the name's checks stay bounded however many marks are taken; it shares
 // no record with anyone at the address, so that no one's failures lock it.
 define('PLX_LOGIN_MARKED', 4);
+// How many of a name's spaced turns may be held ahead, each for the marked browser past those
+// that was told to wait for it (see plx_login_held), and how long a held turn waits for its
+// browser once it has come (seconds): the login page sends the login again when it is told.
+define('PLX_LOGIN_HELD', 16);
+define('PLX_LOGIN_HOLD_GRACE', 120);
 
 // The cookie that marks a browser, one per site (named by a hash of its private data folder, so
 // that sites of one host never read each other's); its value is a random id that means nothing
@@ -355,7 +361,8 @@ function plx_login_counted_alone(&$store, $login, $device, $now)
 // password unread, while it is above 0). A browser the name has logged in with counts apart, by
 // itself, and so does another marked browser at an address the name logged in from (a
 // classmate's at the school's), up to PLX_LOGIN_MARKED of them; a marked browser past those is
-// checked only in a turn of the name's spacing; any other client counts by the pair of name and
+// checked only in a turn of the name's spacing, which is kept for it once it is told to wait for
+// it; any other client counts by the pair of name and
 // address, each attempt counted at once, so that requests running side by side never check more
 // passwords than the limit allows. When the name has failed often from elsewhere, its logins
 // from places it never logged in from (a browser that sends no mark counts as at one) are spaced
@@ -365,15 +372,16 @@ function plx_login_begin($dataFolder, $name, $listed)
 {
     $login = ['folder' => plx_login_folder($dataFolder), 'name' => $name, 'listed' => (bool) $listed, 'wait' => 0,
               'key' => '', 'device' => '', 'mark' => '', 'owner' => false, 'known' => false, 'spaced' => null,
-              'address' => plx_login_address_key()];
+              'held' => false, 'address' => plx_login_address_key()];
     $folder = $login['folder'];
     if ($folder === '') return $login;
     $login['mark'] = plx_login_mark($dataFolder);
     // A client that must wait is told so from what the records say now, without the lock: a
     // crowd of such requests never queues on it, nor holds the server's workers while it does.
+    // Only one that is given a turn to hold takes the lock to note it.
     $store = [];
     $wait = plx_login_decide($login, $store, plx_login_now());
-    if ($wait > 0) {
+    if ($wait > 0 && !$login['held']) {
         $login['wait'] = $wait;
         return $login;
     }
@@ -401,6 +409,7 @@ function plx_login_decide(&$login, &$store, $now)
     $login['device'] = $device;
     $login['owner'] = $device !== '' && (int) ($places['d'][plx_login_id($device)] ?? 0) > $now;
     $login['spaced'] = null;
+    $login['held'] = false;
     $known = (int) ($places['s'][plx_login_id($address)] ?? 0) > $now;
     if ($login['owner']) $login['key'] = 'd:' . $name . '|' . $device;
     elseif ($known && $device !== '')
@@ -419,11 +428,13 @@ function plx_login_decide(&$login, &$store, $now)
                 // The address's own turn, which no flood from other addresses takes from it.
                 $record['o'] = $now + PLX_LOGIN_OWN_TURN_EVERY;
                 plx_login_put($store, $login, 'o:' . $name, plx_login_count($turns, $now));
+            } elseif ($kind === 'b' && ($held = plx_login_held($login, $store, $slowed, $over, $now)) !== null) {
+                $wait = $held;
             } elseif ($slowed['u'] > $now) {
                 $wait = $slowed['u'] - $now;
             } else {
                 // The name's next spaced login; a right password gives it back (plx_login_end).
-                $until = $now + (int) min(PLX_LOGIN_LONGEST_SPACING, 2 ** max(0, $over));
+                $until = $now + plx_login_spacing($over);
                 $login['spaced'] = [$slowed['u'], $until];
                 $slowed['u'] = $until;
                 plx_login_put($store, $login, 'u:' . $name, $slowed);
@@ -432,6 +443,60 @@ function plx_login_decide(&$login, &$store, $now)
     }
     if ($wait <= 0 && $kind !== 'b') plx_login_put($store, $login, $login['key'], plx_login_count($record, $now));
     return $wait;
+}
+
+// The seconds between a name's spaced logins, $over failures past the limit of its record "u".
+function plx_login_spacing($over)
+{
+    return (int) min(PLX_LOGIN_LONGEST_SPACING, 2 ** max(0, $over));
+}
+
+// The spaced turn of a marked browser past the name's marks at an address the name logged in
+// from ($login of kind "b", $slowed the name's record "u"), so that a classmate there who sends a
+// login the moment each turn opens cannot take every one from the owner's new browsers: a browser
+// told to wait is given the name's next turn, which is then kept for it alone (its mark), and
+// the next free turn moves one spacing on. The turns are held in order, at most PLX_LOGIN_HELD
+// of them ahead; one not taken within PLX_LOGIN_HOLD_GRACE of its time is let go, unused.
+// Returns the seconds the browser must wait (0: its turn is now, and is taken), or null when it
+// holds none and the name's next turn is free.
+function plx_login_held(&$login, &$store, &$slowed, $over, $now)
+{
+    $loaded = &plx_login_loaded($store, $login['folder'], plx_login_name_file($login['name']));
+    $held = [];
+    foreach ((is_array($loaded['data']['h'] ?? null) ? $loaded['data']['h'] : []) as $turn) {
+        if (is_array($turn) && count($turn) === 2 && is_string($turn[0] ?? null) && (int) ($turn[1] ?? 0) + PLX_LOGIN_HOLD_GRACE >= $now)
+            $held[] = [$turn[0], (int) $turn[1]];
+    }
+    $id = plx_login_id('h:' . $login['name'] . '|' . $login['device']);
+    foreach ($held as $k => $turn) {
+        if ($turn[0] !== $id) continue;
+        if ($turn[1] > $now) return $turn[1] - $now;
+        array_splice($held, $k, 1);
+        plx_login_keep_held($loaded, $held);
+        return 0;
+    }
+    if ($slowed['u'] <= $now) return null;
+    // All held: back when the first of them has come, which leaves a place. A turn that has
+    // come holds no place, so that turns told to browsers that never come back keep no one out
+    // for longer than they are ahead.
+    $ahead = array_filter(array_column($held, 1), function ($at) use ($now) { return $at > $now; });
+    if (count($ahead) >= PLX_LOGIN_HELD) return min($ahead) - $now;
+    $at = $slowed['u'];
+    $held[] = [$id, $at];
+    // Those whose time has come go first once there are many.
+    plx_login_keep_held($loaded, array_slice($held, -2 * PLX_LOGIN_HELD));
+    $slowed['u'] = $at + plx_login_spacing($over);
+    plx_login_put($store, $login, 'u:' . $login['name'], $slowed);
+    $login['held'] = true;
+    return $at - $now;
+}
+
+// Notes $held, the turns held of a name, in its loaded file.
+function plx_login_keep_held(&$loaded, $held)
+{
+    if ($held === []) unset($loaded['data']['h']);
+    else $loaded['data']['h'] = $held;
+    $loaded['changed'] = true;
 }
 
 // After the password was checked. Wrong: the name counts the failure too when it came from a

@@ -23,17 +23,54 @@ test('every item is shown once and goes in its group; the last shows the success
     assertNoPageErrors(page);
 });
 
+// The deals of the page's own randomSort, or with `uneven` of a deal that leans (each item to a
+// random slot, moved on to the next free one), over `deals` deals whose draws come from a fixed
+// seed: the counts are the same at every run, so the check below holds or fails for good, and a
+// leaning deal shows in them whatever the seed. Returns the count of each order.
+const dealCounts = (page, deals, uneven = false) => page.evaluate(({ deals, uneven }) => {
+    let seed = 0x5eed2027;
+    const own = Math.random;
+    Math.random = () => {
+        seed = (seed + 0x6d2b79f5) | 0;
+        let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
+        t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+    };
+    const leaning = () => {
+        ram_G.fill(-1);
+        for (let i = 0; i < ram_G.length; i++) {
+            let at = Math.floor(Math.random() * ram_G.length);
+            while (ram_G[at] > -1) at = (at + 1) % ram_G.length;
+            ram_G[at] = i;
+        }
+    };
+    const count = {};
+    for (let k = 0; k < deals; k++) {
+        if (uneven) leaning(); else randomSort();
+        count[ram_G.join()] = (count[ram_G.join()] || 0) + 1;
+    }
+    Math.random = own;
+    return count;
+}, { deals, uneven });
+
+// Whether the counts of 72,000 deals are what an even deal of the 719 orders other than the
+// author's gives: about 100 each (an even deal's sum of squared deviations over 718 degrees of
+// freedom is 718 give or take 38; the bounds lie five of those, and five standard deviations of
+// one count, out).
+function spreadEvenly(counts) {
+    const values = Object.values(counts);
+    const expected = 72000 / 719;
+    const chi = values.reduce((sum, n) => sum + (n - expected) ** 2 / expected, 0);
+    return values.length === 719 && chi < 718 + 5 * 38 && Math.min(...values) > 50 && Math.max(...values) < 150;
+}
+
 test('the items never come in the author\'s order; the orders are spread evenly', async (t) => {
     const page = await openSort(t);
-    const orders = await page.evaluate(() => {
-        const count = {};
-        for (let k = 0; k < 1000; k++) { randomSort(); count[ram_G.join()] = (count[ram_G.join()] || 0) + 1; }
-        return count;
-    });
+    const orders = await dealCounts(page, 72000);
     assert.equal(orders['0,1,2,3,4,5'], undefined);
-    // 719 other orders of six items: no order comes much more often than another.
-    assert.ok(Object.keys(orders).length > 500, `${Object.keys(orders).length} orders`);
-    assert.ok(Math.max(...Object.values(orders)) < 10, JSON.stringify(orders));
+    assert.ok(spreadEvenly(orders), JSON.stringify(orders));
+    // The same draws dealt by a deal that leans fail the check.
+    assert.equal(spreadEvenly(await dealCounts(page, 72000, true)), false);
     assertNoPageErrors(page);
 });
 

@@ -365,8 +365,9 @@ export async function classmateAtSchool(clock, browser, logIn, user, password) {
 // teacher logged in before: one wrong login from each of four browsers of her own, each counted by
 // itself there, then six from clients that send no mark, which count together (the sixth is told
 // to wait). Then the teacher's right `password` from three browsers new to the site there, one
-// after another in that same second. Then the classmate guesses from a new browser each time,
-// waiting what she is told, for nine minutes of the login clock `clock` (her four marks' failures
+// after another in that same second. Then twenty guesses from new browsers in one second, and
+// the classmate guesses from a new browser each time, waiting what she is told and sending it
+// again from that browser, for nine minutes of the login clock `clock` (her four marks' failures
 // are not forgiven yet: no new browser counts by itself), while every three minutes, right after
 // one of those guesses was checked, the teacher logs in from a new browser, waiting what she is
 // told. `browser()` resolves to a new browser at
@@ -389,19 +390,24 @@ export async function marksTakenAtSchool(clock, browser, markless, logIn, user, 
         const answer = await logIn(await browser(), user, password);
         if (!answer.in) kept.push(`browser ${i}: ${answer.status} ${answer.wait}`);
     }
-    const guess = async (label) => {
-        const answer = await logIn(await browser(), user, `guess-${label}`);
+    // A guess from `client`, or from a new browser; the browser told to wait is kept for the next.
+    let waiting = null;
+    const guess = async (label, client = null) => {
+        const from = client ?? await browser();
+        const answer = await logIn(from, user, `guess-${label}`);
         assert.equal(answer.in, false);
+        waiting = answer.status === 429 ? from : null;
         if (answer.status !== 429) return 0;
         assert.ok(answer.wait >= 1 && answer.wait <= 120, String(answer.wait));
         return answer.wait;
     };
     let checkedAtOnce = 0;
     for (let i = 0; i < 20; i++) if (await guess(`now-${i}`) === 0) checkedAtOnce++;
+    waiting = null;
     let checkedLater = 0;
     const teacherWaits = [];
     for (let elapsed = 0, n = 0; elapsed < 540; n++) {
-        const wait = await guess(n);
+        const wait = await guess(n, waiting);
         if (wait === 0) checkedLater++;
         clock.pass(wait);
         elapsed += wait;
@@ -417,7 +423,59 @@ export async function marksTakenAtSchool(clock, browser, markless, logIn, user, 
         elapsed += first.wait;
         teacherWaits.push((await logIn(teacher, user, password)).in ? first.wait : null);
     }
+    assert.equal(teacherWaits.length, 3, 'the teacher came every three minutes');
     return { kept, checkedAtOnce, checkedLater, teacherWaits };
+}
+
+// A classmate at the school's address, where the teacher logged in before, keeps the four marks
+// of the teacher's name `user` there failing (four wrong logins from each of four browsers of her
+// own, one more from each every ten minutes of the login clock `clock`) and, from a fifth browser
+// (one no longer counted by itself), sends a wrong login the first in every second that a turn
+// opens for it: at once, then when she is told. Meanwhile the teacher logs in `tries` times, each
+// from a browser new to the site there, a minute after the last got in or gave up, as the login
+// page does: told to wait, she waits the seconds she is told and sends it again, for up to
+// `patience` seconds. `browser()` resolves to a new browser at the school's address that has
+// shown the login page, `logIn(client, user, password)` to a login's { status, wait, in }.
+// Returns the seconds each of the teacher's logins waited (null: not in within her patience),
+// how many of the classmate's guesses were checked, and in how many seconds of the clock.
+export async function classmateAtEveryTurn(clock, browser, logIn, user, password,
+                                           { tries = 10, patience = 300 } = {}) {
+    assert.equal((await logIn(await browser(), user, password)).in, true, 'the teacher at school');
+    const marks = [];
+    for (let i = 0; i < 4; i++) marks.push(await browser());
+    const fail = async () => {
+        for (const mark of marks) assert.equal((await logIn(mark, user, `mark-${marks.indexOf(mark)}`)).in, false);
+    };
+    for (let round = 0; round < 4; round++) await fail();
+    const fifth = await browser();
+    let classmateAt = 0;
+    let checked = 0;
+    const waits = [];
+    let teacher = null;
+    let startAt = 60;
+    let second = 0;
+    for (; waits.length < tries; second++, clock.pass(1)) {
+        if (second > 0 && second % 600 === 0) await fail();
+        if (second >= classmateAt) {
+            const answer = await logIn(fifth, user, `guess-${second}`);
+            assert.equal(answer.in, false);
+            if (answer.status === 429) classmateAt = second + answer.wait;
+            else checked++, classmateAt = second + 1;
+        }
+        if (!teacher && second >= startAt) teacher = { client: await browser(), from: second, at: second };
+        if (!teacher || second < teacher.at) continue;
+        const answer = await logIn(teacher.client, user, password);
+        if (answer.in || second - teacher.from + answer.wait > patience) {
+            waits.push(answer.in ? second - teacher.from : null);
+            teacher = null;
+            startAt = second + 60;
+            continue;
+        }
+        assert.equal(answer.status, 429, `the teacher at ${second}`);
+        assert.ok(answer.wait >= 1, String(answer.wait));
+        teacher.at = second + answer.wait;
+    }
+    return { waits, checked, seconds: second };
 }
 
 // True when an answer is the users site's login form.

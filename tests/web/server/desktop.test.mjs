@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, classmateAtSchool, guessesBehindMadeUpNames, isLoginForm, loginClock, marksTakenAtSchool, newBrowser,
+import { Client, classmateAtEveryTurn, classmateAtSchool, guessesBehindMadeUpNames, isLoginForm, loginClock, marksTakenAtSchool, newBrowser,
          openSitePage, ownerThroughFlood, sessionEnded, submitLogin, timed, onApache } from './common.mjs';
 import { serveSites, skip, desk, other, database, loggedIn, act, rows, scrambled, siteFolder, fillAccounts } from './desktop_site.mjs';
 import { webPagesDir } from '../harness.mjs';
@@ -338,6 +338,9 @@ test("a classmate's wrong logins at the school's address never keep the teacher 
     assert.deepEqual(taken.kept, []);
     assert.ok(taken.checkedAtOnce <= 1 && taken.checkedLater <= 7 + Math.ceil(540 / 120), JSON.stringify(taken));
     assert.ok(taken.teacherWaits.every((wait) => wait !== null && wait <= 120), String(taken.teacherWaits));
+    // Nor when she keeps the marks there failing and takes every turn the moment it opens.
+    const every = await classmateAtEveryTurn(clock, browser, logIn, 'coord', 'c00rd', { tries: 4 });
+    assert.ok(every.waits.every((wait) => wait !== null && wait <= 240), JSON.stringify(every));
     assert.deepEqual(php.problems(), []);
 });
 

@@ -9,7 +9,7 @@ import { openPage, assertNoPageErrors } from '../harness.mjs';
 import { execFileSync } from 'node:child_process';
 import { phpPath } from '../php.mjs';
 import { axeViolations } from '../axe.mjs';
-import { Client, assertInert, backgroundPicture, classmateAtSchool, clickAtItsPlace, codeCacheNeverChecks,
+import { Client, assertInert, backgroundPicture, classmateAtEveryTurn, classmateAtSchool, clickAtItsPlace, codeCacheNeverChecks,
          guessesBehindMadeUpNames, hostileTitle, isLoginForm, loginClock, marksTakenAtSchool, newBrowser,
          oddPictureName, onApache, openSitePage, ownerThroughFlood, serveSites, sessionEnded, sharedLoginFile,
          skipUnless, submitLogin, timed } from './common.mjs';
@@ -315,32 +315,35 @@ async function sendLogin(php, address, user, password) {
     return { status: answer.status, wait: retryAfter(answer), in: loggedInto(answer) };
 }
 
+// A login of `user` from `client`, a browser of the site's, on a connection that ends with it:
+// its status, Retry-After and whether it got in.
+async function browserLogIn(client, user, password) {
+    const answer = await client.request('/aula/index.php', {
+        form: { slogin_POST_username: user, slogin_POST_password: password }, headers: { Connection: 'close' } });
+    return { status: answer.status, wait: retryAfter(answer), in: loggedInto(answer) };
+}
+
 test("a classmate's wrong logins at the school's address never keep the teacher out of a new browser there; " +
      'a guesser that drops its mark, or takes a new one for each guess, is spaced as at a new place', { skip }, async () => {
     const clock = loginClock();
     const { php } = await serveSites('chat', { env: clock.env });
     const school = { from: '127.0.0.5' };
     const browser = () => newBrowser(php.origin, '/aula/index.php', school);
-    const logIn = async (client, user, password) => {
-        const answer = await client.request('/aula/index.php', {
-            form: { slogin_POST_username: user, slogin_POST_password: password }, headers: { Connection: 'close' } });
-        return { status: answer.status, wait: retryAfter(answer), in: loggedInto(answer) };
-    };
-    const { checked, kept, teacher } = await classmateAtSchool(clock, browser, logIn, 'luis', 'lu1s');
+    const { checked, kept, teacher } = await classmateAtSchool(clock, browser, browserLogIn, 'luis', 'lu1s');
     assert.equal(checked, 20);
     assert.deepEqual(kept, []);
     // A client that sends no mark counts with every other such client there, and is spaced with
     // the name's logins from new places: five checks, then told to wait.
     const markless = [];
-    for (let i = 0; i < 30; i++) markless.push((await logIn(new Client(php.origin, school), 'luis', `x${i}`)).status);
+    for (let i = 0; i < 30; i++) markless.push((await browserLogIn(new Client(php.origin, school), 'luis', `x${i}`)).status);
     assert.deepEqual(markless, [...Array(5).fill(200), ...Array(25).fill(429)]);
-    assert.ok((await logIn(await browser(), 'luis', 'lu1s')).in, 'a new browser of the teacher after them');
+    assert.ok((await browserLogIn(await browser(), 'luis', 'lu1s')).in, 'a new browser of the teacher after them');
     // A new mark for each guess: a few browsers are counted each by itself, then they are spaced too.
     let marked = 0;
-    for (let i = 0; i < 30; i++) if ((await logIn(await browser(), 'luis', `y${i}`)).status === 200) marked++;
+    for (let i = 0; i < 30; i++) if ((await browserLogIn(await browser(), 'luis', `y${i}`)).status === 200) marked++;
     assert.ok(marked >= 1 && marked <= 4, String(marked));
     // The teacher's own browser still gets in at once.
-    assert.ok((await logIn(sessionEnded(teacher), 'luis', 'lu1s')).in, "the teacher's browser");
+    assert.ok((await browserLogIn(sessionEnded(teacher), 'luis', 'lu1s')).in, "the teacher's browser");
     assert.deepEqual(php.problems(), []);
 });
 
@@ -349,13 +352,8 @@ test("a classmate who takes the marks at the school's address and then fails wit
     const clock = loginClock();
     const { php } = await serveSites('chat', { env: clock.env });
     const school = { from: '127.0.0.5' };
-    const logIn = async (client, user, password) => {
-        const answer = await client.request('/aula/index.php', {
-            form: { slogin_POST_username: user, slogin_POST_password: password }, headers: { Connection: 'close' } });
-        return { status: answer.status, wait: retryAfter(answer), in: loggedInto(answer) };
-    };
     const { kept, checkedAtOnce, checkedLater, teacherWaits } = await marksTakenAtSchool(clock,
-        () => newBrowser(php.origin, '/aula/index.php', school), () => new Client(php.origin, school), logIn,
+        () => newBrowser(php.origin, '/aula/index.php', school), () => new Client(php.origin, school), browserLogIn,
         'luis', 'lu1s');
     assert.deepEqual(kept, []);
     // However many browsers she takes: one check at a time, then no more than the name's spacing
@@ -364,6 +362,21 @@ test("a classmate who takes the marks at the school's address and then fails wit
     assert.ok(checkedLater <= 7 + Math.ceil(540 / 120), String(checkedLater));
     assert.deepEqual(teacherWaits.map((wait) => wait !== null && wait <= 120), teacherWaits.map(() => true),
                      String(teacherWaits));
+    assert.deepEqual(php.problems(), []);
+});
+
+test("a classmate who keeps the marks at the school's address failing and takes every turn as it opens " +
+     "never keeps the teacher's new browsers out there: a browser told to wait has its turn kept for it", { skip }, async () => {
+    const clock = loginClock();
+    const { php } = await serveSites('chat', { env: clock.env });
+    const school = { from: '127.0.0.5' };
+    const { waits, checked, seconds } = await classmateAtEveryTurn(clock,
+        () => newBrowser(php.origin, '/aula/index.php', school), browserLogIn, 'luis', 'lu1s');
+    // In after the turn the classmate holds and the teacher's own, at two minutes apart.
+    assert.deepEqual(waits.map((wait) => wait !== null && wait <= 240), waits.map(() => true), JSON.stringify(waits));
+    // The classmate's guesses stay within the name's spacing: a first few while it doubles, then
+    // one each two minutes of the login clock at most.
+    assert.ok(checked <= 12 + Math.ceil(seconds / 120), `${checked} guesses in ${seconds} s`);
     assert.deepEqual(php.problems(), []);
 });
 
