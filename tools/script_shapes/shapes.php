@@ -210,6 +210,23 @@ function unify($x, $y)
     return $values ? $row : null;
 }
 
+// The start of a table's row that follows its repeated rows: the same tokens, or literals of one
+// kind where the row holds a value or both are numbers; an exact text that differs is no part of
+// the row. Null when it is not.
+function partial_row($row, $items)
+{
+    $keys = function ($item) {
+        $t = $item[0] === 'x' ? $item[1] : $item[2];
+        return is_literal($t) ? substr($t, 0, 2) : $t;
+    };
+    foreach ($row as $i => $a) {
+        $b = $items[$i];
+        if ($keys($a) !== $keys($b)) return null;
+        if ($a[0] === 'x' && !($b[0] === 'x' && $a[1] === $b[1]) && !(is_literal($a[1]) && $a[1][1] === 'n')) return null;
+    }
+    return unify($row, $items);
+}
+
 // Tables written row by row (a users list, a form's fields): two or more rows of statements or
 // list entries in a row that differ only in the teacher's values and their numbers become one
 // row repeated.
@@ -244,6 +261,19 @@ function fold($items)
                 $out[] = ['r', $row];
                 $i += $count * $len;
                 $folded = true;
+                // A table whose row begins with a statement it also ends on (each user's lines
+                // with the identity last, folded from the first identity on) leaves that
+                // statement of its last row behind: it takes the row's pattern, so that the table
+                // may hold any number of rows.
+                for ($k = 2; $k < $len && $i + $k <= $n; $k++) {
+                    if ($keys[$i + $k - 1] !== ';') continue;
+                    $tail = partial_row(array_slice($row, 0, $k), array_slice($items, $i, $k));
+                    if ($tail !== null) {
+                        array_push($out, ...$tail);
+                        $i += $k;
+                    }
+                    break;
+                }
             }
         }
         if (!$folded) $out[] = $items[$i++];
