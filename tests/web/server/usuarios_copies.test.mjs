@@ -413,14 +413,26 @@ test("an export the desktop takes before carla's login is listed for someone els
     const carla = await onDesktop(php, 'carla', 'c4rla');
     assert.match(String((await deskNotes(carla, { action: 'saveNote', text: 'Nota de Carla', type: '0', to: '', ...noteDays })).id), /^P\d+$/);
     assert.deepEqual(await ownPassword(carla, 'c4rla', 'C4rlaNova'), { ok: true });
+    const identity = (login) => {
+        const list = fs.readFileSync(path.join(root, 'aula', 'aula.php'), 'utf8');
+        const entry = list.match(new RegExp(`^\\$slogin_user\\[(\\d+)\\]="${login}";$`, 'm'))[1];
+        return list.match(new RegExp(`^\\$slogin_ident\\[${entry}\\]="([0-9a-f]{32})";$`, 'm'))[1];
+    };
+    const carlas = identity('carla');
     publishAgain(path.resolve(root), 'yes', 'relistUnpublished');
-    // The export as it stood just before the update listed her login: it names an earlier number.
+    // The export as it stood just before the update listed her login: it names an earlier number,
+    // and the login is still hers.
     const [data] = fs.readdirSync(path.join(root, 'escritorio')).filter((name) => /^db_[0-9a-f]{32}$/.test(name));
     const exported = path.join(root, 'escritorio', data, 'aula.xml');
     const written = fs.readFileSync(exported, 'utf8');
     const number = Number(written.match(/<users forget="(\d+)">/)[1]);
     assert.match(fs.readFileSync(path.join(root, 'escritorio', data, 'aula_forget.php'), 'utf8'), new RegExp(`\n${number}\tcarla\n`));
-    fs.writeFileSync(exported, written.replace(`forget="${number}"`, `forget="${number - 1}"`));
+    assert.notEqual(identity('carla'), carlas);
+    const earlier = written.replace(`forget="${number}"`, `forget="${number - 1}"`)
+        .replace(/(<item>(?:(?!<\/item>)[\s\S])*?<username>carla<\/username>(?:(?!<\/item>)[\s\S])*?<ident>)[0-9a-f]{32}/,
+                 `$1${carlas}`);
+    assert.ok(earlier.includes(carlas));
+    fs.writeFileSync(exported, earlier);
     const before = await onDesktop(php, 'carla', 'C4rlaNova');
     assert.deepEqual((await notesListed(before)).text, ['Nota de Carla']);
     // The export that follows the update's list forgets her: here the one of the desktop published
