@@ -192,9 +192,11 @@ TEST_F(DesktopMwPagesTest, PublishesTheDesktopWithAMessengerAndAWhiteboard)
 // linking the same pages, its users site listing everybody, the pupils of 1A PLEXON_REPUBLISH_EXTRA
 // names too (logins apart by blanks, each with its login and "P4ss" as password), but the pupils
 // PLEXON_REPUBLISH_WITHOUT names (apart by ", "): the teacher says yes to losing what those pupils
-// stored, and to nothing else. PLEXON_REPUBLISH_IDENTITIES gives users the identity their list
-// holds ("login=identity", apart by blanks): the list's lines set by hand, as the users site
-// writes them.
+// stored, and to nothing else. The users project is the teacher's own, reopened: each user keeps
+// the identity the users site the desktop was last published with gives her login (a user added
+// since has a new one). PLEXON_REPUBLISH_IDENTITIES ("login=identity", apart by blanks) gives a
+// user another identity in the editor; "login=" publishes her with none, as a users site published
+// before users had identities lists her.
 TEST_F(DesktopMwPagesTest, PublishesTheDesktopAgain)
 {
     const QString into = qEnvironmentVariable("PLEXON_REPUBLISH_INTO");
@@ -204,24 +206,48 @@ TEST_F(DesktopMwPagesTest, PublishesTheDesktopAgain)
     const QStringList dropped = without.split(QStringLiteral(", "), Qt::SkipEmptyParts);
     fillClass();
     addClassOfThirty(dropped.value(0));
-    for (const QString &login : qEnvironmentVariable("PLEXON_REPUBLISH_EXTRA").split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    for (const QString &login :
+         qEnvironmentVariable("PLEXON_REPUBLISH_EXTRA").split(QLatin1Char(' '), Qt::SkipEmptyParts))
         if (!dropped.contains(login))
-            addPupil(QStringLiteral("Extra ") + login, login, login + QStringLiteral("P4ss"), 1, 0, 1);
-    const QString aula = publishUsers(QStringLiteral("aula"), testsupport::ExistingFolder(out(QStringLiteral("users"))));
-    const QString identities = qEnvironmentVariable("PLEXON_REPUBLISH_IDENTITIES");
-    if (!identities.isEmpty()) {
+            addPupil(QStringLiteral("Extra ") + login, login, login + QStringLiteral("P4ss"), 1, 0,
+                     1);
+    // Where the teacher's users site stands: the served one until the first publication again.
+    const QString usersFolder = into + QStringLiteral("/republished");
+    const QString last = usersFolder + QStringLiteral("/aula");
+    samePeopleAs(QFileInfo::exists(last) ? last : into + QStringLiteral("/aula"));
+    ASSERT_TRUE(QDir(last).removeRecursively());
+    QStringList listedWithout;
+    for (const QString &pair : qEnvironmentVariable("PLEXON_REPUBLISH_IDENTITIES")
+                                   .split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString login = pair.section(QLatin1Char('='), 0, 0);
+        const QString identity = pair.section(QLatin1Char('='), 1);
+        if (identity.isEmpty()) {
+            listedWithout << login;
+            continue;
+        }
+        formkit::StringGrid &records = grid("GridUnions");
+        int row = 1;
+        while (row < records.rowCount() && records.cell(2, row) != login)
+            ++row;
+        ASSERT_LT(row, records.rowCount()) << login.toStdString();
+        records.setCell(server::PupilIdentityColumn, row, identity);
+    }
+    const QString aula =
+        publishUsers(QStringLiteral("aula"), testsupport::ExistingFolder(usersFolder));
+    if (!listedWithout.isEmpty()) {
         const QString file = aula + QStringLiteral("/aula.php");
         QString list = servertest::readText(file);
-        for (const QString &pair : identities.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString login = pair.section(QLatin1Char('='), 0, 0);
+        for (const QString &login : listedWithout) {
             const QRegularExpressionMatch entry =
                 QRegularExpression(QStringLiteral("\\$slogin_user\\[(\\d+)\\]=\"") +
                                    QRegularExpression::escape(login) + QStringLiteral("\";"))
                     .match(list);
             ASSERT_TRUE(entry.hasMatch()) << login.toStdString();
-            list.insert(list.lastIndexOf(QStringLiteral("?>")),
-                        QStringLiteral("$slogin_ident[%1]=\"%2\";\n")
-                            .arg(entry.captured(1), pair.section(QLatin1Char('='), 1)));
+            const QRegularExpression line(
+                QStringLiteral("\\$slogin_ident\\[%1\\]=\"[0-9a-f]{32}\";\\n")
+                    .arg(entry.captured(1)));
+            ASSERT_TRUE(line.match(list).hasMatch()) << login.toStdString();
+            list.remove(line);
         }
         ASSERT_TRUE(testsupport::writeFile(file, list.toUtf8()));
     }

@@ -612,14 +612,20 @@ TEST_F(DesktopRepublishTest, ADatabaseFromBeforeIdentitiesTakesThemFromTheNextEx
     const QString exported = root + dataFolder(root) + QStringLiteral("/aula.xml");
     const QString list = servertest::readText(exported);
     ASSERT_TRUE(list.contains(QStringLiteral("<username>Ana</username>")));
-    // The export as the users site writes it when it gives Ana the identity (none when empty).
+    // Ana's entry of the export, and the export as the users site writes it when it gives her the
+    // identity (as one published before users had identities when empty).
+    const QRegularExpression anasEntry(
+        QStringLiteral("<username>Ana</username>(?:(?!</item>)[\\s\\S])*</item>"));
+    ASSERT_TRUE(anasEntry.match(list).captured().contains(QStringLiteral("<ident>")));
     const auto exportGiving = [&](const QString &identity) {
-        QString text = list;
+        const QRegularExpressionMatch found = anasEntry.match(list);
+        QString entry = found.captured();
+        entry.remove(QRegularExpression(QStringLiteral("<ident>[^<]*</ident>\\s*")));
         if (!identity.isEmpty())
-            text.replace(
-                QRegularExpression(
-                    QStringLiteral("(<username>Ana</username>(?:(?!</item>)[\\s\\S])*)</item>")),
-                QStringLiteral("\\1<ident>") + identity + QStringLiteral("</ident></item>"));
+            entry.replace(QStringLiteral("</item>"),
+                          QStringLiteral("<ident>") + identity + QStringLiteral("</ident></item>"));
+        QString text = list;
+        text.replace(found.capturedStart(), found.capturedLength(), entry);
         ASSERT_TRUE(testsupport::writeFile(exported, text.toUtf8()));
     };
     const QString notes =
@@ -631,7 +637,8 @@ TEST_F(DesktopRepublishTest, ADatabaseFromBeforeIdentitiesTakesThemFromTheNextEx
                        "desk_db()->prepare('SELECT COUNT(*) FROM "
                        "notes WHERE user = ?'); $q->execute([desk_key('Ana')]); echo "
                        "$q->fetchColumn(), ' ', $in;");
-    // The listed table as the desktop made it then; the export of the publication taken in.
+    // The listed table as the desktop made it then, and an export of then taken in.
+    exportGiving({});
     ASSERT_EQ(
         php(root,
             QStringLiteral(

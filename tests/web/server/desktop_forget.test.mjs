@@ -100,8 +100,9 @@ function storesOf(root, login) {
 // Publishes "mw" again over the served copy in root, as its teacher would, with the notes on and
 // every user of the class listed but `without`.
 // `extra` lists pupils of 1A besides the class (logins apart by blanks, passwords login + "P4ss");
-// `without` those left out (apart by ", "); `identities` the identities the users site's list
-// gives ("login=identity", apart by blanks).
+// `without` those left out (apart by ", "); `identities` the identities the teacher gives users in
+// her project ("login=identity", apart by blanks; "login=" lists her with none, as a users site
+// published before users had identities does). Everybody else keeps the identity she had.
 const publishAgain = (root, without, extra = '', identities = '') =>
     republish('DesktopMwPagesTest.PublishesTheDesktopAgain', path.join(root, 'desktop'),
               { served: root, env: { PLEXON_REPUBLISH_WITHOUT: without || '', PLEXON_REPUBLISH_EXTRA: extra,
@@ -209,7 +210,7 @@ test('a login given to someone else by identity starts empty on the desktop, the
         { login: 'alu09', first: '', next: id('c'), same: true },
         { login: 'alu10', first: id('d'), next: '', same: true },
     ];
-    const listing = (step) => pupils.filter((p) => p[step]).map((p) => `${p.login}=${p[step]}`).join(' ');
+    const listing = (step) => pupils.map((p) => `${p.login}=${p[step]}`).join(' ');
     const password = (login) => `clave${login.slice(3)}`;
     const chosen = (login) => `Propia${login.slice(3)}`;
     publishAgain(root, '', '', listing('first'));

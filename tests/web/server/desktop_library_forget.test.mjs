@@ -188,9 +188,12 @@ test('a pupil removed from the desktop leaves nothing in the server pages of its
     const library = path.join(siteFolder(root, 'mw'), 'library');
     // Planted before the publication, which gives the served files to the server's user.
     for (const [item, { from }] of Object.entries(pages)) fs.cpSync(path.join(webPagesDir, 'server', from), path.join(library, item), { recursive: true });
-    // The pages that keep their own users site list the desktop's class there too.
+    // The pages that keep their own users site list the desktop's class there too: each carries
+    // the file exchange's copy of its users site, the list with the record of whose list it is (a
+    // list of one users site under another's record would give its logins to other people).
     for (const item of Object.keys(pages).filter((i) => !pages[i].desktop))
-        fs.copyFileSync(path.join(webPagesDir, 'server', 'xarquivos', 'troca', 'aula', 'aula.php'), path.join(library, item, 'aula', 'aula.php'));
+        for (const file of ['aula.php', 'aula_taken.php'])
+            fs.copyFileSync(path.join(webPagesDir, 'server', 'xarquivos', 'troca', 'aula', file), path.join(library, item, 'aula', file));
     publishAgain(root);
     // The teacher's library window fits the items to the desktop.
     const luis = await deskLogin(php, 'luis', passwords.luis, site);
