@@ -85,6 +85,9 @@ test('sounds: an item plays on show and on a click, a group on hover; pictures a
         if (own) {
             // (a group under the pointer may play its own sound after it)
             assert.ok((await page.evaluate(() => window.played)).includes(`audioQuest${k}`), item);
+            // The pointer leaves the group it rests on first: the item shown in its place can make
+            // that group's hover fire late.
+            await page.locator('#plexonQuest').hover({ position: { x: 2, y: 2 } });
             await page.evaluate(() => { window.played = []; });
             await page.locator('#plexonQuest').click({ position: { x: 2, y: 2 } });
             assert.deepEqual(await page.evaluate(() => window.played), [`audioQuest${k}`], item);
