@@ -11,6 +11,7 @@
 #include "project/project_writer.h"
 #include "server/frame/editor_fields.h"
 #include "server/frame/kept_names.h"
+#include "server/frame/publication_folders.h"
 #include "server/frame/server_frame.h"
 #include "server/frame/users_copies.h"
 #include "shell/colors.h"
@@ -791,6 +792,11 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         pagekit::ShowProgressPanel(form, false);
         return;
     }
+    // The site is written in place: a folder it cannot write is said by its name before any file
+    // of the site serving there is touched.
+    if (asked == shell::PublishMode::Folder &&
+        RefusePublicationFolders(form, {target->shownFolder}, {}, false))
+        return;
     // The record of the sites that carry a copy of this one outlives the folder it replaces.
     UsersCopiesRecord copies =
         asked == shell::PublishMode::Folder ? ReadUsersCopiesRecord(target->shownFolder) : UsersCopiesRecord();

@@ -4,9 +4,11 @@
 
 #include "server/frame/server_frame.h"
 #include "shell/activity_types.h"
+#include "support/modes_bound.h"
 #include "users_fixture.h"
 
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <functional>
 
@@ -257,6 +259,42 @@ TEST_F(UsersSiteTest, APublicationLeavesNoEmptyPreviewFolderOnTheServer)
     DialogScript script;
     server::GenerateUsersSite(users(), shell::PublishMode::Preview);
     EXPECT_TRUE(QFileInfo(shell::ServerFolder + QStringLiteral("/TempPlexon/xestUsr/index.php")).isFile());
+}
+
+// The users site is written in place: a folder it cannot write is said by its name, asks nothing
+// and leaves every file of the site serving there as it was.
+TEST_F(UsersSiteTest, AFolderThatCannotBeWrittenIsSaidBeforeAnyFileOfTheSiteChanges)
+{
+    fillClass();
+    const QString site = publishUsers(QStringLiteral("aula"));
+    const auto files = [&] {
+        QMap<QString, QByteArray> found;
+        QDirIterator it(site, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            found.insert(file, testsupport::readFile(file));
+        }
+        return found;
+    };
+    const QMap<QString, QByteArray> before = files();
+    setText(users(), "Edit5", QStringLiteral("Outro subtítulo"));
+    const QFileDevice::Permissions writable = QFileInfo(site).permissions();
+    ASSERT_TRUE(QFile::setPermissions(
+        site, writable & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
+                           QFileDevice::WriteGroup | QFileDevice::WriteOther)));
+    DialogScript script;
+    {
+        const testsupport::ModesBound bound;
+        server::GenerateUsersSite(users(), shell::PublishMode::Folder);
+        QFile::setPermissions(site, writable);
+        if (!bound.held())
+            GTEST_SKIP() << "root's capability to write over the modes cannot be dropped here";
+    }
+    EXPECT_EQ(script->texts(Ask::Error),
+              QStringList{shell::UiText(QStringLiteral("ServCartafolNonGravable")) +
+                          QLatin1Char('\n') + site});
+    EXPECT_EQ(script->texts(Ask::Confirm), QStringList());
+    EXPECT_TRUE(files() == before);
 }
 
 TEST_F(UsersSiteTest, EverySessionIsBoundToOneSiteByAFreshKey)
