@@ -734,15 +734,23 @@ QList<UsersCopiesRecord::Released> releasedLogins(const QList<UserEntry> &held,
     return released;
 }
 
-// The users of the site the project publishes over, when it is the project's own (its record names
-// the project, or no project); none otherwise.
-QList<UserEntry> ownPublishedUsers(const formkit::Form &form)
+// The users site in the folder the project publishes to, under its initials; empty when there is
+// none.
+QString publishedSiteFolder(const formkit::Form &form)
 {
     const QString destination = text(form, "DirectorioGardar").trimmed();
     if (destination.isEmpty() || SiteInitials(form).isEmpty())
         return {};
     const QString folder = QDir::cleanPath(destination + QLatin1Char('/') + SiteInitials(form));
-    if (!IsUsersSiteFolder(folder))
+    return IsUsersSiteFolder(folder) ? folder : QString();
+}
+
+// The users of the site the project publishes over, when it is the project's own (its record names
+// the project, or no project); none otherwise.
+QList<UserEntry> ownPublishedUsers(const formkit::Form &form)
+{
+    const QString folder = publishedSiteFolder(form);
+    if (folder.isEmpty())
         return {};
     const QString recorded = ReadUsersCopiesRecord(folder).project;
     if (!recorded.isEmpty() && recorded != text(form, "chivataProxecto"))
@@ -913,11 +921,8 @@ void takeSiteRecord(formkit::Form &form)
 {
     auto *identity = form.find<QLineEdit>(QStringLiteral("chivataProxecto"));
     auto *published = form.find<QLineEdit>(QStringLiteral("chivataPublicado"));
-    const QString destination = text(form, "DirectorioGardar").trimmed();
-    if (!identity || !published || destination.isEmpty() || SiteInitials(form).isEmpty())
-        return;
-    const QString folder = QDir::cleanPath(destination + QLatin1Char('/') + SiteInitials(form));
-    if (!IsUsersSiteFolder(folder))
+    const QString folder = publishedSiteFolder(form);
+    if (!identity || !published || folder.isEmpty())
         return;
     const QString recorded = ReadUsersCopiesRecord(folder).project;
     if (recorded.isEmpty())
