@@ -75,11 +75,15 @@ bool RefusePublicationFolders(formkit::Form &form, const QStringList &written,
                               const QString &usersFolder, bool recorded)
 {
     const bool behindUsers = !usersFolder.trimmed().isEmpty() && IsUsersSiteFolder(usersFolder);
+    QStringList folders = written;
+    if (recorded && behindUsers)
+        folders << usersFolder;
     QString problem;
-    for (const QString &folder :
-         recorded &&behindUsers ? written + QStringList{usersFolder} : written)
-        if (problem.isEmpty() && !folder.isEmpty() && !canWrite(folder))
+    for (const QString &folder : folders)
+        if (!folder.isEmpty() && !canWrite(folder)) {
             problem = said("ServCartafolNonGravable", QDir::cleanPath(folder));
+            break;
+        }
     if (const QString entry =
             problem.isEmpty() && behindUsers ? unreadable(usersFolder) : QString();
         !entry.isEmpty())
