@@ -177,8 +177,8 @@ function new_entry(DOMDocument $doc, $id, $father, $user, $comment)
 }
 
 // An entry that others answered, kept when its author deleted it or was removed so that the
-// answers stay in their thread: no author, no text, no date. (The page author's own entries have no author either, but always
-// a text and a date.)
+// answers stay in their thread: no author, no text, no date. (The page author's own entries have
+// no author either, but always a text and a date.)
 function placeholder_entry(DOMDocument $doc, $id, $father)
 {
     $entry = $doc->createElement('entrada');
