@@ -362,9 +362,9 @@ function plx_login_counted_alone(&$store, $login, $device, $now)
 // itself, and so does another marked browser at an address the name logged in from (a
 // classmate's at the school's), up to PLX_LOGIN_MARKED of them; a marked browser past those is
 // checked only in a turn of the name's spacing, which is kept for it once it is told to wait for
-// it; any other client counts by the pair of name and
-// address, each attempt counted at once, so that requests running side by side never check more
-// passwords than the limit allows. When the name has failed often from elsewhere, its logins
+// it; any other client counts by the pair of name and address, each attempt counted at once, so
+// that requests running side by side never check more passwords than the limit allows. When the
+// name has failed often from elsewhere, its logins
 // from places it never logged in from (a browser that sends no mark counts as at one) are spaced
 // out: an address has one turn of its own, then one login is checked and the next is told how
 // long to wait. A browser without a mark is given one, for its next login.
