@@ -10,7 +10,7 @@ import { phpPath } from '../php.mjs';
 import { frameWhere } from '../harness.mjs';
 import { Client, openSitePage, submitLogin, isLoginForm }
     from './common.mjs';
-import { loggedIn as deskLogin, serveMwSites as serveSites, skipMw as skip, mwSite as site } from './desktop_site.mjs';
+import { loggedIn as deskLogin, desktopOf, serveMwSites as serveSites, skipMw as skip, mwSite as site } from './desktop_site.mjs';
 import { picture } from './messenger_site.mjs';
 
 const mese = `${site}/Mese_1`;
@@ -159,9 +159,8 @@ test('the desktop shows the messenger in its window, open, without its close-ses
     const luis = await loggedIn(php, 'luis', 'lu1s');
     await json(luis, openSettings);
     await json(luis, { action: 'savePost', text: 'bo día, clase', type: 'G', to: 'G' });
-    const page = await openSitePage(t, php.url(`${site}/index.php`));
-    await submitLogin(page, 'alu01', 'clave01');
-    await page.waitForSelector('#bottomBar');
+    // Opened once its buttons answer: a click before the page is ready reaches no handler.
+    const page = await desktopOf(t, php, 'alu01', 'clave01', { site });
     await page.click('#iniBut');
     await page.waitForFunction(() => getComputedStyle(document.getElementById('meseBut')).display !== 'none' &&
                                      !$('#bottomBar, .but').is(':animated'));
