@@ -14,7 +14,6 @@
 #include "shell/language.h"
 #include "shell/media.h"
 #include "shell/paths.h"
-#include "shell/zones.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -28,6 +27,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace pages {
 
@@ -184,6 +184,23 @@ void pickBackground(formkit::Form &form, const char *field, const QString &prefi
                                                   prefix + shell::FileNamePart(chosen));
     shell::MarkProjectUnsaved();
     ControlNamed<QLineEdit>(form, field)->setText(copy);
+}
+
+// Whether a pupil could point inside the zone: two distinct corners and a third off their line.
+bool EnclosesSurface(const QList<QPoint> &corners)
+{
+    if (corners.isEmpty())
+        return false;
+    const QPoint first = corners.first();
+    const auto second =
+        std::find_if(corners.begin(), corners.end(), [&](QPoint p) { return p != first; });
+    if (second == corners.end())
+        return false;
+    const QPoint side = *second - first;
+    return std::any_of(corners.begin(), corners.end(), [&](QPoint p) {
+        const QPoint other = p - first;
+        return qint64(side.x()) * other.y() != qint64(side.y()) * other.x();
+    });
 }
 
 } // namespace
@@ -578,7 +595,8 @@ void TMPanoramaW::BaseDblClick()
     if (corners.isEmpty())
         return;
     // A zone with no surface is nothing a pupil could point at: its corners go.
-    if (!shell::AcceptZoneCorners(corners)) {
+    if (!EnclosesSurface(corners)) {
+        formkit::dialogs().error(shell::UiText(QStringLiteral("ZonaSenSuperficie")));
         removeHotspotRows(m_nextHotspotId);
         DrawHotspots();
         return;
