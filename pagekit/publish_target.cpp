@@ -205,35 +205,28 @@ bool ConfirmReplacing(formkit::Form &form, shell::PublishMode mode, const Publis
 }
 
 ReplacedFolder::ReplacedFolder(QString folder, QString aside, QStringList kept)
-    : m_folder(withoutSlash(QDir::cleanPath(folder))), m_aside(withoutSlash(QDir::cleanPath(aside))),
-      m_kept(std::move(kept))
+    : m_folder(withoutSlash(QDir::cleanPath(folder)))
+    , m_aside(withoutSlash(QDir::cleanPath(aside)))
 {
     QDir dir;
     if (!dir.rename(m_folder, m_aside))
         throw publishing::writeError(m_folder);
-    QStringList moved;
-    const auto undo = [&] {
-        for (const QString &folder : moved)
-            dir.rename(m_folder + QLatin1Char('/') + folder, m_aside + QLatin1Char('/') + folder);
-        shell::DeleteFolderTree(m_folder);
-        dir.rename(m_aside, m_folder);
+    // No destructor runs for a constructor that throws: what moved so far goes back here.
+    const auto failed = [this](const QString &path) {
+        restore();
+        return publishing::writeError(path);
     };
-    if (!dir.mkpath(m_folder)) {
-        undo();
-        throw publishing::writeError(m_folder);
-    }
-    for (const QString &folder : m_kept) {
+    if (!dir.mkpath(m_folder))
+        throw failed(m_folder);
+    for (const QString &folder : kept) {
         const QString from = m_aside + QLatin1Char('/') + folder;
         const QString to = m_folder + QLatin1Char('/') + folder;
         if (!QFileInfo(from).isDir())
             continue;
-        if (!dir.mkpath(QFileInfo(to).path()) || !dir.rename(from, to)) {
-            undo();
-            throw publishing::writeError(from);
-        }
-        moved << folder;
+        if (!dir.mkpath(QFileInfo(to).path()) || !dir.rename(from, to))
+            throw failed(from);
+        m_kept << folder;
     }
-    m_kept = moved;
 }
 
 ReplacedFolder::~ReplacedFolder()
