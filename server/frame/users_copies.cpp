@@ -276,17 +276,6 @@ QStringList loginsOf(const QString &copy, const QString &usersFolder)
     return logins;
 }
 
-// The logins of a copy that the users site no longer lists, or that it released since the copy
-// took its list (released: listed again, now for someone else).
-QStringList droppedOf(const QStringList &logins, const Listed &listed, const QStringList &released)
-{
-    QStringList dropped;
-    for (const QString &login : logins)
-        if ((!listed.contains(login) || released.contains(login)) && !dropped.contains(login))
-            dropped << login;
-    return dropped;
-}
-
 // The release of the users site a copy's users are of; 0 for a copy made before releases were
 // numbered, which has taken none.
 qint64 takenNumber(const QString &copy)
@@ -644,14 +633,15 @@ void CopyUsersSite(const QString &usersFolder, const QString &destination)
 
 namespace {
 
-// What a publication of a site makes the copy it held forget: the logins the copy let in that
-// the users site no longer lists or released since the copy took its list (for a kind that
-// cannot tell its logins, every login released since).
-QStringList forgottenAtPublication(const HeldForgetList &held, const UsersCopiesRecord &record,
-                                   const Listed &listed, bool knowsLogins)
+// What a publication of a site makes the copy at folder, which it replaces, forget: what the
+// copy's update would drop (droppedFrom); for a kind that cannot tell its logins, every login
+// released since the copy took its list.
+QStringList forgottenAtPublication(const QString &folder, const QString &usersFolder,
+                                   const UsersCopiesRecord &record, const Listed &listed)
 {
-    const QStringList released = releasedSince(record, held.taken);
-    return knowsLogins ? droppedOf(held.logins, listed, released) : released;
+    if (kindOf(folder) && loginsOf(folder, usersFolder).isEmpty())
+        return releasedSince(record, takenNumber(folder));
+    return droppedFrom(folder, usersFolder, listed, record);
 }
 
 // Whether a held copy is of the users site at usersFolder, whose record knows its key.
@@ -696,12 +686,9 @@ std::optional<HeldForgetLists> HoldForgetLists(const QString &site, const QStrin
         if (behindUsers && heldOf(copy, usersFolder, record)) {
             if (!kind)
                 copy.loginData = HoldLoginData(folder);
-            copy.logins = loginsOf(folder, usersFolder);
-            QStringList dropped = forgottenAtPublication(copy, record, listed, !kind || !copy.logins.isEmpty());
+            copy.forgotten = forgottenAtPublication(folder, usersFolder, record, listed);
             // A kind asks about the users it no longer lists itself.
-            if (kind)
-                dropped = givenAgain(dropped, listed);
-            for (const QString &login : dropped)
+            for (const QString &login : kind ? givenAgain(copy.forgotten, listed) : copy.forgotten)
                 if (!forgotten.contains(login))
                     forgotten << login;
             if (!kind && !storesForget)
@@ -736,8 +723,7 @@ void RememberUsersCopies(const QString &site, const QString &usersFolder, const 
         if (!heldOf(list, usersFolder, record) || !QFileInfo(copy + QLatin1Char('/') + name + QStringLiteral("_lib.php")).isFile())
             continue;
         const UsersCopyKind *kind = kindOf(copy);
-        const QStringList forgotten =
-            forgottenAtPublication(list, record, listed, !kind || !list.logins.isEmpty());
+        const QStringList &forgotten = list.forgotten;
         if (kind) {
             // It drops those no longer listed itself; it is told of the logins given again.
             if (const QStringList again = givenAgain(forgotten, listed); !again.isEmpty())

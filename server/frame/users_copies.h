@@ -138,7 +138,9 @@ struct HeldForgetList
     // Empty when the copy keeps none.
     QByteArray list;
     qint64 taken = 0;
-    QStringList logins;
+    // The logins the copy let in that the new site's copy forgets: what the copy's update would
+    // drop, as it stood before the site was replaced.
+    QStringList forgotten;
     // Its private data folder, which the copy of the new site goes on with under the same key.
     HeldLoginData loginData;
 };
@@ -153,8 +155,8 @@ std::optional<HeldForgetLists> HoldForgetLists(const QString &site, const QStrin
 // held from the site it replaced goes back, numbers and all, into the copy at the same place
 // when that copy is of the same users site as the one it replaces (a key the users site knows),
 // and so do its private data folder and the key that names it (so that no lock or mark is lost),
-// followed by the logins that copy let in that the users site dropped or released since it took
-// the list (a copy of another kind is updated its own way); a copy of another users site starts
+// followed by the logins held to forget with it (those its update would drop; a copy of another
+// kind is updated its own way); a copy of another users site starts
 // without one, its logins being other people. Then, when the site holds a copy, the site goes
 // into the record. Nothing happens for an empty or unusable users folder; a list or a record
 // that cannot be written throws formkit::Error.
