@@ -633,17 +633,9 @@ if (!function_exists("fslogin_curdate_string")) {
     {
         global $slogin_user, $slogin_ident;
         $folder = fslogin_data_folder();
-        $handle = $folder === "" ? false : @fopen($folder . "/owners.php", "c+");
-        if ($handle === false) {
+        if ($folder === "") {
             return;
         }
-        if (!flock($handle, LOCK_EX)) {
-            fclose($handle);
-            return;
-        }
-        $text = (string)stream_get_contents($handle);
-        $owners = json_decode((string)substr($text, (int)strpos($text, "\n") + 1), true);
-        $owners = is_array($owners) ? $owners : [];
         $listed = [];
         $now = [];
         foreach ($slogin_user as $n => $user) {
@@ -653,26 +645,50 @@ if (!function_exists("fslogin_curdate_string")) {
                 $now[(string)$user] = $identity;
             }
         }
-        $forgotten = [];
-        foreach ($owners as $login => $identity) {
-            $login = (string)$login;
-            if (!array_key_exists($login, $listed) || ($listed[$login] !== "" && $listed[$login] !== (string)$identity)) {
-                $forgotten[] = $login;
+        // Every request reads the record, so a shared lock does while it is as the list stands;
+        // only a change takes the exclusive one, and reads it again under it.
+        foreach ([LOCK_SH, LOCK_EX] as $lock) {
+            $handle = @fopen($folder . "/owners.php", "c+");
+            if ($handle === false) {
+                return;
             }
-        }
-        $written = $forgotten === [] || fslogin_list_forgotten($forgotten);
-        if ($written && $owners !== $now) {
-            rewind($handle);
-            ftruncate($handle, 0);
-            fwrite($handle, "<?php exit; ?>\n" . json_encode($now));
-            fflush($handle);
-        }
-        flock($handle, LOCK_UN);
-        fclose($handle);
-        if (!$written) {
-            foreach ($slogin_user as $n => $user) {
-                if (in_array((string)$user, $forgotten, true)) {
-                    unset($slogin_user[$n]);
+            if (!flock($handle, $lock)) {
+                fclose($handle);
+                return;
+            }
+            $text = (string)stream_get_contents($handle);
+            $owners = json_decode((string)substr($text, (int)strpos($text, "\n") + 1), true);
+            $owners = is_array($owners) ? $owners : [];
+            $forgotten = [];
+            foreach ($owners as $login => $identity) {
+                $login = (string)$login;
+                if (!array_key_exists($login, $listed) || ($listed[$login] !== "" && $listed[$login] !== (string)$identity)) {
+                    $forgotten[] = $login;
+                }
+            }
+            $current = $forgotten === [] && $owners === $now;
+            if ($current || $lock === LOCK_SH) {
+                flock($handle, LOCK_UN);
+                fclose($handle);
+                if ($current) {
+                    return;
+                }
+                continue;
+            }
+            $written = $forgotten === [] || fslogin_list_forgotten($forgotten);
+            if ($written) {
+                rewind($handle);
+                ftruncate($handle, 0);
+                fwrite($handle, "<?php exit; ?>\n" . json_encode($now));
+                fflush($handle);
+            }
+            flock($handle, LOCK_UN);
+            fclose($handle);
+            if (!$written) {
+                foreach ($slogin_user as $n => $user) {
+                    if (in_array((string)$user, $forgotten, true)) {
+                        unset($slogin_user[$n]);
+                    }
                 }
             }
         }
