@@ -4,6 +4,7 @@
 
 #include "../usuarios/users_fixture.h"
 #include "server/chat/chat_page.h"
+#include "server/frame/kept_names.h"
 #include "server/frame/server_frame.h"
 #include "server/frame/users_copies.h"
 #include "shell/folders.h"
@@ -12,7 +13,6 @@
 
 #include <QHash>
 #include <QRegularExpression>
-
 #include <functional>
 #include <optional>
 
@@ -368,6 +368,27 @@ TEST_F(UsersCopiesTest, ASiteTakingTheListAfterANoForgetsWhomTheUsersSiteRelease
     // Both copies are current then: the next publication asks nothing of them and drops no one.
     EXPECT_EQ(publishAgain(out(), std::nullopt), QStringList{replacing(aula)});
     EXPECT_EQ(testsupport::readFile(forget), pending);
+}
+
+// A release the record names of a login the copy holds for the same person the users site lists
+// now (a record restored with an earlier class's releases, say) takes nothing from her when her
+// site is published again: only a login the lists give to another identity is someone else's.
+TEST_F(UsersCopiesTest, ARepublishedSiteKeepsAUserWhomTheCopyListsByTheSameIdentity)
+{
+    fillClass();
+    const QString aula = publishUsers(QStringLiteral("aula"));
+    const QString sala = publishChat(aula, out(), QStringLiteral("sala"));
+    server::UsersCopiesRecord record = server::ReadUsersCopiesRecord(aula);
+    record.released.append(
+        {server::RecordNumberNow(), QStringLiteral("Ana"), QString(32, QLatin1Char('e'))});
+    ASSERT_TRUE(server::WriteUsersCopiesRecord(aula, record));
+    const QString copy = sala + QStringLiteral("/aula");
+    const QByteArray held = list(copy);
+
+    EXPECT_EQ(publishChatAnswering(aula, out(), QStringLiteral("sala"), {true}),
+              QStringList{testsupport::ReplacingQuestion(sala, true)});
+    EXPECT_EQ(list(copy), held);
+    EXPECT_FALSE(QFileInfo::exists(server::ForgetListFile(copy, QStringLiteral("aula"))));
 }
 
 } // namespace
