@@ -4,6 +4,7 @@
 #include "formkit/services.h"
 #include "formkit/widgets.h"
 #include "pages/common/multimedia_frame.h"
+#include "shell/author_changes.h"
 #include "shell/control_table.h"
 #include "shell/file_dialogs.h"
 #include "shell/folder_page.h"
@@ -427,6 +428,12 @@ void TMGaleriaW::PanelFrases1SelectCell(int row)
 {
     if (row < 1 || row > LastRow)
         return;
+    // The fields show the row: filling them is no change of the gallery.
+    shell::SetByCode(*this, [this, row] { showRow(row); });
+}
+
+void TMGaleriaW::showRow(int row)
+{
     m_showing = true;
     const auto &list = pictures();
     const auto &more = extras();

@@ -50,6 +50,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showRow(int row);
     void showContentBox();
     void exchangeRows(int a, int b);
     bool m_showing = false;

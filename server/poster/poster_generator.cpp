@@ -432,7 +432,10 @@ void GenerateSite(formkit::Form &form, shell::PublishMode mode)
     }
     shell::CopyFileReplacing(shell::ProgramFolder + QStringLiteral("Imaxes/loading.gif"),
                              site + QStringLiteral("img/loading.gif"));
-    if (fields::checked(form, "haiMiniaturas")) {
+    // The default board picture, with or without the strip of thumbnails: the show page's menu
+    // (hidden without the strip) and the board's properties dialog show it for every board that
+    // has no picture of its own.
+    {
         const QString own = fields::text(form, "editFileThumb").trimmed();
         const QString source = own.isEmpty()
                                    ? shell::ProgramFolder + QStringLiteral("images/thumb_posterShow.png")

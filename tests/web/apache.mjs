@@ -13,7 +13,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { harnessDir } from './config.mjs';
-import { freePort, serverHandle } from './php.mjs';
+import { freePort, serverHandle, stopWithThisProcess } from './php.mjs';
 
 export const apachePath = process.env.PLEXON_APACHE || '/usr/sbin/apache2';
 export const modPhpPath = '/usr/lib/apache2/modules/libphp8.2.so';
@@ -161,9 +161,7 @@ async function startApacheOnce(root, port, options) {
         if (exited) resolve();
         else child.once('close', resolve);
     });
-    const onExit = () => killGroup('SIGKILL');
-    process.once('exit', onExit);
-    finished.then(() => process.removeListener('exit', onExit));
+    stopWithThisProcess(killGroup, finished);
     // A graceful stop lets a worker finish its request; the tests leave long polls open, so
     // Apache is told to stop at once (SIGTERM ends the workers too).
     const close = () => {

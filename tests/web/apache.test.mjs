@@ -1,13 +1,18 @@
 // The Apache helper: PHP's warnings reach problems() through the error log (else every "no
-// problems" check would pass unseen), the given PHP settings apply, and a port someone else
-// holds is never mistaken for the server's own.
+// problems" check would pass unseen), the given PHP settings apply, a port someone else holds is
+// never mistaken for the server's own, and a test process ended by a signal leaves no server.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
 import fs from 'node:fs';
 import http from 'node:http';
+import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { apacheMissing, startApacheServer } from './apache.mjs';
+import { harnessDir } from './config.mjs';
+import { phpPath } from './php.mjs';
 
 const skip = apacheMissing();
 
@@ -38,4 +43,32 @@ test('a port another server holds is never taken for this one', { skip }, async 
     assert.notEqual(apache.origin, `http://127.0.0.1:${other.address().port}`);
     assert.equal(await (await fetch(apache.url('/page.htm'))).text(), 'apache');
     await apache.close();
+});
+
+// Whether something listens at origin's port: a connection is taken, or refused.
+const listening = (origin) => new Promise((resolve) => {
+    const socket = net.connect(Number(new URL(origin).port), '127.0.0.1');
+    socket.once('connect', () => { socket.destroy(); resolve(true); });
+    socket.once('error', () => resolve(false));
+});
+
+// A run interrupted or stopped for its time ends its test processes by a signal, which never
+// reaches a server in a process group of its own: the process stops its servers first.
+test('a test process ended by a signal stops the servers it started', async (t) => {
+    const servers = { php: !fs.existsSync(phpPath) && `${phpPath} is not installed`, apache: skip };
+    for (const [server, missing] of Object.entries(servers)) {
+        await t.test(server, { skip: missing }, async () => {
+            const child = spawn(process.execPath, [path.join(harnessDir, 'host', 'serving.mjs'), server],
+                                { stdio: ['ignore', 'pipe', 'inherit'] });
+            let said = '';
+            child.stdout.on('data', (d) => { said += d; });
+            while (!said.includes('\n')) await once(child.stdout, 'data');
+            const origin = said.trim();
+            assert.equal(await listening(origin), true, `${server} serves at ${origin}`);
+            child.kill('SIGTERM');
+            const [code] = await once(child, 'exit');
+            assert.equal(code, 128 + os.constants.signals.SIGTERM);
+            assert.equal(await listening(origin), false, `${server} was stopped`);
+        });
+    }
 });

@@ -1,16 +1,19 @@
 // Proves the harness on small pages of our own: the installed jQuery UI under real mouse
 // drags, the fake clock, the proof that no pointer moved, key input of accented letters (into
 // fields and editable text), and the SCORM 1.2 host with both ways of leaving an activity; and the
-// test processes' cache of Playwright's compiled code.
+// test processes' cache of Playwright's compiled code; and the server tests' client, whose idle
+// connections do not outlive a step that blocked the process.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { assertNoPageErrors, freezeClock, harnessDir, installDir, installFakeClock, openPage,
          openScormHost, serveFolder, sourceDir, typeIntoEditable, typeKeys } from './harness.mjs';
 import { assertNoPointerMoved, recordPointerMoves } from './common.mjs';
+import { Client, dropIdleConnections } from './server/common.mjs';
 
 const server = await serveFolder(path.join(harnessDir, 'fixtures'),
                                  { '/Arquivos/': path.join(installDir, 'Arquivos') });
@@ -220,4 +223,39 @@ test('Playwright starts the same from its code cache; a next process takes it, a
     for (const c of redone)
         assert.notEqual(c.bytes, Buffer.from('not a cache').toString('hex'), `${c.name} is redone`);
     fs.rmSync(dir, { recursive: true, force: true });
+});
+
+// A server closes a connection idle for longer than it keeps one, unseen by a process that was
+// blocked meanwhile (a republication): after such a step no request goes on an idle connection,
+// fetch's or node:http's, and a request under way finishes on its own.
+test('after a blocking step the server tests\' requests open new connections; one under way finishes', async (t) => {
+    let connections = 0;
+    let release;
+    let arrived;
+    const slowArrived = new Promise((resolve) => { arrived = resolve; });
+    const server = http.createServer((request, answer) => {
+        if (request.url !== '/slow') return answer.end('quick');
+        release = () => answer.end('slow');
+        arrived();
+    });
+    server.on('connection', () => connections++);
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    t.after(() => { server.closeAllConnections(); server.close(); });
+    const origin = `http://127.0.0.1:${server.address().port}`;
+    const viaFetch = new Client(origin);
+    const viaHttp = new Client(origin, { from: '127.0.0.2' });
+    const quick = async (client) => assert.equal((await client.request('/')).text, 'quick');
+    for (const client of [viaFetch, viaHttp, viaFetch, viaHttp]) await quick(client);
+    assert.equal(connections, 2, 'each client keeps its connection alive');
+    // The slow request holds fetch's connection, so fetch opens one more, idle once answered.
+    const slow = viaFetch.request('/slow');
+    await slowArrived;
+    await quick(viaFetch);
+    assert.equal(connections, 3);
+    dropIdleConnections();
+    await quick(viaFetch);
+    await quick(viaHttp);
+    assert.equal(connections, 5, 'no idle connection was used again');
+    release();
+    assert.equal((await slow).text, 'slow');
 });

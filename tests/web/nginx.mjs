@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { sourceDir } from './config.mjs';
-import { freePort, serverHandle } from './php.mjs';
+import { freePort, serverHandle, stopWithThisProcess } from './php.mjs';
 import { workerUser } from './apache.mjs';
 
 export const nginxPath = process.env.PLEXON_NGINX || '/usr/sbin/nginx';
@@ -211,10 +211,8 @@ async function startNginxOnce(root, port, options) {
         if (nginx.exited || fpm.exited || Date.now() > deadline) throw fail(`nginx did not start on port ${port}`);
         await new Promise((resolve) => setTimeout(resolve, 10));
     }
-    const onExit = () => stop('SIGKILL');
-    process.once('exit', onExit);
     const finished = Promise.all(servers.map((s) => s.finished));
-    finished.then(() => process.removeListener('exit', onExit));
+    stopWithThisProcess(stop, finished);
     // At once, as Apache is stopped: the tests leave long polls open.
     const close = () => {
         for (const s of servers) if (!s.exited) s.kill('SIGTERM');

@@ -83,15 +83,44 @@ async function startPhpServerOnce(root, port, options) {
     // Resolves once the workers, which hold PHP's output open, are gone too.
     const finished = new Promise((resolve) => child.once('close', resolve));
     // Detached, it would outlive a test process that ends abruptly.
-    const onExit = () => killGroup('SIGKILL');
-    process.once('exit', onExit);
-    finished.then(() => process.removeListener('exit', onExit));
+    stopWithThisProcess(killGroup, finished);
     const close = () => {
         killGroup('SIGTERM');
         return finished;
     };
     after(close);
     return serverHandle(origin, () => output, close);
+}
+
+// The servers this process started, each by the routine that signals its process group and the
+// promise that settles once it has gone. A server runs in a group of its own, so that its workers
+// end with it, and so no signal to this process reaches it: each is killed when the process exits
+// and when a signal ends the process (a run interrupted, or stopped for taking too long), which
+// would otherwise leave it serving, workers and all, long after the tests ended.
+const running = new Map();
+const endingSignals = ['SIGINT', 'SIGTERM', 'SIGHUP'];
+
+function killRunning() {
+    for (const kill of running.keys()) kill('SIGKILL');
+}
+
+async function endBySignal(signal) {
+    killRunning();
+    await Promise.all(running.values());
+    // Exiting runs the process's exit steps (its temporary folder goes); a second signal ends it
+    // at once, as it would have.
+    process.exit(128 + os.constants.signals[signal]);
+}
+
+// Stops the server that kill(signal) signals with this process, however the process ends;
+// finished settles once the server has gone.
+export function stopWithThisProcess(kill, finished) {
+    if (!process.listeners('exit').includes(killRunning)) {
+        process.on('exit', killRunning);
+        for (const signal of endingSignals) process.once(signal, endBySignal);
+    }
+    running.set(kill, finished);
+    finished.then(() => running.delete(kill));
 }
 
 // What a test server's starter returns (PHP's own, Apache's, nginx's): { origin, url(pathname),

@@ -138,6 +138,16 @@ QStringList panelRows(const formkit::Form &form, const QList<Sector> &sectors)
         }
         lines << QStringLiteral("</tr>");
     }
+    // A painted pie shows the sectors' shares alone: the total is what fixes the values the
+    // learner reads off it.
+    if (type == 2) {
+        lines << QStringLiteral("<tr><td></td><td><p id=\"pTotal\">%1</p></td><td id=\"DTotal\">%2</td>")
+                     .arg(XmlText(shell::UiText(QStringLiteral("Total"))))
+                     .arg(total);
+        if (shareColumn(form))
+            lines << QStringLiteral("<td>100</td>");
+        lines << QStringLiteral("</tr>");
+    }
     return lines;
 }
 

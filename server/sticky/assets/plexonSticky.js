@@ -27,10 +27,25 @@ function normalize(text) {
     return plxFold(text, false);
 }
 
+// A note's date ("d-m-Y H:i:s" when made, "d/m/Y H:i:s" once edited; walls written before
+// the time was kept hold the day alone) as a text that sorts in time order.
+function plxDateKey(text) {
+    var parts = String(text === undefined || text === null ? '' : text)
+        .match(/^\s*(\d{1,2})[-\/](\d{1,2})[-\/](\d{4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?/);
+    if (!parts) return '';
+    var two = function (n) { return ('0' + (n || '0')).slice(-2); };
+    return parts[3] + two(parts[2]) + two(parts[1]) + two(parts[4]) + two(parts[5]) + two(parts[6]);
+}
+
+// The day a note shows: its date without the time.
+function plxShownDate(text) {
+    return String(text === undefined || text === null ? '' : text).split(/\s+/)[0];
+}
+
 function sortResults(list, key, ascending) {
     list.sort(function (a, b) {
-        var x = plxFold(a[key], true);
-        var y = plxFold(b[key], true);
+        var x = key === 'dat' ? plxDateKey(a[key]) : plxFold(a[key], true);
+        var y = key === 'dat' ? plxDateKey(b[key]) : plxFold(b[key], true);
         var order = x > y ? 1 : x < y ? -1 : 0;
         return ascending ? order : -order;
     });
@@ -69,7 +84,7 @@ function plxNoteHtml(note, i) {
                                 : plxSticky.date || plxSticky.author;
     var withDate = plxSticky.tabs ? plxSticky.tabDate : plxSticky.date;
     var withAuthor = plxSticky.tabs ? plxSticky.tabAuthor : plxSticky.author;
-    var foot = (withDate ? plxEscape(note.dat) : '') + (withDate && withAuthor ? ' - ' : '') +
+    var foot = (withDate ? plxEscape(plxShownDate(note.dat)) : '') + (withDate && withAuthor ? ' - ' : '') +
                (withAuthor ? plxEscape(note.usu) : '');
     if (plxSticky.tabs) {
         return '<div id="note' + i + '" class="note ' + plxTabClass(plxTabLetter(note.tit)) +

@@ -71,7 +71,7 @@ case 'new':
     $doc = plx_wall_document($path);
     $item = $doc->createElement('item');
     $doc->documentElement->appendChild($item);
-    plx_note_set($doc, $item, ['dat' => date('d-m-Y'), 'tit' => $texts[0], 'des' => $texts[1],
+    plx_note_set($doc, $item, ['dat' => date('d-m-Y H:i:s'), 'tit' => $texts[0], 'des' => $texts[1],
                                'cBo' => plx_wall_colour(plx_post('cBorder'), PLX_BORDER),
                                'cBa' => plx_wall_colour(plx_post('cBack'), PLX_BACK)]);
     $saved = plx_save_xml($doc, $path);
@@ -98,7 +98,7 @@ case 'updateItem':
     $changed = false;
     foreach ($items as $item) {
         if (plx_child_text($item, 'tit') !== $old) continue;
-        plx_note_set($doc, $item, ['dat' => date('d/m/Y'), 'tit' => $texts[0], 'des' => $texts[1],
+        plx_note_set($doc, $item, ['dat' => date('d/m/Y H:i:s'), 'tit' => $texts[0], 'des' => $texts[1],
                                    'cBo' => plx_wall_colour(trim(plx_post('cBorder')), PLX_BORDER),
                                    'cBa' => plx_wall_colour(trim(plx_post('cBack')), PLX_BACK)]);
         $changed = true;

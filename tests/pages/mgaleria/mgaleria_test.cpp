@@ -13,6 +13,7 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTest>
 
 namespace {
 
@@ -108,6 +109,35 @@ TEST_F(GalleryTest, ARowKeepsItsTextLinesAndItsAlternativeTextOnOneLine)
     row(7);
     EXPECT_FALSE(part<QWidget>("MeteTexto")->isEnabled());
     EXPECT_EQ(part<formkit::RadioGroup>("tipoContido")->itemIndex(), 0);
+}
+
+// A click on a row shows it in the fields, which is no change of the gallery: rows that differ
+// in every field, one never stored (no content kind yet), are clicked in turn with the mouse.
+TEST_F(GalleryTest, AClickOnARowLeavesTheProjectSavedAndATypedTitleDoesNot)
+{
+    add(pictures(3));
+    row(1);
+    setText("AudioMP3", QStringLiteral("/one.mp3"));
+    store(QStringLiteral("Lake"), QStringLiteral("two\nlines"), int(Content::Embed), QStringLiteral("<b>x</b>"),
+          QStringLiteral("alt"));
+    row(2);
+    store(QStringLiteral("Hill"), {}, int(Content::Folder), QStringLiteral("/site"));
+    formkit::StringGrid &grid = list();
+    grid.show();
+    const auto clickRow = [&](int r) {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(r, 0)).center());
+        settle();
+    };
+    for (const int r : {1, 3, 2, 1}) {
+        shell::ProjectSaved = 1;
+        clickRow(r);
+        ASSERT_EQ(grid.currentRow(), r);
+        EXPECT_EQ(shell::ProjectSaved, 1) << "row " << r;
+    }
+    EXPECT_EQ(text("Edit5"), QStringLiteral("Lake"));
+    QTest::keyClicks(part<QLineEdit>("Edit5"), QStringLiteral("s"));
+    EXPECT_EQ(shell::ProjectSaved, 0);
+    EXPECT_EQ(list().cell(1, 1), QStringLiteral("Lakes"));
 }
 
 TEST_F(GalleryTest, MovesAndDeletesTakeTheCompanionRowAlong)

@@ -2,7 +2,7 @@
 // each with a copy of its class's users site (coord/c00rd admin, luis/lu1s and marta/m4rta
 // teachers, Ana/an4pass, berto/b3rto, carla/c4rla and alu01/clave01 ... alu30/clave30 pupils):
 //   server/poster/mural    one board per pupil
-//   server/poster/comun    one board for the whole class, with every tool
+//   server/poster/comun    one board for the whole class, with every tool and no thumbnails
 //   server/poster/equipos  a group poster of pupils a class desktop has too
 //   server/poster/paseo    a group poster built, saved and reopened in the editor as a teacher
 //                          does: #01 Ana, berto, alu01 and #02 carla, alu02, alu03
@@ -44,6 +44,8 @@ public:
         // The class's board offers every tool, embeds and media too.
         for (const char *tool : {"haiSon", "haiVideo", "haiEmbed"})
             page->find<QCheckBox>(QString::fromLatin1(tool))->setChecked(mode == 0);
+        // A single board needs no strip of thumbnails.
+        page->find<QCheckBox>(QStringLiteral("haiMiniaturas"))->setChecked(mode != 0);
         testsupport::DialogScript script;
         // The group poster offers sound, video and embeds, and its show page reloads.
         page->find<QListWidget>(QStringLiteral("ListaGrupos"))->addItems(groups);

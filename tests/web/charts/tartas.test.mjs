@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { assertNoPageErrors } from '../harness.mjs';
 import { assertNoPointerMoved } from '../common.mjs';
-import { WEATHER, arcCount, runs, open, state, check, paintByMouse, scrambledPlan, arcPixel,
+import { WEATHER, WEEK, shares, arcCount, runs, open, state, check, paintByMouse, scrambledPlan, arcPixel,
          pickValues, paintByKeys, tabTo, pressUnder } from './tartas_play.mjs';
 
 test('mode 3: the counts of arcs are right wherever they lie; one short is an error', async (t) => {
@@ -53,6 +53,28 @@ test('mode 2: the pie shows painted; values and percentages picked win, a wrong 
     // The lists take no other choice once it is over.
     assert.equal(await page.locator('#D0').isDisabled(), true);
     assertNoPageErrors(page);
+});
+
+// The painted pie shows shares alone (100/50/50 looks as 200/100/100 does): the panel gives the
+// total, and from it and the arcs a pupil fixes every value and wins, reading only the page.
+test('mode 2: the panel gives the total, which with the arcs fixes every value', async (t) => {
+    for (const [name, sectors] of [['mode2', WEATHER], ['newuser2', WEEK]]) {
+        await t.test(name, async (t) => {
+            const page = await open(t, name, { clock: true });
+            const n = arcCount(sectors);
+            const [caption, total] = await page.evaluate(() => [$('#pTotal').text(), $('#DTotal').text()]);
+            assert.equal(caption, 'Total');
+            const arcs = [];
+            for (let k = 0; k < n; k++) arcs.push(await arcPixel(page, k, n));
+            const read = sectors.map(([, , colour]) => arcs.filter((c) => c === colour).length * Number(total) / n);
+            for (let j = 0; j < sectors.length; j++) await page.locator(`#D${j}`).selectOption(String(read[j]));
+            const percent = shares(sectors);
+            for (let j = 0; j < sectors.length; j++) await page.locator(`#Por${j}`).selectOption(String(percent[j]));
+            await check(page);
+            assert.deepEqual((await state(page)).messages, ['Ok']);
+            assertNoPageErrors(page);
+        });
+    }
 });
 
 test('mode 4 by the keyboard alone: Tab to the outlines, Enter paints and moves on', async (t) => {

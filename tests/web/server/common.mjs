@@ -91,6 +91,26 @@ export function guardedFolders(dir, at = '') {
 // entry names one in PLEXON_REPUBLISHER); false when there is one.
 export const noRepublisher = !process.env.PLEXON_REPUBLISHER && 'no program to publish the page again';
 
+// After a step that kept this process from running (a program it waited for): the connections
+// to the servers that stood idle meanwhile are given up, and the next requests open new ones,
+// while a request under way (a long poll) finishes on its own. A server closes a connection idle
+// for longer than it keeps one (Apache's KeepAliveTimeout, 30 s), and a process that is blocked
+// cannot see it go: a republication lasting about that long on a loaded machine ended as Apache
+// closed the connection the next request was written to, which then failed ("other side closed",
+// and fetch never sends a POST again).
+export function dropIdleConnections() {
+    // fetch's pool: the global dispatcher, which undici keeps under this name for every copy of it.
+    const name = Symbol.for('undici.globalDispatcher.1');
+    const pool = globalThis[name];
+    if (pool) {
+        globalThis[name] = new pool.constructor();
+        pool.close().catch(() => {});
+    }
+    // node:http's, used for the requests from other loopback addresses.
+    for (const sockets of Object.values(http.globalAgent.freeSockets))
+        for (const socket of sockets) socket.destroy();
+}
+
 // Publishes a page again over its served copy, as its teacher would: runs the test `gtest` of
 // the program that published it first, which publishes into the folder `into` (with the further
 // settings `env`), and checks that it ran. Under Apache run as root, the new files are given to
@@ -102,6 +122,7 @@ export function republish(gtest, into, { env = {}, served, through = [] } = {}) 
         env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', PLEXON_TEST: process.env.PLEXON_REPUBLISHER_TEST,
                PLEXON_TEST_SOURCE: process.env.PLEXON_REPUBLISHER_SOURCE, PLEXON_REPUBLISH_INTO: into, ...env },
         stdio: ['ignore', 'pipe', 'pipe'] }));
+    dropIdleConnections();
     assert.match(output, /\[  PASSED  \] 1 test/, output);
     assert.doesNotMatch(output, /SKIPPED/, output);
     if (served && onApache && process.getuid() === 0) {

@@ -230,3 +230,19 @@ test('a pupil who logged in on a board sees the name and logs out on the show pa
     assert.deepEqual(page.errors, []);
     assert.deepEqual(server.problems(), []);
 });
+
+// The show page asks for nothing the site lacks, whatever the poster: a shared board without the
+// strip of thumbnails (the hidden menu still loads each board's picture), a board per pupil, per
+// group, and a poster saved and reopened in the editor.
+test('the show page of every published poster finds every file it asks for', { skip }, async (t) => {
+    const { php: server } = await serveSites();
+    for (const name of ['comun', 'mural', 'grupos', 'equipos', 'paseo']) {
+        const page = await openSitePage(t, 'about:blank');
+        const missing = [];
+        page.on('response', (r) => { if (r.status() >= 400) missing.push(`${r.status()} ${new URL(r.url()).pathname}`); });
+        await page.goto(server.url(`/poster/${name}/index.php`), { waitUntil: 'networkidle' });
+        assert.deepEqual(missing, [], name);
+        assert.deepEqual(page.errors, [], name);
+    }
+    assert.deepEqual(server.problems(), []);
+});

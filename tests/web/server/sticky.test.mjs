@@ -10,9 +10,18 @@ import { Client, clickAtItsPlace, isLoginForm, languageText, onApache } from './
 import { serveSites, skip, site, loggedIn, ask, answer, note, wall, dataFolder, reader, unfold, wallPage,
          addNote } from './sticky_site.mjs';
 
-const today = () => {
-    const [y, m, d] = new Date().toLocaleDateString('sv-SE', { timeZone: 'Europe/Madrid' }).split('-');
-    return { dashed: `${d}-${m}-${y}`, slashed: `${d}/${m}/${y}` };
+// The wall's clock (its time zone's): now, as a note's date is written when made and once edited.
+const now = () => {
+    const [day, time] = new Date().toLocaleString('sv-SE', { timeZone: 'Europe/Madrid' }).split(' ');
+    const [y, m, d] = day.split('-');
+    return { dashed: `${d}-${m}-${y} ${time}`, slashed: `${d}/${m}/${y} ${time}` };
+};
+// Whether a note's date was taken between two readings of the clock: the time is kept, so that
+// notes of one day are ordered by it.
+const takenBetween = (dat, before, after, form) => {
+    const key = (text) => text.replace(/^(\d\d).(\d\d).(\d{4}) /, '$3$2$1 ');
+    return /^\d\d[-/]\d\d[-/]\d{4} \d\d:\d\d:\d\d$/.test(dat) && dat[2] === before[form][2] &&
+           key(before[form]) <= key(dat) && key(dat) <= key(after[form]);
 };
 
 test('a pupil pins notes; others read them; a teacher edits and deletes them', { skip }, async () => {
@@ -20,11 +29,15 @@ test('a pupil pins notes; others read them; a teacher edits and deletes them', {
     const data = dataFolder(root);
     const ana = await loggedIn(php, 'Ana', 'an4pass');
     assert.match(ana.token, /^[0-9a-f]{64}$/);
+    const made = now();
     assert.deepEqual(await answer(ana, note('Hola')), { status: 'Ok' });
     assert.deepEqual(await answer(ana, note('Tres & <catro> "cinco"', { des: "a'b" })), { status: 'Ok' });
+    const madeBy = now();
     const file = data.text('Ana');
     assert.match(file, /^<\?xml version="1.0" encoding="UTF-8"\?>\s*<notes>/);
-    assert.match(file, new RegExp(`<dat>${today().dashed}</dat>`));
+    const dates = [...file.matchAll(/<dat>([^<]*)<\/dat>/g)].map((m) => m[1]);
+    assert.equal(dates.length, 2);
+    for (const dat of dates) assert.ok(takenBetween(dat, made, madeBy, 'dashed'), `${dat} is the time it was made`);
     const visitor = new Client(php.origin);
     const notes = await wall(visitor);
     assert.deepEqual(notes.map((n) => [n.tit, n.des, n.cBa, n.cBo, n.usu]),
@@ -50,11 +63,13 @@ test('a pupil pins notes; others read them; a teacher edits and deletes them', {
     // The teacher changes and deletes Ana's notes; the edit dates with slashes.
     const luis = await loggedIn(php, 'luis', 'lu1s');
     assert.equal(luis.user.tea, true);
+    const edited = now();
     assert.deepEqual(await answer(luis, { action: 'updateItem', oldItem: ' Hola ', item: 'Ola', com: 'Cambiada',
                                           cBack: '#123456', cBorder: 'x', nameUser: 'Ana' }), { act: 'Hola' });
+    const editedBy = now();
     const changed = (await wall(visitor)).find((n) => n.tit === 'Ola');
-    assert.deepEqual([changed.dat, changed.des, changed.cBa, changed.cBo, changed.usu],
-                     [today().slashed, 'Cambiada', '#123456', '#000000', 'Ana']);
+    assert.deepEqual([changed.des, changed.cBa, changed.cBo, changed.usu], ['Cambiada', '#123456', '#000000', 'Ana']);
+    assert.ok(takenBetween(changed.dat, edited, editedBy, 'slashed'), `${changed.dat} is the time it was edited`);
     assert.deepEqual(await answer(luis, { action: 'deleteItem', tit: 'Ola', nameUser: 'Ana', dat: '' }), { status: 1 });
     assert.deepEqual((await wall(visitor)).filter((n) => n.usu === 'Ana').map((n) => n.tit), ['Tres & <catro> "cinco"']);
     const index = await answer(luis, { action: 'indexUsers' });

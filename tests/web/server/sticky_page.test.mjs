@@ -8,7 +8,8 @@ import path from 'node:path';
 import fs from 'node:fs';
 import { buildDir } from '../harness.mjs';
 import { assertInert, clickAtItsPlace, hostileTitle, languageText, languageTexts } from './common.mjs';
-import { serveSites, skip, loggedIn, answer, note, unfold, fold, logIn, wallPage, openNewNote, addNote } from './sticky_site.mjs';
+import { serveSites, skip, loggedIn, answer, note, unfold, fold, logIn, wallPage, openNewNote, addNote,
+         dataFolder } from './sticky_site.mjs';
 import { iconButtonProblems } from '../icon_buttons.mjs';
 
 // Clicks what a pupil would: the element must be the one at its own centre.
@@ -265,5 +266,32 @@ test('a pupil who reloads the private wall stays logged in, sees the notes at on
     await ana.waitForFunction(() => !$('#modal-content').hasClass('active') && allJobs.length === 2);
     assert.equal(await ana.evaluate(() => allJobs.find((n) => n.tit === 'Pedra').usu), 'Ana');
     assert.deepEqual(ana.errors, []);
+    assert.deepEqual(php.problems(), []);
+});
+
+// A wall ordered by date shows the notes of one day in the order they were written, beside notes a
+// wall of an earlier version stored with the day alone (made with dashes, edited with slashes),
+// and each note's foot shows its day.
+test('notes ordered by date follow the time they were written, old notes with the day alone among them', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const data = dataFolder(root);
+    const items = (notes) => notes.map(([dat, tit]) =>
+        `<item><dat>${dat}</dat><tit>${tit}</tit><des>d</des><cBo>#000000</cBo><cBa>#ffffff</cBa></item>`).join('');
+    fs.writeFileSync(path.join(data.folder, 'Ana.xml'), `<?xml version="1.0" encoding="UTF-8"?>\n<Ana>${items([
+        ['01-01-2027 14:03:09', 'afternoon'], ['31/12/2026', 'old year'], ['02-01-2027 09:05:00', 'next day']])}</Ana>`);
+    fs.writeFileSync(path.join(data.folder, 'berto.xml'), `<?xml version="1.0" encoding="UTF-8"?>\n<berto>${items([
+        ['01/01/2027 09:15:00', 'morning, edited'], ['01-01-2027', 'old, day alone'], ['01-01-2027 14:03:10', 'a second later']])}</berto>`);
+    const page = await wallPage(t, php, 'muro');
+    const drawn = await page.evaluate(() => {
+        plxSticky.order = 'dat';
+        plxSticky.date = true;
+        plxSticky.author = false;
+        getJob(true);
+        return $('#plexonAct .note').map((i, n) => [[$(n).find('.palabra').text(), $(n).find('.author').text()]]).get();
+    });
+    assert.deepEqual(drawn, [['old year', '31/12/2026'], ['old, day alone', '01-01-2027'],
+                             ['morning, edited', '01/01/2027'], ['afternoon', '01-01-2027'],
+                             ['a second later', '01-01-2027'], ['next day', '02-01-2027']]);
+    assert.deepEqual(page.errors, []);
     assert.deepEqual(php.problems(), []);
 });
