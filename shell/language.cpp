@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -267,7 +268,31 @@ const char *const defaultKeyProperty = "plexonDefaultKey";
 const char *const linkProperty = "plexonLink";
 const char *const defaultTextProperty = "plexonDefaultText";
 
+// Marks a grid that has headings made of interface texts (GridHeadings).
 const char *const headingKeysProperty = "plexonHeadingKeys";
+
+// The headings of a grid made of interface texts, each by its row and column, kept on the grid.
+class GridHeadings : public QObject
+{
+public:
+    explicit GridHeadings(formkit::StringGrid &grid)
+        : QObject(&grid)
+    {
+        setObjectName(QStringLiteral("plexonGridHeadings"));
+    }
+    QMap<std::pair<int, int>, std::function<QString()>> texts;
+};
+
+GridHeadings &headingsOf(formkit::StringGrid &grid)
+{
+    auto *headings = grid.findChild<GridHeadings *>(QStringLiteral("plexonGridHeadings"),
+                                                    Qt::FindDirectChildrenOnly);
+    if (!headings) {
+        headings = new GridHeadings(grid);
+        grid.setProperty(headingKeysProperty, true);
+    }
+    return *headings;
+}
 
 // The composition of a caption made of several texts, kept on its widget.
 class ComposedCaption : public QObject
@@ -297,17 +322,15 @@ void setCaption(QWidget *widget, const QString &text)
         tab->setCaption(text);
 }
 
-void applyHeadingKeys(formkit::StringGrid &grid, const QVariantMap &keys)
+void applyHeadings(formkit::StringGrid &grid)
 {
     // Headings only: a cell that has become the author's keeps its text.
     const QSignalBlocker blocker(&grid);
-    for (auto at = keys.cbegin(); at != keys.cend(); ++at) {
-        const QStringList place = at.key().split(QLatin1Char(':'));
-        const int row = place.value(0).toInt();
-        const int column = place.value(1).toInt();
+    for (auto at = headingsOf(grid).texts.cbegin(); at != headingsOf(grid).texts.cend(); ++at) {
+        const auto [row, column] = at.key();
         if (!grid.isFixed(column, row))
             continue;
-        if (const QString text = keyedText(at.value()); !text.isEmpty())
+        if (const QString text = at.value()(); !text.isEmpty())
             grid.setCell(column, row, text);
     }
 }
@@ -323,9 +346,9 @@ QVariant keyProperty(const QObject *object, const QList<QByteArray> &names, cons
 
 void applyPropertyKeys(QWidget *widget, const QList<QByteArray> &names)
 {
-    if (const QVariant keys = keyProperty(widget, names, headingKeysProperty); keys.isValid())
+    if (keyProperty(widget, names, headingKeysProperty).isValid())
         if (auto *grid = qobject_cast<formkit::StringGrid *>(widget))
-            applyHeadingKeys(*grid, keys.toMap());
+            applyHeadings(*grid);
     if (const QVariant key = keyProperty(widget, names, defaultKeyProperty); key.isValid()) {
         auto *edit = qobject_cast<QLineEdit *>(widget);
         const QString text = RemoveAmpersands(UiText(key.toString()));
@@ -440,12 +463,17 @@ void SetComposedText(QWidget *widget, std::function<QString()> compose)
 
 void SetHeadingKey(formkit::StringGrid &grid, int column, const QString &key, int piece, int row)
 {
-    QVariantMap keys = grid.property(headingKeysProperty).toMap();
-    const QString place = QString::number(row) + QLatin1Char(':') + QString::number(column);
-    keys.insert(place, keySpec(key, piece));
-    grid.setProperty(headingKeysProperty, keys);
+    const QString spec = keySpec(key, piece);
+    SetComposedHeading(grid, column, [spec] { return keyedText(spec); }, row);
+}
+
+void SetComposedHeading(formkit::StringGrid &grid, int column, std::function<QString()> compose,
+                        int row)
+{
+    const QString text = compose();
+    headingsOf(grid).texts.insert({row, column}, std::move(compose));
     // Set now as the grid stands, fixed or not yet.
-    grid.setCell(column, row, keyedText(keySpec(key, piece)));
+    grid.setCell(column, row, text);
 }
 
 void SetHintKey(QWidget *widget, const QString &key, int piece)

@@ -109,6 +109,10 @@ void SetComposedText(QWidget *widget, std::function<QString()> compose);
 // the grid's fixed cells. piece >= 0 takes that piece of a "#"-ended list.
 void SetHeadingKey(formkit::StringGrid &grid, int column, const QString &key, int piece = -1,
                    int row = 0);
+// The same for a heading composed of texts ("Right 1"): compose gives it now and again on
+// every change of language.
+void SetComposedHeading(formkit::StringGrid &grid, int column, std::function<QString()> compose,
+                        int row = 0);
 // An action's caption and hint from a key, following the interface language
 // as the keyed captions do (through the widget the action was added to).
 void SetActionKey(QAction *action, const QString &key);
