@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -268,6 +269,9 @@ const char *const defaultKeyProperty = "plexonDefaultKey";
 const char *const linkProperty = "plexonLink";
 const char *const defaultTextProperty = "plexonDefaultText";
 
+// The row of a heading that stands in the view's header, over a grid whose rows are all data.
+constexpr int ColumnHeadRow = -1;
+
 // Marks a grid that has headings made of interface texts (GridHeadings).
 const char *const headingKeysProperty = "plexonHeadingKeys";
 
@@ -328,10 +332,17 @@ void applyHeadings(formkit::StringGrid &grid)
     const QSignalBlocker blocker(&grid);
     for (auto at = headingsOf(grid).texts.cbegin(); at != headingsOf(grid).texts.cend(); ++at) {
         const auto [row, column] = at.key();
-        if (!grid.isFixed(column, row))
+        const QString text = at.value()();
+        if (text.isEmpty())
             continue;
-        if (const QString text = at.value()(); !text.isEmpty())
+        if (row == ColumnHeadRow) {
+            auto *head = grid.horizontalHeaderItem(column);
+            if (!head)
+                grid.setHorizontalHeaderItem(column, head = new QTableWidgetItem);
+            head->setText(text);
+        } else if (grid.isFixed(column, row)) {
             grid.setCell(column, row, text);
+        }
     }
 }
 
@@ -465,6 +476,14 @@ void SetHeadingKey(formkit::StringGrid &grid, int column, const QString &key, in
 {
     const QString spec = keySpec(key, piece);
     SetComposedHeading(grid, column, [spec] { return keyedText(spec); }, row);
+}
+
+void SetColumnHeadKey(formkit::StringGrid &grid, int column, const QString &key)
+{
+    const QString spec = keySpec(key, -1);
+    headingsOf(grid).texts.insert({ColumnHeadRow, column}, [spec] { return keyedText(spec); });
+    grid.horizontalHeader()->show();
+    applyHeadings(grid);
 }
 
 void SetComposedHeading(formkit::StringGrid &grid, int column, std::function<QString()> compose,

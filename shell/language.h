@@ -113,6 +113,9 @@ void SetHeadingKey(formkit::StringGrid &grid, int column, const QString &key, in
 // every change of language.
 void SetComposedHeading(formkit::StringGrid &grid, int column, std::function<QString()> compose,
                         int row = 0);
+// A grid whose rows are all data (none is a heading row) heads its columns in the view's header,
+// above the rows: column's head takes the key's text now and on every change of language.
+void SetColumnHeadKey(formkit::StringGrid &grid, int column, const QString &key);
 // An action's caption and hint from a key, following the interface language
 // as the keyed captions do (through the widget the action was added to).
 void SetActionKey(QAction *action, const QString &key);
