@@ -15,9 +15,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -267,7 +269,34 @@ const char *const defaultKeyProperty = "plexonDefaultKey";
 const char *const linkProperty = "plexonLink";
 const char *const defaultTextProperty = "plexonDefaultText";
 
+// The row of a heading that stands in the view's header, over a grid whose rows are all data.
+constexpr int ColumnHeadRow = -1;
+
+// Marks a grid that has headings made of interface texts (GridHeadings).
 const char *const headingKeysProperty = "plexonHeadingKeys";
+
+// The headings of a grid made of interface texts, each by its row and column, kept on the grid.
+class GridHeadings : public QObject
+{
+public:
+    explicit GridHeadings(formkit::StringGrid &grid)
+        : QObject(&grid)
+    {
+        setObjectName(QStringLiteral("plexonGridHeadings"));
+    }
+    QMap<std::pair<int, int>, std::function<QString()>> texts;
+};
+
+GridHeadings &headingsOf(formkit::StringGrid &grid)
+{
+    auto *headings = grid.findChild<GridHeadings *>(QStringLiteral("plexonGridHeadings"),
+                                                    Qt::FindDirectChildrenOnly);
+    if (!headings) {
+        headings = new GridHeadings(grid);
+        grid.setProperty(headingKeysProperty, true);
+    }
+    return *headings;
+}
 
 // The composition of a caption made of several texts, kept on its widget.
 class ComposedCaption : public QObject
@@ -297,18 +326,23 @@ void setCaption(QWidget *widget, const QString &text)
         tab->setCaption(text);
 }
 
-void applyHeadingKeys(formkit::StringGrid &grid, const QVariantMap &keys)
+void applyHeadings(formkit::StringGrid &grid)
 {
     // Headings only: a cell that has become the author's keeps its text.
     const QSignalBlocker blocker(&grid);
-    for (auto at = keys.cbegin(); at != keys.cend(); ++at) {
-        const QStringList place = at.key().split(QLatin1Char(':'));
-        const int row = place.value(0).toInt();
-        const int column = place.value(1).toInt();
-        if (!grid.isFixed(column, row))
+    for (auto at = headingsOf(grid).texts.cbegin(); at != headingsOf(grid).texts.cend(); ++at) {
+        const auto [row, column] = at.key();
+        const QString text = at.value()();
+        if (text.isEmpty())
             continue;
-        if (const QString text = keyedText(at.value()); !text.isEmpty())
+        if (row == ColumnHeadRow) {
+            auto *head = grid.horizontalHeaderItem(column);
+            if (!head)
+                grid.setHorizontalHeaderItem(column, head = new QTableWidgetItem);
+            head->setText(text);
+        } else if (grid.isFixed(column, row)) {
             grid.setCell(column, row, text);
+        }
     }
 }
 
@@ -323,9 +357,9 @@ QVariant keyProperty(const QObject *object, const QList<QByteArray> &names, cons
 
 void applyPropertyKeys(QWidget *widget, const QList<QByteArray> &names)
 {
-    if (const QVariant keys = keyProperty(widget, names, headingKeysProperty); keys.isValid())
+    if (keyProperty(widget, names, headingKeysProperty).isValid())
         if (auto *grid = qobject_cast<formkit::StringGrid *>(widget))
-            applyHeadingKeys(*grid, keys.toMap());
+            applyHeadings(*grid);
     if (const QVariant key = keyProperty(widget, names, defaultKeyProperty); key.isValid()) {
         auto *edit = qobject_cast<QLineEdit *>(widget);
         const QString text = RemoveAmpersands(UiText(key.toString()));
@@ -440,12 +474,25 @@ void SetComposedText(QWidget *widget, std::function<QString()> compose)
 
 void SetHeadingKey(formkit::StringGrid &grid, int column, const QString &key, int piece, int row)
 {
-    QVariantMap keys = grid.property(headingKeysProperty).toMap();
-    const QString place = QString::number(row) + QLatin1Char(':') + QString::number(column);
-    keys.insert(place, keySpec(key, piece));
-    grid.setProperty(headingKeysProperty, keys);
+    const QString spec = keySpec(key, piece);
+    SetComposedHeading(grid, column, [spec] { return keyedText(spec); }, row);
+}
+
+void SetColumnHeadKey(formkit::StringGrid &grid, int column, const QString &key)
+{
+    const QString spec = keySpec(key, -1);
+    headingsOf(grid).texts.insert({ColumnHeadRow, column}, [spec] { return keyedText(spec); });
+    grid.horizontalHeader()->show();
+    applyHeadings(grid);
+}
+
+void SetComposedHeading(formkit::StringGrid &grid, int column, std::function<QString()> compose,
+                        int row)
+{
+    const QString text = compose();
+    headingsOf(grid).texts.insert({row, column}, std::move(compose));
     // Set now as the grid stands, fixed or not yet.
-    grid.setCell(column, row, keyedText(keySpec(key, piece)));
+    grid.setCell(column, row, text);
 }
 
 void SetHintKey(QWidget *widget, const QString &key, int piece)

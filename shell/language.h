@@ -109,6 +109,13 @@ void SetComposedText(QWidget *widget, std::function<QString()> compose);
 // the grid's fixed cells. piece >= 0 takes that piece of a "#"-ended list.
 void SetHeadingKey(formkit::StringGrid &grid, int column, const QString &key, int piece = -1,
                    int row = 0);
+// The same for a heading composed of texts ("Right 1"): compose gives it now and again on
+// every change of language.
+void SetComposedHeading(formkit::StringGrid &grid, int column, std::function<QString()> compose,
+                        int row = 0);
+// A grid whose rows are all data (none is a heading row) heads its columns in the view's header,
+// above the rows: column's head takes the key's text now and on every change of language.
+void SetColumnHeadKey(formkit::StringGrid &grid, int column, const QString &key);
 // An action's caption and hint from a key, following the interface language
 // as the keyed captions do (through the widget the action was added to).
 void SetActionKey(QAction *action, const QString &key);

@@ -5,6 +5,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "formkit/working_paths.h"
 #include "globals.h"
 #include "language.h"
 #include "paths.h"
@@ -354,6 +355,12 @@ QString CopyToFolderUnder(const QString &source, const QString &folder, const QS
     if (!QFileInfo(source).isFile() || !QDir().mkpath(folder))
         throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroCopia")), source));
     const QString first = pickedName(name.isEmpty() ? source : name);
+    // The copy's name is the program's (sanitised, prefixed, numbered): wherever it is shown,
+    // it shows as the file the teacher chose.
+    const auto chosen = [&source](const QString &copy) {
+        formkit::ShowWorkingFileAs(copy, formkit::ShownPath(QDir::cleanPath(source)).section(u'/', -1));
+        return copy;
+    };
     for (int number = 0;; ++number) {
         const QString free = number == 0 ? first : numberedName(first, number);
         if (taken && taken(free))
@@ -364,11 +371,11 @@ QString CopyToFolderUnder(const QString &source, const QString &folder, const QS
                 QFile::remove(candidate);
                 throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroCopia")), source));
             }
-            return candidate;
+            return chosen(candidate);
         }
         // The same file picked again keeps its one copy.
         if (sameFile(source, candidate) || sameBytes(source, candidate))
-            return candidate;
+            return chosen(candidate);
     }
 }
 

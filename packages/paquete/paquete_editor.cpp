@@ -295,6 +295,7 @@ TAPaqueteW::TAPaqueteW(QWidget *parent)
     FORMKIT_ASSERT(type, throw formkit::Error(QStringLiteral("No type PAQUETE")));
     shell::BuildSharedControls(*this, shell::SharedControlsFor(*type));
     buildContent();
+    keyCaptions();
     setUpGrids();
     PackageSideMenuHtml.clear();
     PackageActivityListHtml.clear();
@@ -426,49 +427,49 @@ void TAPaqueteW::showEvent(QShowEvent *event)
         formkit::guarded([this] { FormShow(); });
 }
 
-void TAPaqueteW::applyCaptions()
+void TAPaqueteW::keyCaptions()
 {
     const auto ui = [](const char *key) { return shell::UiText(QString::fromLatin1(key)); };
-    const auto label = [this](const char *name) { return shell::ControlNamed<QLabel>(*this, name); };
-    const auto button = [this](const char *name) {
-        return shell::ControlNamed<QAbstractButton>(*this, name);
+    // Each caption is made of interface texts again on every change of language.
+    const auto caption = [this](const char *name, std::function<QString()> compose) {
+        shell::SetComposedText(shell::ControlNamed<QWidget>(*this, name), std::move(compose));
     };
-    const QString packageTitle = ui("PaqueteTitulo");
-    label("Cabe2")->setText(packageTitle);
-    label("Label6")->setText(packageTitle);
-    label("Label12")->setText(ui("ActividadeTex"));
-    label("Label13")->setText(ui("Mensaxe"));
-    label("Label14")->setText(ui("Enunciado"));
-    button("haiFonte")->setText(ui("Fonte"));
-    button("HaiFondo")->setText(ui("Fondo"));
-    {
+    for (const char *name : {"Cabe2", "Label6"})
+        caption(name, [ui] { return ui("PaqueteTitulo"); });
+    caption("Label12", [ui] { return ui("ActividadeTex"); });
+    caption("Label13", [ui] { return ui("Mensaxe"); });
+    caption("Label14", [ui] { return ui("Enunciado"); });
+    caption("haiFonte", [ui] { return ui("Fonte"); });
+    caption("HaiFondo", [ui] { return ui("Fondo"); });
+    caption("laContenedor", [ui] {
         // From after the first "(" up to the last two characters.
         const QString text = ui("SCORMSelApa");
         const int open = text.left(std::max(0, static_cast<int>(text.size()) - 2)).indexOf(QLatin1Char('('));
-        label("laContenedor")->setText(open < 0 ? QString() : text.mid(open + 1, text.size() - 2 - (open + 1)));
-    }
-    label("laActividade")->setText(charactersOf(ui("Actividade"), 5, 34));
-    label("Label7")->setText(ui("ParaDefi").section(QLatin1Char('#'), 0, 0));
-    // The points text may end in a colon, which the caption drops.
-    QString points = ui("Puntos").trimmed();
-    if (points.endsWith(QLatin1Char(':')))
-        points.chop(1);
-    button("RBPuntos")->setText(lowerAtoZ(points) + QStringLiteral(" >"));
-    button("RBActividades")
-        ->setText(lowerAtoZ(charactersOf(ui("Actividade"), 4, 33).trimmed() + QStringLiteral(" >")));
-    {
+        return open < 0 ? QString() : text.mid(open + 1, text.size() - 2 - (open + 1));
+    });
+    caption("laActividade", [ui] { return charactersOf(ui("Actividade"), 5, 34); });
+    caption("Label7", [ui] { return ui("ParaDefi").section(QLatin1Char('#'), 0, 0); });
+    caption("RBPuntos", [ui] {
+        // The points text may end in a colon, which the caption drops.
+        QString points = ui("Puntos").trimmed();
+        if (points.endsWith(QLatin1Char(':')))
+            points.chop(1);
+        return lowerAtoZ(points) + QStringLiteral(" >");
+    });
+    caption("RBActividades", [ui] {
+        return lowerAtoZ(charactersOf(ui("Actividade"), 4, 33).trimmed() + QStringLiteral(" >"));
+    });
+    caption("rtipo", [ui] {
         const QString kinds = ui("TiposTabs");
-        auto *group = shell::ControlNamed<QGroupBox>(*this, "rtipo");
-        group->setTitle(kinds.contains(QLatin1Char('#')) ? kinds.section(QLatin1Char('#'), 0, 0) : QString());
-    }
-    button("Punt001")->setText(lowerAtoZ(ui("Puntos")));
-    button("ActiM")->setText(lowerAtoZ(ui("ActividadeTex")));
+        return kinds.contains(QLatin1Char('#')) ? kinds.section(QLatin1Char('#'), 0, 0) : QString();
+    });
+    caption("Punt001", [ui] { return lowerAtoZ(ui("Puntos")); });
+    caption("ActiM", [ui] { return lowerAtoZ(ui("ActividadeTex")); });
 }
 
 void TAPaqueteW::FormShow()
 {
     shell::TranslateForm(*this);
-    applyCaptions();
     RecomputeActivityBound();
     const int widths[] = {22, 140, 265, 90, 150, 70, 60, 33, 33, 65, 45};
     for (int column = 0; column < ActivityColumns; ++column)

@@ -158,7 +158,8 @@ private:
     void buildContent();
     void setUpGrids();
     void bindHandlers();
-    void applyCaptions();
+    // The captions made of interface texts, which follow every change of language.
+    void keyCaptions();
     formkit::StringGrid &menuView(const char *menu) const;
     formkit::StringGrid &menuData(const char *menu) const;
 

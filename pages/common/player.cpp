@@ -37,7 +37,7 @@ constexpr int GridRows = LastEntryRow + 1;
 const PlayerTraits playerTable[] = {
     {.code = "MRAUDIO", .filesKey = "auFiles", .columns = 8,
      .headings = {{"PaqueteTitulo", true}, {"MP3"}, {"OGG"}, {"Texto", true}, {"Auto"}, {"Loop"},
-                  {"Inicio", true}, {"Tempo", true, true}},
+                  {"Inicio", true}, {"Fin", true}},
      .firstExtension = "MP3", .multiDialog = "AbreVariosAudio", .firstDialog = "AbreMp3",
      .secondDialog = "AbreOgg", .emptyEntry = ": mp3 / ogg",
      .addedCells = {{3, ""}, {4, "0"}, {5, "0"}, {6, "0"}},
@@ -48,7 +48,7 @@ const PlayerTraits playerTable[] = {
     {.code = "MRVIDEO", .filesKey = "vidFiles", .columns = 13,
      .headings = {{"PaqueteTitulo", true}, {"MP4"}, {"OGV"}, {"Texto", true}, {"Ancho", true},
                   {"alto", true}, {"Sub."}, {"Sons", true}, {"Auto"}, {"Loop"}, {"Poster", true},
-                  {"Inicio", true}, {"Tempo", true, true}},
+                  {"Inicio", true}, {"Fin", true}},
      .firstExtension = "MP4", .multiDialog = "AbreVariosVideo", .firstDialog = "AbreMp4",
      .secondDialog = "AbreOggVideo", .emptyEntry = ": mp4 / ogv",
      .addedCells = {{3, ""}, {4, "600"}, {5, "400"}, {7, "0"}},
@@ -245,8 +245,10 @@ void ShowPlayerHeadings(formkit::Form &form, const PlayerTraits &traits)
     formkit::StringGrid &grid = EntryGrid(form);
     for (int column = 0; column < int(traits.headings.size()); ++column) {
         const Heading &heading = traits.headings[column];
-        QString text = heading.key ? ui(heading.text) : QString::fromUtf8(heading.text);
-        grid.setCell(column, 0, heading.lower ? text.toLower() : text);
+        if (heading.key)
+            shell::SetHeadingKey(grid, column, QString::fromLatin1(heading.text));
+        else
+            grid.setCell(column, 0, QString::fromUtf8(heading.text));
     }
 }
 
@@ -436,7 +438,8 @@ PlayerDialog::PlayerDialog(const QString &name, formkit::Form &editor, const Pla
         shell::SetTextKey(control<QWidget>(*this, "Label31"), QStringLiteral("SonOgg"));
     shell::SetTextKey(control<QWidget>(*this, "Autoplay"), QStringLiteral("PlayerAutoplay"));
     shell::SetTextKey(control<QWidget>(*this, "Loop"), QStringLiteral("PlayerLoop"));
-    control<QAbstractButton>(*this, "labelTempo")->setText(ui("Tempo").toLower());
+    // The second the entry ends at, beside the one it starts at.
+    shell::SetTextKey(control<QWidget>(*this, "labelTempo"), QStringLiteral("Fin"));
     shell::SetHintKey(control<QWidget>(*this, "SpeedButton30"), QStringLiteral("Borrar"));
     shell::SetHintKey(control<QWidget>(*this, "SpeedButton31"), QStringLiteral("Borrar"));
     shell::SetHintKey(control<QWidget>(*this, "ImaxenVEscolle13"),
@@ -467,7 +470,6 @@ PlayerDialog::PlayerDialog(const QString &name, formkit::Form &editor, const Pla
     connect(control<QAbstractButton>(*this, "SpeedButton31"), &QAbstractButton::clicked, this,
             [this] { control<QLineEdit>(*this, "editOGV")->clear(); });
     shell::TranslateForm(*this);
-    control<QAbstractButton>(*this, "labelTempo")->setText(ui("Tempo").toLower());
 }
 
 void PlayerDialog::open()

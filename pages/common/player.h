@@ -30,7 +30,6 @@ struct Heading
 {
     const char *text;
     bool key = false;
-    bool lower = false;
 };
 
 struct PlayerTraits

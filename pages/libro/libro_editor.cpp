@@ -46,6 +46,9 @@ constexpr int Repeat = 2;
 // clang-format off
 const shell::ControlRow contentRows[] = {
     {"Propiedades1", Kind::TabSheet, "PageControl1", "1.- Propiedades", Scrolled},
+    // The page name and output folder are the book's settings too, first in view: no tab of
+    // their own.
+    {"BPublicar", Kind::GroupBox, "Propiedades1", "", Shared},
     {"GroupBox1", Kind::GroupBox, "Propiedades1", "Título"},
     {"Tit_paxinas", Kind::Edit, "GroupBox1", "", NoFlag, 100, {}, {}, "PaqueteTitulo"},
     {"Tit", Kind::Edit, "GroupBox1", "", NoFlag, 100, {}, {}, "Texto"},
@@ -291,6 +294,13 @@ TMLibroW::TMLibroW(QWidget *parent)
     FORMKIT_ASSERT(type, throw formkit::Error(QStringLiteral("No type MLIBRO")));
     shell::BuildSharedControls(*this, shell::SharedControlsFor(*type));
     buildContent();
+    // The shared content tab is left empty: the book's own three tabs are numbered 1 to 3.
+    auto *tabs = shell::ControlNamed<QTabWidget>(*this, "PageControl1");
+    if (auto *shared = find<QWidget>(QStringLiteral("Actividade"))) {
+        tabs->removeTab(tabs->indexOf(shared));
+        shared->hide();
+    }
+    tabs->setCurrentIndex(0);
     shell::SetUpEditorForm(*this, type->appliesEditorDefaults);
     for (int row = 0; row < libro::PageCount; ++row)
         m_list->setCell(0, row, QString::number(row + 1));
@@ -341,6 +351,10 @@ void TMLibroW::buildContent()
     const int listWidths[] = {48, 442, 163};
     for (int column = 0; column < libro::ListColumns; ++column)
         m_list->setColumnWidth(column, listWidths[column]);
+    // Every row of the pages table is a page: the heads stand above them.
+    const char *const heads[] = {"Numero", "Texto", "Imaxes"};
+    for (int column = 0; column < libro::ListColumns; ++column)
+        shell::SetColumnHeadKey(*m_list, column, QString::fromLatin1(heads[column]));
     m_contents->setColumnWidth(0, 31);
     m_contents->setColumnWidth(1, 163);
     m_list->setMinimumSize(660, 360);

@@ -76,6 +76,7 @@ bool GeneratePages(formkit::Form &form, shell::PublishMode mode)
     pagekit::MultimediaPublish publish;
     publish.previewPrefix = QStringLiteral("aLibro");
     publish.previewPage = QStringLiteral("index");
+    publish.inputTab = QStringLiteral("Propiedades1");
     // Publishing again keeps what the author added to the folder.
     publish.oldFolder = pagekit::OldFolder::Keep;
     publish.build = [&form](const QString &folder, const QString &pageName) {

@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QToolTip>
 
 namespace pages {
 
@@ -129,6 +130,11 @@ TMAcordeonW::TMAcordeonW(QWidget *parent)
         connect(ControlNamed<QAbstractButton>(*this, button), &QAbstractButton::clicked, this,
                 [run = std::move(run)] { formkit::guarded(run); });
     };
+    // The "?" holds the list's help alone: a click shows it where hovering would.
+    onClick("SpeedButton1", [this] {
+        auto *help = ControlNamed<QWidget>(*this, "SpeedButton1");
+        QToolTip::showText(help->mapToGlobal(QPoint(0, help->height())), help->toolTip(), help);
+    });
     onClick("SpeedButton2", [this] { SpeedButton2Click(); });
     onClick("SpeedButton8", [this] { SpeedButton8Click(); });
     onClick("SpeedButton6", [this] { SpeedButton6Click(); });

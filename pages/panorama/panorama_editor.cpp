@@ -523,22 +523,20 @@ void TMPanoramaW::DrawHotspots()
 bool TMPanoramaW::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ControlNamed<QWidget>(*this, "Base")) {
+        // The first click of a double click adds the last corner; the release
+        // that ends the double click adds none.
+        const bool click = m_clicks.endsClick(*event);
         switch (event->type()) {
         case QEvent::MouseMove:
             BaseMouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
             break;
         case QEvent::MouseButtonRelease:
             BaseMouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
-            // Qt sends press, release, double click, release: the first pair
-            // is the click that adds the last vertex, the second release none.
-            if (m_releaseEndsDouble)
-                m_releaseEndsDouble = false;
-            else
+            if (click)
                 formkit::guarded([this] { BaseClick(); });
             break;
         case QEvent::MouseButtonDblClick:
             BaseMouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
-            m_releaseEndsDouble = true;
             formkit::guarded([this] { BaseDblClick(); });
             break;
         default:

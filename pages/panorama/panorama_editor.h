@@ -6,6 +6,7 @@
 // in-page window and the tooltips. All hotspot data lives in hidden grids,
 // which the project file stores like any other component.
 
+#include "formkit/canvas_clicks.h"
 #include "formkit/form.h"
 #include "shell/publish_mode.h"
 
@@ -80,8 +81,7 @@ private:
     bool m_pictureLoaded = false;
     bool m_polygonOpen = false;
     QPoint m_lastMousePos;
-    // The release that ends a double click is no click of its own.
-    bool m_releaseEndsDouble = false;
+    formkit::ClickReleases m_clicks;
 };
 
 namespace panorama {

@@ -318,9 +318,11 @@ formkit::Form *CreateEditor()
     if (auto *frame = form->find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame")))
         frame->FonteEnunciado->setText(QStringLiteral("Verdana, Geneva, sans-serif"));
     // The heading row must hold text: the list's compaction moves rows over empty ones.
-    const QString heading = shell::UiText(QStringLiteral("ContidoInicial"));
     if (auto *grid = seedGrid(*form))
-        grid->setCell(0, 0, heading.isEmpty() ? QStringLiteral("Contido inicial") : heading);
+        shell::SetComposedHeading(*grid, 0, [] {
+            const QString heading = shell::UiText(QStringLiteral("ContidoInicial"));
+            return heading.isEmpty() ? QStringLiteral("Contido inicial") : heading;
+        });
     ShowAvatar(*form);
     tabs->setCurrentWidget(content);
     return form.release();

@@ -672,10 +672,10 @@ formkit::Form *CreateEditor()
 
 void ShowEditor(formkit::Form &form)
 {
-    // The option lists' heading, in the language now chosen.
+    // The option lists' heading, in the language now chosen and every one chosen after.
     for (const char *name : {"ItemsGrid", "ItemsGridCombo"})
         if (auto *options = form.find<formkit::StringGrid>(QLatin1String(name)))
-            options->setCell(0, 0, shell::UiText(QStringLiteral("FormOpcions")));
+            shell::SetHeadingKey(*options, 0, QStringLiteral("FormOpcions"));
     LayoutDesignArea(form);
     RebuildOrderList(form);
     shell::ShowStatementFont(form);

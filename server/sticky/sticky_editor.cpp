@@ -176,7 +176,7 @@ void buildDialogs(formkit::Form &form, const PageColumns &columns)
     StartInInterfaceLanguage(text("Cabeceira", "TitEdit", "Add", 100),
                              QStringLiteral("DeskEngadir"));
     text("Enunciado", "IntroEdit", "", 0);
-    server::wall::EntryTitleRows(entry);
+    server::wall::EntryTitleRows(entry, {"MuroTitulo", "MuroCampoTitulo", "Title"});
     const auto colourLine = [&entry](const char *edit, const char *key, const char *value,
                                      const char *box, const char *colour, int colourValue) {
         auto *line = entry.line(QStringLiteral("Cor"), QStringLiteral("Cor"));
@@ -229,7 +229,7 @@ formkit::Form *CreateEditor()
                                          {"CheckBorder", "MuroOfrecer"}});
     server::wall::FinishWallForm(*form, StickyShell(), tabs);
     for (const auto &[field, key] :
-         {std::pair{"erroText", "MFrase"}, std::pair{"DescriEdit", "SCORMDescri"},
+         {std::pair{"erroText", "MuroAvisoTitulo"}, std::pair{"DescriEdit", "SCORMDescri"},
           std::pair{"IntroEdit", "EscribaDatos"}, std::pair{"BorraCabe", "Borrar"},
           std::pair{"BorraTxt", "MBorraT"}})
         server::wall::SetKeyedText(*form, field, key);

@@ -818,26 +818,22 @@ namespace {
 // an entry into it.
 void setGridHeadings(formkit::Form &form)
 {
-    const std::pair<const char *, QStringList> headings[] = {
-        {"GridProfes", {{}, ui("NomeCompleto"), ui("NomeUsu"), ui("Contrasinal")}},
-        {"GridCursos", {{}, ui("Cursos")}},
-        {"GridGrupos", {{}, ui("Grupos")}},
-        {"GridAlumnos",
-         {{},
-          ui("NomeCompleto"),
-          ui("NomeUsu"),
-          ui("Contrasinal"),
-          ui("Cursos"),
-          ui("Grupos"),
-          ui("Profes")}}};
-    for (const auto &[name, texts] : headings) {
+    // The keys of columns 1 on; column 0 is the row number's.
+    const std::pair<const char *, std::vector<const char *>> headings[] = {
+        {"GridProfes", {"NomeCompleto", "NomeUsu", "Contrasinal"}},
+        {"GridCursos", {"Cursos"}},
+        {"GridGrupos", {"Grupos"}},
+        {"GridAlumnos", {"NomeCompleto", "NomeUsu", "Contrasinal", "Cursos", "Grupos", "Profes"}}};
+    for (const auto &[name, keys] : headings) {
         auto *table = form.find<formkit::StringGrid>(QString::fromLatin1(name));
         if (!table)
             continue;
         table->setSelectedColor(shell::RgbToColor(0xCC, 0xCC, 0x99));
-        for (int col = 0; col < texts.size(); ++col)
-            table->setCell(col, 0,
-                           texts[col].isEmpty() && col > 0 ? QStringLiteral("-") : texts[col]);
+        for (int col = 1; col <= int(keys.size()); ++col)
+            shell::SetComposedHeading(*table, col, [key = keys[col - 1]] {
+                const QString text = ui(key);
+                return text.isEmpty() ? QStringLiteral("-") : text;
+            });
         if (table->cell(0, 0).isEmpty())
             table->setCell(0, 0, QStringLiteral("#"));
     }

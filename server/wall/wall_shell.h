@@ -107,14 +107,14 @@ struct TextLook
 // label the field starts with (a key, and the text while the language files have none).
 struct EntryTitleNames
 {
-    const char *captionKey = "MuroTitulo";
-    const char *startKey = "SPal3";
-    const char *fallback = "Word";
+    const char *captionKey;
+    const char *startKey;
+    const char *fallback;
 };
 
 // The entry dialog's title line (its caption, placeholder and length) and its
 // description line, as every wall's entry dialog has them.
-void EntryTitleRows(EditorRows &entry, const EntryTitleNames &names = {});
+void EntryTitleRows(EditorRows &entry, const EntryTitleNames &names);
 // The entry dialog's look: the font, the size, bold and italic of its fields
 // and labels, its colours, shadow and width.
 void EntryLookRows(EditorRows &entry);

@@ -351,4 +351,64 @@ TEST_F(LanguageSwitch, StylesheetChoicesShowWordsAndKeepTheirValues)
               QStringLiteral("Repeated across"));
 }
 
+// Every grid heading of every registered editor speaks the language chosen after the editor
+// opened, as one opened in that language does: headings are keyed, never written once.
+class HeadingsAfterALanguageSwitch : public testsupport::MainWindowFixture,
+                                     public ::testing::WithParamInterface<std::string>
+{
+protected:
+    HeadingsAfterALanguageSwitch()
+        : MainWindowFixture(testsupport::ProgramFolderCopy::Contents::Interface)
+    {}
+
+    // The editor of the type, opened by its menu command, with every grid's fixed cells read.
+    QStringList openAndReadHeadings()
+    {
+        shell::ProjectSaved = 1;
+        choose(shell::FindActivityType(QString::fromStdString(GetParam()))->menuItem);
+        formkit::Form *editor = m_window->currentEditor();
+        EXPECT_TRUE(editor);
+        return editor ? headings(*editor) : QStringList();
+    }
+    static QStringList headings(const formkit::Form &editor)
+    {
+        QStringList cells;
+        for (const formkit::StringGrid *grid : editor.findChildren<formkit::StringGrid *>())
+            for (int row = 0; row < grid->fixedRows() && row < grid->rowCount(); ++row)
+                for (int column = 0; column < grid->colCount(); ++column)
+                    cells << grid->objectName() + QStringLiteral("[%1,%2]: ").arg(column).arg(row) +
+                                 grid->cell(column, row);
+        return cells;
+    }
+};
+
+TEST_P(HeadingsAfterALanguageSwitch, EveryGridHeadingIsTheNewLanguages)
+{
+    choose("Castellano1");
+    const QStringList spanish = openAndReadHeadings();
+    choose("English1");
+    openAndReadHeadings();
+    choose("Castellano1");
+    formkit::Form *editor = m_window->currentEditor();
+    ASSERT_TRUE(editor);
+    const QStringList switched = headings(*editor);
+    QStringList stale;
+    for (int k = 0; k < switched.size(); ++k)
+        if (k >= spanish.size() || switched[k] != spanish[k])
+            stale << switched[k] + QStringLiteral(" (opened in Spanish: ") + spanish.value(k) +
+                         QLatin1Char(')');
+    EXPECT_EQ(stale.join(QLatin1Char('\n')), QString()) << GetParam();
+}
+
+std::vector<std::string> everyTypeCode()
+{
+    std::vector<std::string> codes;
+    for (const shell::TypeDescriptor &type : shell::ActivityTypes())
+        codes.push_back(type.code);
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, HeadingsAfterALanguageSwitch, ::testing::ValuesIn(everyTypeCode()),
+                         [](const auto &info) { return info.param; });
+
 } // namespace

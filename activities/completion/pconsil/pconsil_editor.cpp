@@ -150,20 +150,21 @@ void TACompletaSilabasW::FormShow()
 void TACompletaSilabasW::writeHeadings()
 {
     const QString wrong = shell::UiText(QStringLiteral("1o"));
-    const QString headings[pconsil::GridColumns] = {
-        shell::UiText(QStringLiteral("PanelPuntos")),
-        shell::UiText(QStringLiteral("ok")),
-        wrong + QStringLiteral(" 1"),
-        wrong + QStringLiteral(" 2"),
-        wrong + QStringLiteral(" 3"),
-        shell::UiText(QStringLiteral("SImaV")),
-        QStringLiteral("mp3"),
-        QStringLiteral("ogg"),
-        shell::UiText(QStringLiteral("MErro")),
-        QStringLiteral("Alt"),
+    // A key, or a text of its own where the key is null.
+    const std::pair<const char *, const char *> headings[pconsil::GridColumns] = {
+        {"PanelPuntos", nullptr}, {"ok", nullptr},     {"1o", " 1"},      {"1o", " 2"},
+        {"1o", " 3"},             {"SImaV", nullptr},  {nullptr, "mp3"},  {nullptr, "ogg"},
+        {"MErro", nullptr},       {nullptr, "Alt"},
     };
-    for (int column = 0; column < pconsil::GridColumns; ++column)
-        m_grid->setCell(column, 0, headings[column]);
+    for (int column = 0; column < pconsil::GridColumns; ++column) {
+        const auto [key, text] = headings[column];
+        if (!key)
+            m_grid->setCell(column, 0, QString::fromLatin1(text));
+        else
+            shell::SetComposedHeading(*m_grid, column, [key, text] {
+                return shell::UiText(QString::fromLatin1(key)) + QString::fromLatin1(text ? text : "");
+            });
+    }
     if (auto *group = find<QGroupBox>(QStringLiteral("GroupBox4")))
         group->setTitle(shell::UiText(QStringLiteral("PanelPuntos")));
     if (auto *group = find<QGroupBox>(QStringLiteral("GroupBox1")))

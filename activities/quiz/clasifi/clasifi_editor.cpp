@@ -329,28 +329,29 @@ void TAClasifiW::FormShow()
 
 void TAClasifiW::writeHeadings()
 {
+    // Signs and file kinds as they are; words by their keys, in every language.
     const std::pair<int, QString> groupHeadings[] = {
         {clasifi::GroupNumber, QStringLiteral("N\u00ba")},
-        {clasifi::GroupName, shell::UiText(QStringLiteral("Texto"))},
-        {clasifi::GroupPicture, shell::UiText(QStringLiteral("SImaV"))},
         {clasifi::GroupMp3, QStringLiteral("mp3")},
         {clasifi::GroupOgg, QStringLiteral("ogg")},
         {clasifi::GroupAlt, QStringLiteral("Alt")}};
     for (const auto &[column, heading] : groupHeadings)
         m_groups->setCell(column, 0, heading);
+    shell::SetHeadingKey(*m_groups, clasifi::GroupName, QStringLiteral("Texto"));
+    shell::SetHeadingKey(*m_groups, clasifi::GroupPicture, QStringLiteral("SImaV"));
     const std::pair<int, QString> itemHeadings[] = {
         {clasifi::ItemGroup, QStringLiteral("N\u00ba")},
-        {clasifi::ItemText, shell::UiText(QStringLiteral("Texto"))},
-        {clasifi::ItemPicture, shell::UiText(QStringLiteral("SImaV"))},
         {clasifi::ItemMp3, QStringLiteral("mp3")},
         {clasifi::ItemOgg, QStringLiteral("ogg")},
-        {clasifi::ItemError, shell::UiText(QStringLiteral("MErro"))},
         {clasifi::ItemMp4, QStringLiteral("mp4")},
         {clasifi::ItemOgv, QStringLiteral("ogv")},
         {clasifi::ItemAlt, QStringLiteral("Alt")},
         {clasifi::ItemInfo, QStringLiteral("\U0001F6C8")}};
     for (const auto &[column, heading] : itemHeadings)
         m_items->setCell(column, 0, heading);
+    shell::SetHeadingKey(*m_items, clasifi::ItemText, QStringLiteral("Texto"));
+    shell::SetHeadingKey(*m_items, clasifi::ItemPicture, QStringLiteral("SImaV"));
+    shell::SetHeadingKey(*m_items, clasifi::ItemError, QStringLiteral("MErro"));
     for (int row = 1; row <= clasifi::LastGroupRow; ++row)
         m_groups->setCell(clasifi::GroupNumber, row, QString::number(row));
 }

@@ -195,9 +195,10 @@ void TADitadosW::writeHeadings()
 {
     m_grid->setCell(ditado::ColMp3, 0, QStringLiteral("mp3"));
     m_grid->setCell(ditado::ColOgg, 0, QStringLiteral("ogg"));
-    const QString right = shell::UiText(QStringLiteral("Correcto"));
     for (int k = 0; k <= ditado::Variants; ++k)
-        m_grid->setCell(ditado::ColSentence + k, 0, right + QLatin1Char(' ') + QString::number(k + 1));
+        shell::SetComposedHeading(*m_grid, ditado::ColSentence + k, [k] {
+            return shell::UiText(QStringLiteral("Correcto")) + QLatin1Char(' ') + QString::number(k + 1);
+        });
 }
 
 void TADitadosW::tablaDatosDblClick()

@@ -231,17 +231,13 @@ void TAXogoMemoriaW::buildContent()
 
 void TAXogoMemoriaW::showHeadings()
 {
-    const QString text = shell::UiText(QStringLiteral("PanelPuntos"));
-    const QString picture = shell::UiText(QStringLiteral("imaxes"));
-    const QString mp3 = shell::UiText(QStringLiteral("mp3"));
-    const QString ogg = shell::UiText(QStringLiteral("ogg"));
     for (const int card : {memo::ColCardA, memo::ColCardB}) {
-        m_pairs->setCell(card + memo::Text, 0, text);
-        m_pairs->setCell(card + memo::Picture, 0, picture);
-        m_pairs->setCell(card + memo::Mp3, 0, mp3);
-        m_pairs->setCell(card + memo::Ogg, 0, ogg);
+        shell::SetHeadingKey(*m_pairs, card + memo::Text, QStringLiteral("PanelPuntos"));
+        shell::SetHeadingKey(*m_pairs, card + memo::Picture, QStringLiteral("imaxes"));
+        shell::SetHeadingKey(*m_pairs, card + memo::Mp3, QStringLiteral("mp3"));
+        shell::SetHeadingKey(*m_pairs, card + memo::Ogg, QStringLiteral("ogg"));
     }
-    m_pairs->setCell(memo::ColSeparator, 0, picture);
+    shell::SetHeadingKey(*m_pairs, memo::ColSeparator, QStringLiteral("imaxes"));
 }
 
 void TAXogoMemoriaW::selectRow(int row)

@@ -121,12 +121,10 @@ TARFrasesW::TARFrasesW(QWidget *parent)
     if (auto *pages = find<QTabWidget>(QStringLiteral("PageControl1")))
         if (auto *tab = find<QWidget>(QStringLiteral("Actividade")))
             pages->setCurrentWidget(tab);
-    const QString text = shell::UiText(QStringLiteral("Frases1"));
-    const QString picture = shell::UiText(QStringLiteral("Ima"));
-    m_pairs->setCell(relacionar::ColLeftText, 0, text);
-    m_pairs->setCell(relacionar::ColLeftPicture, 0, picture);
-    m_pairs->setCell(relacionar::ColRightText, 0, text);
-    m_pairs->setCell(relacionar::ColRightPicture, 0, picture);
+    for (const int column : {relacionar::ColLeftText, relacionar::ColRightText})
+        shell::SetHeadingKey(*m_pairs, column, QStringLiteral("Frases1"));
+    for (const int column : {relacionar::ColLeftPicture, relacionar::ColRightPicture})
+        shell::SetHeadingKey(*m_pairs, column, QStringLiteral("Ima"));
 }
 
 void TARFrasesW::buildContent()

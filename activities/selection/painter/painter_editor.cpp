@@ -697,6 +697,7 @@ void TAPaInterW::PalabraBorrar4Click()
 bool TAPaInterW::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_base) {
+        const bool click = m_clicks.endsClick(*event);
         switch (event->type()) {
         case QEvent::MouseMove:
         case QEvent::MouseButtonPress: {
@@ -705,12 +706,10 @@ bool TAPaInterW::eventFilter(QObject *watched, QEvent *event)
             return event->type() == QEvent::MouseButtonPress;
         }
         case QEvent::MouseButtonRelease:
-            if (std::exchange(m_skipRelease, false))
-                return true;
-            formkit::guarded([this] { BaseClick(); });
+            if (click)
+                formkit::guarded([this] { BaseClick(); });
             return true;
         case QEvent::MouseButtonDblClick:
-            m_skipRelease = true;
             formkit::guarded([this] { BaseDblClick(); });
             return true;
         default:

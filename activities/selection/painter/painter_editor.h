@@ -8,6 +8,7 @@
 // word x, word y, wrong-answer message). Zones are numbered 0 to n - 1
 // without gaps and a zone's points are consecutive rows of "puntos".
 
+#include "formkit/canvas_clicks.h"
 #include "formkit/form.h"
 
 #include <QImage>
@@ -127,7 +128,7 @@ private:
     bool m_zoneOpen = false;
     QPoint m_lastMouse;
     // The release that ends a double click adds no point.
-    bool m_skipRelease = false;
+    formkit::ClickReleases m_clicks;
 };
 
 } // namespace activities

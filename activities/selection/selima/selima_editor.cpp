@@ -289,27 +289,26 @@ void TASelImaW::FormShow()
 
 void TASelImaW::numberRows()
 {
-    const QString answerHeads[] = {QStringLiteral("N\u00BA"),
-                                   shell::UiText(QStringLiteral("Texto")),
-                                   shell::UiText(QStringLiteral("SImaV")),
-                                   QStringLiteral("mp3"),
-                                   QStringLiteral("ogg"),
-                                   QStringLiteral("Alt")};
+    // Signs and file kinds as they are (a null key); words by their keys, in every language.
+    const std::pair<const char *, const char *> answerHeads[] = {
+        {nullptr, "N\u00BA"}, {"Texto", nullptr}, {"SImaV", nullptr},
+        {nullptr, "mp3"},     {nullptr, "ogg"},   {nullptr, "Alt"}};
+    const auto head = [](formkit::StringGrid &grid, int column, std::pair<const char *, const char *> h) {
+        if (h.first)
+            shell::SetHeadingKey(grid, column, QString::fromLatin1(h.first));
+        else
+            grid.setCell(column, 0, QString::fromUtf8(h.second));
+    };
     for (int column = 0; column < AnswerColumns; ++column)
-        m_answers->setCell(column, 0, answerHeads[column]);
+        head(*m_answers, column, answerHeads[column]);
     for (int row = 1; row <= AnswerSlots; ++row)
         m_answers->setCell(AnsNumber, row, QString::number(row));
-    const QString questionHeads[] = {QStringLiteral("N\u00BA"),
-                                     shell::UiText(QStringLiteral("LabelPregunta")),
-                                     shell::UiText(QStringLiteral("SelImaOfrecidas")),
-                                     shell::UiText(QStringLiteral("LabelCorrecta")),
-                                     QStringLiteral("mp3"),
-                                     QStringLiteral("ogg"),
-                                     shell::UiText(QStringLiteral("SImaV")),
-                                     QStringLiteral("Alt"),
-                                     QStringLiteral("\U0001F6C8")};
+    const std::pair<const char *, const char *> questionHeads[] = {
+        {nullptr, "N\u00BA"},     {"LabelPregunta", nullptr}, {"SelImaOfrecidas", nullptr},
+        {"LabelCorrecta", nullptr}, {nullptr, "mp3"},          {nullptr, "ogg"},
+        {"SImaV", nullptr},        {nullptr, "Alt"},          {nullptr, "\U0001F6C8"}};
     for (int column = 0; column < QuestionColumns; ++column)
-        m_questions->setCell(column, 0, questionHeads[column]);
+        head(*m_questions, column, questionHeads[column]);
     for (int row = 1; row <= QuestionSlots; ++row)
         m_questions->setCell(QNumber, row, QString::number(row));
 }

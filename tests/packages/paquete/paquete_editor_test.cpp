@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -289,6 +290,37 @@ TEST_F(PaqueteEditorTest, ShowingFillsAnEmptyCourseIdentifierAndKeepsAFilledOne)
     editor().FormShow();
     EXPECT_EQ(text("ID_Curso"), "CUR001");
     EXPECT_EQ(text("Version_Curso"), "3");
+}
+
+// The captions the editor builds of interface texts speak the language chosen after the
+// editor was shown, not the one it was shown in.
+TEST_F(PaqueteEditorTest, CaptionsMadeOfInterfaceTextsFollowAChangeOfLanguage)
+{
+    m_editor->show();
+    struct Caption
+    {
+        const char *component;
+        const char *french;
+        const char *spanish;
+    };
+    const Caption captions[] = {
+        {"Label6", "Titre", "Título"},          {"Label7", "Correction", "Corrección"},
+        {"HaiFondo", "Arrière-plan", "Fondo"},  {"haiFonte", "Police", "Fuente"},
+        {"Label12", "Activité", "Actividad"},   {"Label13", "Messages", "Mensajes"},
+        {"Label14", "Énoncé", "Enunciado"},     {"ActiM", "activité", "actividad"},
+    };
+    const auto shown = [this](const char *name) {
+        QWidget *widget = part<QWidget>(name);
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            return label->text();
+        return qobject_cast<QAbstractButton *>(widget)->text();
+    };
+    shell::ChooseLanguage(QStringLiteral("F"));
+    for (const Caption &c : captions)
+        EXPECT_EQ(shown(c.component), QString::fromUtf8(c.french)) << c.component;
+    shell::ChooseLanguage(QStringLiteral("C"));
+    for (const Caption &c : captions)
+        EXPECT_EQ(shown(c.component), QString::fromUtf8(c.spanish)) << c.component;
 }
 
 // The project's own output folder survives showing the editor; only an empty

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -511,6 +512,43 @@ TEST_F(LibroEditorTest, TheCoverBoxesShowOnlyWithCovers)
     EXPECT_TRUE(visible());
     part<QCheckBox>("Portada")->setChecked(false);
     EXPECT_FALSE(part<QWidget>("GroupBox14")->isVisibleTo(m_editor));
+}
+
+} // namespace
+namespace {
+
+// The book's tabs are numbered one after the other, the page name and folder among the book's
+// properties, and the pages table heads its columns; in English and in Spanish.
+TEST_F(LibroEditorTest, TheTabsAreNumberedInTurnAndThePagesTableHeadsItsColumns)
+{
+    const struct
+    {
+        const char *language;
+        QStringList tabs, heads;
+    } languages[] = {
+        {"I", {"1.- Properties", "2.- Page", "3.- Cover"}, {"No.", "Text", "Images"}},
+        {"C", {"1.- Propiedades", "2.- Página", "3.- Portada"}, {"Nº", "Texto", "Imágenes"}},
+    };
+    m_editor->show();
+    auto *tabs = m_editor->find<QTabWidget>(QStringLiteral("PageControl1"));
+    ASSERT_TRUE(tabs);
+    auto &pages = *m_editor->find<formkit::StringGrid>(QStringLiteral("TablaArquivos"));
+    for (const auto &l : languages) {
+        shell::ChooseLanguage(QString::fromLatin1(l.language));
+        QStringList shown;
+        for (int k = 0; k < tabs->count(); ++k)
+            shown << tabs->tabText(k);
+        EXPECT_EQ(shown, l.tabs) << l.language;
+        EXPECT_EQ(tabs->currentWidget()->objectName(), "Propiedades1");
+        EXPECT_TRUE(m_editor->find<QWidget>(QStringLiteral("Iniciais"))->isVisible());
+        EXPECT_FALSE(pages.horizontalHeader()->isHidden());
+        QStringList heads;
+        for (int column = 0; column < pages.colCount(); ++column)
+            heads << pages.horizontalHeaderItem(column)->text();
+        EXPECT_EQ(heads, l.heads) << l.language;
+        // The first page is still row 0.
+        EXPECT_EQ(pages.cell(0, 0), "1");
+    }
 }
 
 } // namespace

@@ -7,7 +7,11 @@
 #include "shell/language.h"
 #include "support/archive_listing.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QLabel>
+#include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -112,6 +116,42 @@ TEST_F(TabsTest, PanelsAreAddedMovedAndDeletedWithTheirContentInStep)
         dialog.PalabraCancelarClick();
     }));
     EXPECT_EQ(shownCode, "<i a=\"#1\">@x}</i>");
+}
+
+// What a teacher reads to fill a panel: the "?" under the list answers a click with its help,
+// and each content kind is named by what it is, in English and in Spanish.
+TEST_F(TabsTest, TheHelpButtonShowsItsHelpAndTheContentKindsSayWhatTheyAre)
+{
+    m_editor->show();
+    auto *help = part<QAbstractButton>("SpeedButton1");
+    QTest::mouseClick(help, Qt::LeftButton);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Double-click a row to add or edit its panel"));
+    QToolTip::hideText();
+
+    const struct
+    {
+        const char *language;
+        QStringList kinds;
+    } languages[] = {
+        {"I", {"URL", "Picture", "Audio", "Video", "<Embed>", "Folder", "File"}},
+        {"C", {"URL", "Imagen", "Audio", "Vídeo", "<Embed>", "Carpeta", "Archivo"}},
+    };
+    for (const auto &l : languages) {
+        shell::ChooseLanguage(QString::fromLatin1(l.language));
+        QStringList shown;
+        QString pictureField;
+        ASSERT_TRUE(openRow(1, [&](Dialog &dialog) {
+            auto *kinds = dialog.find<formkit::RadioGroup>(QStringLiteral("fClic"));
+            for (int item = 0; item < kinds->count(); ++item)
+                shown << kinds->itemCaption(item);
+            kinds->setItemIndex(int(Kind::Picture));
+            pictureField = dialog.find<QLabel>(QStringLiteral("LabelAbreIma"))->text();
+            dialog.PalabraCancelarClick();
+        }));
+        EXPECT_EQ(shown, l.kinds) << l.language;
+        EXPECT_EQ(pictureField, l.kinds[int(Kind::Picture)]) << l.language;
+    }
 }
 
 TEST_F(TabsTest, TheDialogRefusesAMissingLabelOrContentAndA51stPanel)

@@ -200,6 +200,26 @@ TEST_F(AudioTest, TheDialogStoresIntoItsRowOrTheFirstFreeOneAndStepsThroughTheLi
     EXPECT_EQ(grid().cell(0, 1), QStringLiteral("first track"));
 }
 
+// The two seconds of a track are named alike, where it starts and where it ends, in the dialog
+// and over the list's columns; in English and in Spanish.
+TEST_F(AudioTest, TheTrackDialogNamesTheSecondsItStartsAndEndsAt)
+{
+    const struct
+    {
+        const char *language, *start, *end;
+    } languages[] = {{"I", "Start", "End"}, {"C", "Inicio", "Fin"}};
+    for (const auto &l : languages) {
+        shell::ChooseLanguage(QString::fromLatin1(l.language));
+        dialog(1, [&](pages::TPonMRAudioW &d) {
+            EXPECT_EQ(d.find<QLabel>("Inicio")->text(), QString::fromUtf8(l.start)) << l.language;
+            EXPECT_EQ(d.find<QCheckBox>("labelTempo")->text(), QString::fromUtf8(l.end)) << l.language;
+            d.PalabraCancelarClick();
+        });
+        EXPECT_EQ(grid().cell(6, 0), QString::fromUtf8(l.start)) << l.language;
+        EXPECT_EQ(grid().cell(7, 0), QString::fromUtf8(l.end)) << l.language;
+    }
+}
+
 TEST_F(AudioTest, AFullListRefusesANewTrackAndKeepsTheLastRow)
 {
     for (int row = 1; row <= 50; ++row)

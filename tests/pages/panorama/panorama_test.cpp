@@ -9,6 +9,8 @@
 #include "support/archive_listing.h"
 #include "support/test_pictures.h"
 
+#include <QTest>
+
 namespace {
 
 using namespace paneltest;
@@ -140,6 +142,71 @@ TEST_F(PanoramaTest, AZoneWithoutASurfaceIsRefusedAndTheEditorSaysHowToDrawOne)
     EXPECT_EQ(column("puntos", 0), (QStringList{"10", "60", "30"}));
     EXPECT_EQ(column("puntos", 2), (QStringList{"1", "1", "1"}));
     EXPECT_TRUE(howTo->isVisibleTo(m_editor));
+}
+
+// Zones drawn one after another as a teacher draws them, with the mouse on the canvas. The
+// double click that ends a zone opens its dialog (or the refusal of a zone without a surface),
+// so the button comes up over that window: the canvas gets the press, release, press and double
+// click of it and never its last release. The next zone still gets every corner clicked.
+TEST_F(PanoramaTest, EveryCornerOfZonesDrawnInARowIsKeptAfterEachDialogAndRefusal)
+{
+    choose(picture("view.png", 600, 300));
+    QWidget *canvas = part<QWidget>("Base");
+    const auto qtClick = [canvas](QPoint at) {
+        QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, at);
+    };
+    const auto qtDoubleClickOpeningAWindow = [canvas](QPoint at) {
+        QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(canvas, Qt::LeftButton, Qt::NoModifier, at);
+    };
+    struct Zone
+    {
+        std::vector<QPoint> corners; // the last one double clicked
+        bool refused = false;
+    };
+    const Zone zones[] = {
+        {{{10, 10}, {90, 10}, {90, 60}, {10, 60}}},
+        // Three corners in a line: refused with a message.
+        {{{200, 10}, {250, 10}, {300, 10}}, true},
+        {{{200, 100}, {280, 100}, {280, 180}, {200, 180}}},
+        {{{400, 20}, {480, 20}, {500, 80}, {440, 120}, {390, 80}}},
+    };
+    const auto place = [](QPoint p) { return QStringLiteral("%1,%2").arg(p.x()).arg(p.y()); };
+    QStringList expected;
+    int stored = 0;
+    for (const Zone &zone : zones) {
+        scriptedDialogs().clearAsked();
+        const auto drawZone = [&] {
+            for (std::size_t k = 0; k + 1 < zone.corners.size(); ++k)
+                qtClick(zone.corners[k]);
+            qtDoubleClickOpeningAWindow(zone.corners.back());
+        };
+        if (zone.refused) {
+            drawZone();
+            EXPECT_EQ(scriptedDialogs().texts(Ask::Error),
+                      QStringList{shell::UiText(QStringLiteral("ZonaSenSuperficie"))});
+            continue;
+        }
+        ++stored;
+        ASSERT_TRUE(RunDialog<Dialog>(drawZone, [&](Dialog &dialog) {
+            fill(dialog, {QStringLiteral("Zone %1").arg(stored), 0,
+                          QStringLiteral("https://example.org/"), {}});
+            dialog.PalabraAceptarClick();
+        }));
+        EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+        for (const QPoint corner : zone.corners)
+            expected << place(corner);
+        QStringList kept;
+        const QStringList xs = column("puntos", 0), ys = column("puntos", 1);
+        for (int k = 0; k < xs.size() && k < ys.size(); ++k)
+            kept << xs[k] + QLatin1Char(',') + ys[k];
+        EXPECT_EQ(kept, expected) << "after zone " << stored;
+    }
+    EXPECT_EQ(column("puntos", 2),
+              (QStringList{"1", "1", "1", "1", "2", "2", "2", "2", "3", "3", "3", "3", "3"}));
+    EXPECT_EQ(column("PanelPuntos", 1, 1),
+              (QStringList{"Zone 1", "Zone 2", "Zone 3"}));
 }
 
 TEST_F(PanoramaTest, DeletingAHotspotKeepsTheNumbersAndTheRefusalsKeepTheDialogOpen)

@@ -102,12 +102,25 @@ TEST_F(StickyTest, StartsWithTheTextsOfItsKeysAndTheBarAtTheBottomRight)
     {
         const char *name, *key;
     } keyed[] = {{"TxtUsuarios", "NomeUsu"}, {"txtInicio", "Inicio"},     {"txtPecha", "BConfigPechar"},
-                 {"erroText", "MFrase"},     {"DescriEdit", "SCORMDescri"}, {"IntroEdit", "EscribaDatos"},
-                 {"BorraCabe", "Borrar"},    {"BorraTxt", "MBorraT"}};
+                 {"erroText", "MuroAvisoTitulo"}, {"DescriEdit", "SCORMDescri"}, {"IntroEdit", "EscribaDatos"},
+                 {"BorraCabe", "Borrar"},    {"BorraTxt", "MBorraT"}, {"WordEdit", "MuroCampoTitulo"}};
     for (const auto &k : keyed)
         EXPECT_EQ(field<QLineEdit>(k.name)->text(),
                   shell::RemoveAmpersands(shell::UiText(QString::fromLatin1(k.key))))
             << k.name;
+    // The note form names the note's title and asks for it when it is empty, in the teacher's
+    // language: no word and no sentence of another type's form.
+    const struct
+    {
+        const char *language, *label, *warning;
+    } languages[] = {{"I", "Title", "Write the note's title."},
+                     {"C", "Título", "Escribe el título de la nota."}};
+    for (const auto &l : languages) {
+        shell::ChooseLanguage(QString::fromLatin1(l.language));
+        newActivity("STICKY");
+        EXPECT_EQ(field<QLineEdit>("WordEdit")->text(), QString::fromUtf8(l.label)) << l.language;
+        EXPECT_EQ(field<QLineEdit>("erroText")->text(), QString::fromUtf8(l.warning)) << l.language;
+    }
     EXPECT_TRUE(field<QRadioButton>("RB_BR")->isChecked());
     auto *orientation = field<QComboBox>("posOrienta");
     EXPECT_EQ(orientation->currentIndex(), 1);

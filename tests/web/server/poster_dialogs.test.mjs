@@ -55,6 +55,14 @@ test('the background, properties, sound, video and embed dialogs store what the 
                  `\u26A0 ${(await berto.evaluate(() => posterTexts.lockHeld)).split('%1').join('Ana Díaz')}`);
     await berto.clock.runFor(10100);
     assert.equal(await berto.$eval('#errorOpen', (e) => getComputedStyle(e).visibility), 'hidden');
+    // A form berto opens while the bar still names Ana takes its place: the bar goes.
+    await clickAtItsPlace(berto, '#bNewBackGround');
+    assert.equal(await berto.$eval('#errorOpen', (e) => getComputedStyle(e).visibility), 'visible');
+    await openDialog(berto, '#bProperties');
+    assert.equal(await berto.$eval('#errorOpen', (e) => getComputedStyle(e).visibility), 'hidden');
+    await clickAtItsPlace(berto, '#b_closelib');
+    await berto.clock.runFor(2000);
+    await dialogGone(berto);
 
     // The box ticked and no file: the server's refusal shows and the dialog stays.
     await clickAtItsPlace(ana, '#haiImaxenBack');

@@ -46,7 +46,8 @@ test('Ana pins notes, berto reads them, the teacher edits and deletes them', { s
     await openNewNote(ana);
     await ana.fill('#titulo', '   ');
     await clickAtItsPlace(ana, '#oKBut');
-    assert.equal(await ana.textContent('#errorMen'), 'Write the sentence.');
+    assert.equal(await ana.textContent('label[for="titulo"]'), 'Title');
+    assert.equal(await ana.textContent('#errorMen'), "Write the note's title.");
     await ana.click('#cancelBut');
     // The wall's titles hold 30 characters: the title carries a short form of the hostile title.
     const title = '<img src=x onerror=__t=1>Ola';

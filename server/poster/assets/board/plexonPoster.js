@@ -107,6 +107,9 @@ var editPanel = '<div class="p_panel"><form id="eProperties" enctype="multipart/
 // A modal dialog of the board: Escape closes it, Cancel closes it, OK calls onOk(panel);
 // onOpen(panel) fills it once it is shown, onClose(panel) follows every close.
 function posterDialog(theme, width, height, title, content, onOk, onOpen, onClose) {
+    // A message at the foot of the board speaks of what came before: the new form takes its place.
+    StopTheClock();
+    $("#errorOpen").css("visibility", "hidden");
     var footer = '<span id="b_closelib" class="basic_but butLe b_cancel">\u2716 ' + posterTexts.backCancel + "</span>" +
         '<span id="b_oklib" class="basic_but butRi b_ok">\u2713 ' + posterTexts.backOk + "</span>";
     var options = {

@@ -77,6 +77,32 @@ TEST_F(PainterEditorTest, ALargePictureIsShrunkAndAZoneDrawnByMouseIsRecordedAnd
     EXPECT_EQ(drawn.pixelColor(150, 140), QColor(Qt::white));
 }
 
+// The double click that ends a zone opens its dialog, which takes the button's last release:
+// the surface never gets it, and the next zone still gets its first corner.
+TEST_F(PainterEditorTest, ZonesDrawnInARowKeepEveryCornerAfterEachDialog)
+{
+    choosePicture(makePicture(600, 400));
+    const auto drawEndedInADialog = [this](const QList<QPoint> &corners) {
+        return runDialog([](TPonPaInterW &dialog) {
+                             fill(dialog, {"Zona", "", Red, {}, ""});
+                             dialog.PalabraAceptarClick();
+                         },
+                         [&] {
+                             for (int k = 0; k + 1 < corners.size(); ++k)
+                                 clickAt(corners[k]);
+                             moveTo(corners.last());
+                             send(QEvent::MouseButtonPress, corners.last());
+                             send(QEvent::MouseButtonRelease, corners.last());
+                             send(QEvent::MouseButtonPress, corners.last());
+                             send(QEvent::MouseButtonDblClick, corners.last());
+                         });
+    };
+    ASSERT_TRUE(drawEndedInADialog(rect(10, 10, 100, 80)));
+    ASSERT_TRUE(drawEndedInADialog(rect(200, 10, 300, 80)));
+    ASSERT_TRUE(drawEndedInADialog(rect(10, 200, 100, 280)));
+    EXPECT_EQ(pointZones(), QStringList(4, "0") + QStringList(4, "1") + QStringList(4, "2"));
+}
+
 TEST_F(PainterEditorTest, ClicksAndDoubleClicksOutsideThePictureAddAndOpenNothing)
 {
     choosePicture(makePicture(300, 200));

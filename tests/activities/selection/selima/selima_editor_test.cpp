@@ -146,7 +146,27 @@ TEST_F(SelImaEditorTest, ASpanishTeacherReadsThePartsAndMarksTheRightCardByItsPi
     EXPECT_EQ(questions().cell(si::QOffered, 1), "1 - 2 - 3 - ");
     EXPECT_EQ(questions().cell(si::QRight, 1), "2 - 3 - ");
     EXPECT_EQ(usedLinks(), (QStringList{"1 1 0 1 1 0", "1 2 1 1 1 1", "1 3 1 0 1 0"}));
+    // A picture picked with the card's button reads as the file she chose, not as the copy the
+    // program keeps of it.
+    const QString cat = picture("fotos/cat.png", 30, 20);
+    ASSERT_TRUE(testsupport::RunDialog<TPonSelImaW>(
+        [&] { testsupport::DoubleClickCell(cards(), 4, 0); },
+        [&](TPonSelImaW &dialog) {
+            dialog.DPal1()->setText("gato");
+            scriptedDialogs().answerFiles({cat}, "AbreJPGpngMulti");
+            dialog.bDIma1Click();
+            dialog.PalabraAceptarClick();
+        }));
+    EXPECT_EQ(shell::FileNamePart(cards().cell(si::AnsPicture, 4)), "0_cat.png");
+    EXPECT_EQ(cards().shownCell(si::AnsPicture, 4), "cat.png");
+
+    // Another language chosen now: the headings made in Spanish speak it.
     shell::ChooseLanguage(QStringLiteral("I"));
+    EXPECT_EQ(cards().cell(si::AnsText, 0), "Text");
+    EXPECT_EQ(cards().cell(si::AnsPicture, 0), "Picture");
+    EXPECT_EQ(questions().cell(si::QText, 0), "Question");
+    EXPECT_EQ(questions().cell(si::QOffered, 0), "Cards shown");
+    EXPECT_EQ(questions().cell(si::QRight, 0), "Right");
 }
 
 TEST_F(SelImaEditorTest, ReacceptedQuestionMovesItsLinksBehindTheOthersAndReopensWithThem)
