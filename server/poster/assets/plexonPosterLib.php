@@ -223,18 +223,68 @@ function poster_find($doc, $numId, $leading = false)
     return $found;
 }
 
+// ---- edit locks ----
+
+// Who holds an object's edit lock (or the background's): the login that took it, while it is
+// within the editor's edit time (editTime seconds) of when it was taken; '' when it is free, past
+// that time or unreadable. The server decides this itself, so that no page can keep a lock for
+// ever by taking it again, nor take it from its holder.
+function poster_lock_holder(DOMElement $obj)
+{
+    $holder = trim(poster_field($obj, 'usrOpen'));
+    if (trim(poster_field($obj, 'isOpen')) !== 'Y' || $holder === '' || $holder === '-') return '';
+    $taken = DateTime::createFromFormat('!d-m-Y H:i:s', trim(poster_field($obj, 'dtOpen')));
+    if ($taken === false) return '';
+    // A time ahead of the clock (the clock set back) holds no longer than one behind it.
+    return abs(time() - $taken->getTimestamp()) <= (int) editTime ? $holder : '';
+}
+
+// The login of another user who holds the lock of $obj; '' when the acting user may take it,
+// change the object or let the lock go (free, past its time, or her own).
+function poster_lock_of_another(DOMElement $obj)
+{
+    $holder = poster_lock_holder($obj);
+    return $holder === poster_user() ? '' : $holder;
+}
+
+// Takes the lock of $obj for the acting user; false, changing nothing, while another holds it.
+function poster_take_lock(DOMElement $obj)
+{
+    if (poster_lock_of_another($obj) !== '') return false;
+    poster_lock_fields($obj, true);
+    return true;
+}
+
+// Lets the lock of $obj go, unless another holds it (then nothing changes); false then.
+function poster_release_lock(DOMElement $obj)
+{
+    if (poster_lock_of_another($obj) !== '') return false;
+    poster_lock_fields($obj, false);
+    return true;
+}
+
 // An object's edit lock (or the background's) as the acting user meets it: one she holds herself
 // (a browser of hers that ended while she edited) never keeps her out, so it reads as free to
-// her; another's names its holder as the users site names her (by her login where it gives no
-// name).
+// her, and so does one past its time; another's names its holder as the users site names her (by
+// her login where it gives no name).
 function poster_lock_state($obj)
 {
     if ($obj === null) return ['isOpen' => '', 'usrOpen' => '', 'dtOpen' => '', 'nameOpen' => ''];
-    $holder = trim(poster_field($obj, 'usrOpen'));
-    if ($holder === poster_user()) return ['isOpen' => 'N', 'usrOpen' => '-', 'dtOpen' => '-', 'nameOpen' => ''];
+    $holder = poster_lock_of_another($obj);
+    if ($holder === '') return ['isOpen' => 'N', 'usrOpen' => '-', 'dtOpen' => '-', 'nameOpen' => ''];
     $name = function_exists('dameValor') ? trim((string) dameValor($holder, 'NOM')) : '';
-    return ['isOpen' => poster_field($obj, 'isOpen'), 'usrOpen' => $holder, 'dtOpen' => poster_field($obj, 'dtOpen'),
+    return ['isOpen' => 'Y', 'usrOpen' => $holder, 'dtOpen' => poster_field($obj, 'dtOpen'),
             'nameOpen' => $name !== '' ? $name : $holder];
+}
+
+// Ends a request that would change what another's lock holds: refused, with the lock's state (who
+// holds it), after the board's lock is let go.
+function poster_refuse_locked(DOMElement $obj, $boardLock)
+{
+    $state = poster_lock_state($obj);
+    plx_unlock($boardLock);
+    plx_refuse(['refused' => 'lock'] + $state);
+    exit;
 }
 
 function poster_lock_fields(DOMElement $obj, $open)
