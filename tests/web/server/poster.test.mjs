@@ -100,6 +100,18 @@ test('the board opener and every script serve a board only to its owner and the 
     // Without a login the opener shows the login form and goes nowhere.
     const visitor = await new Client(server.origin).request(php('mural', `openPoster.php?num=${b.idOf('Ana')}`));
     assert.equal(visitor.headers.get('location'), null);
+    // The opener's login form posts to it without the board's number, from the page that names
+    // it: back there; from the opener without a board, the show page's list of boards, never
+    // round to the opener again.
+    const opener = server.origin + php('mural', 'openPoster.php');
+    const show = server.origin + '/poster/mural/index.php';
+    for (const [referer, location] of [[`${opener}?num=${b.idOf('Ana')}`, `${opener}?num=${b.idOf('Ana')}`], [show, show],
+                                       [opener, '../index.php'], [`${opener}?num=0`, '../index.php'],
+                                       [`${opener}?num=`, '../index.php'], [undefined, '../index.php']]) {
+        const answer = await new Client(server.origin).request(php('mural', 'openPoster.php'), {
+            form: { slogin_POST_username: 'Ana', slogin_POST_password: 'an4pass' }, headers: referer ? { Referer: referer } : {} });
+        assert.equal(answer.headers.get('location'), location, referer);
+    }
 
     const first = await change(ana, 'mural', 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: 'Ana', css: 'left:10px|top:20px|', url: '', txt: 'Ola' });
     assert.equal(first.json.id, '1');
