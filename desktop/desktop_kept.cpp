@@ -386,6 +386,36 @@ std::optional<DesktopKeys> desktopKeys(const QString &site, const QString &keyFi
                        site + QLatin1Char('/') + dataFolder + QLatin1Char('/') + users + QStringLiteral(".db")};
 }
 
+namespace {
+
+// The full names the desktop's database gives its users (scrambled under key), by login; none
+// when it cannot be read.
+QHash<QString, QString> heldNames(sqlite3 *db, const QString &key)
+{
+    QHash<QString, QString> names;
+    // A scrambled value holds no tab: one column carries both.
+    for (const QString &row : column(db, "SELECT username || char(9) || ifnull(fullsusername, '') FROM users")
+                                  .value_or(QStringList()))
+        names.insert(unscrambled(row.section(QLatin1Char('\t'), 0, 0), key),
+                     unscrambled(row.section(QLatin1Char('\t'), 1), key));
+    return names;
+}
+
+} // namespace
+
+QHash<QString, QString> DesktopCopyNames(const QString &copy)
+{
+    const QString site = QFileInfo(QDir::cleanPath(copy)).path();
+    QFile keyFile(site + QStringLiteral("/php/paraUsu.php"));
+    if (!keyFile.open(QIODevice::ReadOnly))
+        return {};
+    const auto keys = desktopKeys(site, QString::fromUtf8(keyFile.readAll()));
+    if (!keys || !QFileInfo::exists(keys->database))
+        return {};
+    const Database db = opened(keys->database);
+    return heldUsers(db.get()) ? heldNames(db.get(), keys->key) : QHash<QString, QString>();
+}
+
 QStringList DesktopCopyLogins(const QString &copy)
 {
     const QString site = QFileInfo(QDir::cleanPath(copy)).path();
@@ -449,7 +479,7 @@ std::optional<QStringList> KeptDesktopFolders(const formkit::Form &form, const Q
         if (!dropped.isEmpty() &&
             !formkit::dialogs().confirmDiscarding(
                 shell::UiText(QStringLiteral("EscritorioBorraUsuarios"))
-                    .replace(QStringLiteral("xxx"), dropped.join(QStringLiteral(", ")),
+                    .replace(QStringLiteral("xxx"), server::PeopleText(dropped, heldNames(db.get(), key)),
                              Qt::CaseInsensitive)))
             return std::nullopt;
     }
