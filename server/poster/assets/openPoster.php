@@ -16,7 +16,7 @@ if ($num === '' || $num === '0') {
                                ? $back : '../index.php'));
     exit;
 }
-poster_desktop_upkeep();
+poster_boards_upkeep();
 $doc = poster_folder_list();
 $target = null;
 if ($doc !== null && preg_match('/^\d+$/', $num))

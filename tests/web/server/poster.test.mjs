@@ -9,7 +9,7 @@ import os from 'node:os';
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { phpPath } from '../php.mjs';
-import { Client, onApache, removeUsers, serveSites as serveTypeSites, skipUnless } from './common.mjs';
+import { Client, noRepublisher, onApache, removeUsers, republish, serveSites as serveTypeSites, skipUnless } from './common.mjs';
 import { boardObjects, earlier, folderEntries, skipWithout } from './poster_site.mjs';
 
 const skip = skipUnless('poster', 'mural/php/openPoster.php',
@@ -206,6 +206,34 @@ test("an edit lock is its holder's until the edit time has passed: a classmate's
         assert.equal(holder(id), '-');
         assert.equal((await take(ana)).status, 200);
     }
+    assert.deepEqual(server.problems(), []);
+});
+
+test('a pupil who joins the class after the posters were published opens every board they give her once the users ' +
+     'site is published again: the shared board, and a board of her own', { skip: skip || noRepublisher }, async () => {
+    const { root, php: server } = await serveSites();
+    republish('PosterPagesTest.AddsAPupilToTheClassOfTheServedPosters', path.join(root, 'poster'), { served: root });
+    const open = async (client, site, num) => (await client.request(php(site, `openPoster.php?num=${num}`))).headers.get('location');
+    const shared = folderEntries(root, 'comun')[0];
+    const ines = await loggedIn(server, 'comun', 'ines', '1nespass');
+    assert.equal(await open(ines, 'comun', shared.id), `introDatos.php?folderGroup=${shared.board}`);
+    assert.match((await change(ines, 'comun', 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: shared.board, css: '', url: '',
+                                                                  txt: 'Ola, son Inés' })).json.id, /^\d+$/);
+    // One board each: at the opener she gets hers, the template's copy, and no one else's.
+    const mural = board(root, 'mural');
+    const onMural = await loggedIn(server, 'mural', 'ines', '1nespass');
+    assert.equal(await open(onMural, 'mural', mural.idOf('Ana')), 'errorFolder.php');
+    const own = folderEntries(root, 'mural').find((entry) => entry.user === 'ines');
+    assert.deepEqual([own?.board, own?.title], ['ines', 'ines']);
+    assert.ok(folderEntries(root, 'mural').every((entry) => entry.user === 'ines' || Number(entry.id) < Number(own.id)));
+    assert.equal(await open(onMural, 'mural', own.id), 'introDatos.php?folderGroup=ines');
+    assert.deepEqual(boardObjects(root, 'mural', 'ines').map((o) => o.type), ['back']);
+    assert.equal((await change(onMural, 'mural', 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: 'ines', css: '', url: '',
+                                                                     txt: 'O meu' })).json.id, '1');
+    // Opening it again lists nothing twice.
+    const listed = folderEntries(root, 'mural').length;
+    assert.equal(await open(onMural, 'mural', own.id), 'introDatos.php?folderGroup=ines');
+    assert.equal(folderEntries(root, 'mural').length, listed);
     assert.deepEqual(server.problems(), []);
 });
 
