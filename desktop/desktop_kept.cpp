@@ -401,6 +401,28 @@ QHash<QString, QString> heldNames(sqlite3 *db, const QString &key)
     return names;
 }
 
+// The full names the users export waiting at path gives its logins.
+QHash<QString, QString> exportedNames(const QString &path)
+{
+    QHash<QString, QString> names;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return names;
+    QXmlStreamReader xml(&file);
+    QString login;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("item"))
+            login.clear();
+        else if (xml.name() == QLatin1String("username"))
+            login = xml.readElementText();
+        else if (xml.name() == QLatin1String("fullusername") && !login.isEmpty())
+            names.insert(login, xml.readElementText());
+    }
+    return names;
+}
+
 } // namespace
 
 QHash<QString, QString> DesktopCopyNames(const QString &copy)
@@ -410,10 +432,22 @@ QHash<QString, QString> DesktopCopyNames(const QString &copy)
     if (!keyFile.open(QIODevice::ReadOnly))
         return {};
     const auto keys = desktopKeys(site, QString::fromUtf8(keyFile.readAll()));
-    if (!keys || !QFileInfo::exists(keys->database))
+    if (!keys)
         return {};
-    const Database db = opened(keys->database);
-    return heldUsers(db.get()) ? heldNames(db.get(), keys->key) : QHash<QString, QString>();
+    QHash<QString, QString> names;
+    if (QFileInfo::exists(keys->database)) {
+        const Database db = opened(keys->database);
+        if (heldUsers(db.get()))
+            names = heldNames(db.get(), keys->key);
+    }
+    // Users it has not taken into its database yet (no page of it asked since the export) are
+    // those of the export its next request takes.
+    for (const auto &[login, name] :
+         exportedNames(site + QLatin1Char('/') + keys->dataFolder + QLatin1Char('/') + keys->users + QStringLiteral(".xml"))
+             .asKeyValueRange())
+        if (names.value(login).isEmpty())
+            names.insert(login, name);
+    return names;
 }
 
 QStringList DesktopCopyLogins(const QString &copy)
