@@ -835,8 +835,12 @@ function poster_boards_upkeep()
         $user = trim((string) $user);
         if ($user !== '' && function_exists('dameValor') && dameValor($user, 'ROL') === 'alu') $pupils[] = $user;
     }
-    if ($pupils === []) return;
     $work = poster_work_folder();
+    // Most requests find every board there: they take no lock.
+    $pupils = array_filter($pupils, function ($user) use ($work) {
+        return poster_valid_board_name($user) && $user !== 'dummy' && !file_exists($work . $user);
+    });
+    if ($pupils === []) return;
     $lock = plx_lock($work, true);
     $doc = poster_folder_list();
     if ($doc !== null) poster_add_boards($doc, $pupils);
