@@ -386,6 +386,70 @@ std::optional<DesktopKeys> desktopKeys(const QString &site, const QString &keyFi
                        site + QLatin1Char('/') + dataFolder + QLatin1Char('/') + users + QStringLiteral(".db")};
 }
 
+namespace {
+
+// The full names the desktop's database gives its users (scrambled under key), by login; none
+// when it cannot be read.
+QHash<QString, QString> heldNames(sqlite3 *db, const QString &key)
+{
+    QHash<QString, QString> names;
+    // A scrambled value holds no tab: one column carries both.
+    for (const QString &row : column(db, "SELECT username || char(9) || ifnull(fullsusername, '') FROM users")
+                                  .value_or(QStringList()))
+        names.insert(unscrambled(row.section(QLatin1Char('\t'), 0, 0), key),
+                     unscrambled(row.section(QLatin1Char('\t'), 1), key));
+    return names;
+}
+
+// The full names the users export waiting at path gives its logins.
+QHash<QString, QString> exportedNames(const QString &path)
+{
+    QHash<QString, QString> names;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return names;
+    QXmlStreamReader xml(&file);
+    QString login;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("item"))
+            login.clear();
+        else if (xml.name() == QLatin1String("username"))
+            login = xml.readElementText();
+        else if (xml.name() == QLatin1String("fullusername") && !login.isEmpty())
+            names.insert(login, xml.readElementText());
+    }
+    return names;
+}
+
+} // namespace
+
+QHash<QString, QString> DesktopCopyNames(const QString &copy)
+{
+    const QString site = QFileInfo(QDir::cleanPath(copy)).path();
+    QFile keyFile(site + QStringLiteral("/php/paraUsu.php"));
+    if (!keyFile.open(QIODevice::ReadOnly))
+        return {};
+    const auto keys = desktopKeys(site, QString::fromUtf8(keyFile.readAll()));
+    if (!keys)
+        return {};
+    QHash<QString, QString> names;
+    if (QFileInfo::exists(keys->database)) {
+        const Database db = opened(keys->database);
+        if (heldUsers(db.get()))
+            names = heldNames(db.get(), keys->key);
+    }
+    // Users it has not taken into its database yet (no page of it asked since the export) are
+    // those of the export its next request takes.
+    for (const auto &[login, name] :
+         exportedNames(site + QLatin1Char('/') + keys->dataFolder + QLatin1Char('/') + keys->users + QStringLiteral(".xml"))
+             .asKeyValueRange())
+        if (names.value(login).isEmpty())
+            names.insert(login, name);
+    return names;
+}
+
 QStringList DesktopCopyLogins(const QString &copy)
 {
     const QString site = QFileInfo(QDir::cleanPath(copy)).path();
@@ -449,7 +513,7 @@ std::optional<QStringList> KeptDesktopFolders(const formkit::Form &form, const Q
         if (!dropped.isEmpty() &&
             !formkit::dialogs().confirmDiscarding(
                 shell::UiText(QStringLiteral("EscritorioBorraUsuarios"))
-                    .replace(QStringLiteral("xxx"), dropped.join(QStringLiteral(", ")),
+                    .replace(QStringLiteral("xxx"), server::PeopleText(dropped, heldNames(db.get(), key)),
                              Qt::CaseInsensitive)))
             return std::nullopt;
     }

@@ -3,6 +3,7 @@
 // What a publication over an earlier class desktop keeps: its key (every stored name is
 // scrambled with it), its private data folder with the database, and every work folder.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +46,8 @@ void BringBackCopiedWork(const QString &root, const KeptDesktop &kept, const QSt
 // The logins the desktop whose users copy is copy lets in (its database's users); none when it
 // cannot be read.
 QStringList DesktopCopyLogins(const QString &copy);
+// The full names it gives them, by login; none when it cannot be read.
+QHash<QString, QString> DesktopCopyNames(const QString &copy);
 
 // A name scrambled as the site's scripts scramble it under key.
 QString Scrambled(const QString &text, const QString &key);

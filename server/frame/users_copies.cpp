@@ -644,6 +644,23 @@ QStringList forgottenAtPublication(const QString &folder, const QString &usersFo
     return droppedFrom(folder, usersFolder, listed, record);
 }
 
+// Gives each of the logins dropped that names holds no name for the full name the copy at folder
+// gives her (the person who loses there): its list's, or what a copy of another kind keeps.
+void nameDropped(QHash<QString, QString> &names, const QStringList &dropped, const QString &folder,
+                 const QString &usersFolder)
+{
+    QHash<QString, QString> known;
+    for (const UserEntry &entry : ReadUserList(copyListFile(folder, usersFolder)))
+        known.insert(entry.login, entry.name.trimmed());
+    if (const UsersCopyKind *kind = kindOf(folder); kind && kind->names)
+        for (const auto &[login, name] : kind->names(folder).asKeyValueRange())
+            if (known.value(login).isEmpty())
+                known.insert(login, name.trimmed());
+    for (const QString &login : dropped)
+        if (names.value(login).isEmpty() && !known.value(login).isEmpty())
+            names.insert(login, known.value(login));
+}
+
 // Whether a held copy is of the users site at usersFolder, whose record knows its key.
 bool heldOf(const HeldForgetList &held, const QString &usersFolder, const UsersCopiesRecord &record)
 {
@@ -662,6 +679,7 @@ std::optional<HeldForgetLists> HoldForgetLists(const QString &site, const QStrin
     const UsersCopiesRecord record = behindUsers ? ReadUsersCopiesRecord(usersFolder) : UsersCopiesRecord();
     const Listed listed = behindUsers ? listedLogins(usersFolder) : Listed();
     QStringList forgotten;
+    QHash<QString, QString> names;
     bool deletes = false;
     std::optional<bool> storesForget;
     QDirIterator it(top, {QStringLiteral("*_lib.php")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -691,6 +709,7 @@ std::optional<HeldForgetLists> HoldForgetLists(const QString &site, const QStrin
             for (const QString &login : kind ? givenAgain(copy.forgotten, listed) : copy.forgotten)
                 if (!forgotten.contains(login))
                     forgotten << login;
+            nameDropped(names, copy.forgotten, folder, usersFolder);
             if (!kind && !storesForget)
                 storesForget = forgetsDropped(top);
             if (kind ? !kind->questionKey.isEmpty() : *storesForget)
@@ -700,7 +719,7 @@ std::optional<HeldForgetLists> HoldForgetLists(const QString &site, const QStrin
     }
     if (deletes && !forgotten.isEmpty() &&
         !formkit::dialogs().confirmDiscarding(
-            shell::UiText(QStringLiteral("UsuPublicarEsquece")).replace(QStringLiteral("xxx"), forgotten.join(QStringLiteral(", ")))))
+            shell::UiText(QStringLiteral("UsuPublicarEsquece")).replace(QStringLiteral("xxx"), PeopleText(forgotten, names))))
         return std::nullopt;
     return held;
 }
@@ -808,6 +827,14 @@ QList<UsersCopy> FoundUsersCopies(const QString &usersFolder)
     return copies;
 }
 
+QString PeopleText(const QStringList &logins, const QHash<QString, QString> &names)
+{
+    QStringList people;
+    for (const QString &login : logins)
+        people << (names.value(login).isEmpty() ? login : names.value(login) + QStringLiteral(" (") + login + QLatin1Char(')'));
+    return people.join(QStringLiteral(", "));
+}
+
 void AddUsersCopyKind(UsersCopyKind kind)
 {
     kinds().push_back(std::move(kind));
@@ -891,17 +918,6 @@ bool isCurrent(const UsersCopy &copy, const QString &usersFolder, const Listed &
     return !zoneDiffers(copy.folder, usersFolder) && droppedFrom(copy.folder, usersFolder, listed, record).isEmpty();
 }
 
-// The users copies drop, as the teacher knows them: each by her full name in a copy's list (the
-// person who loses) and her login; the login alone where no copy's list names her (a copy of
-// another kind keeps none).
-QString peopleText(const QStringList &logins, const QHash<QString, QString> &names)
-{
-    QStringList people;
-    for (const QString &login : logins)
-        people << (names.value(login).isEmpty() ? login : names.value(login) + QStringLiteral(" (") + login + QLatin1Char(')'));
-    return listedText(people);
-}
-
 // The question ends with who will no longer log in to the copies (the users their copies let in
 // that the users site no longer lists), whose login went to someone else (who starts empty there)
 // and what their kinds delete, each person by her name and login; on yes, and on a second yes when
@@ -926,9 +942,7 @@ bool offerUpdate(const QList<UsersCopy> &copies, const QString &usersFolder, con
         if (!forgetting.contains(copy.site))
             forgetting.insert(copy.site, forgetsDropped(copy.site));
         const bool deletes = kind ? !kind->questionKey.isEmpty() : forgetting.value(copy.site);
-        for (const UserEntry &entry : ReadUserList(copyListFile(copy.folder, usersFolder)))
-            if (dropped.contains(entry.login) && names.value(entry.login).isEmpty())
-                names.insert(entry.login, entry.name.trimmed());
+        nameDropped(names, dropped, copy.folder, usersFolder);
         for (const QString &login : dropped) {
             QStringList &named = listed.contains(login) ? givenAnew : losing;
             if (!named.contains(login))
@@ -951,14 +965,14 @@ bool offerUpdate(const QList<UsersCopy> &copies, const QString &usersFolder, con
     if (noneLoses)
         question = whenNoneLoses;
     if (!losing.isEmpty())
-        question += QLatin1Char(' ') + filled("UsuCopiasSenAcceso", peopleText(losing, names));
+        question += QLatin1Char(' ') + filled("UsuCopiasSenAcceso", PeopleText(losing, names));
     if (!givenAnew.isEmpty())
-        question += QLatin1Char(' ') + filled("UsuCopiasDeNovo", peopleText(givenAnew, names));
+        question += QLatin1Char(' ') + filled("UsuCopiasDeNovo", PeopleText(givenAnew, names));
     for (const QString &note : notes)
         question += QLatin1Char(' ') + note;
     if ((!noneLoses || !whenNoneLoses.isEmpty()) && !formkit::dialogs().confirmDiscarding(question))
         return false;
-    if (!deleting.isEmpty() && !formkit::dialogs().confirmDiscarding(filled("UsuCopiasBorrarDatos", peopleText(deleting, names)))) {
+    if (!deleting.isEmpty() && !formkit::dialogs().confirmDiscarding(filled("UsuCopiasBorrarDatos", PeopleText(deleting, names)))) {
         formkit::dialogs().information(shell::UiText(QStringLiteral("UsuCopiasNadaActualizado")));
         return false;
     }

@@ -27,6 +27,7 @@
 // site released since its list was taken, unless the teacher declined its update.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -200,8 +201,15 @@ struct UsersCopyKind
     QString questionKey;
     // The logins a copy of its kind lets in now; none when it cannot tell.
     std::function<QStringList(const QString &copy)> logins;
+    // The full names a copy of its kind gives the logins it lets in, by login; none when it
+    // cannot tell.
+    std::function<QHash<QString, QString>(const QString &copy)> names;
 };
 void AddUsersCopyKind(UsersCopyKind kind);
+
+// The people a question before their data goes names, as the teacher knows them: each by her full
+// name in names and her login, "Ana Diaz (Ana)"; by the login alone where names has none.
+QString PeopleText(const QStringList &logins, const QHash<QString, QString> &names);
 
 // Brings every copy's users up to date with the users site at usersFolder: a copy's user list is
 // replaced by the site's (the users it drops listed for its stores to forget), a copy of another

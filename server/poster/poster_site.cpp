@@ -313,6 +313,9 @@ QStringList SiteSettingsLines(const formkit::Form &form, const QString &posterNa
         // The board's size, in which the server places new objects.
         define("boardWidth", QString::number(fields::number(form, "anchoPizarra"))),
         define("boardHeight", QString::number(fields::number(form, "UpDown3"))),
+        // How long an edit lock holds, in seconds: the server lets it go after the time the
+        // board page counts.
+        define("editTime", QString::number(fields::number(form, "UpDown1"))),
         QStringLiteral("?>")};
 }
 

@@ -27,6 +27,7 @@
 #include "shell/activity_types.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -215,6 +216,11 @@ TEST_F(DesktopMwPagesTest, PublishesTheDesktopAgain)
     const QString usersFolder = into + QStringLiteral("/republished");
     const QString last = usersFolder + QStringLiteral("/aula");
     samePeopleAs(QFileInfo::exists(last) ? last : into + QStringLiteral("/aula"));
+    // The people as the desktop knows them, for the question that names those who go.
+    QHash<QString, QString> names;
+    for (const server::UserEntry &entry :
+         server::ReadUserList(server::UserListFile(QFileInfo::exists(last) ? last : into + QStringLiteral("/aula"))))
+        names.insert(entry.login, entry.name);
     ASSERT_TRUE(QDir(last).removeRecursively());
     QStringList listedWithout;
     for (const QString &pair : qEnvironmentVariable("PLEXON_REPUBLISH_IDENTITIES")
@@ -255,13 +261,15 @@ TEST_F(DesktopMwPagesTest, PublishesTheDesktopAgain)
                                         peers() + QStringLiteral("/pizarra"), into, true, !without.isEmpty());
     EXPECT_EQ(m_asked.size(), without.isEmpty() ? 1 : 2) << m_asked.join(QLatin1Char('|')).toStdString();
     if (!without.isEmpty()) {
-        // The question names each of them once, in the database's order.
+        // The question names each of them once, by name and login, in the database's order.
         const QString question = shell::UiText(QStringLiteral("EscritorioBorraUsuarios"));
         const qsizetype at = question.indexOf(QStringLiteral("xxx"));
         const QString asked = m_asked.value(0);
         ASSERT_TRUE(asked.startsWith(question.left(at)) && asked.endsWith(question.mid(at + 3))) << asked.toStdString();
         QStringList named = asked.mid(at, asked.size() - question.size() + 3).split(QStringLiteral(", "));
-        QStringList expected = dropped;
+        QStringList expected;
+        for (const QString &login : dropped)
+            expected << names.value(login) + QStringLiteral(" (") + login + QLatin1Char(')');
         named.sort();
         expected.sort();
         EXPECT_EQ(named, expected) << asked.toStdString();

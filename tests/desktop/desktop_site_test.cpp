@@ -368,9 +368,9 @@ TEST_F(DesktopRepublishTest, APublicationOverTheDesktopKeepsWhatItsUsersStored)
                             "color TEXT,start TEXT,finish TEXT,type STRING,txt TEXT, coment TEXT)');"
                             "desk_write('UPDATE users SET password = ? WHERE username = ?', [password_hash('n3wpass', "
                             "PASSWORD_DEFAULT), desk_key('Ana')]);"
-                            "foreach (['dora', 'eva'] as $u) desk_write('INSERT INTO users (username,password,fullsusername,"
+                            "foreach (['dora' => 'Dora Rei', 'eva' => 'Eva Souto'] as $u => $n) desk_write('INSERT INTO users (username,password,fullsusername,"
                             "cur,gru,usertype) VALUES (?,?,?,?,?,?)', [desk_key($u), password_hash('x', PASSWORD_DEFAULT), "
-                            "desk_key($u), desk_key(''), desk_key(''), desk_key('alu')]);"
+                            "desk_key($n), desk_key(''), desk_key(''), desk_key('alu')]);"
                             "foreach (['Ana', 'eva'] as $u) desk_write('INSERT INTO notes (user, txt) VALUES (?, ?)', "
                             "[desk_key($u), desk_key('nota')]); echo 'ok';")),
               QStringLiteral("ok"));
@@ -390,7 +390,7 @@ TEST_F(DesktopRepublishTest, APublicationOverTheDesktopKeepsWhatItsUsersStored)
     // eva stored data and is no longer listed: the teacher's no writes nothing.
     publishAgain({false});
     ASSERT_FALSE(m_asked.isEmpty());
-    EXPECT_EQ(m_asked.first().text, dropQuestion(QStringLiteral("eva")));
+    EXPECT_EQ(m_asked.first().text, dropQuestion(QStringLiteral("Eva Souto (eva)")));
     EXPECT_EQ(testsupport::readFile(root + data + QStringLiteral("/aula.db")), database);
     EXPECT_EQ(usersOf(root), QStringLiteral("coord luis marta Ana berto carla dora eva "));
 
@@ -534,7 +534,7 @@ TEST_F(DesktopRepublishTest, AUserTheTeacherLetsGoLeavesNothingInAnyStore)
     for (const Store &store : stores) {
         // eva joins through the administration.
         ASSERT_EQ(php(root, QStringLiteral("desk_import(); echo desk_write('INSERT INTO users (username,password,fullsusername,cur,gru,"
-                                           "usertype) VALUES (?,?,?,?,?,?)', [desk_key('eva'), '!', desk_key('eva'), desk_key(''), "
+                                           "usertype) VALUES (?,?,?,?,?,?)', [desk_key('eva'), '!', desk_key('Eva Souto'), desk_key(''), "
                                            "desk_key(''), desk_key('alu')]);")),
                   QStringLiteral("1"));
         // (A publication keeps the pages' work folders, not their settings: the pages' own
@@ -546,7 +546,7 @@ TEST_F(DesktopRepublishTest, AUserTheTeacherLetsGoLeavesNothingInAnyStore)
         publishAgain({true, true});
         plantPages(root);
         ASSERT_FALSE(m_asked.isEmpty()) << store.what;
-        EXPECT_EQ(m_asked.first().text, dropQuestion(QStringLiteral("eva"))) << store.what;
+        EXPECT_EQ(m_asked.first().text, dropQuestion(QStringLiteral("Eva Souto (eva)"))) << store.what;
         EXPECT_EQ(usersOf(root), QStringLiteral("coord luis marta Ana berto carla ")) << store.what;
         if (store.byPage) {
             EXPECT_EQ(handed(store), both[0]) << store.what;
@@ -572,12 +572,12 @@ TEST_F(DesktopRepublishTest, AFreedLoginListedAgainStartsEmpty)
     const QString wall = root + QStringLiteral("library/muro/plexonWorkFiles/muro_") + QString(32, QLatin1Char('b')) +
                          QStringLiteral("/eva.xml");
     ASSERT_EQ(php(root, QStringLiteral("desk_import(); echo desk_write('INSERT INTO users (username,password,fullsusername,cur,gru,"
-                                       "usertype) VALUES (?,?,?,?,?,?)', [desk_key('eva'), '!', desk_key('eva'), desk_key(''), "
+                                       "usertype) VALUES (?,?,?,?,?,?)', [desk_key('eva'), '!', desk_key('Eva Souto'), desk_key(''), "
                                        "desk_key(''), desk_key('alu')]);")),
               QStringLiteral("1"));
     ASSERT_TRUE(testsupport::writeFile(wall, "<notas/>"));
     publishAgain({true, true});
-    EXPECT_EQ(m_asked.value(0).text, dropQuestion(QStringLiteral("eva")));
+    EXPECT_EQ(m_asked.value(0).text, dropQuestion(QStringLiteral("Eva Souto (eva)")));
     // Before anybody logs in, the users site lists an eva, and the desktop is published again.
     addPupil(QStringLiteral("Eva Nova"), QStringLiteral("eva"), QStringLiteral("ev4pass"), 1, 0, 0);
     {
@@ -697,14 +697,14 @@ TEST_F(DesktopRepublishTest, AUserIsForgottenUnderTheLockOfThePageThatWritesHerR
         return QStringLiteral("<file><tab>0</tab><path>../a.pdf</path><usr>%1</usr></file>").arg(QLatin1String(login));
     };
     ASSERT_EQ(php(root, QStringLiteral("desk_import(); echo desk_write('INSERT INTO users (username,password,fullsusername,cur,gru,"
-                                       "usertype) VALUES (?,?,?,?,?,?)', [desk_key('eva'), '!', desk_key('eva'), desk_key(''), "
+                                       "usertype) VALUES (?,?,?,?,?,?)', [desk_key('eva'), '!', desk_key('Eva Souto'), desk_key(''), "
                                        "desk_key(''), desk_key('alu')]);")),
               QStringLiteral("1"));
     ASSERT_TRUE(testsupport::writeFile(root + index, (QStringLiteral("<files>") + record("eva") + record("Ana") +
                                                       QStringLiteral("</files>")).toUtf8()));
     publishAgain({true, true});
     plantPages(root);
-    ASSERT_EQ(m_asked.value(0).text, dropQuestion(QStringLiteral("eva")));
+    ASSERT_EQ(m_asked.value(0).text, dropQuestion(QStringLiteral("Eva Souto (eva)")));
     // The file manager (its lock is its work folders') reads the index, holds it a while and
     // writes it with Berto's upload; the import comes meanwhile.
     const QString writer = QStringLiteral(

@@ -456,7 +456,12 @@ function plx_login_spacing($over)
 // login the moment each turn opens cannot take every one from the owner's new browsers: a browser
 // told to wait is given the name's next turn, which is then kept for it alone (its mark), and
 // the next free turn moves one spacing on. The turns are held in order, at most PLX_LOGIN_HELD
-// of them ahead; one not taken within PLX_LOGIN_HOLD_GRACE of its time is let go, unused.
+// of them ahead; one not taken within PLX_LOGIN_HOLD_GRACE of its time is let go, unused. A
+// browser that asks while all are held is told when the first frees and holds nothing: a
+// classmate who keeps that many browsers waiting takes each turn as it frees, and so keeps the
+// owner's new browsers there out (the README says so). No rule can hold the owner's turn alone,
+// since nothing tells her new browser from one of the classmate's, and turns held for every
+// browser that asks would be no bound.
 // Returns the seconds the browser must wait (0: its turn is now, and is taken), or null when it
 // holds none and the name's next turn is free.
 function plx_login_held(&$login, &$store, &$slowed, $over, $now)

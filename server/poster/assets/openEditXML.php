@@ -1,6 +1,7 @@
 <?php
 {{COMMENT_LINES}}
-// Taking an object's edit lock or the background's, and deleting an object with its files.
+// Taking an object's edit lock or the background's, and deleting an object with its files: never
+// while another user holds its lock (the answer then says who).
 require_once __DIR__ . '/plexonPosterLib.php';
 plx_require_same_origin();
 $folderG = plx_post('folderG');
@@ -17,16 +18,18 @@ $all = poster_all($doc);
 if ($typeObj === 'obj') {
     $obj = poster_find($doc, $numId);
     if ($obj !== null) {
-        poster_lock_fields($obj, true);
+        if (!poster_take_lock($obj)) poster_refuse_locked($obj, $lock);
         $changed = true;
         $reply = ['numId' => poster_field(end($all), 'id'), 'id' => $numId];
     }
 } elseif ($typeObj === '0') {
-    poster_lock_fields(poster_background($doc), true);
+    $back = poster_background($doc);
+    if (!poster_take_lock($back)) poster_refuse_locked($back, $lock);
     $changed = true;
 } elseif ($typeObj === 'deleteOBJ') {
     $obj = poster_find($doc, $numId);
     if ($obj !== null && trim(poster_field($obj, 'type')) !== 'back') {
+        if (poster_lock_of_another($obj) !== '') poster_refuse_locked($obj, $lock);
         // Its picture or media goes with it, unless another object shows that file too.
         $files = poster_object_files($obj, $board);
         $obj->parentNode->removeChild($obj);

@@ -4,12 +4,19 @@
 // the refusal page.
 require_once __DIR__ . '/plexonPosterLib.php';
 $num = plx_get('num');
+// Without a board: back where the browser came from (the opener of a board, whose login form
+// posts here without its number), but to the show page's list of boards when that is this opener
+// without a board too, which would send the browser round for ever.
 if ($num === '' || $num === '0') {
-    $back = isset($_SERVER['HTTP_REFERER']) ? (string) $_SERVER['HTTP_REFERER'] : '../index.php';
-    header('Location: ' . (plx_url_allowed($back, ['http', 'https'], true) ? $back : '../index.php'));
+    $back = isset($_SERVER['HTTP_REFERER']) ? (string) $_SERVER['HTTP_REFERER'] : '';
+    parse_str((string) parse_url($back, PHP_URL_QUERY), $asked);
+    $named = is_string($asked['num'] ?? null) ? $asked['num'] : '';
+    $here = basename((string) parse_url($back, PHP_URL_PATH)) === 'openPoster.php';
+    header('Location: ' . ($back !== '' && plx_url_allowed($back, ['http', 'https'], true) && !($here && ($named === '' || $named === '0'))
+                               ? $back : '../index.php'));
     exit;
 }
-poster_desktop_upkeep();
+poster_boards_upkeep();
 $doc = poster_folder_list();
 $target = null;
 if ($doc !== null && preg_match('/^\d+$/', $num))

@@ -92,8 +92,9 @@ $reply = null;
 if (plx_post('typeObj') === '0' || plx_post('typeSave') === 'escSaveBack') {
     [$doc, $lock] = poster_begin_change($board) ?? [null, null];
     if ($doc !== null) {
-        poster_lock_fields(poster_background($doc), plx_post('typeObj') === '0');
-        poster_save($doc, $board);
+        $back = poster_background($doc);
+        if (plx_post('typeObj') === '0' && !poster_take_lock($back)) poster_refuse_locked($back, $lock);
+        if (plx_post('typeObj') === '0' || poster_release_lock($back)) poster_save($doc, $board);
     }
     plx_unlock($lock);
     exit;
@@ -119,6 +120,7 @@ if ($action === 'saveBack') {
         plx_unlock($lock);
         poster_refuse('failed');
     }
+    if (poster_lock_of_another($back) !== '') poster_refuse_locked($back, $lock);
     $old = poster_object_files($back, $board);
     $css = '';
     $stored = null;

@@ -57,7 +57,8 @@ function poster_folder_list()
 }
 
 // The board access rule: a teacher opens every listed board, a pupil the boards listed with his
-// or her name; in a class desktop the one board of a shared poster is everybody's.
+// or her name; the one board of a shared poster is everybody's the site lets in, whether or not
+// the folder list named her when the poster was published (a pupil who joined the class since).
 function poster_may_open($folderName, $doc = null)
 {
     $user = poster_user();
@@ -73,7 +74,7 @@ function poster_may_open($folderName, $doc = null)
     }
     if (!$listed) return false;
     if ($own || poster_is_teacher()) return true;
-    return prof2 === '../' && postertype === '0' && $folderName === '../' . folderWork . posterfolder;
+    return postertype === '0' && $folderName === '../' . folderWork . posterfolder;
 }
 
 // A board folder's last name component as the pages send it.
@@ -223,18 +224,68 @@ function poster_find($doc, $numId, $leading = false)
     return $found;
 }
 
+// ---- edit locks ----
+
+// Who holds an object's edit lock (or the background's): the login that took it, while it is
+// within the editor's edit time (editTime seconds) of when it was taken; '' when it is free, past
+// that time or unreadable. The server decides this itself, so that no page can keep a lock for
+// ever by taking it again, nor take it from its holder.
+function poster_lock_holder(DOMElement $obj)
+{
+    $holder = trim(poster_field($obj, 'usrOpen'));
+    if (trim(poster_field($obj, 'isOpen')) !== 'Y' || $holder === '' || $holder === '-') return '';
+    $taken = DateTime::createFromFormat('!d-m-Y H:i:s', trim(poster_field($obj, 'dtOpen')));
+    if ($taken === false) return '';
+    // A time ahead of the clock (the clock set back) holds no longer than one behind it.
+    return abs(time() - $taken->getTimestamp()) <= (int) editTime ? $holder : '';
+}
+
+// The login of another user who holds the lock of $obj; '' when the acting user may take it,
+// change the object or let the lock go (free, past its time, or her own).
+function poster_lock_of_another(DOMElement $obj)
+{
+    $holder = poster_lock_holder($obj);
+    return $holder === poster_user() ? '' : $holder;
+}
+
+// Takes the lock of $obj for the acting user; false, changing nothing, while another holds it.
+function poster_take_lock(DOMElement $obj)
+{
+    if (poster_lock_of_another($obj) !== '') return false;
+    poster_lock_fields($obj, true);
+    return true;
+}
+
+// Lets the lock of $obj go, unless another holds it (then nothing changes); false then.
+function poster_release_lock(DOMElement $obj)
+{
+    if (poster_lock_of_another($obj) !== '') return false;
+    poster_lock_fields($obj, false);
+    return true;
+}
+
 // An object's edit lock (or the background's) as the acting user meets it: one she holds herself
 // (a browser of hers that ended while she edited) never keeps her out, so it reads as free to
-// her; another's names its holder as the users site names her (by her login where it gives no
-// name).
+// her, and so does one past its time; another's names its holder as the users site names her (by
+// her login where it gives no name).
 function poster_lock_state($obj)
 {
     if ($obj === null) return ['isOpen' => '', 'usrOpen' => '', 'dtOpen' => '', 'nameOpen' => ''];
-    $holder = trim(poster_field($obj, 'usrOpen'));
-    if ($holder === poster_user()) return ['isOpen' => 'N', 'usrOpen' => '-', 'dtOpen' => '-', 'nameOpen' => ''];
+    $holder = poster_lock_of_another($obj);
+    if ($holder === '') return ['isOpen' => 'N', 'usrOpen' => '-', 'dtOpen' => '-', 'nameOpen' => ''];
     $name = function_exists('dameValor') ? trim((string) dameValor($holder, 'NOM')) : '';
-    return ['isOpen' => poster_field($obj, 'isOpen'), 'usrOpen' => $holder, 'dtOpen' => poster_field($obj, 'dtOpen'),
+    return ['isOpen' => 'Y', 'usrOpen' => $holder, 'dtOpen' => poster_field($obj, 'dtOpen'),
             'nameOpen' => $name !== '' ? $name : $holder];
+}
+
+// Ends a request that would change what another's lock holds: refused, with the lock's state (who
+// holds it), after the board's lock is let go.
+function poster_refuse_locked(DOMElement $obj, $boardLock)
+{
+    $state = poster_lock_state($obj);
+    plx_unlock($boardLock);
+    plx_refuse(['refused' => 'lock'] + $state);
+    exit;
 }
 
 function poster_lock_fields(DOMElement $obj, $open)
@@ -767,13 +818,62 @@ function poster_copy_folder($source, $target)
     }
 }
 
+// A poster of one board per pupil gives one to every pupil of its class, those who joined after
+// it was published too: at the board opener, each pupil the site's users list holds (or, inside a
+// class desktop, its database) and no board is listed for gets a copy of the template board.
+// Only the desktop, whose database says who its users are, takes the board of a pupil who left
+// away; behind a users site a pupil's data goes only through its list of removed users.
+function poster_boards_upkeep()
+{
+    if (postertype !== '1') return;
+    if (prof2 === '../') {
+        poster_desktop_upkeep();
+        return;
+    }
+    $pupils = [];
+    foreach ((array) ($GLOBALS['slogin_user'] ?? []) as $user) {
+        $user = trim((string) $user);
+        if ($user !== '' && function_exists('dameValor') && dameValor($user, 'ROL') === 'alu') $pupils[] = $user;
+    }
+    $work = poster_work_folder();
+    // Most requests find every board there: they take no lock.
+    $pupils = array_filter($pupils, function ($user) use ($work) {
+        return poster_valid_board_name($user) && $user !== 'dummy' && !file_exists($work . $user);
+    });
+    if ($pupils === []) return;
+    $lock = plx_lock($work, true);
+    $doc = poster_folder_list();
+    if ($doc !== null) poster_add_boards($doc, $pupils);
+    plx_unlock($lock);
+}
+
+// Lists a board, a copy of the template board, for each of $pupils that has no folder yet, in
+// the folder list $doc (loaded under the data folder's lock), saving it after each; its id is
+// past every id listed and $taken (those of entries just removed, which no new board takes).
+function poster_add_boards(DOMDocument $doc, array $pupils, $taken = 0)
+{
+    $work = poster_work_folder();
+    if (!is_dir($work . 'dummy')) return;
+    $max = $taken;
+    foreach ($doc->getElementsByTagName('folder') as $folder) $max = max($max, (int) plx_child_text($folder, 'id'));
+    foreach ($pupils as $user) {
+        if (!poster_valid_board_name($user) || $user === 'dummy' || file_exists($work . $user)) continue;
+        poster_copy_folder($work . 'dummy', $work . $user);
+        $folder = $doc->createElement('folder');
+        $doc->documentElement->appendChild($folder);
+        $values = ['id' => (string) ++$max, 'title' => $user, 'thumb' => '',
+                   'folderName' => '../' . folderWork . $user, 'folderUsu' => $user];
+        foreach ($values as $field => $value) plx_add_child($doc, $folder, $field, $value);
+        plx_save_xml($doc, $work . 'foldersWork.xml');
+    }
+}
+
 // Inside a class desktop a poster of one board per pupil follows the desktop's pupils: a pupil
 // who left loses the board, a new pupil gets a copy of the template board. The desktop's user
 // database is only read, and when it cannot be read, or names nobody, nothing changes: a
 // missing database must not delete every pupil's work.
 function poster_desktop_upkeep()
 {
-    if (postertype !== '1' || prof2 !== '../') return;
     // The desktop's root is where the users site lies, however deep the poster sits (an item of
     // its library, or a page of a web space there).
     $keyFile = __DIR__ . '/../' . profUname . 'php/paraUsu.php';
@@ -819,16 +919,7 @@ function poster_desktop_upkeep()
         $changed = true;
     }
     if ($changed) plx_save_xml($doc, $work . 'foldersWork.xml');
-    foreach ($pupils as $user) {
-        if (!poster_valid_board_name($user) || $user === 'dummy' || file_exists($work . $user)) continue;
-        poster_copy_folder($work . 'dummy', $work . $user);
-        $folder = $doc->createElement('folder');
-        $doc->documentElement->appendChild($folder);
-        $values = ['id' => (string) ++$max, 'title' => $user, 'thumb' => '',
-                   'folderName' => '../' . folderWork . $user, 'folderUsu' => $user];
-        foreach ($values as $field => $value) plx_add_child($doc, $folder, $field, $value);
-        plx_save_xml($doc, $work . 'foldersWork.xml');
-    }
+    poster_add_boards($doc, $pupils, $max);
     plx_unlock($lock);
 }
 

@@ -58,6 +58,8 @@ if ($typeSave === 'saveNewText') {
     $obj = null;
     foreach (poster_items($doc) as $candidate)
         if (trim(poster_field($candidate, 'id')) === plx_post('numId')) $obj = $candidate;
+    // Another's lock keeps her change out: the object is hers while she edits it.
+    if ($obj !== null && poster_lock_of_another($obj) !== '') poster_refuse_locked($obj, $lock);
     $embed = $obj !== null && poster_field($obj, 'type') === 'Embed';
     if ($obj !== null && $embed === ($typeSave === 'actNewEmbed')) {
         $ok = true;
@@ -87,15 +89,12 @@ if ($typeSave === 'saveNewText') {
     }
 } elseif ($typeSave === 'escActNewText') {
     $obj = poster_find($doc, plx_post('numId'), true);
-    if ($obj !== null) {
-        poster_lock_fields($obj, false);
-        $changed = true;
-    }
+    if ($obj !== null) $changed = poster_release_lock($obj);
 } elseif ($typeSave === 'escSaveBack') {
-    poster_lock_fields(poster_background($doc), false);
-    $changed = true;
+    $changed = poster_release_lock(poster_background($doc));
 } elseif ($typeSave === 'saveBack') {
     $back = poster_background($doc);
+    if (poster_lock_of_another($back) !== '') poster_refuse_locked($back, $lock);
     poster_set($back, 'id', '0');
     poster_lock_fields($back, false);
     poster_set($back, 'usr', poster_user());

@@ -347,7 +347,7 @@ TEST_F(UsersCopiesTest, ASiteTakingTheListAfterANoForgetsWhomTheUsersSiteRelease
     ASSERT_FALSE(QFileInfo::exists(forget));
     // A site published after the releases has nothing to forget.
     const QString nova = publishChat(aula, out(), QStringLiteral("nova"));
-    const QString asked = shell::UiText(QStringLiteral("UsuPublicarEsquece")).replace(QStringLiteral("xxx"), QStringLiteral("Ana, dora"));
+    const QString asked = shell::UiText(QStringLiteral("UsuPublicarEsquece")).replace(QStringLiteral("xxx"), QStringLiteral("Ana Díaz (Ana), Dora Rei (dora)"));
 
     EXPECT_EQ(publishChatAnswering(aula, out(), QStringLiteral("sala"), {false}), QStringList{asked});
     EXPECT_EQ(list(copy), held);

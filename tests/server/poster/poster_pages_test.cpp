@@ -87,6 +87,35 @@ TEST_F(PosterPagesTest, PublishesTheSitesTheBrowserTestsUse)
     EXPECT_TRUE(QFileInfo(teams + QStringLiteral("/plexonWorkFiles/equipos/alu08/objects.xml")).isFile());
 }
 
+// Run by the browser test of a pupil who joins the class after the posters were published: in the
+// teacher's users project as it opens (the people and the project the site's record names), Inés
+// Souto (ines/1nespass) joins, and the users site is published again over the served copy
+// PLEXON_REPUBLISH_INTO, its copies brought up to date.
+TEST_F(PosterPagesTest, AddsAPupilToTheClassOfTheServedPosters)
+{
+    const QString into = qEnvironmentVariable("PLEXON_REPUBLISH_INTO");
+    if (into.isEmpty())
+        GTEST_SKIP() << "run by the browser test of a pupil who joins the class later";
+    const QString aula = into + QStringLiteral("/aula");
+    fillClass();
+    addClassOfThirty();
+    samePeopleAs(aula);
+    setText(users(), "Iniciais", QStringLiteral("aula"));
+    users().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(into);
+    server::TakeProjectRecord(users());
+    addPupil(QStringLiteral("Inés Souto"), QStringLiteral("ines"), QStringLiteral("1nespass"), 1, 0, 1);
+    testsupport::DialogScript script;
+    script->answerYes();
+    server::GenerateUsersSite(users(), shell::PublishMode::Folder);
+    EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+    // Adding a pupil takes nothing from anyone: the only question is the replacing one.
+    EXPECT_EQ(script->texts(testsupport::Ask::Confirm).size(), 1);
+    for (const char *poster : {"mural", "comun"})
+        EXPECT_TRUE(servertest::readText(into + QLatin1Char('/') + QLatin1String(poster) + QStringLiteral("/aula/aula.php"))
+                        .contains(QStringLiteral("\"ines\"")))
+            << poster;
+}
+
 // The editor as the main window holds it: a new poster replaces the open one, a project opened
 // replaces it again.
 class PosterWalkTest : public PosterPagesTest

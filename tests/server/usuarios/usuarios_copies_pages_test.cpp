@@ -570,8 +570,8 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         // dropped all the same, and the question before her data goes is asked.
         // With her removal published first, dora, added again to a project not saved after the
         // publication that listed her, is someone else to the sites now (and a class desktop that
-        // has not imported carla's removal yet still lets her in, named by her login alone: it
-        // keeps no list of names).
+        // has not imported carla's removal yet still lets her in, named as its database names
+        // her).
         asked = giveCarlasLoginAgain(into);
         expected = 3;
         if (step == QLatin1String("relist"))
@@ -605,10 +605,10 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         const QString aula = into + QStringLiteral("/aula");
         publishExchange(aula, into, {true, true});
         publishWall(aula, into, {true, true});
-        EXPECT_EQ(publishClassPackage(aula, into, {true, true}).value(1), text("UsuPublicarEsquece", QStringLiteral("carla")));
+        EXPECT_EQ(publishClassPackage(aula, into, {true, true}).value(1), text("UsuPublicarEsquece", QStringLiteral("Carla Vidal (carla)")));
         publishSpace(aula, into, {true, true});
         asked = publishDesktop(aula, into, {true, true});
-        EXPECT_EQ(asked.value(0), text("UsuPublicarEsquece", QStringLiteral("carla")));
+        EXPECT_EQ(asked.value(0), text("UsuPublicarEsquece", QStringLiteral("Carla Vidal (carla)")));
     } else if (step == QLatin1String("copiesAgain")) {
         // The file exchange and the package published again over themselves from their editors,
         // nothing changed.

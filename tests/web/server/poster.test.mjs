@@ -9,8 +9,8 @@ import os from 'node:os';
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { phpPath } from '../php.mjs';
-import { Client, onApache, removeUsers, serveSites as serveTypeSites, skipUnless } from './common.mjs';
-import { boardObjects, folderEntries, skipWithout } from './poster_site.mjs';
+import { Client, noRepublisher, onApache, removeUsers, republish, serveSites as serveTypeSites, skipUnless } from './common.mjs';
+import { boardObjects, earlier, folderEntries, skipWithout } from './poster_site.mjs';
 
 const skip = skipUnless('poster', 'mural/php/openPoster.php',
                         'the poster has not been published (server_poster_pages_test)');
@@ -100,6 +100,18 @@ test('the board opener and every script serve a board only to its owner and the 
     // Without a login the opener shows the login form and goes nowhere.
     const visitor = await new Client(server.origin).request(php('mural', `openPoster.php?num=${b.idOf('Ana')}`));
     assert.equal(visitor.headers.get('location'), null);
+    // The opener's login form posts to it without the board's number, from the page that names
+    // it: back there; from the opener without a board, the show page's list of boards, never
+    // round to the opener again.
+    const opener = server.origin + php('mural', 'openPoster.php');
+    const show = server.origin + '/poster/mural/index.php';
+    for (const [referer, location] of [[`${opener}?num=${b.idOf('Ana')}`, `${opener}?num=${b.idOf('Ana')}`], [show, show],
+                                       [opener, '../index.php'], [`${opener}?num=0`, '../index.php'],
+                                       [`${opener}?num=`, '../index.php'], [undefined, '../index.php']]) {
+        const answer = await new Client(server.origin).request(php('mural', 'openPoster.php'), {
+            form: { slogin_POST_username: 'Ana', slogin_POST_password: 'an4pass' }, headers: referer ? { Referer: referer } : {} });
+        assert.equal(answer.headers.get('location'), location, referer);
+    }
 
     const first = await change(ana, 'mural', 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: 'Ana', css: 'left:10px|top:20px|', url: '', txt: 'Ola' });
     assert.equal(first.json.id, '1');
@@ -137,6 +149,91 @@ test('the board opener and every script serve a board only to its owner and the 
     assert.equal(await read(anyone, 'mural', 'giveXMLShow.php', { typeObj: 'objects', path: '../php' }), null);
     assert.equal((await read(anyone, 'mural', 'giveXMLShow.php', { typeObj: 'getPathShow', num: b.idOf('Ana') })).fN,
                  '../plexonWorkFiles/mural/Ana');
+    assert.deepEqual(server.problems(), []);
+});
+
+test("an edit lock is its holder's until the edit time has passed: a classmate's take, save, release or delete " +
+     'is refused and told whose it is, whatever the page does', { skip }, async () => {
+    const { root, php: server } = await serveSites();
+    const name = folderEntries(root, 'comun')[0].board;
+    const ana = await loggedIn(server, 'comun', 'Ana', 'an4pass');
+    const berto = await loggedIn(server, 'comun', 'berto', 'b3rto');
+    const id = (await change(ana, 'comun', 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: name, css: '', url: '', txt: 'Ola' })).json.id;
+    const objects = () => fs.readFileSync(path.join(root, 'poster', 'comun', 'plexonWorkFiles', 'comun', name, 'objects.xml'), 'utf8');
+    const holder = (objId) => boardObjects(root, 'comun', name).find((o) => o.id === objId).usrOpen;
+    const take = (client, objId = id) => change(client, 'comun', 'openEditXML.php', { typeObj: 'obj', folderG: name, numId: objId });
+    const takeBack = (client) => change(client, 'comun', 'plexonPosterBack.php', { typeObj: '0', folderG: name });
+    // Puts the lock's time of objId that many seconds before the server's clock.
+    const lockedAgo = async (objId, seconds) => {
+        const now = (await read(ana, 'comun', 'plexonPosterXML.php', { typeFunc: 'giveMeDate' })).servDate;
+        const at = objects().replace(new RegExp(`(<id>${objId}</id>[\\s\\S]*?<dtOpen>)[^<]*(</dtOpen>)`), `$1${earlier(now, seconds)}$2`);
+        fs.writeFileSync(path.join(root, 'poster', 'comun', 'plexonWorkFiles', 'comun', name, 'objects.xml'), at);
+    };
+    const refusedToBerto = (answer, what) => {
+        assert.equal(answer.status, 403, what);
+        assert.deepEqual([answer.json?.refused, answer.json?.usrOpen, answer.json?.nameOpen], ['lock', 'Ana', 'Ana Díaz'], what);
+    };
+
+    assert.equal((await take(ana)).status, 200);
+    assert.equal((await takeBack(ana)).status, 200);
+    const held = objects();
+    // Every change berto's page could send while she holds them changes nothing.
+    refusedToBerto(await take(berto), 'take');
+    refusedToBerto(await takeBack(berto), 'take the background');
+    refusedToBerto(await change(berto, 'comun', 'saveXMLBack.php', { typeSave: 'actNewText', folderG: name, numId: id, css: '', url: '',
+                                                                    txt: 'de berto', comen: '', alter: '' }), 'save');
+    refusedToBerto(await change(berto, 'comun', 'saveXMLBack.php', { typeSave: 'saveBack', folderG: name, css: 'background-color:#000000|' }),
+                   'save the background');
+    refusedToBerto(await change(berto, 'comun', 'openEditXML.php', { typeObj: 'deleteOBJ', folderG: name, numId: id }), 'delete');
+    for (const form of [{ typeSave: 'escActNewText', numId: id }, { typeSave: 'escSaveBack' }])
+        assert.equal((await change(berto, 'comun', 'saveXMLBack.php', { folderG: name, ...form })).status, 200, form.typeSave);
+    assert.equal((await change(berto, 'comun', 'plexonPosterBack.php', { typeSave: 'escSaveBack', folderG: name })).status, 200);
+    assert.equal(objects(), held);
+    // She takes her own again, and it holds on from then.
+    await lockedAgo(id, 250);
+    assert.equal((await take(ana)).status, 200);
+    await lockedAgo(id, 250);
+    refusedToBerto(await take(berto), 'take, 250 s on');
+
+    // Past the edit time (300 s) the lock is anyone's, a time ahead of the clock as one behind it.
+    for (const seconds of [301, -301]) {
+        await lockedAgo(id, seconds);
+        assert.equal((await read(berto, 'comun', 'giveXMLBack.php', { typeObj: 'isOpen', folderG: name, numId: id })).isOpen, 'N', String(seconds));
+        assert.equal((await take(berto)).status, 200, String(seconds));
+        assert.equal(holder(id), 'berto');
+        assert.equal((await take(ana)).json?.nameOpen, 'Berto Gil', String(seconds));
+        assert.equal((await change(berto, 'comun', 'saveXMLBack.php', { typeSave: 'escActNewText', folderG: name, numId: id })).status, 200);
+        assert.equal(holder(id), '-');
+        assert.equal((await take(ana)).status, 200);
+    }
+    assert.deepEqual(server.problems(), []);
+});
+
+test('a pupil who joins the class after the posters were published opens every board they give her once the users ' +
+     'site is published again: the shared board, and a board of her own', { skip: skip || noRepublisher }, async () => {
+    const { root, php: server } = await serveSites();
+    republish('PosterPagesTest.AddsAPupilToTheClassOfTheServedPosters', path.join(root, 'poster'), { served: root });
+    const open = async (client, site, num) => (await client.request(php(site, `openPoster.php?num=${num}`))).headers.get('location');
+    const shared = folderEntries(root, 'comun')[0];
+    const ines = await loggedIn(server, 'comun', 'ines', '1nespass');
+    assert.equal(await open(ines, 'comun', shared.id), `introDatos.php?folderGroup=${shared.board}`);
+    assert.match((await change(ines, 'comun', 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: shared.board, css: '', url: '',
+                                                                  txt: 'Ola, son Inés' })).json.id, /^\d+$/);
+    // One board each: at the opener she gets hers, the template's copy, and no one else's.
+    const mural = board(root, 'mural');
+    const onMural = await loggedIn(server, 'mural', 'ines', '1nespass');
+    assert.equal(await open(onMural, 'mural', mural.idOf('Ana')), 'errorFolder.php');
+    const own = folderEntries(root, 'mural').find((entry) => entry.user === 'ines');
+    assert.deepEqual([own?.board, own?.title], ['ines', 'ines']);
+    assert.ok(folderEntries(root, 'mural').every((entry) => entry.user === 'ines' || Number(entry.id) < Number(own.id)));
+    assert.equal(await open(onMural, 'mural', own.id), 'introDatos.php?folderGroup=ines');
+    assert.deepEqual(boardObjects(root, 'mural', 'ines').map((o) => o.type), ['back']);
+    assert.equal((await change(onMural, 'mural', 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: 'ines', css: '', url: '',
+                                                                     txt: 'O meu' })).json.id, '1');
+    // Opening it again lists nothing twice.
+    const listed = folderEntries(root, 'mural').length;
+    assert.equal(await open(onMural, 'mural', own.id), 'introDatos.php?folderGroup=ines');
+    assert.equal(folderEntries(root, 'mural').length, listed);
     assert.deepEqual(server.problems(), []);
 });
 

@@ -220,6 +220,21 @@ test('on the class board berto meets Ana\'s lock, takes over a lapsed one and se
     assert.equal(b.object(1).usrOpen, 'berto');
     await clickAtItsPlace(berto, '#cancela');
 
+    // Ana takes it between berto's page reading it free and taking it: the server keeps it hers,
+    // and his page names her and leaves it unselected.
+    const readFree = /giveXMLBack\.php\?.*typeObj=isOpen(&|$)/;
+    await berto.route(readFree, (route) => route.fulfill({ json: { isOpen: 'N', usrOpen: '-', dtOpen: '-', nameOpen: '' } }));
+    await answered(ana, 'openEditXML.php', () => clickAtItsPlace(ana, '[id="001_Text"]'));
+    const refused = await answered(berto, 'openEditXML.php', () => clickAtItsPlace(berto, '[id="001_Text"]'));
+    assert.equal(refused.status(), 403);
+    await berto.waitForFunction(() => selected === null);
+    const told = await berto.evaluate(() => ({
+        shown: $('#errorOpen').text(), expected: `\u26A0 ${posterTexts.lockHeld.split('%1').join('Ana Díaz')}`,
+        visible: getComputedStyle(document.getElementById('errorOpen')).visibility }));
+    assert.deepEqual([told.shown, told.visible], [told.expected, 'visible']);
+    await berto.unroute(readFree);
+    assert.equal(b.object(1).usrOpen, 'Ana');
+
     // Ana moves her text and saves it, adds a third and deletes the second.
     await dragBy(ana, '[id="001_Text"]', 200, 100);
     await answered(ana, 'saveXMLBack.php', () => clickAtItsPlace(ana, '#grava'));

@@ -380,6 +380,54 @@ test("a classmate who keeps the marks at the school's address failing and takes 
     assert.deepEqual(php.problems(), []);
 });
 
+test("a classmate who keeps sixteen new browsers waiting at the school's address and takes each turn as it frees " +
+     "keeps the teacher's new browsers there out; the teacher's own browser and another address still get in", { skip }, async () => {
+    const clock = loginClock();
+    const { php } = await serveSites('chat', { env: clock.env });
+    const school = { from: '127.0.0.5' };
+    const browser = () => newBrowser(php.origin, '/aula/index.php', school);
+    const teacher = await browser();
+    assert.equal((await browserLogIn(teacher, 'luis', 'lu1s')).in, true, 'the teacher at school');
+    // The four browsers counted by themselves there, kept failing.
+    const marks = [];
+    for (let i = 0; i < 4; i++) marks.push(await browser());
+    const fail = async () => { for (const mark of marks) assert.equal((await browserLogIn(mark, 'luis', 'mark')).in, false); };
+    for (let round = 0; round < 4; round++) await fail();
+    // Each second of the login clock: the classmate's browsers whose turn has come take it, then
+    // new ones of hers fill the sixteen waiting again; only then comes the teacher's new browser,
+    // each time told to wait, and back when she is told, for ten minutes.
+    const waiting = [];
+    const tries = [];
+    let teacherAt = 300;
+    let fresh = null;
+    for (let second = 0; second < 900; second++, clock.pass(1)) {
+        if (second > 0 && second % 600 === 0) await fail();
+        for (const waiter of waiting.filter((w) => w.at <= second)) {
+            const answer = await browserLogIn(waiter.client, 'luis', `turn-${second}`);
+            assert.equal(answer.in, false);
+            if (answer.status === 429) waiter.at = second + answer.wait;
+            else waiting.splice(waiting.indexOf(waiter), 1);
+        }
+        while (waiting.length < 16) {
+            const client = await browser();
+            const answer = await browserLogIn(client, 'luis', `new-${second}`);
+            assert.equal(answer.in, false);
+            if (answer.status === 429) waiting.push({ client, at: second + answer.wait });
+        }
+        if (second < teacherAt) continue;
+        fresh = fresh ?? await browser();
+        const answer = await browserLogIn(fresh, 'luis', 'lu1s');
+        tries.push(answer.in ? 'in' : answer.status);
+        assert.ok(answer.in || (answer.status === 429 && answer.wait >= 1), JSON.stringify(answer));
+        teacherAt = second + (answer.in ? 900 : answer.wait);
+    }
+    assert.ok(tries.length >= 4 && tries.every((status) => status === 429), JSON.stringify(tries));
+    assert.ok((await browserLogIn(sessionEnded(teacher), 'luis', 'lu1s')).in, "the teacher's own browser");
+    const elsewhere = await newBrowser(php.origin, '/aula/index.php', { from: '127.0.0.9' });
+    assert.ok((await browserLogIn(elsewhere, 'luis', 'lu1s')).in, 'a new browser at another address');
+    assert.deepEqual(php.problems(), []);
+});
+
 test('made-up names chosen to land in the record files of a listed name never empty its records: its ' +
      'guesser is locked, and the name spaced from new addresses', { skip }, async () => {
     const clock = loginClock();

@@ -326,6 +326,14 @@ function pressObject(element) {
         }
         if (adiante) {
             lockTaken = $.post("openEditXML.php", { folderG: folderGroup, typeObj: "obj", numId: numId });
+            // Taken by another since it was read: the server keeps it hers, and says whose it is.
+            lockTaken.fail(function (request) {
+                var answer = request.responseJSON;
+                if (!answer || answer.refused != "lock" || selected !== element) return;
+                hideButtons();
+                selected = null;
+                lockMessage(answer.nameOpen);
+            });
             $(element).css("z-index", giveZindex() + 1);
             hideButtons();
             selected = element;
