@@ -1,6 +1,7 @@
 #include "media.h"
 
 #include "file_dialogs.h"
+#include "file_writes.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
@@ -285,23 +286,14 @@ bool CopyFileReplacing(const QString &from, const QString &to)
     // copies the bytes, and nothing is synced to disk: what is copied here is published media
     // and pages, rewritten by the next publication, and a sync per file would cost more than
     // the copy itself.
-    const QFileInfo target(to);
     QFile part;
-    for (int attempt = 0; !part.isOpen(); ++attempt) {
-        if (attempt == 100)
-            return false;
-        part.setFileName(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                         QStringLiteral(".part") + QString::number(attempt));
-        if (!part.open(QIODevice::WriteOnly | QIODevice::NewOnly) && part.exists() == false)
-            return false;
-    }
+    if (!OpenPartBeside(to, part))
+        return false;
     const auto abandon = [&part] {
         part.close();
         part.remove();
         return false;
     };
-    if (target.exists() && !part.setPermissions(target.permissions()))
-        return abandon();
     bool copied = false;
 #ifdef Q_OS_LINUX
     // copy_file_range: no round trip through this process; some file systems refuse it.
@@ -334,13 +326,7 @@ bool CopyFileReplacing(const QString &from, const QString &to)
     }
     if (!part.flush() || part.error() != QFileDevice::NoError)
         return abandon();
-    part.close();
-    if (::rename(QFile::encodeName(part.fileName()).constData(),
-                 QFile::encodeName(to).constData()) != 0) {
-        part.remove();
-        return false;
-    }
-    return true;
+    return PutPartInPlace(part, to);
 }
 
 QString CopyToPickedMedia(const QString &source)

@@ -7,8 +7,11 @@
 #include "formkit/guard.h"
 #include "server/frame/users_copies.h"
 #include "shell/activity_types.h"
+#include "shell/file_writes.h"
+#include "shell/language.h"
 #include "support/modes_bound.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 
@@ -142,6 +145,73 @@ TEST_F(FailedPublicationTest, AFailedPublicationLeavesThePreviousSiteAndItsKeysI
         // Once it can, the publication draws nothing new: the same site, byte for byte.
         EXPECT_EQ(publishPage(code, aula, name).errors, QStringList()) << code;
         EXPECT_EQ(changedSince(before), QStringList()) << code;
+    }
+}
+
+// Every folder below folder, hidden ones included, relative to it.
+QStringList foldersBelow(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(folder).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+// A disk that fills at any one file of a publication, each in turn: over a site, the site and its
+// users' data folders are as before, to the byte (the rules of the folders the pupils' files are
+// served from included), and the message says the disk is full, naming the folder. A new site
+// leaves nothing behind.
+TEST_F(FailedPublicationTest, ADiskFullAtAnyFileLeavesEveryFileAsItWas)
+{
+    const QString aula = classSite();
+    const QString diskFull = shell::UiText(QStringLiteral("MDiscoCheo")) + QLatin1Char('\n');
+    for (const char *code : TypesThatKeepData) {
+        const QString name = QString::fromLatin1(code).toLower();
+        const QString site = out(QStringLiteral("pub/")) + name + QLatin1Char('/');
+        ASSERT_EQ(publishPage(code, aula, name).errors, QStringList()) << code;
+        const QStringList data = QDir(site + QStringLiteral("plexonWorkFiles"))
+                                     .entryList({name + QStringLiteral("_*")}, QDir::Dirs);
+        ASSERT_EQ(data.size(), 1) << code;
+        ASSERT_TRUE(testsupport::writeFile(site + QStringLiteral("plexonWorkFiles/") +
+                                               data.first() + QStringLiteral("/stored.xml"),
+                                           "<ana/>"));
+        const QMap<QString, QByteArray> before = published();
+        const QStringList foldersBefore = foldersBelow(out(QStringLiteral("pub")));
+        const QMap<QString, QByteArray> usersBefore = testsupport::fileBytesBelow(aula);
+        for (const QString &into : {name, name + QStringLiteral("_new")}) {
+            int files = 0;
+            for (int nth = 1;; ++nth) {
+                Said said;
+                bool reached = false;
+                {
+                    const shell::FullDiskAtWrite full(nth);
+                    said = publishPage(code, aula, into, false, QStringLiteral("Outra"));
+                    reached = full.reached();
+                }
+                if (!reached) {
+                    files = nth - 1;
+                    break;
+                }
+                ASSERT_EQ(said.errors.size(), 1) << code << " " << nth;
+                EXPECT_TRUE(said.errors.first().startsWith(diskFull))
+                    << code << " " << nth << " " << said.errors.first().toStdString();
+                const QString folder = said.errors.first().mid(diskFull.size());
+                EXPECT_TRUE(folder.startsWith(QDir::toNativeSeparators(QDir::cleanPath(out(QStringLiteral("pub"))))) ||
+                            folder.startsWith(QDir::toNativeSeparators(aula)))
+                    << folder.toStdString();
+                ASSERT_EQ(changedSince(before), QStringList()) << code << " " << nth;
+                ASSERT_EQ(foldersBelow(out(QStringLiteral("pub"))), foldersBefore) << code << " " << nth;
+                ASSERT_EQ(testsupport::fileBytesBelow(aula), usersBefore) << code << " " << nth;
+            }
+            EXPECT_GT(files, 10) << code;
+            // The publication the disk let through is the one the site had: the same pages and data.
+            if (into == name) {
+                EXPECT_EQ(publishPage(code, aula, name).errors, QStringList()) << code;
+                EXPECT_EQ(changedSince(before), QStringList()) << code;
+            }
+        }
     }
 }
 

@@ -1,0 +1,75 @@
+#pragma once
+
+// The one way a file the program publishes is written: to a new file beside it, renamed over it
+// once whole, so that a server never reads a file cut short by a full disk or a failed write,
+// whatever folder it lies in (a site's data folders stay served while it is published again).
+// A publication that keeps folders of its users' data notes what it changes there
+// (FolderChanges) and puts it back when it fails.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <set>
+
+class QFile;
+
+namespace shell {
+
+// Writes bytes as the file path, replacing it only once all of them are written (the file keeps
+// its permissions). Throws formkit::Error, with path as it was: on a full disk "MDiscoCheo" and
+// the folder, else "MErroGravar" and the path.
+void WriteWholeFile(const QString &path, const QByteArray &bytes);
+
+// The two steps WriteWholeFile and the copies share. OpenPartBeside opens a new, empty file
+// beside to ("." + its name + ".part" + a number), with to's permissions when it exists; false
+// when none can be made. PutPartInPlace renames the written part over to, once FolderChanges
+// noted what that replaces; false (the part removed, to untouched) when it cannot be.
+bool OpenPartBeside(const QString &to, QFile &part);
+bool PutPartInPlace(QFile &part, const QString &to);
+
+// While one lives, every file that WriteWholeFile or a copy through PutPartInPlace replaces or
+// makes below its folders is noted, a replaced one kept under a second name in store (a link to
+// its bytes, so that keeping it takes no room on a full disk), and putBack() makes the folders as
+// they were: the files back, those made since and the folders made since gone. Nothing outside
+// the folders is noted. Forgetting it (completed) removes what it kept.
+class FolderChanges
+{
+public:
+    FolderChanges(QStringList folders, QString store);
+    ~FolderChanges();
+    FolderChanges(const FolderChanges &) = delete;
+    FolderChanges &operator=(const FolderChanges &) = delete;
+    // Puts everything noted back, then notes nothing more. False when a file could not be.
+    bool putBack();
+
+    // Notes path before it is replaced or made; false when a file there cannot be kept.
+    static bool noteWrite(const QString &path);
+
+private:
+    bool holds(const QString &path) const;
+    bool note(const QString &path);
+    QStringList m_folders;
+    QString m_store;
+    std::set<QString> m_foldersBefore;
+    std::map<QString, QString> m_kept; // path => its original's name in the store
+    std::set<QString> m_made;
+    bool m_active = true;
+};
+
+// For tests: while one lives, the nth whole-file write from its start (1 the first) stops as on a
+// full disk, half its bytes written to its part; the writes after it go on as usual.
+class FullDiskAtWrite
+{
+public:
+    explicit FullDiskAtWrite(int nth);
+    ~FullDiskAtWrite();
+    FullDiskAtWrite(const FullDiskAtWrite &) = delete;
+    FullDiskAtWrite &operator=(const FullDiskAtWrite &) = delete;
+    // Whether the nth write was reached.
+    bool reached() const;
+};
+
+} // namespace shell
