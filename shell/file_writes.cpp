@@ -16,9 +16,6 @@
 #include <mutex>
 #include <vector>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace shell {
 
@@ -74,14 +71,12 @@ bool exists(const QString &path)
 // A second name for the file at path in the store, for its bytes to outlive a rename over it.
 bool keepUnder(const QString &path, const QString &kept)
 {
-#ifdef Q_OS_UNIX
-    return ::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) == 0;
-#else
     std::error_code error;
-    std::filesystem::copy_file(std::filesystem::path(path.toStdU16String()),
-                               std::filesystem::path(kept.toStdU16String()), error);
+    std::filesystem::create_hard_link(std::filesystem::path(path.toStdU16String()),
+                                      std::filesystem::path(kept.toStdU16String()), error);
+    if (error)
+        errno = error.value();
     return !error;
-#endif
 }
 
 } // namespace
@@ -181,20 +176,38 @@ bool FolderChanges::holds(const QString &path) const
     });
 }
 
+QString FolderChanges::nextInStore()
+{
+    if (!QFileInfo::exists(m_store) && !QDir().mkpath(m_store))
+        return {};
+    return m_store + QLatin1Char('/') + QString::number(m_steps.size());
+}
+
 bool FolderChanges::note(const QString &path)
 {
-    if (m_kept.count(path) || m_made.count(path))
+    if (m_noted.count(path))
         return true;
     if (!exists(path)) {
-        m_made.insert(path);
-        return true;
+        m_steps.push_back({Change::Made, path, {}});
+    } else {
+        const QString kept = nextInStore();
+        if (kept.isEmpty() || !keepUnder(path, kept))
+            return false;
+        m_steps.push_back({Change::Replaced, path, kept});
     }
-    if (!QFileInfo::exists(m_store) && !QDir().mkpath(m_store))
+    m_noted.insert(path);
+    return true;
+}
+
+bool FolderChanges::setAside(const QString &path)
+{
+    const QString kept = nextInStore();
+    if (kept.isEmpty() || !renameOver(path, kept))
         return false;
-    const QString kept = m_store + QLatin1Char('/') + QString::number(m_kept.size());
-    if (!keepUnder(path, kept))
-        return false;
-    m_kept.emplace(path, kept);
+    m_steps.push_back({Change::Removed, path, kept});
+    // What is written there from now on is new, whatever stood there before.
+    for (auto it = m_noted.begin(); it != m_noted.end();)
+        it = *it == path || it->startsWith(path + QLatin1Char('/')) ? m_noted.erase(it) : std::next(it);
     return true;
 }
 
@@ -208,16 +221,45 @@ bool FolderChanges::noteWrite(const QString &path)
     return true;
 }
 
+bool RemovePublished(const QString &path)
+{
+    if (!exists(path))
+        return true;
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    {
+        const std::lock_guard<std::mutex> lock(changesLock);
+        for (FolderChanges *changes : activeChanges())
+            if (changes->m_active && changes->holds(clean))
+                return changes->setAside(clean);
+    }
+    const QFileInfo entry(path);
+    return entry.isDir() && !entry.isSymLink() ? DeleteFolderTree(path) : QFile::remove(path);
+}
+
 bool FolderChanges::putBack()
 {
     const std::lock_guard<std::mutex> lock(changesLock);
     m_active = false;
     bool whole = true;
-    for (const auto &[path, kept] : m_kept)
-        whole = renameOver(kept, path) && whole;
-    for (const QString &path : m_made)
-        if (exists(path))
-            whole = QFile::remove(path) && whole;
+    for (auto step = m_steps.rbegin(); step != m_steps.rend(); ++step) {
+        const QFileInfo now(step->path);
+        const bool folder = now.isDir() && !now.isSymLink();
+        switch (step->change) {
+        case Change::Made:
+            if (exists(step->path))
+                whole = QFile::remove(step->path) && whole;
+            break;
+        case Change::Replaced:
+            whole = renameOver(step->kept, step->path) && whole;
+            break;
+        case Change::Removed:
+            // What stands there now was made since.
+            if (exists(step->path) && !(folder ? DeleteFolderTree(step->path) : QFile::remove(step->path)))
+                whole = false;
+            whole = renameOver(step->kept, step->path) && whole;
+            break;
+        }
+    }
     // The folders made since, the deepest first; one that still holds something stays.
     QStringList made;
     for (const QString &folder : m_folders) {
@@ -232,8 +274,8 @@ bool FolderChanges::putBack()
     });
     for (const QString &folder : made)
         QDir().rmdir(folder);
-    m_kept.clear();
-    m_made.clear();
+    m_steps.clear();
+    m_noted.clear();
     return whole;
 }
 

@@ -10,9 +10,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 class QFile;
 
@@ -30,11 +30,17 @@ void WriteWholeFile(const QString &path, const QByteArray &bytes);
 bool OpenPartBeside(const QString &to, QFile &part);
 bool PutPartInPlace(QFile &part, const QString &to);
 
+// Removes the file or folder at path (a folder with everything below it). Below the folders a
+// FolderChanges notes, it only moves into that one's store, and putBack() brings it back. True
+// when nothing is left at path.
+bool RemovePublished(const QString &path);
+
 // While one lives, every file that WriteWholeFile or a copy through PutPartInPlace replaces or
 // makes below its folders is noted, a replaced one kept under a second name in store (a link to
-// its bytes, so that keeping it takes no room on a full disk), and putBack() makes the folders as
-// they were: the files back, those made since and the folders made since gone. Nothing outside
-// the folders is noted. Forgetting it (completed) removes what it kept.
+// its bytes, so that keeping it takes no room on a full disk), and so is what RemovePublished
+// removes there; putBack() makes the folders as they were: the files back, those made since and
+// the folders made since gone. Nothing outside the folders is noted. Forgetting it (completed)
+// removes what it kept.
 class FolderChanges
 {
 public:
@@ -49,13 +55,24 @@ public:
     static bool noteWrite(const QString &path);
 
 private:
+    friend bool RemovePublished(const QString &path);
+    enum class Change { Replaced, Made, Removed };
+    struct Step
+    {
+        Change change;
+        QString path;
+        QString kept; // where what stood at path waits, for Replaced and Removed
+    };
     bool holds(const QString &path) const;
     bool note(const QString &path);
+    // Moves what stands at path into the store; false when it cannot be.
+    bool setAside(const QString &path);
+    QString nextInStore();
     QStringList m_folders;
     QString m_store;
     std::set<QString> m_foldersBefore;
-    std::map<QString, QString> m_kept; // path => its original's name in the store
-    std::set<QString> m_made;
+    std::vector<Step> m_steps;  // in the order they were made, undone the other way round
+    std::set<QString> m_noted;  // the paths whose first state a step holds
     bool m_active = true;
 };
 

@@ -5,6 +5,7 @@
 
 #include "../usuarios/users_fixture.h"
 #include "formkit/guard.h"
+#include "server/frame/server_frame.h"
 #include "server/frame/users_copies.h"
 #include "shell/activity_types.h"
 #include "shell/file_writes.h"
@@ -58,7 +59,10 @@ protected:
         else
             setText(*editor, "DirectorioGardar", into);
         setText(*editor, "Iniciais", name);
-        setText(*editor, "Tit_paxinas", title);
+        // The sites without a page title (the sticky notes' wall, the class desktop) are the same
+        // site whatever the title asked.
+        if (editor->find<QLineEdit>(QStringLiteral("Tit_paxinas")))
+            setText(*editor, "Tit_paxinas", title);
         DialogScript script;
         if (!refused && QFileInfo(into + QLatin1Char('/') + name).isDir())
             script->answerConfirm(true);
@@ -148,6 +152,10 @@ TEST_F(FailedPublicationTest, AFailedPublicationLeavesThePreviousSiteAndItsKeysI
     }
 }
 
+// Every server site a teacher publishes behind a users site.
+const char *const ServerSiteTypes[] = {"XARQUIVOS", "COMENTARIOS", "TIMELINE", "GRAVADORA", "CHAT", "MESSENGER",
+                                       "POLAROID2", "POSTER", "STICKY", "FORMULARIO", "DESKTOP"};
+
 // Every folder below folder, hidden ones included, relative to it.
 QStringList foldersBelow(const QString &folder)
 {
@@ -167,16 +175,15 @@ TEST_F(FailedPublicationTest, ADiskFullAtAnyFileLeavesEveryFileAsItWas)
 {
     const QString aula = classSite();
     const QString diskFull = shell::UiText(QStringLiteral("MDiscoCheo")) + QLatin1Char('\n');
-    for (const char *code : TypesThatKeepData) {
+    for (const char *code : ServerSiteTypes) {
         const QString name = QString::fromLatin1(code).toLower();
         const QString site = out(QStringLiteral("pub/")) + name + QLatin1Char('/');
         ASSERT_EQ(publishPage(code, aula, name).errors, QStringList()) << code;
-        const QStringList data = QDir(site + QStringLiteral("plexonWorkFiles"))
-                                     .entryList({name + QStringLiteral("_*")}, QDir::Dirs);
-        ASSERT_EQ(data.size(), 1) << code;
-        ASSERT_TRUE(testsupport::writeFile(site + QStringLiteral("plexonWorkFiles/") +
-                                               data.first() + QStringLiteral("/stored.xml"),
-                                           "<ana/>"));
+        // Something a pupil stored in each of its data folders.
+        const QStringList data = server::WorkDataFolders(site);
+        ASSERT_FALSE(data.isEmpty()) << code;
+        for (const QString &folder : data)
+            ASSERT_TRUE(testsupport::writeFile(site + folder + QStringLiteral("/stored.xml"), "<ana/>"));
         const QMap<QString, QByteArray> before = published();
         const QStringList foldersBefore = foldersBelow(out(QStringLiteral("pub")));
         const QMap<QString, QByteArray> usersBefore = testsupport::fileBytesBelow(aula);
