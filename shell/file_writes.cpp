@@ -85,8 +85,11 @@ bool OpenPartBeside(const QString &to, QFile &part)
 {
     const QFileInfo target(to);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        part.setFileName(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                         QStringLiteral(".part") + QString::number(attempt));
+        // A name the servers refuse to send (Apache's stock rules deny ".ht*", nginx's as the
+        // README writes them every hidden name), and that no handler runs, while the part is
+        // there: a script's part holds its settings.
+        part.setFileName(target.absolutePath() + QStringLiteral("/.htpart-") + target.fileName() +
+                         QLatin1Char('-') + QString::number(attempt));
         if (part.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             if (target.exists() && !part.setPermissions(target.permissions())) {
                 part.close();

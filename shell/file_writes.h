@@ -24,7 +24,7 @@ namespace shell {
 void WriteWholeFile(const QString &path, const QByteArray &bytes);
 
 // The two steps WriteWholeFile and the copies share. OpenPartBeside opens a new, empty file
-// beside to ("." + its name + ".part" + a number), with to's permissions when it exists; false
+// beside to (".htpart-" + its name + "-" + a number), with to's permissions when it exists; false
 // when none can be made. PutPartInPlace renames the written part over to, once FolderChanges
 // noted what that replaces; false (the part removed, to untouched) when it cannot be.
 bool OpenPartBeside(const QString &to, QFile &part);
