@@ -213,6 +213,7 @@ ReplacedFolder::ReplacedFolder(QString folder, QString aside, QStringList kept)
         if (!dir.mkpath(m_folder))
             throw publishing::writeError(m_folder);
         m_fresh = true;
+        m_changes = std::make_unique<shell::FolderChanges>(QStringList(), m_aside + QStringLiteral(".kept"));
         return;
     }
     if (!dir.rename(m_folder, m_aside))
@@ -245,6 +246,12 @@ ReplacedFolder::~ReplacedFolder()
 {
     if (!m_done)
         restore();
+}
+
+void ReplacedFolder::refuseIfDiskFilled() const
+{
+    if (m_changes)
+        m_changes->refuseIfDiskFilled();
 }
 
 void ReplacedFolder::complete()

@@ -157,6 +157,9 @@ public:
     ~ReplacedFolder();
     ReplacedFolder(const ReplacedFolder &) = delete;
     ReplacedFolder &operator=(const ReplacedFolder &) = delete;
+    // Throws formkit::Error when the disk was too full for a file the publication copied (a copy
+    // it let go): the new pages are not whole.
+    void refuseIfDiskFilled() const;
     // The new pages are complete: the old folder is deleted.
     void complete();
 

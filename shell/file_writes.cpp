@@ -8,14 +8,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <mutex>
 #include <vector>
-
 
 namespace shell {
 
@@ -42,11 +40,15 @@ bool diskFull(int error)
     return error == ENOSPC;
 }
 
+formkit::Error diskFullError(const QString &folder)
+{
+    return formkit::Error(UiText(QStringLiteral("MDiscoCheo")) + QLatin1Char('\n') + folder);
+}
+
 [[noreturn]] void writeFailed(const QString &path, bool full)
 {
     if (full)
-        throw formkit::Error(UiText(QStringLiteral("MDiscoCheo")) + QLatin1Char('\n') +
-                             QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+        throw diskFullError(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
     throw formkit::Error(UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + path);
 }
 
@@ -64,7 +66,7 @@ bool exists(const QString &path)
 {
     std::error_code error;
     return std::filesystem::symlink_status(std::filesystem::path(path.toStdU16String()), error)
-               .type() != std::filesystem::file_type::not_found &&
+                   .type() != std::filesystem::file_type::not_found &&
            !error;
 }
 
@@ -117,6 +119,41 @@ bool PutPartInPlace(QFile &part, const QString &to)
     return true;
 }
 
+bool FailedForFullDisk(const QFile &part)
+{
+    return part.error() == QFileDevice::ResourceError || diskFull(errno);
+}
+
+bool FullDiskAtThisWrite()
+{
+    if (fullDiskAt.load() == 0 || ++writesCounted != fullDiskAt.load())
+        return false;
+    fullDiskReached = true;
+    return true;
+}
+
+void NoteCopyFailed(const QString &to, bool fullDisk)
+{
+    if (!fullDisk)
+        return;
+    const QString folder = QDir::toNativeSeparators(QFileInfo(to).absolutePath());
+    const std::lock_guard<std::mutex> lock(changesLock);
+    for (FolderChanges *changes : activeChanges())
+        if (changes->m_active && changes->m_diskFilled.isEmpty())
+            changes->m_diskFilled = folder;
+}
+
+void FolderChanges::refuseIfDiskFilled() const
+{
+    QString folder;
+    {
+        const std::lock_guard<std::mutex> lock(changesLock);
+        folder = m_diskFilled;
+    }
+    if (!folder.isEmpty())
+        throw diskFullError(folder);
+}
+
 void WriteWholeFile(const QString &path, const QByteArray &bytes)
 {
     // Not synced to disk: a publication writes hundreds of files, and a sync per file would make
@@ -124,17 +161,15 @@ void WriteWholeFile(const QString &path, const QByteArray &bytes)
     QFile part;
     if (!OpenPartBeside(path, part))
         writeFailed(path, diskFull(errno));
-    const bool failHere = fullDiskAt.load() != 0 && ++writesCounted == fullDiskAt.load();
     bool written;
     bool full;
-    if (failHere) {
-        fullDiskReached = true;
+    if (FullDiskAtThisWrite()) {
         part.write(bytes.left(bytes.size() / 2));
         written = false;
         full = true;
     } else {
         written = part.write(bytes) == bytes.size() && part.flush();
-        full = part.error() == QFileDevice::ResourceError || diskFull(errno);
+        full = FailedForFullDisk(part);
     }
     if (!written) {
         part.close();
@@ -210,7 +245,8 @@ bool FolderChanges::setAside(const QString &path)
     m_steps.push_back({Change::Removed, path, kept});
     // What is written there from now on is new, whatever stood there before.
     for (auto it = m_noted.begin(); it != m_noted.end();)
-        it = *it == path || it->startsWith(path + QLatin1Char('/')) ? m_noted.erase(it) : std::next(it);
+        it = *it == path || it->startsWith(path + QLatin1Char('/')) ? m_noted.erase(it)
+                                                                    : std::next(it);
     return true;
 }
 
@@ -257,7 +293,8 @@ bool FolderChanges::putBack()
             break;
         case Change::Removed:
             // What stands there now was made since.
-            if (exists(step->path) && !(folder ? DeleteFolderTree(step->path) : QFile::remove(step->path)))
+            if (exists(step->path) &&
+                !(folder ? DeleteFolderTree(step->path) : QFile::remove(step->path)))
                 whole = false;
             whole = renameOver(step->kept, step->path) && whole;
             break;

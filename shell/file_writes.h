@@ -9,7 +9,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 #include <set>
 #include <vector>
@@ -29,6 +28,15 @@ void WriteWholeFile(const QString &path, const QByteArray &bytes);
 // noted what that replaces; false (the part removed, to untouched) when it cannot be.
 bool OpenPartBeside(const QString &to, QFile &part);
 bool PutPartInPlace(QFile &part, const QString &to);
+// Whether a part that could not be written failed for a full disk.
+bool FailedForFullDisk(const QFile &part);
+// A copy into to that failed and is let go (a publication skips a file it cannot copy): where the
+// disk was full, every FolderChanges living notes it (refuseIfDiskFilled), since a site without
+// the file is not the one published.
+void NoteCopyFailed(const QString &to, bool fullDisk);
+// Counts one whole-file write or copy for FullDiskAtWrite: true when this one is to stop as on a
+// full disk.
+bool FullDiskAtThisWrite();
 
 // Removes the file or folder at path (a folder with everything below it). Below the folders a
 // FolderChanges notes, it only moves into that one's store, and putBack() brings it back. True
@@ -53,9 +61,13 @@ public:
 
     // Notes path before it is replaced or made; false when a file there cannot be kept.
     static bool noteWrite(const QString &path);
+    // Throws formkit::Error ("MDiscoCheo" and the folder) when NoteCopyFailed said the disk was too
+    // full for a copy since this was made.
+    void refuseIfDiskFilled() const;
 
 private:
     friend bool RemovePublished(const QString &path);
+    friend void NoteCopyFailed(const QString &to, bool fullDisk);
     enum class Change { Replaced, Made, Removed };
     struct Step
     {
@@ -71,13 +83,14 @@ private:
     QStringList m_folders;
     QString m_store;
     std::set<QString> m_foldersBefore;
-    std::vector<Step> m_steps;  // in the order they were made, undone the other way round
-    std::set<QString> m_noted;  // the paths whose first state a step holds
+    std::vector<Step> m_steps; // in the order they were made, undone the other way round
+    std::set<QString> m_noted; // the paths whose first state a step holds
+    QString m_diskFilled;
     bool m_active = true;
 };
 
-// For tests: while one lives, the nth whole-file write from its start (1 the first) stops as on a
-// full disk, half its bytes written to its part; the writes after it go on as usual.
+// For tests: while one lives, the nth whole-file write or copy from its start (1 the first) stops
+// as on a full disk, half its bytes written to its part; the writes after it go on as usual.
 class FullDiskAtWrite
 {
 public:

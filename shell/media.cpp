@@ -287,13 +287,21 @@ bool CopyFileReplacing(const QString &from, const QString &to)
     // and pages, rewritten by the next publication, and a sync per file would cost more than
     // the copy itself.
     QFile part;
-    if (!OpenPartBeside(to, part))
+    if (!OpenPartBeside(to, part)) {
+        NoteCopyFailed(to, FailedForFullDisk(part));
         return false;
-    const auto abandon = [&part] {
+    }
+    const auto abandon = [&part, &to] {
+        NoteCopyFailed(to, FailedForFullDisk(part));
         part.close();
         part.remove();
         return false;
     };
+    if (FullDiskAtThisWrite()) {
+        part.write(source.read(source.size() / 2));
+        errno = ENOSPC;
+        return abandon();
+    }
     bool copied = false;
 #ifdef Q_OS_LINUX
     // copy_file_range: no round trip through this process; some file systems refuse it.
@@ -326,7 +334,11 @@ bool CopyFileReplacing(const QString &from, const QString &to)
     }
     if (!part.flush() || part.error() != QFileDevice::NoError)
         return abandon();
-    return PutPartInPlace(part, to);
+    if (!PutPartInPlace(part, to)) {
+        NoteCopyFailed(to, FailedForFullDisk(part));
+        return false;
+    }
+    return true;
 }
 
 QString CopyToPickedMedia(const QString &source)

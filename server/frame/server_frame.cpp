@@ -702,6 +702,8 @@ void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const Pa
         // A page behind a users site carries a copy of it, which that site's publication updates
         // (an editor without the field reads it empty, which is never remembered). Until that is
         // recorded the publication is not complete, and the site it replaced can come back.
+        if (page.replaced)
+            page.replaced->refuseIfDiskFilled();
         RememberUsersCopies(page.path(), fields::text(form, "DirectorioUsuarios"), page.forgetLists);
         if (page.replaced)
             page.replaced->complete();
