@@ -4,6 +4,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "publish_target.h"
+#include "shell/file_writes.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
 #include "shell/language.h"
@@ -80,11 +81,8 @@ void SwapInFolder(const QString &staging, const QString &target, const QString &
         if (!dir.rename(from, to))
             throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + to +
                                  QLatin1Char('\n') + from);
-        for (const auto &[name, bytes] : guards) {
-            QFile guard(to + QLatin1Char('/') + name);
-            if (!guard.open(QIODevice::WriteOnly | QIODevice::Truncate) || guard.write(bytes) != bytes.size())
-                throw writeError(guard.fileName());
-        }
+        for (const auto &[name, bytes] : guards)
+            shell::WriteWholeFile(to + QLatin1Char('/') + name, bytes);
     }
     shell::DeleteFolderTree(old);
 }

@@ -3,6 +3,7 @@
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "shell/file_writes.h"
 #include "shell/language.h"
 
 #include <QAbstractButton>
@@ -182,24 +183,12 @@ QStringList TextLines(const QString &text)
 
 void WriteLines(const QString &path, const QStringList &lines)
 {
-    // Pages are written into a folder that is put in place whole (or one a
-    // failed generation deletes), so a plain write is enough: syncing each
-    // file would make every publication wait for the disk once per file.
-    QFile file(path);
-    const auto failed = [&path] {
-        return formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + path);
-    };
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw failed();
     QByteArray bytes;
     for (const QString &line : lines) {
         bytes += line.toUtf8();
         bytes += '\n';
     }
-    const bool written = file.write(bytes) == bytes.size();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError)
-        throw failed();
+    shell::WriteWholeFile(path, bytes);
 }
 
 QString FieldText(const formkit::Form &form, const QString &name)

@@ -134,8 +134,8 @@ QString XmlText(const QString &text);
 
 // Lines of a text (split at LF; a final LF gives no extra line).
 QStringList TextLines(const QString &text);
-// Saves the lines, each followed by LF, as UTF-8, replacing the file.
-// Throws formkit::Error when the file cannot be written.
+// Saves the lines, each followed by LF, as UTF-8, replacing the file once they are all written
+// (shell::WriteWholeFile). Throws formkit::Error when the file cannot be written.
 void WriteLines(const QString &path, const QStringList &lines);
 
 // Reading editor components by name; a missing component reads as empty.

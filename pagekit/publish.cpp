@@ -9,6 +9,7 @@
 #include "project/archive.h"
 #include "scorm_manifest.h"
 #include "scorm_script.h"
+#include "shell/file_writes.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
 #include "shell/language.h"
@@ -42,10 +43,7 @@ void makeFolder(const QString &path)
 
 void WriteMoodleParameters(const QString &path, const QString &id)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(QByteArray("PLEXON MODULE FOR MOODLE\n") + id.toUtf8()) < 0)
-        throw writeError(path);
+    shell::WriteWholeFile(path, QByteArray("PLEXON MODULE FOR MOODLE\n") + id.toUtf8());
 }
 
 namespace {

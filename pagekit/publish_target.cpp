@@ -209,6 +209,13 @@ ReplacedFolder::ReplacedFolder(QString folder, QString aside, QStringList kept)
     , m_aside(withoutSlash(QDir::cleanPath(aside)))
 {
     QDir dir;
+    if (!QFileInfo::exists(m_folder)) {
+        if (!dir.mkpath(m_folder))
+            throw publishing::writeError(m_folder);
+        m_fresh = true;
+        m_changes = std::make_unique<shell::FolderChanges>(QStringList(), m_aside + QStringLiteral(".kept"));
+        return;
+    }
     if (!dir.rename(m_folder, m_aside))
         throw publishing::writeError(m_folder);
     // No destructor runs for a constructor that throws: what moved so far goes back here.
@@ -227,6 +234,12 @@ ReplacedFolder::ReplacedFolder(QString folder, QString aside, QStringList kept)
             throw failed(from);
         m_kept << folder;
     }
+    // The kept folders stay served all through the publication, so what it writes there is
+    // noted, to be put back should it fail.
+    QStringList keptHere;
+    for (const QString &folder : m_kept)
+        keptHere << m_folder + QLatin1Char('/') + folder;
+    m_changes = std::make_unique<shell::FolderChanges>(keptHere, m_aside + QStringLiteral(".kept"));
 }
 
 ReplacedFolder::~ReplacedFolder()
@@ -235,17 +248,34 @@ ReplacedFolder::~ReplacedFolder()
         restore();
 }
 
+void ReplacedFolder::refuseIfDiskFilled() const
+{
+    if (m_changes)
+        m_changes->refuseIfDiskFilled();
+}
+
 void ReplacedFolder::complete()
 {
     if (m_done)
         return;
     m_done = true;
-    shell::DeleteFolderTree(m_aside);
+    m_changes.reset();
+    if (!m_fresh)
+        shell::DeleteFolderTree(m_aside);
 }
 
 void ReplacedFolder::restore()
 {
     m_done = true;
+    if (m_fresh) {
+        shell::DeleteFolderTree(m_folder);
+        return;
+    }
+    // The files of the kept folders as they were. One that cannot come back stays as the
+    // publication wrote it, whole: the old site is still the better one to serve.
+    if (m_changes)
+        m_changes->putBack();
+    m_changes.reset();
     QDir dir;
     // What the users stored goes back first; should any of it not, the old pages stay aside
     // rather than anything of theirs being deleted with the new ones.

@@ -6,11 +6,13 @@
 // they replace goes before or after the new one is built) they say so in
 // TargetOptions.
 #include "formkit/guard.h"
+#include "shell/file_writes.h"
 #include "shell/publish_mode.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace formkit {
@@ -141,17 +143,23 @@ bool ConfirmReplacing(formkit::Form &form, shell::PublishMode mode, const Publis
 // beside it: the old folder is renamed to aside (a name no page has, on the same disk) and the
 // folders of it the new pages keep (paths relative to it, with what the users stored in them)
 // move into the folder made afresh in its place. Unless completed, the old folder comes back
-// when this goes, whatever stopped the publication: the kept folders move back into it and it
-// takes its place again, and what was written meanwhile is deleted. So a publication either
-// completes or leaves the previous site as it was.
+// when this goes, whatever stopped the publication: every file the publication wrote into the
+// kept folders is put back as it was (shell::FolderChanges, its originals kept beside aside), the
+// kept folders move back into it and it takes its place again, and what was written meanwhile is
+// deleted. Where no folder stood, the folder made for the publication goes. So a publication
+// either completes or leaves the previous site as it was.
 class ReplacedFolder
 {
 public:
-    // Sets folder aside; throws formkit::Error, with nothing changed, when it cannot be.
+    // Sets folder aside (or makes it, where there is none); throws formkit::Error, with nothing
+    // changed, when it cannot be.
     ReplacedFolder(QString folder, QString aside, QStringList kept);
     ~ReplacedFolder();
     ReplacedFolder(const ReplacedFolder &) = delete;
     ReplacedFolder &operator=(const ReplacedFolder &) = delete;
+    // Throws formkit::Error when the disk was too full for a file the publication copied (a copy
+    // it let go): the new pages are not whole.
+    void refuseIfDiskFilled() const;
     // The new pages are complete: the old folder is deleted.
     void complete();
 
@@ -160,7 +168,9 @@ private:
     QString m_folder;
     QString m_aside;
     QStringList m_kept;
+    bool m_fresh = false;
     bool m_done = false;
+    std::unique_ptr<shell::FolderChanges> m_changes;
 };
 
 // Before a publication over a folder drops what users stored there: the

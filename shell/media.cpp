@@ -1,6 +1,7 @@
 #include "media.h"
 
 #include "file_dialogs.h"
+#include "file_writes.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
@@ -286,23 +287,22 @@ bool CopyFileReplacing(const QString &from, const QString &to)
     // copies the bytes, and nothing is synced to disk: what is copied here is published media
     // and pages, rewritten by the next publication, and a sync per file would cost more than
     // the copy itself.
-    const QFileInfo target(to);
     QFile part;
-    for (int attempt = 0; !part.isOpen(); ++attempt) {
-        if (attempt == 100)
-            return false;
-        part.setFileName(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                         QStringLiteral(".part") + QString::number(attempt));
-        if (!part.open(QIODevice::WriteOnly | QIODevice::NewOnly) && part.exists() == false)
-            return false;
+    if (!OpenPartBeside(to, part)) {
+        NoteCopyFailed(to, FailedForFullDisk(part));
+        return false;
     }
-    const auto abandon = [&part] {
+    const auto abandon = [&part, &to] {
+        NoteCopyFailed(to, FailedForFullDisk(part));
         part.close();
         part.remove();
         return false;
     };
-    if (target.exists() && !part.setPermissions(target.permissions()))
+    if (FullDiskAtThisWrite()) {
+        part.write(source.read(source.size() / 2));
+        errno = ENOSPC;
         return abandon();
+    }
     bool copied = false;
 #ifdef Q_OS_LINUX
     // copy_file_range: no round trip through this process; some file systems refuse it.
@@ -335,10 +335,8 @@ bool CopyFileReplacing(const QString &from, const QString &to)
     }
     if (!part.flush() || part.error() != QFileDevice::NoError)
         return abandon();
-    part.close();
-    if (::rename(QFile::encodeName(part.fileName()).constData(),
-                 QFile::encodeName(to).constData()) != 0) {
-        part.remove();
+    if (!PutPartInPlace(part, to)) {
+        NoteCopyFailed(to, FailedForFullDisk(part));
         return false;
     }
     return true;

@@ -731,8 +731,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     // carries a token, and the server answers any request for a script,
     // settings or XML file below it as not found.
     const QString work = site + QStringLiteral("plexonWorkFiles/");
-    WriteDataFolderGuard(work, Marker, {});
-    pagekit::WriteLines(work + QStringLiteral(".htaccess"),
+    WriteDataFolderGuardOf(work, Marker,
                         DataFolderRules({}) + QStringList{QStringLiteral("<FilesMatch \"(?i)\\.(php|ini|xml|txt|db)$\">"),
                          QStringLiteral("Require all denied"), QStringLiteral("</FilesMatch>"),
                          QStringLiteral("<IfModule mod_rewrite.c>"),

@@ -640,8 +640,10 @@ std::optional<PageFolder> beginGeneration(formkit::Form &form, shell::PublishMod
     options.writeInPlace = asked == shell::PublishMode::Preview;
     if (!pagekit::ConfirmReplacing(form, asked, *target, options))
         return std::nullopt;
+    // A published site waits beside its replacement; a new one is made here, and goes again
+    // unless its publication completes.
     std::shared_ptr<pagekit::ReplacedFolder> replaced;
-    if (asked != shell::PublishMode::Preview && QFileInfo(site).isDir()) {
+    if (asked != shell::PublishMode::Preview && (QFileInfo(site).isDir() || !QFileInfo::exists(site))) {
         const QString aside = QDir::cleanPath(target->outputFolder) + QStringLiteral("/.") +
                               target->pageName + QLatin1Char('-') + PassingToken();
         try {
@@ -700,6 +702,8 @@ void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const Pa
         // A page behind a users site carries a copy of it, which that site's publication updates
         // (an editor without the field reads it empty, which is never remembered). Until that is
         // recorded the publication is not complete, and the site it replaced can come back.
+        if (page.replaced)
+            page.replaced->refuseIfDiskFilled();
         RememberUsersCopies(page.path(), fields::text(form, "DirectorioUsuarios"), page.forgetLists);
         if (page.replaced)
             page.replaced->complete();
@@ -862,16 +866,21 @@ QStringList DenyRules(const QStringList &denied)
 
 void WriteDataFolderGuard(const QString &folder, const QString &marker, const QStringList &denied)
 {
-    WritePlaceholderPage(folder, marker);
-    const QString base = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    pagekit::WriteLines(base + QStringLiteral(".htaccess"), DataFolderRules(denied));
+    WriteDataFolderGuardOf(folder, marker, DataFolderRules(denied));
 }
 
 void WriteClosedDataFolderGuard(const QString &folder, const QString &marker)
 {
-    WriteDataFolderGuard(folder, marker, {});
+    WriteDataFolderGuardOf(folder, marker, {QStringLiteral("Require all denied")});
+}
+
+void WriteDataFolderGuardOf(const QString &folder, const QString &marker, const QStringList &rules)
+{
+    // The rules are written once, whole: over a site, any other rules there first would serve
+    // the folder's files until they were replaced.
+    WritePlaceholderPage(folder, marker);
     const QString base = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    pagekit::WriteLines(base + QStringLiteral(".htaccess"), {QStringLiteral("Require all denied")});
+    pagekit::WriteLines(base + QStringLiteral(".htaccess"), rules);
 }
 
 QString FrameHeadersStatements()

@@ -189,8 +189,8 @@ struct PageFolder
     QString dataFolderName() const;
     // The site this publication replaces, waiting beside path() until FinishPageGeneration; it
     // comes back when the last copy of this goes before then (a write failed, the generation
-    // stopped), with its key, its settings and what its users stored. None for a new site or a
-    // preview.
+    // stopped), with its key, its settings and what its users stored. A new site goes then
+    // instead. None for a preview.
     std::shared_ptr<pagekit::ReplacedFolder> replaced = {};
 };
 
@@ -278,6 +278,10 @@ void WriteDataFolderGuard(const QString &folder, const QString &marker,
                           const QStringList &denied = {QStringLiteral("xml"),
                                                        QStringLiteral("txt"),
                                                        QStringLiteral("db")});
+// The same placeholder page with the .htaccess rules given, for a data folder whose rules say
+// more than DataFolderRules (each is written once, so a site published over never serves the
+// folder under rules meant for another).
+void WriteDataFolderGuardOf(const QString &folder, const QString &marker, const QStringList &rules);
 // Whether a file of a data folder is one of the guards WriteDataFolderGuard
 // writes: a copy of a published site keeps them whatever else it leaves out.
 bool IsDataFolderGuard(const QString &fileName);

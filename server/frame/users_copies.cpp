@@ -5,6 +5,7 @@
 #include "formkit/services.h"
 #include "server/frame/server_frame.h"
 #include "server/usuarios/users_site.h"
+#include "shell/file_writes.h"
 #include "shell/folders.h"
 #include "shell/language.h"
 #include "shell/paths.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QUrl>
 
@@ -95,9 +95,7 @@ QString takenFile(const QString &copy)
 
 void writeAtomically(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + path);
+    shell::WriteWholeFile(path, bytes);
 }
 
 // The copy's private data folder named by key from now on: its N_para.php assigns it, in place

@@ -14,6 +14,7 @@
 #include "server/frame/server_frame.h"
 #include "shell/colors.h"
 #include "shell/escaping.h"
+#include "shell/file_writes.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
 #include "shell/language.h"
@@ -81,7 +82,7 @@ void makeBoard(const formkit::Form &form, const QString &work, const QString &po
     // A picture no object shows any more (the editor's, under a background its users set, or
     // one an earlier publication left) is reachable by its address only: it goes.
     for (const QString &file : UnnamedBoardFiles(folder))
-        QFile::remove(folder + file);
+        shell::RemovePublished(folder + file);
 }
 
 // The background picture every board starts with, reduced when the author asked.
@@ -351,7 +352,7 @@ void GenerateSite(formkit::Form &form, shell::PublishMode mode)
     const QString posterName = page->name;
     const QString work = site + QStringLiteral("plexonWorkFiles/") + posterName + QLatin1Char('/');
     for (const QString &board : removed)
-        shell::DeleteFolderTree(work + board);
+        shell::RemovePublished(work + board);
     const QString arquivos = shell::ProgramFolder + QStringLiteral("Arquivos/");
     QDir().mkpath(work);
     writeGuard(site + QStringLiteral("plexonWorkFiles"));
@@ -363,7 +364,7 @@ void GenerateSite(formkit::Form &form, shell::PublishMode mode)
     if (posterType == 1 && !boards.isEmpty()) {
         // New pupils of a class desktop get a copy of this template board: the teacher's
         // background of the first board, none of its users' objects.
-        shell::DeleteFolderTree(work + QStringLiteral("dummy"));
+        shell::RemovePublished(work + QStringLiteral("dummy"));
         makeBoard(form, work, posterName, posterType, QStringLiteral("dummy"), {});
         QString name;
         if (!picture.isEmpty()) {

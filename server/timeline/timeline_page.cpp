@@ -7,6 +7,7 @@
 #include "pagekit/page_text.h"
 #include "server/frame/editor_fields.h"
 #include "server/frame/server_frame.h"
+#include "shell/file_writes.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
 #include "shell/language.h"
@@ -103,10 +104,7 @@ bool patchLines(const QString &path, const QString &from, const QString &to, boo
     }
     if (!changed)
         return false;
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    out.write(lines.join(QLatin1Char('\n')).toUtf8());
+    shell::WriteWholeFile(path, lines.join(QLatin1Char('\n')).toUtf8());
     return true;
 }
 

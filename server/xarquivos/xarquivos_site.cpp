@@ -643,7 +643,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     const QString work = folder->dataFolderName();
     const QString data = site + QStringLiteral("plexonWorkFiles/") + work + QLatin1Char('/');
     const QString marker = placeholderPage();
-    WriteDataFolderGuard(site + QStringLiteral("plexonWorkFiles"), marker, {});
+    WriteDataFolderGuardOf(site + QStringLiteral("plexonWorkFiles"), marker, WorkFolderRules());
     WriteDataFolderGuard(data, marker, {});
     for (const char *kind : {"_Alumnado", "_Shared", "_Profesorado"})
         WriteDataFolderGuard(data + work + QString::fromLatin1(kind), marker, {});
@@ -653,7 +653,6 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     for (const char *sub : {"plexonFiles", "css", "ima", "js", "php"})
         WritePlaceholderPage(site + QString::fromLatin1(sub), marker);
     shell::ShowProgress(form, 60);
-    pagekit::WriteLines(site + QStringLiteral("plexonWorkFiles/.htaccess"), WorkFolderRules());
     const QString arquivos = shell::ProgramFolder + QStringLiteral("Arquivos/");
     for (const char *picture : {"FondoPaxina", "FondoModal"})
         if (!text(form, picture).isEmpty())

@@ -14,6 +14,7 @@
 #include "server/frame/kept_names.h"
 #include "shell/escaping.h"
 #include "shell/folders.h"
+#include "shell/file_writes.h"
 #include "shell/globals.h"
 #include "shell/media.h"
 #include "shell/paths.h"
@@ -59,9 +60,7 @@ void copyFilesInto(const QString &source, const QString &target)
 void writeText(const QString &path, const QString &text)
 {
     QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0)
-        throw formkit::Error(QStringLiteral("Cannot write ") + path);
+    shell::WriteWholeFile(path, text.toUtf8());
 }
 
 QString memoText(const TEWmenuW &editor, const char *name)
@@ -186,10 +185,15 @@ void copyFramePictures(const TEWmenuW &editor, const QString &site)
 void adjustMenuFiles(const TEWmenuW &editor, const QString &site)
 {
     QFile css(site + QStringLiteral("/css/fg.menu.css"));
-    if (css.open(QIODevice::Append))
-        css.write((QStringLiteral(".fg-menu, .fg-menu ul {font-size:") + FieldText(editor, QStringLiteral("tamaFontSizeSecundario"))
-                   + QStringLiteral("px;}\n"))
-                      .toUtf8());
+    if (css.open(QIODevice::ReadOnly)) {
+        const QByteArray copied = css.readAll();
+        css.close();
+        shell::WriteWholeFile(css.fileName(),
+                              copied + (QStringLiteral(".fg-menu, .fg-menu ul {font-size:") +
+                                        FieldText(editor, QStringLiteral("tamaFontSizeSecundario")) +
+                                        QStringLiteral("px;}\n"))
+                                           .toUtf8());
+    }
     const QString script = site + QStringLiteral("/js/fg.menu.js");
     QFile in(script);
     if (!in.open(QIODevice::ReadOnly))

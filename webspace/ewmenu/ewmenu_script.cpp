@@ -8,6 +8,7 @@
 #include "formkit/widgets.h"
 #include "shell/control_table.h"
 #include "shell/escaping.h"
+#include "shell/file_writes.h"
 #include "shell/globals.h"
 #include "shell/media.h"
 #include "shell/paths.h"
@@ -339,12 +340,8 @@ void WriteMenuScript(const TEWmenuW &editor, const QString &siteFolder, const QS
 {
     const QString folder = siteFolder + QStringLiteral("/js");
     QDir().mkpath(folder);
-    QFile file(folder + QStringLiteral("/plexonEWMenu.js"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw formkit::Error(QStringLiteral("Cannot write ") + file.fileName());
-    file.write(MenuScriptLines(editor, mode, dropDownIconHeight).join(QLatin1Char('\n')).toUtf8());
-    if (!file.flush())
-        throw formkit::Error(QStringLiteral("Cannot write ") + file.fileName());
+    shell::WriteWholeFile(folder + QStringLiteral("/plexonEWMenu.js"),
+                          MenuScriptLines(editor, mode, dropDownIconHeight).join(QLatin1Char('\n')).toUtf8());
 }
 
 } // namespace webspace::ewmenu

@@ -8,6 +8,7 @@
 #include "pagekit/page_frame.h"
 #include "shell/colors.h"
 #include "shell/control_table.h"
+#include "shell/file_writes.h"
 #include "shell/globals.h"
 #include "shell/paths.h"
 
@@ -370,12 +371,8 @@ void WriteSiteStylesheet(const TEWmenuW &editor, const QString &siteFolder, cons
 {
     const QString folder = siteFolder + QStringLiteral("/css");
     QDir().mkpath(folder);
-    QFile file(folder + QStringLiteral("/plexonEW.css"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw formkit::Error(QStringLiteral("Cannot write ") + file.fileName());
-    file.write((SiteStylesheetLines(editor, mode).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    if (!file.flush())
-        throw formkit::Error(QStringLiteral("Cannot write ") + file.fileName());
+    shell::WriteWholeFile(folder + QStringLiteral("/plexonEW.css"),
+                          (SiteStylesheetLines(editor, mode).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }
 
 } // namespace webspace::ewmenu

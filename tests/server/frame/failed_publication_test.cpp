@@ -5,10 +5,14 @@
 
 #include "../usuarios/users_fixture.h"
 #include "formkit/guard.h"
+#include "server/frame/server_frame.h"
 #include "server/frame/users_copies.h"
 #include "shell/activity_types.h"
+#include "shell/file_writes.h"
+#include "shell/language.h"
 #include "support/modes_bound.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 
@@ -55,7 +59,10 @@ protected:
         else
             setText(*editor, "DirectorioGardar", into);
         setText(*editor, "Iniciais", name);
-        setText(*editor, "Tit_paxinas", title);
+        // The sites without a page title (the sticky notes' wall, the class desktop) are the same
+        // site whatever the title asked.
+        if (editor->find<QLineEdit>(QStringLiteral("Tit_paxinas")))
+            setText(*editor, "Tit_paxinas", title);
         DialogScript script;
         if (!refused && QFileInfo(into + QLatin1Char('/') + name).isDir())
             script->answerConfirm(true);
@@ -142,6 +149,76 @@ TEST_F(FailedPublicationTest, AFailedPublicationLeavesThePreviousSiteAndItsKeysI
         // Once it can, the publication draws nothing new: the same site, byte for byte.
         EXPECT_EQ(publishPage(code, aula, name).errors, QStringList()) << code;
         EXPECT_EQ(changedSince(before), QStringList()) << code;
+    }
+}
+
+// Every server site a teacher publishes behind a users site.
+const char *const ServerSiteTypes[] = {"XARQUIVOS", "COMENTARIOS", "TIMELINE", "GRAVADORA", "CHAT", "MESSENGER",
+                                       "POLAROID2", "POSTER", "STICKY", "FORMULARIO", "DESKTOP"};
+
+// Every folder below folder, hidden ones included, relative to it.
+QStringList foldersBelow(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(folder).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+// A disk that fills at any one file of a publication, each in turn: over a site, the site and its
+// users' data folders are as before, to the byte (the rules of the folders the pupils' files are
+// served from included), and the message says the disk is full, naming the folder. A new site
+// leaves nothing behind.
+TEST_F(FailedPublicationTest, ADiskFullAtAnyFileLeavesEveryFileAsItWas)
+{
+    const QString aula = classSite();
+    const QString diskFull = shell::UiText(QStringLiteral("MDiscoCheo")) + QLatin1Char('\n');
+    for (const char *code : ServerSiteTypes) {
+        const QString name = QString::fromLatin1(code).toLower();
+        const QString site = out(QStringLiteral("pub/")) + name + QLatin1Char('/');
+        ASSERT_EQ(publishPage(code, aula, name).errors, QStringList()) << code;
+        // Something a pupil stored in each of its data folders.
+        const QStringList data = server::WorkDataFolders(site);
+        ASSERT_FALSE(data.isEmpty()) << code;
+        for (const QString &folder : data)
+            ASSERT_TRUE(testsupport::writeFile(site + folder + QStringLiteral("/stored.xml"), "<ana/>"));
+        const QMap<QString, QByteArray> before = published();
+        const QStringList foldersBefore = foldersBelow(out(QStringLiteral("pub")));
+        const QMap<QString, QByteArray> usersBefore = testsupport::fileBytesBelow(aula);
+        for (const QString &into : {name, name + QStringLiteral("_new")}) {
+            int files = 0;
+            for (int nth = 1;; ++nth) {
+                Said said;
+                bool reached = false;
+                {
+                    const shell::FullDiskAtWrite full(nth);
+                    said = publishPage(code, aula, into, false, QStringLiteral("Outra"));
+                    reached = full.reached();
+                }
+                if (!reached) {
+                    files = nth - 1;
+                    break;
+                }
+                ASSERT_EQ(said.errors.size(), 1) << code << " " << nth;
+                EXPECT_TRUE(said.errors.first().startsWith(diskFull))
+                    << code << " " << nth << " " << said.errors.first().toStdString();
+                const QString folder = said.errors.first().mid(diskFull.size());
+                EXPECT_TRUE(folder.startsWith(QDir::toNativeSeparators(QDir::cleanPath(out(QStringLiteral("pub"))))) ||
+                            folder.startsWith(QDir::toNativeSeparators(aula)))
+                    << folder.toStdString();
+                ASSERT_EQ(changedSince(before), QStringList()) << code << " " << nth;
+                ASSERT_EQ(foldersBelow(out(QStringLiteral("pub"))), foldersBefore) << code << " " << nth;
+                ASSERT_EQ(testsupport::fileBytesBelow(aula), usersBefore) << code << " " << nth;
+            }
+            EXPECT_GT(files, 10) << code;
+            // The publication the disk let through is the one the site had: the same pages and data.
+            if (into == name) {
+                EXPECT_EQ(publishPage(code, aula, name).errors, QStringList()) << code;
+                EXPECT_EQ(changedSince(before), QStringList()) << code;
+            }
+        }
     }
 }
 
