@@ -13,6 +13,7 @@
 #include "shell/editor_form.h"
 #include "shell/file_dialogs.h"
 #include "shell/globals.h"
+#include "shell/grids.h"
 #include "shell/language.h"
 #include "shell/media.h"
 
@@ -293,10 +294,10 @@ void TAAforcadoW::PanelPalabrasClick()
 void TAAforcadoW::PanelPalabrasDblClick()
 {
     TPonAforcadoW dialog(*this);
-    int row = selectedRow();
-    while (row > 1 && m_words->cell(aforcado::ColWord, row).isEmpty())
-        --row;
-    selectRow(std::max(row, 1));
+    // A double click below the last word opens a new word, never the last one.
+    selectRow(shell::RowToOpen(std::max(selectedRow(), 1), [this](int row) {
+        return !m_words->cell(aforcado::ColWord, row).isEmpty();
+    }));
     dialog.loadRow(selectedRow());
     dialog.setCaptions(m_words->cell(aforcado::ColWord, 0), m_words->cell(aforcado::ColPicture, 0),
                        m_words->cell(aforcado::ColQuestion, 0));
