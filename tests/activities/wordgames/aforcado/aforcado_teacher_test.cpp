@@ -361,4 +361,39 @@ TEST_F(AforcadoTeacherTest, ADoubleClickOnAFreeRowOpensANewWordAndKeepsTheOneAbo
     expectBothWords();
 }
 
+// The preview of a word's picture has a place of its own beside the grid: the
+// first click on such a word moves nothing, so a double click on it, right
+// after opening, opens its dialog, whatever the window's size.
+TEST_F(AforcadoTeacherTest, ADoubleClickOnAWordWithAPictureOpensItRightAfterOpening)
+{
+    newActivity("Aforcado");
+    const QString cat = outside(QStringLiteral("cat.png"));
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    ASSERT_TRUE(picture.save(cat));
+    ASSERT_TRUE(inWordDialog(1, [&](QDialog &dialog) {
+        QTest::keyClicks(field(dialog, "Edit1"), QStringLiteral("CAT"));
+        DialogScript picker;
+        picker->answerFile(cat, QStringLiteral("AbreJPGpngMulti"));
+        press(dialog, "Alter1Escolle");
+        press(dialog, "PalabraAceptar");
+    }));
+    const QString project = outside(QStringLiteral("cat.plx"));
+    saveAs(project);
+    for (const QSize size : {QSize(1280, 800), QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        m_window->resize(size);
+        reopen("Sopa", project);
+        const QPoint before = words().mapTo(m_window.get(), QPoint());
+        QString shown;
+        EXPECT_TRUE(inWordDialog(1, [&](QDialog &dialog) {
+            shown = field(dialog, "Edit1")->text();
+            press(dialog, "PalabraCancelar");
+        }));
+        EXPECT_EQ(shown, QStringLiteral("CAT"));
+        EXPECT_EQ(words().mapTo(m_window.get(), QPoint()), before);
+        EXPECT_TRUE(part<QWidget>(editor(), "ImaMostra")->isVisible());
+    }
+}
+
 } // namespace
