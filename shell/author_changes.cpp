@@ -13,8 +13,6 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
@@ -185,12 +183,8 @@ protected:
     {
         if (isAuthorInput(event->type()) && watched->isWidgetType() && ProjectSaved == 1) {
             auto *widget = static_cast<QWidget *>(watched);
-            if (widget == &m_form || m_form.isAncestorOf(widget)) {
+            if (widget == &m_form || m_form.isAncestorOf(widget))
                 touch();
-                holdUntilReleased(event);
-            }
-        } else if (m_held) {
-            letGo(event);
         }
         return false;
     }
@@ -233,36 +227,14 @@ private:
         }
     }
 
-    // A button, a key or the mouse does what it does when it is released (a
-    // button's click, a drawing's last point), and a person's release comes
-    // a while after the press: the measure stays open until then.
-    void holdUntilReleased(const QEvent *event)
+    // A button does what it does when it is released, and a person's release
+    // comes a while after the press: the measure stays open while a button of
+    // the form is down, under the mouse or the space bar.
+    bool buttonDown() const
     {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-            m_held = true;
-            m_heldKey = static_cast<const QKeyEvent *>(event)->key();
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            m_held = true;
-            m_heldKey = 0;
-            break;
-        default:
-            break;
-        }
-    }
-
-    void letGo(const QEvent *event)
-    {
-        // Wherever it lands: the release may reach a dialog the press opened.
-        if (event->type() == QEvent::MouseButtonRelease && !m_heldKey)
-            m_held = static_cast<const QMouseEvent *>(event)->buttons() != Qt::NoButton;
-        else if (event->type() == QEvent::KeyRelease && m_heldKey) {
-            const auto *key = static_cast<const QKeyEvent *>(event);
-            if (!key->isAutoRepeat() && key->key() == m_heldKey)
-                m_held = false;
-        }
+        const auto buttons = m_form.findChildren<QAbstractButton *>();
+        return std::any_of(buttons.begin(), buttons.end(),
+                           [](const QAbstractButton *button) { return button->isDown(); });
     }
 
     bool editingCell() const
@@ -272,12 +244,12 @@ private:
                            [](const formkit::StringGrid *grid) { return grid->isEditingCell(); });
     }
 
-    // The event that opened the measure is over once its press is released and
-    // no dialog, popup or cell editor it opened is left.
+    // The event that opened the measure is over once no button it pressed is
+    // down and no dialog, popup or cell editor it opened is left.
     void finish()
     {
-        if (m_held || QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
-            editingCell()) {
+        if (buttonDown() || QApplication::activeModalWidget() ||
+            QApplication::activePopupWidget() || editingCell()) {
             QTimer::singleShot(50, this, [this] { finish(); });
             return;
         }
@@ -291,8 +263,6 @@ private:
     unsigned m_savedCount = 0;
     bool m_finishQueued = false;
     bool m_quiet = false;
-    bool m_held = false; // the press that opened the measure is not released yet
-    int m_heldKey = 0;   // its key, or 0 for the mouse
 };
 
 } // namespace
