@@ -4,8 +4,8 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "page_text.h"
-#include "shell/field_caption.h"
 #include "shell/editor_form.h"
+#include "shell/field_caption.h"
 #include "shell/file_dialogs.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
@@ -186,8 +186,8 @@ bool ConfirmReplacingFolder(const QString &folder, StoredData stored)
     const QString key = stored == StoredData::Kept ? QStringLiteral("ReemplazarGardados") : QStringLiteral("ReemplazarPaxinas");
     // Yes loses nothing: what users stored stays either way (a publication that
     // would drop some of it asks apart), so Return publishes.
-    if (formkit::dialogs().confirm(shell::UiText(key).replace(QStringLiteral("xxx"), withoutSlash(folder),
-                                                              Qt::CaseInsensitive)))
+    if (formkit::dialogs().confirm(shell::UiText(key).replace(
+            QStringLiteral("xxx"), withoutSlash(folder), Qt::CaseInsensitive)))
         return true;
     shell::NoteNothingPublished();
     return false;

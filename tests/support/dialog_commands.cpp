@@ -168,8 +168,8 @@ void clickAsAPerson(QWidget &widget, QPoint at, bool twice)
                           Qt::NoModifier);
         QCoreApplication::sendEvent(under, &press);
         letTheProgramRun();
-        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QCoreApplication::sendEvent(under, &release);
         letTheProgramRun();
     }

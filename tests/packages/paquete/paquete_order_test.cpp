@@ -28,7 +28,8 @@ protected:
     void SetUp() override
     {
         PackageFixture::SetUp();
-        const Activity three[] = {{"MACORDEON", "tabs"}, {"AFORCADO", "hangman"}, {"TARTAS", "pie"}};
+        const Activity three[] = {
+            {"MACORDEON", "tabs"}, {"AFORCADO", "hangman"}, {"TARTAS", "pie"}};
         for (const Activity &a : three)
             m_pages << publishActivity(a.code, QString::fromLatin1(a.name), outside("pub"));
     }
@@ -95,7 +96,8 @@ protected:
     {
         QStringList list;
         for (int row = 1; row <= ActivityRows; ++row)
-            if (const QString title = package().TablaArquivos()->cell(TitleColumn, row); !title.isEmpty())
+            if (const QString title = package().TablaArquivos()->cell(TitleColumn, row);
+                !title.isEmpty())
                 list << title;
         return list;
     }
