@@ -4,14 +4,15 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "page_text.h"
-#include "shell/field_caption.h"
 #include "shell/editor_form.h"
+#include "shell/field_caption.h"
 #include "shell/file_dialogs.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "shell/media.h"
 #include "shell/paths.h"
+#include "shell/status_notes.h"
 
 #include <QDir>
 #include <QFile>
@@ -183,8 +184,13 @@ std::optional<PublishTarget> ResolveTarget(formkit::Form &form, shell::PublishMo
 bool ConfirmReplacingFolder(const QString &folder, StoredData stored)
 {
     const QString key = stored == StoredData::Kept ? QStringLiteral("ReemplazarGardados") : QStringLiteral("ReemplazarPaxinas");
-    return formkit::dialogs().confirmDiscarding(shell::UiText(key).replace(
-        QStringLiteral("xxx"), withoutSlash(folder), Qt::CaseInsensitive));
+    // Yes loses nothing: what users stored stays either way (a publication that
+    // would drop some of it asks apart), so Return publishes.
+    if (formkit::dialogs().confirm(shell::UiText(key).replace(
+            QStringLiteral("xxx"), withoutSlash(folder), Qt::CaseInsensitive)))
+        return true;
+    shell::NoteNothingPublished();
+    return false;
 }
 
 bool ConfirmReplacing(formkit::Form &form, shell::PublishMode mode, const PublishTarget &target,

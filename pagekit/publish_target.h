@@ -129,7 +129,8 @@ std::optional<PublishTarget> ResolveTarget(formkit::Form &form, shell::PublishMo
 
 // The question before a publication replaces the pages in folder: it names
 // the folder, says that its pages are replaced and, where the publication
-// keeps what its users stored, that that stays. True for yes.
+// keeps what its users stored, that that stays. True for yes, its default;
+// a no leaves the status note that nothing was published.
 bool ConfirmReplacingFolder(const QString &folder, StoredData stored);
 
 // An existing page folder is replaced only after ConfirmReplacingFolder is

@@ -227,6 +227,16 @@ private:
         }
     }
 
+    // A button does what it does when it is released, and a person's release
+    // comes a while after the press: the measure stays open while a button of
+    // the form is down, under the mouse or the space bar.
+    bool buttonDown() const
+    {
+        const auto buttons = m_form.findChildren<QAbstractButton *>();
+        return std::any_of(buttons.begin(), buttons.end(),
+                           [](const QAbstractButton *button) { return button->isDown(); });
+    }
+
     bool editingCell() const
     {
         const auto grids = m_form.findChildren<formkit::StringGrid *>();
@@ -234,12 +244,12 @@ private:
                            [](const formkit::StringGrid *grid) { return grid->isEditingCell(); });
     }
 
-    // The event that opened the measure is over once no dialog, popup or cell
-    // editor it opened is left.
+    // The event that opened the measure is over once no button it pressed is
+    // down and no dialog, popup or cell editor it opened is left.
     void finish()
     {
-        if (QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
-            editingCell()) {
+        if (buttonDown() || QApplication::activeModalWidget() ||
+            QApplication::activePopupWidget() || editingCell()) {
             QTimer::singleShot(50, this, [this] { finish(); });
             return;
         }

@@ -382,7 +382,8 @@ void TPrincipalW::setStatusNote(const QString &key, const QString &tail)
 {
     // Copies first: the key and tail may be this window's own, which the text clears.
     const QString noteKey = key, noteTail = tail;
-    setStatusText(1, UiText(noteKey) + QLatin1Char(' ') + noteTail);
+    setStatusText(1, noteTail.isEmpty() ? UiText(noteKey)
+                                        : UiText(noteKey) + QLatin1Char(' ') + noteTail);
     m_noteKey = noteKey;
     m_noteTail = noteTail;
 }
@@ -893,6 +894,12 @@ void NotePublishedPage(const QString &page)
 {
     if (PrincipalW)
         PrincipalW->setStatusNote(QStringLiteral("MCreado01"), QDir::toNativeSeparators(page));
+}
+
+void NoteNothingPublished()
+{
+    if (PrincipalW)
+        PrincipalW->setStatusNote(QStringLiteral("NadaPublicado"), QString());
 }
 
 QString MenuItemCaption(const QString &itemName)

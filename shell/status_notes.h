@@ -13,5 +13,8 @@ void SetStatusNote(const QString &text);
 // A page published into a folder: the panel says where it is ("MCreado01" and
 // the page's path), whether or not a browser shows it.
 void NotePublishedPage(const QString &page);
+// A publication the teacher declined: the panel says that nothing was
+// published, in place of what an earlier publication made.
+void NoteNothingPublished();
 
 } // namespace shell

@@ -165,6 +165,8 @@ const char *const harmless[] = {
     "PaqueteSenSaida", // a package whose pupils see its first activity only: publish?
     "EWLigazonPai",    // a sub-entry under an entry with a link, which is kept
     "MPa3",            // a notice that nothing is selected, asked as a question
+    "ReemplazarPaxinas", // replace a published folder's pages (or, by "ReemplazarGardados" beside
+                         // it, a site's): what its users stored stays either way
 };
 
 // Each confirm question of source, with the harmless key it is known by ("" for none): a

@@ -140,6 +140,60 @@ void clickCell(QAbstractItemView &grid, int row, int column, bool twice)
 
 } // namespace
 
+namespace {
+
+// What a person's pause lets the program do: posted events (a layout asked
+// for), zero timers, and the events they post in turn.
+void letTheProgramRun()
+{
+    for (int k = 0; k < 3; ++k)
+        QCoreApplication::processEvents();
+}
+
+void clickAsAPerson(QWidget &widget, QPoint at, bool twice)
+{
+    if (at == QPoint(-1, -1))
+        at = widget.rect().center();
+    QWidget *window = widget.window();
+    const QPoint inWindow = widget.mapTo(window, at);
+    const QEvent::Type presses[] = {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick};
+    for (int k = 0; k < (twice ? 2 : 1); ++k) {
+        // The first press lands where the person aimed; the second on what is there by then.
+        QWidget *under = k == 0 ? &widget : window->childAt(inWindow);
+        if (!under)
+            under = window;
+        const QPointF local = under->mapFrom(window, inWindow);
+        const QPointF global = window->mapToGlobal(QPointF(inWindow));
+        QMouseEvent press(presses[k], local, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(under, &press);
+        letTheProgramRun();
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(under, &release);
+        letTheProgramRun();
+    }
+}
+
+} // namespace
+
+void ClickAsAPerson(QWidget &widget, QPoint at)
+{
+    clickAsAPerson(widget, at, false);
+}
+
+void DoubleClickAsAPerson(QWidget &widget, QPoint at)
+{
+    clickAsAPerson(widget, at, true);
+}
+
+void DoubleClickCellAsAPerson(QAbstractItemView &grid, int row, int column)
+{
+    const QModelIndex cell = grid.model()->index(row, column);
+    grid.scrollTo(cell);
+    DoubleClickAsAPerson(*grid.viewport(), grid.visualRect(cell).center());
+}
+
 void DoubleClickCell(QAbstractItemView &grid, int row, int column)
 {
     clickCell(grid, row, column, true);

@@ -3,6 +3,7 @@
 // The dialogs of an editor, opened as a teacher opens them: by the controls
 // its type registers as dialog commands.
 
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 #include <functional>
@@ -33,6 +34,18 @@ void UseDialogCommand(formkit::Form &editor, const QString &command);
 void DoubleClickCell(QAbstractItemView &grid, int row, int column);
 // The same with one click.
 void ClickCell(QAbstractItemView &grid, int row, int column);
+
+// The author's click at `at` of widget (its middle when not given) as a person
+// makes it: a press, then whatever the program does before the release comes
+// a moment later (its queued events and timers, a new layout), then the
+// release on the widget that took the press. The pointer stays where it was
+// in the window: a later press lands on whatever is under it by then.
+void ClickAsAPerson(QWidget &widget, QPoint at = QPoint(-1, -1));
+// Two such clicks, the second a double click: a layout the first click
+// changes moves what the second one lands on.
+void DoubleClickAsAPerson(QWidget &widget, QPoint at = QPoint(-1, -1));
+// The cell at row and column of grid double-clicked so.
+void DoubleClickCellAsAPerson(QAbstractItemView &grid, int row, int column);
 
 // The author points at `at` of widget and double-clicks there (a drawing
 // whose cells open a dialog), or clicks there.

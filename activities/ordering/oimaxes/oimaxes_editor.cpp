@@ -7,6 +7,7 @@
 #include "shell/control_table.h"
 #include "shell/editor_form.h"
 #include "shell/globals.h"
+#include "shell/grids.h"
 #include "shell/language.h"
 #include "shell/media.h"
 
@@ -238,12 +239,9 @@ void TAOImaxesW::PanelFrasesClick()
 
 void TAOImaxesW::PanelFrasesDblClick()
 {
-    // Below the list the dialog opens on its last picture, on an empty list
-    // on row 1.
-    int row = selectedRow();
-    while (row > 1 && !holdsPicture(row))
-        --row;
-    selectRow(row);
+    // A double click below the list opens a new picture, never the last one.
+    selectRow(shell::RowToOpen(std::max(selectedRow(), 1),
+                               [this](int row) { return holdsPicture(row); }));
     TPonImaxesW dialog(*this);
     dialog.loadEntry();
     dialog.runModal();

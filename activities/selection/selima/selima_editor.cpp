@@ -345,11 +345,10 @@ void TASelImaW::PanelPalabrasClick()
 
 void TASelImaW::PanelPalabrasDblClick()
 {
-    int row = m_answers->currentRow();
-    while (row > 1 && m_answers->cell(AnsNumber, row).isEmpty())
-        --row;
-    if (row < 1)
-        row = 1;
+    // A double click below the last answer opens a new answer, never the last one.
+    const int row = shell::RowToOpen(std::max(m_answers->currentRow(), 1), [this](int r) {
+        return !m_answers->cell(AnsNumber, r).isEmpty();
+    });
     m_answers->setCurrentCell(row, 0);
     {
         TPonSelImaW dialog(*this, this);

@@ -13,6 +13,7 @@
 #include "shell/editor_form.h"
 #include "shell/file_dialogs.h"
 #include "shell/globals.h"
+#include "shell/grids.h"
 #include "shell/language.h"
 #include "shell/media.h"
 
@@ -46,7 +47,9 @@ using shell::cell;
 const shell::ControlRow contentRows[] = {
     {"PanelPalabras", Kind::StringGrid, "", "", NoFlag, 0, {}, cell(2, 0, 1, 2)},
     {"PanelAlter", Kind::StringGrid, "", "", Hidden | Free},
-    {"ImaMostra", Kind::Image, "", "", Hidden, 0, {}, cell(2, 2, 1, 1, Qt::AlignTop)},
+    // The preview's place beside the grid is there whether it shows or not.
+    {"@preview", Kind::Panel, "", "", Holder, 0, {}, cell(2, 2, 1, 1, Qt::AlignTop)},
+    {"ImaMostra", Kind::Image, "@preview", "", Hidden | Free},
     {"PalabraBorrar1", Kind::SpeedButton, "", "✖", NoFlag, 0, {}, cell(3, 0, 1, 1, Qt::AlignLeft)},
 
     // The game.
@@ -172,7 +175,11 @@ void TAAforcadoW::buildContent()
     m_alter->setFixedRows(1);
     m_alter->setFixedCols(0);
     m_alter->setEditable(false);
-    shell::ControlNamed<formkit::ImageView>(*this, "ImaMostra")->setStretch(true);
+    auto *preview = shell::ControlNamed<formkit::ImageView>(*this, "ImaMostra");
+    preview->setStretch(true);
+    // As wide as a preview and as high as the grid: a preview shown, hidden or
+    // of another height moves nothing under the teacher's pointer.
+    preview->parentWidget()->setFixedSize(aforcado::PreviewWidth, m_words->maximumHeight());
 
     // The game's caption in bold over its options in regular type.
     auto *type = shell::ControlNamed<formkit::RadioGroup>(*this, "TipoAforcado");
@@ -285,7 +292,15 @@ void TAAforcadoW::PanelPalabrasClick()
         return;
     }
     const QImage picture = shell::LoadPicture(path);
-    preview->setFixedSize(105, picture.height() * 105 / std::max(1, picture.width()));
+    // A picture taller than the preview's place is shown smaller, in its proportions.
+    const int place = preview->parentWidget()->height();
+    int width = aforcado::PreviewWidth;
+    int height = picture.height() * width / std::max(1, picture.width());
+    if (height > place) {
+        width = width * place / height;
+        height = place;
+    }
+    preview->setFixedSize(width, height);
     preview->setImage(picture);
     preview->show();
 }
@@ -293,10 +308,10 @@ void TAAforcadoW::PanelPalabrasClick()
 void TAAforcadoW::PanelPalabrasDblClick()
 {
     TPonAforcadoW dialog(*this);
-    int row = selectedRow();
-    while (row > 1 && m_words->cell(aforcado::ColWord, row).isEmpty())
-        --row;
-    selectRow(std::max(row, 1));
+    // A double click below the last word opens a new word, never the last one.
+    selectRow(shell::RowToOpen(std::max(selectedRow(), 1), [this](int row) {
+        return !m_words->cell(aforcado::ColWord, row).isEmpty();
+    }));
     dialog.loadRow(selectedRow());
     dialog.setCaptions(m_words->cell(aforcado::ColWord, 0), m_words->cell(aforcado::ColPicture, 0),
                        m_words->cell(aforcado::ColQuestion, 0));

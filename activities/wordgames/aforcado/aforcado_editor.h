@@ -29,8 +29,8 @@ inline constexpr int ColPicture = 1;
 inline constexpr int ColMp3 = 2;
 inline constexpr int ColOgg = 3;
 inline constexpr int ColQuestion = 4;
-
-
+// The width of the picture preview beside the word grid.
+inline constexpr int PreviewWidth = 105;
 
 // The media of a hangman project in archive order (feedback and statement
 // sounds, then row by row picture, MP3, Ogg, then the play-sound picture),

@@ -342,10 +342,10 @@ void TAConstruPalW::PanelPalabrasSelectCell()
 
 void TAConstruPalW::PanelPalabrasDblClick()
 {
-    int row = std::max(selectedRow(), 1);
-    while (row > 1 && m_words->cell(construpal::ColWord, row).isEmpty())
-        --row;
-    selectRow(row);
+    // A double click below the last word opens a new word, never the last one.
+    selectRow(shell::RowToOpen(std::max(selectedRow(), 1), [this](int row) {
+        return !m_words->cell(construpal::ColWord, row).isEmpty();
+    }));
     {
         TPonConstruPalW dialog(*this);
         dialog.loadRow(selectedRow());

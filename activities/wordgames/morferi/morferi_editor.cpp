@@ -7,6 +7,7 @@
 #include "shell/control_table.h"
 #include "shell/editor_form.h"
 #include "shell/globals.h"
+#include "shell/grids.h"
 #include "shell/language.h"
 
 #include <QAbstractButton>
@@ -163,11 +164,10 @@ void TAMortosFeridosW::FormShow()
 
 void TAMortosFeridosW::PanelPalabrasDblClick()
 {
-    // Below the last word the dialog opens that word; its next button then
-    // reaches the free row after it.
-    int row = std::max(selectedRow(), 1);
-    while (row > 1 && m_words->cell(morferi::ColWord, row).isEmpty())
-        --row;
+    // A double click below the last word opens a new word, never the last one.
+    const int row = shell::RowToOpen(std::max(selectedRow(), 1), [this](int r) {
+        return !m_words->cell(morferi::ColWord, r).isEmpty();
+    });
     selectRow(row);
     {
         TPonMortosFeridosW dialog(*this);

@@ -11,6 +11,7 @@
 #include "shell/activity_types.h"
 #include "shell/globals.h"
 #include "shell/language.h"
+#include "support/dialog_commands.h"
 #include "support/doubles.h"
 #include "support/installation.h"
 #include "support/test_support.h"
@@ -203,6 +204,44 @@ TEST_P(AuthorChangesTest, EveryChangeTheAuthorMakesMarksTheProjectUnsaved)
         if (row.way != Way::Empty) {
             EXPECT_NE(stored(row.name), before) << "the author's change took";
         }
+        EXPECT_EQ(shell::ProjectSaved, 0);
+    }
+}
+
+// A person's release comes a while after the press, and the program runs its
+// queued events and timers in between: the click is measured all the same, by
+// the mouse and by the space bar.
+TEST_P(AuthorChangesTest, AClickWhoseReleaseComesAWhileAfterThePressMarksItToo)
+{
+    const auto nextOption = [this](const char *name) -> QWidget * {
+        auto *options = qobject_cast<formkit::RadioGroup *>(control(name));
+        return options->button((options->itemIndex() + 1) % options->count());
+    };
+    for (const Row &row : rows) {
+        if (row.way != Way::Click && row.way != Way::Option && row.way != Way::Colour)
+            continue;
+        SCOPED_TRACE(row.name);
+        shell::ProjectSaved = 1;
+        const QString before = stored(row.name);
+        if (row.way == Way::Colour)
+            scriptedDialogs().answerColor(0x336699);
+        QWidget *widget = row.way == Way::Option ? nextOption(row.name) : control(row.name);
+        testsupport::ClickAsAPerson(*widget, QPoint(6, widget->height() / 2));
+        EXPECT_NE(stored(row.name), before) << "the author's change took";
+        EXPECT_EQ(shell::ProjectSaved, 0);
+    }
+    for (const char *name : {"SombraIma", "AlineaEnunciado"}) {
+        SCOPED_TRACE(name);
+        shell::ProjectSaved = 1;
+        const QString before = stored(name);
+        QWidget *widget = qobject_cast<formkit::RadioGroup *>(control(name)) ? nextOption(name)
+                                                                             : control(name);
+        widget->setFocus();
+        QTest::keyPress(widget, Qt::Key_Space);
+        for (int k = 0; k < 3; ++k)
+            QCoreApplication::processEvents();
+        QTest::keyRelease(widget, Qt::Key_Space);
+        EXPECT_NE(stored(name), before) << "the author's change took";
         EXPECT_EQ(shell::ProjectSaved, 0);
     }
 }

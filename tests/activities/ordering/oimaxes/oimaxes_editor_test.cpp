@@ -132,14 +132,14 @@ TEST_F(OImaxesEditorTest, ThePreviewKeepsThePicturesProportionsAtWidth105)
     EXPECT_TRUE(preview->isHidden());
 }
 
-// A double click on a filled row opens it; below the list it opens the last
-// picture, on an empty list row 1; the grid's selection follows.
-TEST_F(OImaxesEditorTest, ADoubleClickBelowTheListOpensItsLastPicture)
+// A double click on a filled row opens it; below the list it opens the free
+// row after it, empty, on an empty list row 1; the grid's selection follows.
+TEST_F(OImaxesEditorTest, ADoubleClickBelowTheListOpensTheFreeRowAfterIt)
 {
     const struct
     {
         int filled, clicked, opened;
-    } cases[] = {{3, 2, 2}, {3, 9, 3}, {3, 4, 3}, {0, 7, 1}, {16, 16, 16}};
+    } cases[] = {{3, 2, 2}, {3, 9, 4}, {3, 4, 4}, {0, 7, 1}, {16, 16, 16}};
     for (const auto &c : cases) {
         fill(c.filled);
         QString shown;
@@ -164,9 +164,7 @@ TEST_F(OImaxesEditorTest, PickedPicturesFillTheRowsFromTheCurrentOneAndSurviveCa
         chosen << picture(QStringLiteral("set%1/photo.png").arg(k), 20 + k, 10,
                           QColor::fromHsv(60 * k, 200, 200));
     runDialog(16, [&](activities::TPonImaxesW &dialog) {
-        EXPECT_EQ(editor().selectedRow(), 13);
-        editor().selectRow(14);
-        dialog.loadEntry();
+        EXPECT_EQ(editor().selectedRow(), 14);
         dialog.find<QPlainTextEdit>("Alttxt1")->setPlainText("A photo,\nof mine");
         scriptedDialogs().answerFiles(chosen, "AbreJPGpngMulti");
         dialog.bDIma1Click();

@@ -104,15 +104,19 @@ TEST_F(AforcadoEditorTest, LetterSetFollowsTheInterfaceLanguage)
     }
 }
 
-TEST_F(AforcadoEditorTest, DoubleClickOpensOnTheLastWordAtOrAboveTheRow)
+// A double click below the words opens the free row after them, empty: the
+// word typed there is a new one and the last word stays as it was.
+TEST_F(AforcadoEditorTest, DoubleClickOpensAWordOnItsRowAndANewWordBelowThem)
 {
     EXPECT_EQ(openDialog(7), 1) << "an empty list opens on row 1";
     for (int row = 1; row <= 3; ++row)
         setWord(row, {QStringLiteral("W%1").arg(row)});
-    QString shown;
-    EXPECT_EQ(openDialog(7, [&](auto &d) { shown = field(d, "Edit1")->text(); }), 3);
-    EXPECT_EQ(shown, "W3");
-    EXPECT_EQ(openDialog(2), 2);
+    QString shown = QStringLiteral("not asked");
+    EXPECT_EQ(openDialog(7, [&](auto &d) { shown = field(d, "Edit1")->text(); }), 4);
+    EXPECT_EQ(shown, QString());
+    EXPECT_EQ(openDialog(4), 4);
+    EXPECT_EQ(openDialog(2, [&](auto &d) { shown = field(d, "Edit1")->text(); }), 2);
+    EXPECT_EQ(shown, "W2");
     EXPECT_EQ(shell::ProjectSaved, 1) << "opening a word changes nothing";
 }
 

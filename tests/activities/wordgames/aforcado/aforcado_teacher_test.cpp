@@ -4,6 +4,7 @@
 #include "formkit/widgets.h"
 #include "shell/editor_form.h"
 #include "shell/file_dialogs.h"
+#include "support/dialog_commands.h"
 #include "support/main_window_fixture.h"
 
 #include <QAbstractButton>
@@ -68,12 +69,14 @@ protected:
         typeInto(shell::PublishFolderField(editor())->lineEdit(), folder);
     }
 
-    // The word dialog, opened by a double click on the row, is handed to fill
-    // while it shows; fill presses ✔ or ✖ itself.
-    void inWordDialog(int row, const std::function<void(QDialog &)> &fill)
+    // The word dialog, opened by the teacher's double click on the row, is
+    // handed to fill while it shows; fill presses ✔ or ✖ itself. Whether it opened.
+    bool inWordDialog(int row, const std::function<void(QDialog &)> &fill)
     {
+        bool opened = false;
         DialogScript script;
         script->answerModal([&](QDialog &dialog) {
+            opened = true;
             dialog.setWindowModality(Qt::NonModal);
             dialog.show();
             dialog.activateWindow();
@@ -82,10 +85,8 @@ protected:
             dialog.hide();
             return int(QDialog::Accepted);
         });
-        formkit::StringGrid &grid = words();
-        const QRect cell = grid.visualRect(grid.model()->index(row, 0));
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        testsupport::DoubleClickCellAsAPerson(words(), row, 0);
+        return opened;
     }
     static QLineEdit *field(QDialog &dialog, const char *name)
     {
@@ -298,6 +299,101 @@ TEST_F(AforcadoTeacherTest, TheWheelTurnsOnlyTheNumberThatHasTheFocus)
     wheel(size, -1);
     EXPECT_EQ(size->value(), 35);
     EXPECT_EQ(shell::ProjectSaved, 0);
+}
+
+// A double click on the free row under a word opens a new word: what the
+// teacher types there is a word of its own, and the word above keeps its
+// question, picture and sound, also once closed and reopened.
+TEST_F(AforcadoTeacherTest, ADoubleClickOnAFreeRowOpensANewWordAndKeepsTheOneAbove)
+{
+    newActivity("Aforcado");
+    const QString cat = outside(QStringLiteral("cat.png"));
+    const QString sun = outside(QStringLiteral("sun.png"));
+    for (const QString &path : {cat, sun}) {
+        QImage picture(120, 90, QImage::Format_RGB32);
+        picture.fill(path == cat ? Qt::gray : Qt::yellow);
+        ASSERT_TRUE(picture.save(path));
+    }
+    const QString meow = outside(QStringLiteral("meow.mp3"));
+    ASSERT_TRUE(testsupport::writeFile(meow, "ID3 meow"));
+    // The teacher types into the dialog's fields and picks the files with its buttons.
+    const auto enterWord = [&](QDialog &dialog, const QString &word, const QString &question,
+                               const QString &picture, const QString &sound) {
+        EXPECT_EQ(field(dialog, "Edit1")->text(), QString()) << "a new word";
+        EXPECT_EQ(field(dialog, "Frase1")->text(), QString());
+        EXPECT_EQ(field(dialog, "g1")->text(), QString());
+        QTest::keyClicks(field(dialog, "Edit1"), word);
+        QTest::keyClicks(field(dialog, "Frase1"), question);
+        DialogScript picker;
+        picker->answerFile(picture, QStringLiteral("AbreJPGpngMulti"));
+        press(dialog, "Alter1Escolle");
+        if (!sound.isEmpty()) {
+            picker->answerFile(sound, QStringLiteral("AbreMp3Multi"));
+            press(dialog, "ImaxenVEscolle");
+        }
+        press(dialog, "PalabraAceptar");
+    };
+    ASSERT_TRUE(inWordDialog(1, [&](QDialog &dialog) {
+        enterWord(dialog, QStringLiteral("CAT"), QStringLiteral("Which pet says meow?"), cat, meow);
+    }));
+    ASSERT_TRUE(inWordDialog(2, [&](QDialog &dialog) {
+        enterWord(dialog, QStringLiteral("SUN"), QStringLiteral("What shines by day?"), sun, {});
+    }));
+    const auto expectBothWords = [&] {
+        EXPECT_EQ(words().cell(0, 1), QStringLiteral("CAT"));
+        EXPECT_EQ(words().cell(4, 1), QStringLiteral("Which pet says meow?"));
+        EXPECT_TRUE(words().cell(1, 1).endsWith(QStringLiteral("cat.png")));
+        EXPECT_TRUE(words().cell(2, 1).endsWith(QStringLiteral("meow.mp3")));
+        EXPECT_EQ(words().cell(0, 2), QStringLiteral("SUN"));
+        EXPECT_EQ(words().cell(4, 2), QStringLiteral("What shines by day?"));
+        EXPECT_TRUE(words().cell(1, 2).endsWith(QStringLiteral("sun.png")));
+        EXPECT_EQ(words().cell(2, 2), QString());
+    };
+    expectBothWords();
+    const QString project = outside(QStringLiteral("pets.plx"));
+    saveAs(project);
+    choose("Pechar");
+    {
+        DialogScript script;
+        script->answerFile(project, QStringLiteral("Abrir"));
+        choose("Abrir1");
+    }
+    expectBothWords();
+}
+
+// The preview of a word's picture has a place of its own beside the grid: the
+// first click on such a word moves nothing, so a double click on it, right
+// after opening, opens its dialog, whatever the window's size.
+TEST_F(AforcadoTeacherTest, ADoubleClickOnAWordWithAPictureOpensItRightAfterOpening)
+{
+    newActivity("Aforcado");
+    const QString cat = outside(QStringLiteral("cat.png"));
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    ASSERT_TRUE(picture.save(cat));
+    ASSERT_TRUE(inWordDialog(1, [&](QDialog &dialog) {
+        QTest::keyClicks(field(dialog, "Edit1"), QStringLiteral("CAT"));
+        DialogScript picker;
+        picker->answerFile(cat, QStringLiteral("AbreJPGpngMulti"));
+        press(dialog, "Alter1Escolle");
+        press(dialog, "PalabraAceptar");
+    }));
+    const QString project = outside(QStringLiteral("cat.plx"));
+    saveAs(project);
+    for (const QSize size : {QSize(1280, 800), QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        m_window->resize(size);
+        reopen("Sopa", project);
+        const QPoint before = words().mapTo(m_window.get(), QPoint());
+        QString shown;
+        EXPECT_TRUE(inWordDialog(1, [&](QDialog &dialog) {
+            shown = field(dialog, "Edit1")->text();
+            press(dialog, "PalabraCancelar");
+        }));
+        EXPECT_EQ(shown, QStringLiteral("CAT"));
+        EXPECT_EQ(words().mapTo(m_window.get(), QPoint()), before);
+        EXPECT_TRUE(part<QWidget>(editor(), "ImaMostra")->isVisible());
+    }
 }
 
 } // namespace

@@ -23,7 +23,7 @@ class ConstruPalEditorTest : public construpaltest::ConstruPalFixture
 {
 };
 
-TEST_F(ConstruPalEditorTest, DoubleClickOpensOnTheLastWordAndTheDialogStoresCapitals)
+TEST_F(ConstruPalEditorTest, DoubleClickBelowTheWordsOpensANewOneAndTheDialogStoresCapitals)
 {
     // A new activity opens on row 1 wherever the grid is clicked; "casa" is stored "CASA".
     EXPECT_EQ(openDialog(7, [&](auto &d) {
@@ -34,17 +34,14 @@ TEST_F(ConstruPalEditorTest, DoubleClickOpensOnTheLastWordAndTheDialogStoresCapi
     EXPECT_EQ(wordAt(1).word, "CASA");
     for (int row = 2; row <= 3; ++row)
         setWord(row, {QStringLiteral("W%1").arg(row), {}, {}, {}, QStringLiteral("d%1").arg(row)});
-    // Row 7 below three words opens row 3; next stores it unchanged and shows the empty row 4.
+    // Row 7 below three words opens the empty row 4, a new word; W3 stays as it was.
     EXPECT_EQ(openDialog(7, [&](auto &d) {
-                  EXPECT_EQ(field(d, "Edit1")->text(), "W3");
-                  d.SpeedButton3Click();
-                  EXPECT_EQ(editor().selectedRow(), 4);
                   EXPECT_EQ(field(d, "Edit1")->text(), QString());
                   // Pasted text that the letter filter misses is upper-cased too.
                   field(d, "Edit1")->setText(QStringLiteral("ñandú"));
                   d.PalabraAceptarClick();
               }),
-              3);
+              4);
     EXPECT_EQ(wordAt(3), (Word{"W3", {}, {}, {}, "d3", {}}));
     EXPECT_EQ(wordAt(4).word, QStringLiteral("ÑANDÚ"));
     EXPECT_EQ(shell::ProjectSaved, 0);

@@ -78,7 +78,7 @@ TEST_F(MorFeriEditorTest, EmptyWordsOnAcceptNextAndPrevious)
         EXPECT_TRUE(entryAt(row).word.isEmpty()) << row;
 }
 
-TEST_F(MorFeriEditorTest, ADoubleClickBelowTheWordsOpensTheLastAndNextReachesTheFreeRow)
+TEST_F(MorFeriEditorTest, ADoubleClickBelowTheWordsOpensTheFreeRowAndBackReachesTheLast)
 {
     enter({{"UN", "x"}}); // refused: nothing stored
     EXPECT_TRUE(entryAt(1).word.isEmpty());
@@ -87,15 +87,12 @@ TEST_F(MorFeriEditorTest, ADoubleClickBelowTheWordsOpensTheLastAndNextReachesThe
     EXPECT_EQ(words().cell(1, 0), shell::UiText(QStringLiteral("Pistas")));
 
     ASSERT_TRUE(inDialog(7, [&](activities::TPonMortosFeridosW &dialog) {
-        EXPECT_EQ(editor().selectedRow(), 3);
-        EXPECT_EQ(dialog.Edit1()->text(), QStringLiteral("SOL"));
-        EXPECT_EQ(dialog.Frase1()->text(), QStringLiteral("Astro"));
-        dialog.SpeedButton3Click();
         EXPECT_EQ(editor().selectedRow(), 4);
         EXPECT_EQ(dialog.Edit1()->text(), QString());
         dialog.Edit1()->setText(QStringLiteral("MAR"));
         dialog.SpeedButton2Click(); // stores row 4, shows row 3
         EXPECT_EQ(dialog.Edit1()->text(), QStringLiteral("SOL"));
+        EXPECT_EQ(dialog.Frase1()->text(), QStringLiteral("Astro"));
         dialog.PalabraCancelarClick();
     }));
     EXPECT_EQ(entryAt(4).word, QStringLiteral("MAR")) << "stored by stepping, kept on cancel";
