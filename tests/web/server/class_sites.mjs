@@ -73,3 +73,17 @@ export async function comment(php, user, password, text) {
 // The comments as a visitor reads them, logged in nowhere.
 export const commentsRead = async (php) => JSON.parse((await new Client(php.origin).request('/debate/php/plexonAjax.php', {
     form: { action: 'all' } })).text).map((entry) => `${entry.usr}: ${entry.comment}`);
+// A user of the messenger, logged in through its page.
+export async function onMessenger(php, user, password) {
+    const client = new Client(php.origin);
+    assert.equal(isLoginForm((await client.login('/mensaxes/index.php', user, password)).text), false);
+    return client;
+}
+export const messenger = async (client, form) => JSON.parse((await client.request('/mensaxes/php/plexonMessenger.php', {
+    form, headers: { Origin: client.origin } })).text);
+// A user of the timeline, logged in through its entry page (its page asks visitors for none).
+export async function onTimeline(php, user, password) {
+    const client = new Client(php.origin);
+    await client.login('/timeline/historia/php/introDatos.php', user, password);
+    return client;
+}

@@ -1,5 +1,5 @@
 // What a class's sites do while what tells them who their users are cannot be read whole (the class
-// of usuarios_copies_pages_test, served): every copy's users list missing, empty, cut after each
+// of usuarios_copies_pages_test, served, each pupil storing in every store it has): every copy's users list missing, empty, cut after each
 // user or unreadable by the server's user, and every copy's record of whose data it holds missing,
 // empty, not a record or read-only. A visitor's and a pupil's requests change nothing meanwhile:
 // afterwards every pupil logs in and finds all she stored, and a login given to someone else
@@ -10,8 +10,10 @@ import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import { Client, codeCacheNeverChecks, isLoginForm, onApache, pageToken, serveSites, skipUnless } from './common.mjs';
-import { comment, commentsRead, exchangeFiles, onExchange, onTheWall, onWall, personalInfo, saveResult,
-         upload } from './class_sites.mjs';
+import { comment, commentsRead, exchangeFiles, messenger, onExchange, onMessenger, onTheWall, onTimeline, onWall,
+         personalInfo, saveResult, upload } from './class_sites.mjs';
+import * as poster from './poster_site.mjs';
+import { picture, saveItem } from './timeline_site.mjs';
 import { loggedIn as onRecorder, recording, upload as uploadRecording } from './gravadora_site.mjs';
 import { loggedIn as onForm, store as formStore } from './formulario_site.mjs';
 
@@ -43,9 +45,26 @@ function stored(root) {
 }
 
 // Each pupil stores in the file exchange (a personal and a shared file), the comments, the wall,
-// the recorder, the form and the package.
+// the recorder, the form, the package, the chat, the timeline, the messenger and the poster.
 async function storeEverywhere(php) {
+    const luis = await onMessenger(php, 'luis', 'lu1s');
+    await messenger(luis, { action: 'saveCFG', is_o: 'Y', txt1: '', txt2: '', txt3: '', delmes: 'N', bdeldate: '' });
+    const png = await poster.picture(60, 40);
     for (const [user, password] of pupils) {
+        const chat = new Client(php.origin);
+        await chat.login('/charla/index.php', user, password);
+        assert.equal((await chat.request('/charla/index.php', { form: { w: `Ola, son ${user}` },
+                                                               headers: { Origin: php.origin } })).status, 200);
+        assert.equal((await saveItem(await onTimeline(php, user, password), { titulo: `Día de ${user}` },
+                                     { picture: await picture(40, 30) })).status, 302);
+        assert.deepEqual(await messenger(await onMessenger(php, user, password),
+                                         { action: 'savePost', text: `ola, son ${user}`, type: 'G', to: 'G' }), { id: 'Y' });
+        const board = await poster.loggedIn(php, 'taboleiro', user, password);
+        assert.ok((await poster.change(board, 'taboleiro', 'saveXMLBack.php',
+                                       { typeSave: 'saveNewText', folderG: 'Ana', css: '', url: '', txt: `Texto de ${user}` }))?.id);
+        assert.deepEqual(await poster.upload(board, 'taboleiro', { action: 'saveImage' },
+                                             { folderG: 'Ana', anchoOriginal: '200', anchoThumb: '100' },
+                                             { field: 'imaxen', name: 'foto.png', bytes: png, type: 'image/png' }), { error: 'OK' });
         const exchange = await onExchange(php, user, password);
         await upload(exchange, `diario-${user}.txt`, `de ${user}`, '1');
         await upload(exchange, `comun-${user}.txt`, `para todos, ${user}`, '0');
@@ -90,6 +109,11 @@ async function meanwhile(php, session, [user, password]) {
         const client = new Client(php.origin);
         answers.push((await client.login(page, user, password)).status);
     }
+    // And at the other sites' pages, whatever they answer: each site checks its users before it
+    // serves.
+    for (const page of ['/charla/index.php', '/timeline/historia/index.php', '/mensaxes/index.php',
+                        '/poster/taboleiro/index.php', '/enquisa/index.php', '/paquete/index.php'])
+        await new Client(php.origin).login(page, user, password);
     return answers;
 }
 const refused = (answers) => answers.every((status) => status === 503);
