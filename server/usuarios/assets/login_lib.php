@@ -389,9 +389,13 @@ if (!function_exists("fslogin_curdate_string")) {
     // survive. Nested takes of one request count as one. False when it cannot be taken.
     function fslogin_lock()
     {
-        global $slogin_lock_held, $slogin_lock_depth;
+        global $slogin_lock_held, $slogin_lock_depth, $slogin_lock_fresh;
         if (!is_resource($slogin_lock_held ?? null)) {
             $folder = fslogin_data_folder();
+            // Whether this request is the first ever to write here (see fslogin_owners_check).
+            if (!isset($slogin_lock_fresh)) {
+                $slogin_lock_fresh = $folder !== "" && !is_file($folder . "/writes.lock.php");
+            }
             $handle = $folder === "" ? false : @fopen($folder . "/writes.lock.php", "c");
             if ($handle === false) {
                 return false;
@@ -750,7 +754,7 @@ if (!function_exists("fslogin_curdate_string")) {
     // another recorded the new one. Returns the logins refused.
     function fslogin_owners_check()
     {
-        global $arquiUsr, $slogin_path, $slogin_user, $slogin_ident;
+        global $arquiUsr, $slogin_path, $slogin_user, $slogin_ident, $slogin_lock_fresh;
         $folder = fslogin_data_folder();
         $record = $folder === "" ? "" : $folder . "/owners.php";
         // Every request reads the record; only a change takes the lock, and reads both again.
@@ -779,9 +783,14 @@ if (!function_exists("fslogin_curdate_string")) {
             }
             $text = $record === "" ? false : @file_get_contents($record);
             $owners = fslogin_owners_of($text);
-            // No one has ever logged in here (the login checks keep their folder from the first
-            // try on), so no one has stored anything under a login: the record may start.
-            $starts = $owners === null && $text === false && $record !== "" && !is_dir(plx_login_folder_path($folder));
+            if ($owners === null && !$locked && $record !== "") {
+                continue;
+            }
+            // The library never wrote here before this request (no lock file was there, and no
+            // login was ever refused here), so no one has stored anything under a login: the
+            // record may start.
+            $starts = $owners === null && $text === false && $lock === true && $slogin_lock_fresh
+                && !is_dir(plx_login_folder_path($folder));
             if ($owners === null && !$starts) {
                 // Lost: nothing is compared and nothing recorded.
                 fslogin_unlock($lock);

@@ -16,7 +16,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { Client, codeCacheNeverChecks, isLoginForm, noRepublisher, onApache, republish, serveSites,
          skipUnless } from './common.mjs';
-import { onExchange, personalInfo, saveResult, upload } from './class_sites.mjs';
+import { exchangeFiles, onExchange, personalInfo, saveResult, upload } from './class_sites.mjs';
 
 const skip = skipUnless('usuarios_copies', 'escritorio/index.php',
                         'the class has not been published (server_usuarios_copies_pages_test)') || noRepublisher;
@@ -266,5 +266,26 @@ test('the users site\'s folder restored from a backup older than the copies\' li
               { env: { PLEXON_REPUBLISH_STEP: 'exchangeOverOlder' }, served: root });
     assert.ok(filesBelow(work).some((file) => file.endsWith('diario-carlos.txt')));
     fs.rmSync(backup, { recursive: true, force: true });
+    assert.deepEqual(php.problems(), []);
+});
+
+// A record of whose data a copy holds, lost, leaves its logins refused until a publication settles
+// it: the users site published with carla's login given to Carlos, the copies updated, records
+// them anew, so Carlos starts empty and Ana finds all she stored.
+test('a publication settles the lost records of whose data the copies hold', { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
+    for (const [user, password] of [['Ana', 'an4pass'], ['carla', 'c4rla']]) {
+        const client = await onExchange(php, user, password);
+        await upload(client, `diario-${user}.txt`, `de ${user}`, '1');
+    }
+    const records = fs.readdirSync(root, { recursive: true }).filter((file) => /(^|\/)slogin_[0-9a-f]{32}\/owners\.php$/.test(file));
+    assert.ok(records.some((file) => file.startsWith('troca/')), records.join(' '));
+    for (const file of records) fs.rmSync(path.join(root, file));
+    assert.equal((await new Client(php.origin).login(exchange, 'Ana', 'an4pass')).status, 503, 'refused meanwhile');
+    publishAgain(path.resolve(root), 'givenAgainSaved');
+    const ana = await onExchange(php, 'Ana', 'an4pass');
+    assert.deepEqual((await exchangeFiles(ana)).own, ['diario-Ana.txt']);
+    const carlos = await onExchange(php, 'carla', 'c4rlos');
+    assert.deepEqual((await exchangeFiles(carlos)).own, []);
     assert.deepEqual(php.problems(), []);
 });
