@@ -346,13 +346,24 @@ QString publishedDataFolder(const QString &root)
     return line.match(textOf(root + QStringLiteral("php/paraUsu.php"))).captured(1);
 }
 
+// The users of a users list for the desktop's import, which drops every user a list of users does
+// not name: so a list cut short is refused, never exported (one of no users drops no one).
+QList<server::UserEntry> wholeUsers(const QString &list)
+{
+    const server::UserList read = server::ReadWholeUserList(list);
+    if (!read.whole && !read.entries.isEmpty())
+        throw formkit::Error(shell::UiText(QStringLiteral("UsuListaIncompleta"))
+                                 .replace(QStringLiteral("xxx"), QDir::toNativeSeparators(QFileInfo(list).path())));
+    return read.entries;
+}
+
 } // namespace
 
 void WriteUsersImport(const formkit::Form &form, const QString &root, const QString &dataFolder)
 {
     const QString u = usersName(form);
     const QString list = root + u + QLatin1Char('/') + u + QStringLiteral(".php");
-    writeUsersExport(server::ReadUserList(list), root + dataFolder + QLatin1Char('/') + u + QStringLiteral(".xml"));
+    writeUsersExport(wholeUsers(list), root + dataFolder + QLatin1Char('/') + u + QStringLiteral(".xml"));
     pagekit::WriteLines(list, {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
                                QStringLiteral("require_once __DIR__ . '/../php/plexonDesktop.php';"),
                                QStringLiteral("desk_import();"), QStringLiteral("?>")});
@@ -376,7 +387,7 @@ void UpdateUsersCopy(const QString &copy, const QString &usersFolder, const QStr
     // In the private data folder, which a publication of the desktop keeps: the list waits there
     // for the import, however many updates or publications come first.
     server::ListForgottenUsers(server::ForgetListFile(root + dataFolder, u), givenAgain);
-    writeUsersExport(server::ReadUserList(server::UserListFile(usersFolder)),
+    writeUsersExport(wholeUsers(server::UserListFile(usersFolder)),
                      root + dataFolder + QLatin1Char('/') + u + QStringLiteral(".xml"));
 }
 

@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
@@ -425,6 +428,37 @@ void RestoreLoginData(const QString &folder, const HeldLoginData &held)
     }
 }
 
+void SettleOwnersRecord(const QString &folder)
+{
+    const QString key = UsersDataKey(folder);
+    if (key.isEmpty())
+        return;
+    const QString data = QDir::cleanPath(folder) + QLatin1Char('/') + UsersDataFolderName(key);
+    // A site that never kept anything starts its record itself at its first request.
+    if (!QFileInfo(data).isDir())
+        return;
+    const QString path = data + QStringLiteral("/owners.php");
+    QFile record(path);
+    if (record.open(QIODevice::ReadOnly)) {
+        const QByteArray text = record.readAll();
+        const QJsonDocument held = QJsonDocument::fromJson(text.mid(text.indexOf('\n') + 1));
+        const QJsonObject owners = held.object();
+        if (held.isObject() && std::all_of(owners.begin(), owners.end(), [](const QJsonValue &v) { return v.isString(); }))
+            return;
+        if (held.isArray() && held.array().isEmpty())
+            return;
+    }
+    const UserList list = ReadWholeUserList(QDir::cleanPath(folder) + QLatin1Char('/') + siteName(folder) +
+                                            QStringLiteral(".php"));
+    if (!list.whole)
+        return;
+    QJsonObject owners;
+    for (const UserEntry &entry : list.entries)
+        if (!entry.identity.isEmpty())
+            owners.insert(entry.login, entry.identity);
+    writeAtomically(path, QByteArrayLiteral("<?php exit; ?>\n") + QJsonDocument(owners).toJson(QJsonDocument::Compact));
+}
+
 QString ForgetListFile(const QString &folder, const QString &usersName)
 {
     return QDir::cleanPath(folder) + QLatin1Char('/') + usersName + QStringLiteral("_forget.php");
@@ -675,6 +709,7 @@ std::optional<HeldForgetLists> HoldForgetLists(const QString &site, const QStrin
     const QString top = cleanFolder(site);
     const bool behindUsers = !usersFolder.trimmed().isEmpty() && IsUsersSiteFolder(usersFolder);
     const UsersCopiesRecord record = behindUsers ? ReadUsersCopiesRecord(usersFolder) : UsersCopiesRecord();
+    const UserList users = behindUsers ? ReadWholeUserList(UserListFile(usersFolder)) : UserList();
     const Listed listed = behindUsers ? listedLogins(usersFolder) : Listed();
     QStringList forgotten;
     QHash<QString, QString> names;
@@ -700,6 +735,18 @@ std::optional<HeldForgetLists> HoldForgetLists(const QString &site, const QStrin
         copy.taken = takenNumber(folder);
         const UsersCopyKind *kind = kindOf(folder);
         if (behindUsers && heldOf(copy, usersFolder, record)) {
+            // A users list cut short, or older than the list the copy holds (the users site
+            // restored from a backup), decides nothing about the copy's users: the site waits for
+            // the users site's own publication.
+            const char *refusal = !users.whole ? "UsuListaIncompleta"
+                                  : !kind && ReadWholeUserList(copyListFile(folder, usersFolder)).serial > users.serial
+                                      ? "UsuSitioUsuariosAnterior"
+                                      : nullptr;
+            if (refusal) {
+                formkit::dialogs().warning(shell::UiText(QString::fromLatin1(refusal))
+                                               .replace(QStringLiteral("xxx"), QDir::toNativeSeparators(usersFolder)));
+                return std::nullopt;
+            }
             if (!kind)
                 copy.loginData = HoldLoginData(folder);
             copy.forgotten = forgottenAtPublication(folder, usersFolder, record, listed);
@@ -759,6 +806,7 @@ void RememberUsersCopies(const QString &site, const QString &usersFolder, const 
         if (!list.list.isEmpty())
             writeAtomically(ForgetListFile(copy, name), list.list);
         ListForgottenUsers(ForgetListFile(copy, name), forgotten);
+        SettleOwnersRecord(copy);
     }
     const QStringList copies = copiesIn(folder, usersFolder, record.keys);
     if (copies.isEmpty())
@@ -853,6 +901,7 @@ QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &use
             } else {
                 ListForgottenUsers(ForgetListFile(copy.folder, siteName(usersFolder)), dropped);
                 replaceUserList(copy.folder, usersFolder);
+                SettleOwnersRecord(copy.folder);
             }
             carryTimeZone(copy.folder, usersFolder);
             writeTaken(copy.folder, lastReleased(record), usersFolder);

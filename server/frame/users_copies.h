@@ -163,6 +163,14 @@ std::optional<HeldForgetLists> HoldForgetLists(const QString &site, const QStrin
 // that cannot be written throws formkit::Error.
 void RememberUsersCopies(const QString &site, const QString &usersFolder, const HeldForgetLists &held);
 
+// Where the owners record of the users site or copy at folder (whose data its login library holds
+// for each login, in its private data folder) is lost (missing while the folder is there, empty,
+// not a record, unreadable), the site refuses every login it cannot tell the owner of: the
+// publication that writes the folder's list settles it, recording the identities of that list,
+// since the publication names its removals itself. A record that reads is left to the site; a
+// list that is not whole settles nothing.
+void SettleOwnersRecord(const QString &folder);
+
 // A copy found in a site of the record.
 struct UsersCopy
 {

@@ -27,6 +27,7 @@
 #include "shell/statement_frame.h"
 
 #include <algorithm>
+#include <optional>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -338,6 +339,8 @@ void WriteIndexAndParams(const formkit::Form &form, const QString &folder, const
     para.append(assign("erroLogin", text(form, "Edit9").trimmed()));
     // Shown in place of the error while a name or an address is locked after failed logins.
     para.append(assign("bloqueoLogin", shell::UiText(QStringLiteral("UsuBloqueoLogin"))));
+    // Shown in place of any page while the site cannot read its users whole.
+    para.append(assign("usuariosLogin", shell::UiText(QStringLiteral("UsuSenUsuarios"))));
     para.append(assign("arquiUsr", initials + QStringLiteral(".php")));
     para.append(assign("arquiPass", initials + QStringLiteral("_slogin.php")));
     para.append(assign("arquiLib", initials + QStringLiteral("_lib.php")));
@@ -349,7 +352,7 @@ void WriteIndexAndParams(const formkit::Form &form, const QString &folder, const
 }
 
 bool WriteUserList(const formkit::Form &form, const QString &folder,
-                   const QList<UserEntry> &published)
+                   const QList<UserEntry> &published, const QString &replaced)
 {
     QStringList lines = includeHeaderLines();
     int n = 0;
@@ -378,6 +381,20 @@ bool WriteUserList(const formkit::Form &form, const QString &folder,
                          QStringLiteral("\";"));
         }
     }
+    // Which publication wrote the list, so that a site never takes an older list for a newer one,
+    // and, last, how many users it holds, so that a list cut short is never taken for a whole one.
+    // The list of an unchanged publication is the one it replaces, byte for byte.
+    static const QRegularExpression serialLine(QStringLiteral(R"re((?m)^\$slogin_serial=([0-9]+);$)re"));
+    const QRegularExpressionMatch held = serialLine.match(replaced);
+    const QString count = QStringLiteral("$slogin_count=") + QString::number(n) + QLatin1Char(';');
+    QString unchanged = replaced;
+    unchanged.remove(serialLine);
+    const bool same = held.hasMatch() && unchanged == (lines + QStringList{QString(), count, QStringLiteral("?>")}).join(QLatin1Char('\n')) + QLatin1Char('\n');
+    lines.append(QStringLiteral("$slogin_serial=") +
+                 (same ? held.captured(1)
+                       : QString::number(std::max(RecordNumberNow(), held.captured(1).toLongLong() + 1))) +
+                 QLatin1Char(';'));
+    lines.append(count);
     lines.append(QStringLiteral("?>"));
     pagekit::WriteLines(folder + SiteInitials(form) + QStringLiteral(".php"), lines);
     return true;
@@ -440,6 +457,33 @@ QList<UserEntry> ParseUserList(const QString &text)
         entries.append(*it);
     }
     return entries;
+}
+
+namespace {
+
+std::optional<qint64> assignedNumber(const QString &text, QLatin1String name)
+{
+    const QRegularExpression line(QStringLiteral(R"re((?m)^[ \t]*\$%1[ \t]*=[ \t]*([0-9]+)[ \t]*;[ \t\r]*$)re")
+                                      .arg(name));
+    const QRegularExpressionMatch m = line.match(text);
+    return m.hasMatch() ? std::optional<qint64>(m.captured(1).toLongLong()) : std::nullopt;
+}
+
+} // namespace
+
+UserList ReadWholeUserList(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(f.readAll());
+    UserList list;
+    list.entries = ParseUserList(text);
+    list.serial = assignedNumber(text, QLatin1String("slogin_serial")).value_or(0);
+    static const QRegularExpression ended(QStringLiteral(R"re((?m)^[ \t]*\?>[ \t\r\n]*\z)re"));
+    const std::optional<qint64> count = assignedNumber(text, QLatin1String("slogin_count"));
+    list.whole = count ? *count == list.entries.size() : !list.entries.isEmpty() && ended.match(text).hasMatch();
+    return list;
 }
 
 QList<UserEntry> ReadUserList(const QString &file)
@@ -832,6 +876,11 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         ours ? ReadUserList(target->shownFolder + QLatin1Char('/') + SiteInitials(form) +
                             QStringLiteral(".php"))
              : QList<UserEntry>();
+    // The new list is numbered after the one it replaces, whatever the clock says.
+    QString replacedList;
+    if (QFile list(target->shownFolder + QLatin1Char('/') + SiteInitials(form) + QStringLiteral(".php"));
+        ours && list.open(QIODevice::ReadOnly))
+        replacedList = QString::fromUtf8(list.readAll());
     const PreviousSettings previous = ours ? ReadPreviousSettings(target->shownFolder, QString()) : PreviousSettings();
     // A user the project holds without an identity yet is the one the replaced list names by her
     // login; another project's users are other people.
@@ -868,8 +917,9 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         if (logins.key == dataKey)
             RestoreLoginData(folder, logins);
         shell::ShowProgress(form, 100);
-        if (!WriteUserList(form, base, heldUsers))
+        if (!WriteUserList(form, base, heldUsers, replacedList))
             throw formkit::Error(shell::UiText(QStringLiteral("SenHashContrasinais")));
+        SettleOwnersRecord(folder);
         shell::ShowProgress(form, 140);
         WriteLoginPage(form, base);
         shell::ShowProgress(form, 170);

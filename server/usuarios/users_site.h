@@ -88,9 +88,12 @@ QString SiteInitials(const formkit::Form &form);
 // records, browser marks and count of dropped logins): the key the site it replaces had.
 void WriteIndexAndParams(const formkit::Form &form, const QString &folder, const QString &dataKey);
 // False, writing nothing, when a password cannot be hashed. A user of published (the list the
-// folder held) whose password is unchanged keeps its hash.
+// folder held) whose password is unchanged keeps its hash. The list ends with the number of the
+// publication that wrote it (after the number of replaced, the text of the list it replaces, and
+// not before the time of writing; replaced's own where nothing else changed) and the number of
+// users it holds.
 bool WriteUserList(const formkit::Form &form, const QString &folder,
-                   const QList<UserEntry> &published = {});
+                   const QList<UserEntry> &published = {}, const QString &replaced = {});
 void WriteLoginPage(const formkit::Form &form, const QString &folder);
 
 // The user list of the users site in usersFolder: the file named after the
@@ -102,6 +105,17 @@ QString UserListFile(const QString &usersFolder);
 // role lines (older sites) take the role from the type; indexes may start
 // anywhere. Lines of other arrays are skipped; a missing file gives none.
 QList<UserEntry> ReadUserList(const QString &file);
+// A user list as a site judges it: its entries, the number of the publication that wrote it (0 in
+// lists written before they were numbered), and whether it holds every user it was written with
+// (as many as its closing count says; a list written before lists were counted, when it parses
+// and ends as written). A list missing, empty or cut short is not whole, and decides nothing.
+struct UserList
+{
+    QList<UserEntry> entries;
+    qint64 serial = 0;
+    bool whole = false;
+};
+UserList ReadWholeUserList(const QString &file);
 QList<UserEntry> ParseUserList(const QString &text);
 void WriteLoginLibrary(const formkit::Form &form, const QString &folder);
 void WriteLoginCss(const formkit::Form &form, const QString &cssFolder);

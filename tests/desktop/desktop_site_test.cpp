@@ -803,6 +803,29 @@ TEST(DesktopForgetting, NoScriptDeletesAnAccountAlone)
     QDir(tree).removeRecursively();
 }
 
+// A users list cut short (an upload over it that stopped, a write that failed) names fewer users
+// than it holds: the desktop's import would drop the others with what they stored, so the
+// publication refuses it and says why, and every user stays.
+TEST_F(DesktopRepublishTest, AUsersListCutShortIsNeverExported)
+{
+    linkClass();
+    const QString root = publish();
+    if (!phpAvailable())
+        GTEST_SKIP() << "php is not installed";
+    ASSERT_EQ(usersOf(root), QStringLiteral("coord luis marta Ana berto carla "));
+    const QString list = out(QStringLiteral("sites/aula/aula.php"));
+    const QByteArray whole = testsupport::readFile(list);
+    ASSERT_TRUE(testsupport::writeFile(list, whole.left(whole.indexOf("$slogin_user[5]"))));
+    const QString index = servertest::readText(root + QStringLiteral("index.php"));
+    publishAgain({});
+    const QString told = shell::UiText(QStringLiteral("UsuListaIncompleta"))
+                             .replace(QStringLiteral("xxx"), QDir::toNativeSeparators(out(QStringLiteral("sites/aula"))));
+    EXPECT_EQ(m_asked.size(), 1);
+    EXPECT_EQ(m_asked.value(0).text, told);
+    EXPECT_EQ(servertest::readText(root + QStringLiteral("index.php")), index);
+    EXPECT_EQ(usersOf(root), QStringLiteral("coord luis marta Ana berto carla "));
+}
+
 TEST_F(DesktopRepublishTest, ADesktopWhoseDataCannotBeReadIsNeverWrittenOver)
 {
     linkClass();

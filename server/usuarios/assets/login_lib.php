@@ -199,12 +199,8 @@ if (!function_exists("fslogin_curdate_string")) {
     function fslogin_log_event($kind, $name, $line)
     {
         $file = fslogin_dropped_file();
-        $handle = $file === "" ? false : @fopen($file, "c+");
-        if ($handle !== false && !flock($handle, LOCK_EX)) {
-            fclose($handle);
-            $handle = false;
-        }
-        $text = $handle === false ? "" : (string)stream_get_contents($handle);
+        $lock = $file === "" ? false : fslogin_lock();
+        $text = $lock === true ? (string)@file_get_contents($file) : "";
         $state = json_decode((string)substr($text, (int)strpos($text, "\n") + 1), true);
         $state = is_array($state) ? $state : [];
         foreach (["names", "logins", "logouts", "written"] as $list) {
@@ -263,16 +259,10 @@ if (!function_exists("fslogin_curdate_string")) {
                 $changed = true;
             }
         }
-        if ($handle !== false && $changed) {
-            rewind($handle);
-            ftruncate($handle, 0);
-            fwrite($handle, "<?php exit; ?>\n" . json_encode($state));
-            fflush($handle);
+        if ($lock === true && $changed) {
+            fslogin_replace($file, "<?php exit; ?>\n" . json_encode($state));
         }
-        if ($handle !== false) {
-            flock($handle, LOCK_UN);
-            fclose($handle);
-        }
+        fslogin_unlock($lock);
     }
 
     // A login or a logout of the listed name $username.
@@ -364,40 +354,93 @@ if (!function_exists("fslogin_curdate_string")) {
         return addcslashes($text, "\\\"\$");
     }
 
-    // A password stored in clear by an older site is replaced by its hash
-    // once it has logged in.
+    // A password stored in clear by an older site is replaced by its hash once it has logged in:
+    // in the list as it stands under the library's lock, and only while that list is whole.
     function fslogin_upgrade_password($n, $clear)
     {
         global $arquiUsr, $slogin_path, $slogin_pass;
         $file = __DIR__ . "/" . $slogin_path . $arquiUsr;
-        $handle = @fopen($file, "c+");
-        if ($handle === false) {
+        $lock = fslogin_lock();
+        if ($lock === false) {
             return;
         }
-        if (flock($handle, LOCK_EX)) {
-            $text = stream_get_contents($handle);
+        $text = (string)@file_get_contents($file);
+        if (fslogin_parse_users($text)["whole"]) {
             $old = "\$slogin_pass[" . $n . "]=\"" . fslogin_php_literal($clear) . "\";";
             $hash = password_hash($clear, PASSWORD_DEFAULT);
-            $new = "\$slogin_pass[" . $n . "]=\"" . fslogin_php_literal($hash) . "\";";
-            $lines = explode("\n", (string)$text);
-            $changed = false;
+            $lines = explode("\n", $text);
             foreach ($lines as $i => $line) {
                 if (rtrim($line, "\r") === $old) {
-                    $lines[$i] = $new;
-                    $changed = true;
+                    $lines[$i] = "\$slogin_pass[" . $n . "]=\"" . fslogin_php_literal($hash) . "\";";
+                    if (fslogin_replace($file, implode("\n", $lines))) {
+                        $slogin_pass[$n] = $hash;
+                    }
                     break;
                 }
             }
-            if ($changed) {
-                rewind($handle);
-                ftruncate($handle, 0);
-                fwrite($handle, implode("\n", $lines));
-                fflush($handle);
-                $slogin_pass[$n] = $hash;
-            }
-            flock($handle, LOCK_UN);
         }
-        fclose($handle);
+        fslogin_unlock($lock);
+    }
+
+    // The one lock of the library's rewrites (the user list, the owners record, the list of users
+    // to forget, the count of dropped logins): every writer reads what it changes under it, so no
+    // writer's line is lost to another's. Taken on a file of its own in the private data folder,
+    // since the files it guards are replaced by renaming, which a lock held on them would not
+    // survive. Nested takes of one request count as one. False when it cannot be taken.
+    function fslogin_lock()
+    {
+        global $slogin_lock_held, $slogin_lock_depth, $slogin_lock_fresh;
+        if (!is_resource($slogin_lock_held ?? null)) {
+            $folder = fslogin_data_folder();
+            // Whether this request is the first ever to write here (see fslogin_owners_check).
+            if (!isset($slogin_lock_fresh)) {
+                $slogin_lock_fresh = $folder !== "" && !is_file($folder . "/writes.lock.php");
+            }
+            $handle = $folder === "" ? false : @fopen($folder . "/writes.lock.php", "c");
+            if ($handle === false) {
+                return false;
+            }
+            if (!flock($handle, LOCK_EX)) {
+                fclose($handle);
+                return false;
+            }
+            $slogin_lock_held = $handle;
+            $slogin_lock_depth = 0;
+        }
+        $slogin_lock_depth++;
+        return true;
+    }
+
+    function fslogin_unlock($lock)
+    {
+        global $slogin_lock_held, $slogin_lock_depth;
+        if ($lock === true && --$slogin_lock_depth === 0) {
+            flock($slogin_lock_held, LOCK_UN);
+            fclose($slogin_lock_held);
+            $slogin_lock_held = null;
+        }
+    }
+
+    // Writes $text as the file $file: beside it under a name no other writer takes, then renamed
+    // over it, so that a reader finds the file whole, as it was or as it is now, never cut by a
+    // write that failed halfway. The new file keeps the old one's modes. False when it cannot.
+    function fslogin_replace($file, $text)
+    {
+        $part = $file . "." . bin2hex(random_bytes(6)) . ".new";
+        $written = @file_put_contents($part, $text);
+        if ($written !== strlen($text)) {
+            @unlink($part);
+            return false;
+        }
+        $modes = @fileperms($file);
+        if ($modes !== false) {
+            @chmod($part, $modes & 0777);
+        }
+        if (!@rename($part, $file)) {
+            @unlink($part);
+            return false;
+        }
+        return true;
     }
 
     function fslogin_end_session()
@@ -501,22 +544,23 @@ if (!function_exists("fslogin_curdate_string")) {
     // rewrote it (for good where it never checks files again), letting a removed user in and
     // refusing a login given to someone else. One line a value, as the editor writes them
     // (`$slogin_user[1]="ana";`, a backslash keeping the character after it); the arrays
-    // numbered as the file numbers them, in its order. Read under a shared lock, since a
-    // password upgraded after a login rewrites the file in place.
+    // numbered as the file numbers them, in its order. Every writer replaces the file whole by
+    // renaming, so a plain read finds it as one writer left it. See fslogin_parse_users for
+    // "whole" and "serial".
     function fslogin_read_users($file)
     {
-        $handle = @fopen($file, "r");
-        $text = "";
-        if ($handle !== false) {
-            flock($handle, LOCK_SH);
-            $text = (string)stream_get_contents($handle);
-            flock($handle, LOCK_UN);
-            fclose($handle);
-        }
-        return fslogin_parse_users($text);
+        return fslogin_parse_users((string)@file_get_contents($file));
     }
 
-    // The lists of a user list's text (see fslogin_read_users).
+    // The lists of a user list's text (see fslogin_read_users), with:
+    //   "whole"   true only when the text holds every user it was written with: as many as its
+    //             closing count ($slogin_count=N;, written after the last user) says, or, in a list
+    //             written before lists were counted, a list of users that ends as the editor ends it
+    //             (with the line that closes its PHP). A list that does not open, is empty, or was cut by a write or an upload
+    //             that stopped halfway is not whole, and decides nothing about anyone.
+    //   "serial"  the number of the publication of the users site that wrote it ($slogin_serial),
+    //             increasing from one publication to the next; 0 in lists written before lists
+    //             were numbered.
     function fslogin_parse_users($text)
     {
         $lists = ["slogin_user" => [], "slogin_pass" => [], "slogin_name" => [], "slogin_curs" => [],
@@ -528,7 +572,50 @@ if (!function_exists("fslogin_curdate_string")) {
                 $lists[$list][(int)$n] = preg_replace('/\\\\(.)/s', '$1', $quoted);
             }
         }
+        $users = count(array_filter($lists["slogin_user"], function ($user) { return (string)$user !== ""; }));
+        $count = preg_match('/^[ \t]*\$slogin_count[ \t]*=[ \t]*([0-9]+)[ \t]*;[ \t\r]*$/m', $text, $counted) === 1
+            ? (int)$counted[1] : null;
+        $ended = preg_match('/^[ \t]*\?>[ \t\r\n]*\z/m', $text) === 1;
+        $lists["whole"] = $count === null ? $users > 0 && $ended : $users === $count;
+        $lists["serial"] = preg_match('/^[ \t]*\$slogin_serial[ \t]*=[ \t]*([0-9]+)[ \t]*;[ \t\r]*$/m', $text, $serial) === 1
+            ? (int)$serial[1] : 0;
         return $lists;
+    }
+
+    // The text of a user list with the entries numbered $entries taken out and its count set to
+    // the users it keeps (an entry of a list counted before keeps the list counted).
+    function fslogin_without_entries($text, $entries)
+    {
+        $kept = array_filter(explode("\n", $text), function ($line) use ($entries) {
+            return preg_match('/^[ \t]*\$slogin_[a-z]+\[([0-9]+)\]/', $line, $entry) !== 1
+                || !in_array((int)$entry[1], $entries, true);
+        });
+        $text = implode("\n", $kept);
+        $users = count(array_filter(fslogin_parse_users($text)["slogin_user"], function ($user) {
+            return (string)$user !== "";
+        }));
+        return preg_replace('/^([ \t]*\$slogin_count[ \t]*=[ \t]*)[0-9]+([ \t]*;)/m', '${1}' . $users . '${2}', $text);
+    }
+
+    // Refuses the request, changing nothing: the site cannot tell who its users are just now (its
+    // list is being written, was cut, or cannot be read; or the record of whose data it holds is
+    // lost for the login asking). 503 with Retry-After, so that a page asking by script knows
+    // to try again later, and the site's sentence that says so.
+    function fslogin_refuse()
+    {
+        global $usuariosLogin;
+        $text = isset($usuariosLogin) && is_string($usuariosLogin) && $usuariosLogin !== ""
+            ? $usuariosLogin
+            : "This site cannot read its users just now (it may be being updated). Nothing has been changed: try again in a few minutes.";
+        if (!headers_sent()) {
+            http_response_code(503);
+            header("Retry-After: 120");
+            header("Content-Type: text/html; charset=utf-8");
+            header("Cache-Control: no-store");
+        }
+        echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>503</title></head><body><p role=\"alert\">"
+            . htmlspecialchars($text, ENT_QUOTES, "UTF-8") . "</p></body></html>\n";
+        exit;
     }
 
     // A copy of the users site (its <initials>_taken.php says so: the release of the users site
@@ -608,8 +695,14 @@ if (!function_exists("fslogin_curdate_string")) {
                 $logins[$login] = true;
             }
         }
-        if (!$declined) {
-            $now = fslogin_read_users($users);
+        // A users site restored from a backup older than the list this copy holds decides nothing
+        // here: its record and list are from before this copy's.
+        global $slogin_serial;
+        $now = fslogin_read_users($users);
+        if ((int)$slogin_serial > $now["serial"]) {
+            return [];
+        }
+        if (!$declined && $now["whole"]) {
             foreach ($now["slogin_user"] as $n => $user) {
                 $identity = (string)($now["slogin_ident"][$n] ?? "");
                 $login = (string)$user;
@@ -621,84 +714,129 @@ if (!function_exists("fslogin_curdate_string")) {
         return array_keys($logins);
     }
 
+    // The owners record of the private data folder $folder as it reads: the login => identity
+    // object after its first line, or null when it is missing, empty, not such an object or cannot
+    // be read. $text: its bytes, false when it cannot be read.
+    function fslogin_owners_of($text)
+    {
+        if (!is_string($text) || $text === "") {
+            return null;
+        }
+        $owners = json_decode((string)substr($text, (int)strpos($text, "\n") + 1), true);
+        if (!is_array($owners)) {
+            return null;
+        }
+        // A login of digits alone comes back as a number key.
+        $record = [];
+        foreach ($owners as $login => $identity) {
+            if (!is_string($identity)) {
+                return null;
+            }
+            $record[(string)$login] = $identity;
+        }
+        return $record;
+    }
+
     // The site knows whose data it holds: its private data folder keeps the identity of every
     // login it listed (owners.php, login => identity, one entry a listed login). Before the site
-    // serves, a login that its list now gives to another identity, or no longer holds, goes onto
-    // its list of users to forget (its stores forget what that login stored before they serve),
-    // and the record takes the list's identities; a login listed without one (a list written
-    // before users had one) is neither compared nor recorded. So a backup restored, a project not
-    // saved or a record lost never hands one user's data to another. Should the list of users to
-    // forget not be written, this request refuses the logins given to someone else.
+    // serves, a login that its list now gives to another identity goes onto its list of users to
+    // forget (its stores forget what that login stored before they serve), and the record takes
+    // the list's identities. Nothing else is a removal: a login the list does not hold, or holds
+    // without an identity (a list written before users had one), keeps its entry, since only the
+    // publication names removals (the copies' update, the users site's releases).
+    // Whoever the site cannot tell the owner of is refused and loses nothing, until a publication
+    // settles it: every login the list gives an identity while the record is missing (for a site
+    // that has kept data before), empty, not a record or cannot be read; a login whose record must
+    // change when it cannot be written; and a login listed without an identity that the record
+    // gives one. A site where no one has logged in yet (nothing stored) starts the record.
+    // The comparison is made under the library's lock with the list as it stands then, so that a
+    // request that read the list before a publication never records the old identity again after
+    // another recorded the new one. Returns the logins refused.
     function fslogin_owners_check()
     {
-        global $slogin_user, $slogin_ident;
+        global $arquiUsr, $slogin_path, $slogin_user, $slogin_ident, $slogin_lock_fresh;
         $folder = fslogin_data_folder();
-        if ($folder === "") {
-            return;
-        }
-        $listed = [];
-        $now = [];
-        foreach ($slogin_user as $n => $user) {
-            $identity = (string)($slogin_ident[$n] ?? "");
-            $listed[(string)$user] = $identity;
-            if ($identity !== "") {
-                $now[(string)$user] = $identity;
-            }
-        }
-        // Every request reads the record, so a shared lock does while it is as the list stands;
-        // only a change takes the exclusive one, and reads it again under it.
-        foreach ([LOCK_SH, LOCK_EX] as $lock) {
-            $handle = @fopen($folder . "/owners.php", "c+");
-            if ($handle === false) {
-                return;
-            }
-            if (!flock($handle, $lock)) {
-                fclose($handle);
-                return;
-            }
-            $text = (string)stream_get_contents($handle);
-            $owners = json_decode((string)substr($text, (int)strpos($text, "\n") + 1), true);
-            $owners = is_array($owners) ? $owners : [];
-            $forgotten = [];
-            foreach ($owners as $login => $identity) {
-                $login = (string)$login;
-                if (!array_key_exists($login, $listed) || ($listed[$login] !== "" && $listed[$login] !== (string)$identity)) {
-                    $forgotten[] = $login;
+        $record = $folder === "" ? "" : $folder . "/owners.php";
+        // Every request reads the record; only a change takes the lock, and reads both again.
+        foreach ([false, true] as $locked) {
+            $lock = $locked ? fslogin_lock() : false;
+            if ($locked) {
+                // A list replaced since this request read it (a publication meanwhile) makes it
+                // wait for the next one, which reads the new list.
+                $now = fslogin_read_users(__DIR__ . "/" . $slogin_path . $arquiUsr);
+                $reread = [];
+                foreach ($now["slogin_user"] as $n => $user) {
+                    $reread[(string)$user] = (string)($now["slogin_ident"][$n] ?? "");
+                }
+                $same = $now["whole"];
+                foreach ($slogin_user as $n => $user) {
+                    $same = $same && ($reread[(string)$user] ?? null) === (string)($slogin_ident[$n] ?? "");
+                }
+                if (!$same) {
+                    fslogin_unlock($lock);
+                    fslogin_refuse();
                 }
             }
-            $current = $forgotten === [] && $owners === $now;
-            if ($current || $lock === LOCK_SH) {
-                flock($handle, LOCK_UN);
-                fclose($handle);
-                if ($current) {
-                    return;
-                }
+            $listed = [];
+            foreach ($slogin_user as $n => $user) {
+                $listed[(string)$user] = (string)($slogin_ident[$n] ?? "");
+            }
+            $text = $record === "" ? false : @file_get_contents($record);
+            $owners = fslogin_owners_of($text);
+            if ($owners === null && !$locked && $record !== "") {
                 continue;
             }
-            $written = $forgotten === [] || fslogin_list_forgotten($forgotten);
-            if ($written) {
-                rewind($handle);
-                ftruncate($handle, 0);
-                fwrite($handle, "<?php exit; ?>\n" . json_encode($now));
-                fflush($handle);
+            // The library never wrote here before this request (no lock file was there, and no
+            // login was ever refused here), so no one has stored anything under a login: the
+            // record may start.
+            $starts = $owners === null && $text === false && $lock === true && $slogin_lock_fresh
+                && !is_dir(plx_login_folder_path($folder));
+            if ($owners === null && !$starts) {
+                // Lost: nothing is compared and nothing recorded.
+                fslogin_unlock($lock);
+                return array_map("strval", array_keys(array_filter($listed, function ($identity) { return $identity !== ""; })));
             }
-            flock($handle, LOCK_UN);
-            fclose($handle);
-            if (!$written) {
-                foreach ($slogin_user as $n => $user) {
-                    if (in_array((string)$user, $forgotten, true)) {
-                        unset($slogin_user[$n]);
+            $owners = $owners ?? [];
+            $forgotten = [];
+            $unsettled = [];
+            $next = $owners;
+            foreach ($listed as $login => $identity) {
+                $held = array_key_exists($login, $owners) ? (string)$owners[$login] : "";
+                if ($identity === "") {
+                    if ($held !== "") {
+                        $unsettled[] = $login;
                     }
+                    continue;
                 }
+                if ($held !== "" && !hash_equals($held, $identity)) {
+                    $forgotten[] = $login;
+                }
+                $next[$login] = $identity;
             }
+            if ($next === $owners && !$starts) {
+                fslogin_unlock($lock);
+                return $unsettled;
+            }
+            if (!$locked) {
+                continue;
+            }
+            $changed = array_keys(array_filter($next, function ($identity, $login) use ($owners) {
+                return ($owners[$login] ?? null) !== $identity;
+            }, ARRAY_FILTER_USE_BOTH));
+            $written = $lock === true && ($forgotten === [] || fslogin_list_forgotten($forgotten))
+                && fslogin_replace($record, "<?php exit; ?>\n" . json_encode($next));
+            fslogin_unlock($lock);
+            return $written ? $unsettled : array_values(array_unique(array_map("strval", array_merge($unsettled, $changed))));
         }
+        return [];
     }
 
     // Forgets, before the copy serves anything, what the users site released since its list was
     // taken (fslogin_released_since), as the copies' update does: those logins are listed in its
     // <initials>_forget.php for its stores to forget, then dropped from its user list. Under the
-    // list's lock, read again, so that a login is listed once; this request refuses them
-    // whatever could be written.
+    // library's lock, with the list read again, so that a login is listed once; the list is
+    // written beside and renamed, its count with it, and only while it is whole. This request
+    // refuses them whatever could be written.
     function fslogin_catch_up()
     {
         global $arquiUsr, $slogin_path, $slogin_user, $slogin_pass, $slogin_name, $slogin_curs, $slogin_grup,
@@ -707,27 +845,19 @@ if (!function_exists("fslogin_curdate_string")) {
         if ($logins === []) {
             return;
         }
-        $handle = @fopen(__DIR__ . "/" . $slogin_path . $arquiUsr, "c+");
-        if ($handle !== false && flock($handle, LOCK_EX)) {
-            $text = (string)stream_get_contents($handle);
-            $held = fslogin_parse_users($text)["slogin_user"];
-            $entries = array_keys(array_filter($held, function ($user) use ($logins) {
+        $file = __DIR__ . "/" . $slogin_path . $arquiUsr;
+        $lock = fslogin_lock();
+        if ($lock === true) {
+            $text = (string)@file_get_contents($file);
+            $read = fslogin_parse_users($text);
+            $entries = array_keys(array_filter($read["slogin_user"], function ($user) use ($logins) {
                 return in_array((string)$user, $logins, true);
             }));
-            if ($entries !== [] && fslogin_list_forgotten(array_values(array_intersect($logins, array_map("strval", $held))))) {
-                $kept = array_filter(explode("\n", $text), function ($line) use ($entries) {
-                    return preg_match('/^[ \t]*\$slogin_[a-z]+\[([0-9]+)\]/', $line, $entry) !== 1
-                        || !in_array((int)$entry[1], $entries, true);
-                });
-                rewind($handle);
-                ftruncate($handle, 0);
-                fwrite($handle, implode("\n", $kept));
-                fflush($handle);
+            if ($read["whole"] && $entries !== []
+                && fslogin_list_forgotten(array_values(array_intersect($logins, array_map("strval", $read["slogin_user"]))))) {
+                fslogin_replace($file, fslogin_without_entries($text, $entries));
             }
-            flock($handle, LOCK_UN);
-        }
-        if ($handle !== false) {
-            fclose($handle);
+            fslogin_unlock($lock);
         }
         foreach ($slogin_user as $n => $user) {
             if (in_array((string)$user, $logins, true)) {
@@ -738,11 +868,16 @@ if (!function_exists("fslogin_curdate_string")) {
     }
 
     // Adds the logins to the copy's numbered list of users to forget, all under one number after
-    // every earlier one's (the update's form: see plx_forget_listed); written beside it and
-    // renamed over it, so that no store reads half of it. False when it cannot be written.
+    // every earlier one's (the update's form: see plx_forget_listed); under the library's lock,
+    // read as it stands then, written beside it and renamed over it, so that no store reads half
+    // of it and no writer's line is lost to another's. False when it cannot be written.
     function fslogin_list_forgotten($logins)
     {
         global $arquiUsr;
+        $lock = fslogin_lock();
+        if ($lock !== true) {
+            return false;
+        }
         $list = __DIR__ . "/" . basename((string)$arquiUsr, ".php") . "_forget.php";
         $lines = @file($list, FILE_IGNORE_NEW_LINES | FILE_SKIP_EMPTY_LINES);
         $lines = is_array($lines) && $lines !== [] ? $lines : ["<?php exit; ?>"];
@@ -754,8 +889,9 @@ if (!function_exists("fslogin_curdate_string")) {
         foreach ($logins as $login) {
             $lines[] = $number . "\t" . $login;
         }
-        $written = @file_put_contents($list . ".new", implode("\n", $lines) . "\n");
-        return $written !== false && @rename($list . ".new", $list);
+        $written = fslogin_replace($list, implode("\n", $lines) . "\n");
+        fslogin_unlock($lock);
+        return $written;
     }
 
     // What a session keeps of the stored password of its user: no hash itself, bound to this site.
@@ -815,9 +951,16 @@ if (!function_exists("fslogin_curdate_string")) {
 
 ["slogin_user" => $slogin_user, "slogin_pass" => $slogin_pass, "slogin_name" => $slogin_name,
  "slogin_curs" => $slogin_curs, "slogin_grup" => $slogin_grup, "slogin_profe" => $slogin_profe,
- "slogin_role" => $slogin_role, "slogin_ident" => $slogin_ident] = fslogin_read_users(__DIR__ . "/" . $slogin_path . $arquiUsr);
+ "slogin_role" => $slogin_role, "slogin_ident" => $slogin_ident, "whole" => $slogin_whole,
+ "serial" => $slogin_serial]
+    = fslogin_read_users(__DIR__ . "/" . $slogin_path . $arquiUsr);
+// A list the site cannot read whole tells nothing about anyone: nothing is served and nothing
+// forgotten until it can.
+if (!$slogin_whole) {
+    fslogin_refuse();
+}
 fslogin_catch_up();
-fslogin_owners_check();
+$slogin_unsettled = fslogin_owners_check();
 
 // Logging out changes the session, so it takes a POST from a page of this server.
 $slogin_logout = isset($_POST["logout"]) && $_POST["logout"] !== "" && fslogin_same_origin();
@@ -837,6 +980,11 @@ if (isset($_SESSION["Username"]) && is_string($_SESSION["Username"])
     && is_string($_SESSION["slogin_mark"] ?? null)
     && hash_equals(fslogin_session_mark($_SESSION["Username"]), $_SESSION["slogin_mark"])) {
     $slogin_Username = substr($_SESSION["Username"], 0, SLOGIN_MAXLEN_USERNAME);
+}
+
+// A login whose owner the site cannot tell is served nothing, and told why.
+if ($slogin_Username !== "" && in_array($slogin_Username, $slogin_unsettled, true)) {
+    fslogin_refuse();
 }
 
 if ($slogin_logout) {
@@ -879,6 +1027,9 @@ if (($slogin_noauthpage != 1 || $slogin_explicit) && $slogin_Username === "") {
     }
     $slogin_entry = fslogin_find_user($slogin_loginname, $slogin_loginpass);
     plx_login_end($slogin_attempt, $slogin_entry > 0);
+    if ($slogin_entry > 0 && in_array($slogin_loginname, $slogin_unsettled, true)) {
+        fslogin_refuse();
+    }
     if ($slogin_entry > 0) {
         if (!fslogin_is_hash(trim((string)$slogin_pass[$slogin_entry]))) {
             fslogin_upgrade_password($slogin_entry, trim((string)$slogin_pass[$slogin_entry]));

@@ -696,6 +696,25 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         addTeacherMarta();
         asked = publishUsers(into, {true});
         expected = 1;
+    } else if (step == QLatin1String("exchangeOverOlder")) {
+        // The file exchange published again from its editor while the users site's folder is an
+        // older backup than the list the exchange's copy holds: it is told so, asked nothing, and
+        // nothing is published.
+        std::unique_ptr<formkit::Form> exchange(server::xarquivos::CreateEditor());
+        const QString aula = into + QStringLiteral("/aula");
+        exchange->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(aula);
+        exchange->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(into);
+        exchange->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("troca"));
+        for (const char *tab : {"Edit9", "Edit10", "Edit11"})
+            exchange->find<QLineEdit>(QLatin1String(tab))->setText(QLatin1String(tab));
+        const QString copyList = servertest::readText(into + QStringLiteral("/troca/aula/aula.php"));
+        testsupport::DialogScript script;
+        server::xarquivos::GeneratePages(*exchange, shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(Ask::Warning), QStringList{text("UsuSitioUsuariosAnterior", QDir::toNativeSeparators(aula))});
+        EXPECT_EQ(script->texts(Ask::Error), QStringList());
+        EXPECT_EQ(servertest::readText(into + QStringLiteral("/troca/aula/aula.php")), copyList);
+        asked = script->texts(Ask::Confirm);
+        expected = 0;
     } else if (step == QLatin1String("twoMore")) {
         // dora and eva added, the copies updated unasked, her project saved.
         openClassProject(into);

@@ -1,5 +1,6 @@
 // What a pupil or teacher does on the class's sites that carry a copy of its users site (the
-// file exchange at /troca, the package at /paquete), as the users copies' tests drive them.
+// file exchange at /troca, the package at /paquete, the comments at /debate, the wall at /mural), as
+// the users copies' tests drive them.
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { Client, isLoginForm, pageToken } from './common.mjs';
@@ -50,4 +51,39 @@ export async function exchangeFiles(client) {
     const listed = async (dir) => ((await ask({ dir: escape(dir) }, 'jqueryFileTree.php')).text.match(/>[^<>]+\.txt</g) || [])
         .map((name) => name.slice(1, -1)).sort();
     return { own: await listed(roots['1']), shared: await listed(roots['0']) };
+}
+
+// A user of the wall, logged in as its page does, with the token its script sends.
+export async function onWall(php, user, password) {
+    const client = new Client(php.origin);
+    await client.login('/mural/php/plexonLogin.php', user, password);
+    client.token = JSON.parse((await client.request('/mural/php/plexonXML.php?action=login')).text).tok;
+    return client;
+}
+export const onTheWall = (client, form) => client.request('/mural/php/plexonXML.php', {
+    form, headers: { Origin: client.origin, 'X-Plexon-Token': client.token } });
+// A comment written by a user of the comments page, logged in as its page does.
+export async function comment(php, user, password, text) {
+    const client = new Client(php.origin);
+    await client.login('/debate/php/plexonLogin.php', user, password);
+    const id = await client.request('/debate/php/plexonAjax.php', {
+        form: { action: 'saveComment', parent: '0', comment: text }, headers: { Origin: php.origin } });
+    assert.match(id.text, /^\d+$/);
+}
+// The comments as a visitor reads them, logged in nowhere.
+export const commentsRead = async (php) => JSON.parse((await new Client(php.origin).request('/debate/php/plexonAjax.php', {
+    form: { action: 'all' } })).text).map((entry) => `${entry.usr}: ${entry.comment}`);
+// A user of the messenger, logged in through its page.
+export async function onMessenger(php, user, password) {
+    const client = new Client(php.origin);
+    assert.equal(isLoginForm((await client.login('/mensaxes/index.php', user, password)).text), false);
+    return client;
+}
+export const messenger = async (client, form) => JSON.parse((await client.request('/mensaxes/php/plexonMessenger.php', {
+    form, headers: { Origin: client.origin } })).text);
+// A user of the timeline, logged in through its entry page (its page asks visitors for none).
+export async function onTimeline(php, user, password) {
+    const client = new Client(php.origin);
+    await client.login('/timeline/historia/php/introDatos.php', user, password);
+    return client;
 }

@@ -160,6 +160,11 @@ export function removeUsers(copy, logins) {
     fs.writeFileSync(list, ['<?php exit; ?>', ...earlier, ...logins.map((login) => `${number}\t${login}`)].join('\n') + '\n');
 }
 
+// A users list's text edited by hand with its closing count set to the users it now holds, as the
+// program writes a list (a list whose count says more is one cut short, which a site refuses).
+export const recounted = (text) => text.replace(/^\$slogin_count=\d+;$/m,
+    () => `$slogin_count=${(text.match(/^\$slogin_user\[\d+\]=/mg) || []).length};`);
+
 // The milliseconds `work` (an async function) takes.
 export async function timed(work) {
     const started = process.hrtime.bigint();

@@ -12,7 +12,7 @@ import { axeViolations } from '../axe.mjs';
 import { Client, assertInert, backgroundPicture, classmateAtEveryTurn, classmateAtSchool, clickAtItsPlace, codeCacheNeverChecks,
          guessesBehindMadeUpNames, hostileTitle, isLoginForm, loginClock, marksTakenAtSchool, newBrowser,
          oddPictureName, onApache, openSitePage, ownerThroughFlood, serveSites, sessionEnded, sharedLoginFile,
-         skipUnless, submitLogin, timed } from './common.mjs';
+         recounted, skipUnless, submitLogin, timed } from './common.mjs';
 
 const skip = skipUnless('chat', 'aula/aula_lib.php',
                         'the users sites have not been published (server_chat_pages_test)');
@@ -131,7 +131,7 @@ test("a user list rewritten on the server counts at once: a removed pupil, a cha
     const rewritten = fs.readFileSync(list, 'utf8')
         .replace(new RegExp(`^\\$slogin_pass\\[${anas}\\]="[^\\n]*";$`, 'm'), () => `$slogin_pass[${anas}]="${hash.replace(/\$/g, '\\$')}";`)
         .replace(new RegExp(`^\\$slogin_[a-z]+\\[${bertos}\\]=[^\\n]*\\n`, 'gm'), '');
-    fs.writeFileSync(`${list}.new`, rewritten);
+    fs.writeFileSync(`${list}.new`, recounted(rewritten));
     fs.renameSync(`${list}.new`, list);
 
     for (const [client, user] of [[ana, 'Ana'], [berto, 'berto']])
@@ -512,7 +512,7 @@ function addPupils(root, count, cost = 10) {
         `$slogin_user[${i + 7}]="${name}";`, `$slogin_pass[${i + 7}]="${hash}";`, `$slogin_name[${i + 7}]="${name}";`,
         `$slogin_curs[${i + 7}]="1A";`, `$slogin_grup[${i + 7}]="";`, `$slogin_profe[${i + 7}]="Marta Souto";`,
         `$slogin_role[${i + 7}]="alu";`].join('\n'));
-    fs.writeFileSync(list, fs.readFileSync(list, 'utf8').replace(/\?>\s*$/, () => `${entries.join('\n')}\n?>\n`));
+    fs.writeFileSync(list, recounted(fs.readFileSync(list, 'utf8').replace(/\?>\s*$/, () => `${entries.join('\n')}\n?>\n`)));
     return pupils;
 }
 

@@ -20,7 +20,8 @@ import { dataFolder, jobs, loggedIn as onRecorder, recording, upload as uploadRe
 import { loggedIn as onForm, store as formStore } from './formulario_site.mjs';
 import { dataFolder as timelineFolder, picture, saveItem } from './timeline_site.mjs';
 import * as poster from './poster_site.mjs';
-import { exchangeFiles, onExchange, personalInfo, saveResult, upload } from './class_sites.mjs';
+import { comment, commentsRead, exchangeFiles, messenger, onExchange, onMessenger, onTheWall, onTimeline, onWall,
+         personalInfo, saveResult, upload } from './class_sites.mjs';
 
 const skip = skipUnless('usuarios_copies', 'escritorio/index.php',
                         'the class has not been published (server_usuarios_copies_pages_test)') || noRepublisher;
@@ -80,40 +81,6 @@ const publishAgain = (root, answer, step = '') =>
     republish('UsersCopiesPagesTest.PublishesTheUsersSiteAgain', root,
               { env: { PLEXON_REPUBLISH_ANSWER: answer, PLEXON_REPUBLISH_STEP: step }, served: root });
 
-// A user of the wall, logged in as its page does, with the token its script sends.
-async function onWall(php, user, password) {
-    const client = new Client(php.origin);
-    await client.login('/mural/php/plexonLogin.php', user, password);
-    client.token = JSON.parse((await client.request('/mural/php/plexonXML.php?action=login')).text).tok;
-    return client;
-}
-const onTheWall = (client, form) => client.request('/mural/php/plexonXML.php', {
-    form, headers: { Origin: client.origin, 'X-Plexon-Token': client.token } });
-// A comment written by a user of the comments page, logged in as its page does.
-async function comment(php, user, password, text) {
-    const client = new Client(php.origin);
-    await client.login('/debate/php/plexonLogin.php', user, password);
-    const id = await client.request('/debate/php/plexonAjax.php', {
-        form: { action: 'saveComment', parent: '0', comment: text }, headers: { Origin: php.origin } });
-    assert.match(id.text, /^\d+$/);
-}
-// The comments as a visitor reads them, logged in nowhere.
-const commentsRead = async (php) => JSON.parse((await new Client(php.origin).request('/debate/php/plexonAjax.php', {
-    form: { action: 'all' } })).text).map((entry) => `${entry.usr}: ${entry.comment}`);
-// A user of the messenger, logged in through its page.
-async function onMessenger(php, user, password) {
-    const client = new Client(php.origin);
-    assert.equal(isLoginForm((await client.login('/mensaxes/index.php', user, password)).text), false);
-    return client;
-}
-const messenger = async (client, form) => JSON.parse((await client.request('/mensaxes/php/plexonMessenger.php', {
-    form, headers: { Origin: client.origin } })).text);
-// A user of the timeline, logged in through its entry page (its page asks visitors for none).
-async function onTimeline(php, user, password) {
-    const client = new Client(php.origin);
-    await client.login('/timeline/historia/php/introDatos.php', user, password);
-    return client;
-}
 // Every file below folder, by its path there.
 const filesBelow = (folder) => fs.readdirSync(folder, { recursive: true })
     .filter((file) => fs.statSync(path.join(folder, file)).isFile());

@@ -4,7 +4,10 @@
 // logs in to the users site and to each of them, a removed one nowhere; a file exchange and a
 // package restored from a backup taken before two pupils were removed refuse both and show
 // nothing of theirs, and their classmates still log in and find what they stored; so does a file
-// exchange whose update was declined, once it has taken the list from its own editor.
+// exchange whose update was declined, once it has taken the list from its own editor; and the users
+// site's folder alone restored from a backup older than the copies' lists takes nothing from the
+// login's new holder in any copy, lets its earlier holder in nowhere, and a site published again
+// over it is told so instead of being asked to delete anything.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -13,7 +16,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { Client, codeCacheNeverChecks, isLoginForm, noRepublisher, onApache, republish, serveSites,
          skipUnless } from './common.mjs';
-import { onExchange, personalInfo, saveResult, upload } from './class_sites.mjs';
+import { exchangeFiles, onExchange, personalInfo, saveResult, upload } from './class_sites.mjs';
 
 const skip = skipUnless('usuarios_copies', 'escritorio/index.php',
                         'the class has not been published (server_usuarios_copies_pages_test)') || noRepublisher;
@@ -199,18 +202,19 @@ test('a file exchange restored from before a removal, after the users site was d
     assert.deepEqual(php.problems(), []);
 });
 
-// The site knows whose data it holds: a login its list gives to another identity, or no longer
-// holds, has its data forgotten before the site serves anyone; a list written before users had
+// The site knows whose data it holds: a login its list gives to another identity has its data
+// forgotten before the site serves anyone; a login a list no longer holds is no removal (only the
+// publication names removals: here its count says it was cut), and a list written before users had
 // identities changes nothing.
-test('a file exchange forgets what a login stored once its list gives the login to someone else or drops it, and an ' +
-     'older list without identities changes nothing', { skip }, async () => {
+test('a file exchange forgets what a login stored once its list gives the login to someone else, and a login ' +
+     'dropped from it or an older list without identities changes nothing', { skip }, async () => {
     const cases = [
         { what: 'given to another identity', list: (text) => text.replace(/^(\$slogin_ident\[(\d+)\]=")[0-9a-f]{32}(";)$/mg,
             (line, head, n, tail) => (text.includes(`$slogin_user[${n}]="carla";`) ? `${head}${'b'.repeat(32)}${tail}` : line)),
           kept: false },
         { what: 'no longer listed', list: (text) => { const n = text.match(/^\$slogin_user\[(\d+)\]="carla";$/m)[1];
             return text.split('\n').filter((line) => !line.startsWith('$slogin_') || !line.includes(`[${n}]=`)).join('\n'); },
-          kept: false },
+          kept: true },
         { what: 'an older list without identities', list: (text) => text.replace(/^\$slogin_ident\[\d+\]=".*";\n/mg, ''), kept: true },
     ];
     for (const { what, list, kept } of cases) {
@@ -224,10 +228,64 @@ test('a file exchange forgets what a login stored once its list gives the login 
         const changed = list(fs.readFileSync(copy, 'utf8'));
         assert.notEqual(changed, fs.readFileSync(copy, 'utf8'), what);
         fs.writeFileSync(copy, changed);
-        // A visitor of the exchange's page: the site checks before it serves.
-        await onExchange(php, 'Ana', 'an4pass');
+        // A visitor of the exchange's page and a pupil logging in: the site checks before it serves.
+        await new Client(php.origin).request('/troca/index.php');
+        await new Client(php.origin).login('/troca/index.php', 'Ana', 'an4pass');
         assert.equal(stored('carla').length, kept ? 1 : 0, what);
         assert.equal(stored('Ana').length, 1, `${what}: Ana's file`);
         assert.deepEqual(php.problems(), [], what);
     }
+});
+
+test('the users site\'s folder restored from a backup older than the copies\' lists decides nothing: the new holder ' +
+     'of a login keeps what she stored, the login\'s earlier holder stays out, and a site published again is told', { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
+    const backup = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-backup-'));
+    fs.cpSync(path.join(root, 'aula'), path.join(backup, 'aula'), { recursive: true, preserveTimestamps: true });
+    // Carla removed and her login given to Carlos, the copies updated and what she stored deleted.
+    publishAgain(path.resolve(root), 'givenAgainSaved');
+    const carlos = await onExchange(php, 'carla', 'c4rlos');
+    await upload(carlos, 'diario-carlos.txt', 'de Carlos', '1');
+    await saveResult(php, 'carla', 'c4rlos');
+    // The users site's folder alone put back from the backup, as a host's restore writes it.
+    fs.rmSync(path.join(root, 'aula'), { recursive: true, force: true });
+    fs.cpSync(path.join(backup, 'aula'), path.join(root, 'aula'), { recursive: true, preserveTimestamps: true });
+    if (onApache && process.getuid() === 0) {
+        const { uid, gid } = fs.statSync(root);
+        execFileSync('chown', ['-R', `${uid}:${gid}`, path.join(root, 'aula')]);
+    }
+    // Asked before any publication, the copies go on with their own, newer, lists.
+    assert.deepEqual(await logsIn(php, 'carla', 'c4rla', [exchange, pack]), everywhere(false, [exchange, pack]), 'carla');
+    assert.deepEqual(await logsIn(php, 'carla', 'c4rlos', [exchange, pack]), everywhere(true, [exchange, pack]), 'Carlos');
+    const work = path.join(root, 'troca', 'plexonWorkFiles');
+    assert.ok(filesBelow(work).some((file) => file.endsWith('diario-carlos.txt')), filesBelow(work).join(' '));
+    assert.deepEqual(await results(php, 'carla', 'c4rlos'), ['ok']);
+    // Published again from its editor over the older users site, the exchange is told so and
+    // nothing is asked or published.
+    republish('UsersCopiesPagesTest.PublishesTheUsersSiteAgain', path.resolve(root),
+              { env: { PLEXON_REPUBLISH_STEP: 'exchangeOverOlder' }, served: root });
+    assert.ok(filesBelow(work).some((file) => file.endsWith('diario-carlos.txt')));
+    fs.rmSync(backup, { recursive: true, force: true });
+    assert.deepEqual(php.problems(), []);
+});
+
+// A record of whose data a copy holds, lost, leaves its logins refused until a publication settles
+// it: the users site published with carla's login given to Carlos, the copies updated, records
+// them anew, so Carlos starts empty and Ana finds all she stored.
+test('a publication settles the lost records of whose data the copies hold', { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
+    for (const [user, password] of [['Ana', 'an4pass'], ['carla', 'c4rla']]) {
+        const client = await onExchange(php, user, password);
+        await upload(client, `diario-${user}.txt`, `de ${user}`, '1');
+    }
+    const records = fs.readdirSync(root, { recursive: true }).filter((file) => /(^|\/)slogin_[0-9a-f]{32}\/owners\.php$/.test(file));
+    assert.ok(records.some((file) => file.startsWith('troca/')), records.join(' '));
+    for (const file of records) fs.rmSync(path.join(root, file));
+    assert.equal((await new Client(php.origin).login(exchange, 'Ana', 'an4pass')).status, 503, 'refused meanwhile');
+    publishAgain(path.resolve(root), 'givenAgainSaved');
+    const ana = await onExchange(php, 'Ana', 'an4pass');
+    assert.deepEqual((await exchangeFiles(ana)).own, ['diario-Ana.txt']);
+    const carlos = await onExchange(php, 'carla', 'c4rlos');
+    assert.deepEqual((await exchangeFiles(carlos)).own, []);
+    assert.deepEqual(php.problems(), []);
 });
