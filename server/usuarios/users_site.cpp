@@ -27,6 +27,7 @@
 #include "shell/statement_frame.h"
 
 #include <algorithm>
+#include <functional>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -37,6 +38,7 @@
 #include <QLibrary>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QVariantMap>
 #include <utility>
 #include <vector>
 
@@ -274,25 +276,109 @@ QList<UserEntry> UserEntries(const formkit::Form &form)
     return entries;
 }
 
-void GiveUserIdentities(formkit::Form &form, const QList<UserEntry> &published)
+namespace {
+
+constexpr char IdentitySeed[] = "plexonIdentitySeed";
+constexpr char IdentitiesNotInFile[] = "plexonIdentitiesNotInFile";
+
+// A user's identity where the editor keeps it, with her login.
+struct IdentityCell
 {
-    const auto identityFor = [&](const QString &login) {
-        for (const UserEntry &entry : published)
-            if (entry.login == login && !entry.identity.isEmpty())
-                return entry.identity;
-        return UserIdentity();
-    };
+    QString login;
+    QString identity;
+    std::function<void(const QString &)> set;
+};
+
+QList<IdentityCell> identityCells(formkit::Form &form)
+{
+    QList<IdentityCell> cells;
     auto *coordinator = form.find<QLineEdit>(QString::fromLatin1(CoordinatorIdentityField));
-    if (const QString admin = text(form, "Edit2");
-        coordinator && !admin.isEmpty() && coordinator->text().isEmpty())
-        coordinator->setText(identityFor(admin));
+    if (const QString admin = text(form, "Edit2"); coordinator && !admin.isEmpty())
+        cells.append({admin, coordinator->text(), [coordinator](const QString &value) { coordinator->setText(value); }});
     const std::pair<const char *, int> grids[] = {{"GridProfes", TeacherIdentityColumn},
                                                   {"GridUnions", PupilIdentityColumn}};
     for (const auto &[name, column] : grids)
         if (auto *table = grid(form, name))
             for (int row = 1; row < table->rowCount(); ++row)
-                if (!table->cell(2, row).isEmpty() && table->cell(column, row).isEmpty())
-                    table->setCell(column, row, identityFor(table->cell(2, row)));
+                if (!table->cell(2, row).isEmpty())
+                    cells.append({table->cell(2, row), table->cell(column, row),
+                                  [table, column = column, row](const QString &value) { table->setCell(column, row, value); }});
+    return cells;
+}
+
+// What the identities a project file does not hold are made from: the project's own identity as
+// the file gives it, or else one made from what the file holds of its users site as opened (its
+// name, the coordinator, every teacher's and pupil's row). Never what the program finds on disk,
+// which another opening or another computer may not find.
+QString openedSeed(const formkit::Form &form)
+{
+    if (const QString held = text(form, "chivataProxecto"); !held.isEmpty())
+        return held;
+    QStringList parts{text(form, "Iniciais"), text(form, "Edit1"), text(form, "Edit2"), text(form, "Edit3")};
+    for (const char *name : {"GridProfes", "GridUnions"})
+        if (const auto *table = grid(form, name))
+            for (int row = 1; row < table->rowCount(); ++row) {
+                QStringList cells;
+                for (int column = 0; column < table->colCount(); ++column)
+                    cells << table->cell(column, row);
+                parts << cells.join(QChar(0x1f));
+            }
+    return DerivedIdentity(QStringLiteral("project\n") + parts.join(QChar(0x1e)));
+}
+
+QString seedOf(const formkit::Form &form)
+{
+    const QString opened = form.property(IdentitySeed).toString();
+    return opened.isEmpty() ? text(form, "chivataProxecto") : opened;
+}
+
+QString derivedUserIdentity(const QString &seed, const QString &login)
+{
+    return DerivedIdentity(QStringLiteral("user\n") + seed + QLatin1Char('\n') + login);
+}
+
+// The identities the editor holds that its project file does not (made at opening, or taken from
+// a published list since), by login.
+QVariantMap identitiesNotInFile(const formkit::Form &form)
+{
+    return form.property(IdentitiesNotInFile).toMap();
+}
+
+// A user whose identity the project file does not hold is the one the list a publication replaces
+// (its own site's) gives her login: an earlier publication may have written another identity for
+// her than the one made at this opening.
+void preferPublishedIdentities(formkit::Form &form, const QList<UserEntry> &replaced)
+{
+    QVariantMap notInFile = identitiesNotInFile(form);
+    for (const IdentityCell &cell : identityCells(form)) {
+        if (notInFile.value(cell.login).toString() != cell.identity || cell.identity.isEmpty())
+            continue;
+        for (const UserEntry &entry : replaced)
+            if (entry.login == cell.login && !entry.identity.isEmpty() && entry.identity != cell.identity) {
+                cell.set(entry.identity);
+                notInFile.insert(cell.login, entry.identity);
+            }
+    }
+    form.setProperty(IdentitiesNotInFile, notInFile);
+}
+
+} // namespace
+
+void GiveUserIdentities(formkit::Form &form, const QList<UserEntry> &published)
+{
+    const QString seed = seedOf(form);
+    QVariantMap notInFile = identitiesNotInFile(form);
+    for (const IdentityCell &cell : identityCells(form)) {
+        if (!cell.identity.isEmpty())
+            continue;
+        QString identity = derivedUserIdentity(seed, cell.login);
+        for (const UserEntry &entry : published)
+            if (entry.login == cell.login && !entry.identity.isEmpty())
+                identity = entry.identity;
+        cell.set(identity);
+        notInFile.insert(cell.login, identity);
+    }
+    form.setProperty(IdentitiesNotInFile, notInFile);
 }
 
 void WriteIndexAndParams(const formkit::Form &form, const QString &folder, const QString &dataKey)
@@ -682,9 +768,8 @@ QStringList publicationRecord(const formkit::Form &form)
 
 constexpr char RecordInFile[] = "plexonPublicationRecordInFile";
 
-// A project saved or published by this version has an identity of its own: drawn the first time
-// it is needed when the project has none (it is new, or no site of its own named one at opening),
-// so that a project file without one is one an earlier version saved.
+// A project saved or published by this version has an identity of its own: a new project draws it
+// the first time it is needed (an opened one has its file's, or one made at opening).
 void giveIdentity(formkit::Form &form)
 {
     if (auto *identity = form.find<QLineEdit>(QStringLiteral("chivataProxecto")); identity && identity->text().isEmpty())
@@ -833,9 +918,10 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
                             QStringLiteral(".php"))
              : QList<UserEntry>();
     const PreviousSettings previous = ours ? ReadPreviousSettings(target->shownFolder, QString()) : PreviousSettings();
-    // A user the project holds without an identity yet is the one the replaced list names by her
+    // A user the project file holds without an identity is the one the replaced list names by her
     // login; another project's users are other people.
-    GiveUserIdentities(form, ours ? heldUsers : QList<UserEntry>());
+    preferPublishedIdentities(form, heldUsers);
+    GiveUserIdentities(form, heldUsers);
     const HeldLoginData logins = ours ? HoldLoginData(target->shownFolder) : HeldLoginData();
     const QString para = SiteInitials(form) + QStringLiteral("_para.php");
     static const QRegularExpression keyShape(QStringLiteral("[0-9A-Za-z]{16,128}"));
@@ -938,9 +1024,14 @@ void takeSiteRecord(formkit::Form &form)
 void TakeProjectRecord(formkit::Form &form)
 {
     noteRecordInFile(form);
+    form.setProperty(IdentitiesNotInFile, QVariantMap());
+    const QString seed = openedSeed(form);
+    form.setProperty(IdentitySeed, seed);
     takeSiteRecord(form);
-    // Set by code: a fresh identity of a user never published is lost harmlessly unsaved, and one
-    // the published list gives is given again at the next opening.
+    // Set by code, the project left saved: what the file does not hold is made again alike at the
+    // next opening.
+    if (auto *identity = form.find<QLineEdit>(QStringLiteral("chivataProxecto")); identity && identity->text().isEmpty())
+        identity->setText(seed);
     GiveUserIdentities(form, ownPublishedUsers(form));
 }
 
@@ -950,8 +1041,10 @@ void SaveUsersProject(formkit::Form &form, const QString &saveAs)
     GiveUserIdentities(form, ownPublishedUsers(form));
     const unsigned saves = shell::ProjectSaved.savedCount();
     SaveStatementProject(form, saveAs, QStringLiteral("imaUsu"));
-    if (shell::ProjectSaved.savedCount() != saves)
+    if (shell::ProjectSaved.savedCount() != saves) {
         noteRecordInFile(form);
+        form.setProperty(IdentitiesNotInFile, QVariantMap());
+    }
 }
 
 } // namespace server

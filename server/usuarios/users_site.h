@@ -54,8 +54,9 @@ inline constexpr int PupilIdentityColumn = 7;
 inline constexpr char CoordinatorIdentityField[] = "chivataIdentidade";
 
 // Gives every user of the editor without an identity one: the identity published gives her login
-// (the list of the users site the project publishes over), or else a fresh one. A project saved
-// before users had identities gains them so, the same ones at every opening once it has published.
+// (the list of the users site the project publishes over), or else one made from what the project
+// file holds (never drawn: she is no user the teacher added). A project saved before users had
+// identities gains them so, the same ones at every opening and on every computer.
 void GiveUserIdentities(formkit::Form &form, const QList<UserEntry> &published);
 
 // A bcrypt hash in PHP's password_hash format ("$2y$10$..."); empty when the
@@ -108,9 +109,12 @@ void WriteLoginCss(const formkit::Form &form, const QString &cssFolder);
 
 // Run when a project has been opened. A project saved by a version that gave projects no identity
 // is the project of its own site (the users site of its name in its publish folder) and takes the
-// identity that site's record names; a project without a last publication (saved before its first)
-// takes that folder as its last when the site there is its own. What the project file holds of its
-// publications is noted: a publication that records more marks the project unsaved.
+// identity that site's record names, or else one made from what its file holds, the same at every
+// opening; a project without a last publication (saved before its first) takes that folder as its
+// last when the site there is its own. Its users without an identity take theirs likewise
+// (GiveUserIdentities), and a publication over its own site then prefers the one the list there
+// gives each of them. What the project file holds of its publications is noted: a publication that
+// records more marks the project unsaved.
 void TakeProjectRecord(formkit::Form &form);
 
 // The generate operation ("index" or "publica"); the project save.

@@ -1206,8 +1206,8 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
     // What the project file keeps of its publications: the project's own identity, which the
     // published site's record names (another project's site in the same folder is told apart),
     // the folder it published to last and the logins deleted since (noteRemovedLogin). The
-    // identity starts empty: a project opened without one takes its own site's (TakeProjectRecord),
-    // and the first save or publication of a project that has none draws it.
+    // identity starts empty: a project opened without one takes its own site's or one made from
+    // its file (TakeProjectRecord), and the first save or publication of a new project draws it.
     for (const char *name : {"chivataProxecto", "chivataPublicado", "chivataRetirados"}) {
         auto *hidden = makeEdit(form, name, content);
         hidden->setReadOnly(true);

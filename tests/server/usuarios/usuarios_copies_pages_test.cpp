@@ -554,6 +554,23 @@ TEST_F(UsersCopiesPagesTest, PublishesTheClass)
     publishClass(root);
 }
 
+// Project files an earlier version saved, as their teachers open them in the browser test of
+// older projects (usuarios_older.test.mjs): each into a folder of its own, as aula3.plx.
+TEST_F(UsersCopiesPagesTest, LaysOutTheOlderProjects)
+{
+    const QString root = testsupport::webPagesFolder() + QStringLiteral("server/usuarios_older");
+    QDir(root).removeRecursively();
+    for (const char *project : {"without_identities", "without_project_identity"}) {
+        const QString into = root + QLatin1Char('/') + QLatin1String(project);
+        ASSERT_TRUE(QDir().mkpath(into));
+        ASSERT_TRUE(QFile::copy(testsupport::SourceFolderOf() + QStringLiteral("/older_projects/") + QLatin1String(project) +
+                                    QStringLiteral(".plx"),
+                                into + QStringLiteral("/aula3.plx")));
+        QFile::setPermissions(into + QStringLiteral("/aula3.plx"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                       QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
+}
+
 // Run by the browser test of publishing the users site again, which names the served copy
 // (PLEXON_REPUBLISH_INTO) and the answer (PLEXON_REPUBLISH_ANSWER).
 TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
@@ -689,6 +706,36 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         openClassProject(into);
         asked = publishUsers(into, {});
         expected = 0;
+    } else if (step == QLatin1String("olderFirst")) {
+        // A project of an earlier version (aula3.plx, naming no publish folder) opened, its users
+        // site published where the teacher chooses and its file exchange behind it; the program
+        // then ends with the project not saved.
+        const QByteArray file = testsupport::readFile(into + QStringLiteral("/aula3.plx"));
+        openClassProject(into, QStringLiteral("aula3.plx"));
+        asked = publishUsers(into, {});
+        expected = 0;
+        publishExchange(into + QStringLiteral("/aula3"), into);
+        EXPECT_EQ(testsupport::readFile(into + QStringLiteral("/aula3.plx")), file);
+    } else if (step == QLatin1String("olderUnchanged")) {
+        // The same file opened by a fresh program and published unchanged: the site is its own
+        // and its users the same people, so only the folder's question is asked.
+        openClassProject(into, QStringLiteral("aula3.plx"));
+        asked = publishUsers(into, {true});
+        expected = 1;
+        EXPECT_EQ(asked, QStringList{testsupport::ReplacingQuestion(into + QStringLiteral("/aula3"), false)});
+    } else if (step == QLatin1String("olderRemoved")) {
+        // Then clara removed and the project saved before the publication: she alone is named.
+        openClassProject(into, QStringLiteral("aula3.plx"));
+        removePupil(QStringLiteral("clara"));
+        choose("Gardar");
+        asked = publishUsers(into, {true, true, true});
+        expected = 3;
+        const QString clara = QStringLiteral("Clara Rios (clara)");
+        EXPECT_EQ(asked, (QStringList{testsupport::ReplacingQuestion(into + QStringLiteral("/aula3"), false),
+                                      text("UsuCopiasActualizarSen", QDir::toNativeSeparators(into + QStringLiteral("/troca"))) +
+                                          QLatin1Char(' ') + text("UsuCopiasSenAcceso", clara) + QLatin1Char(' ') +
+                                          text("UsuCopiasEsquecen"),
+                                      text("UsuCopiasBorrarDatos", clara)}));
     } else if (step == QLatin1String("teacherAdded")) {
         // A fresh program opens her project, a teacher is added in the editor and the users site
         // published: "replace?" answered yes, and that is the publication's one question.
@@ -969,7 +1016,9 @@ TEST_F(UsersCopiesPagesTest, AProjectOfAnEarlierVersionIsTheProjectOfItsOwnSite)
 
     asSavedByAnEarlierVersion(into, outside(QStringLiteral("outra")));
     openClassProject(into);
-    EXPECT_EQ(editor().find<QLineEdit>(QStringLiteral("chivataProxecto"))->text(), QString());
+    const QString made = editor().find<QLineEdit>(QStringLiteral("chivataProxecto"))->text();
+    EXPECT_FALSE(made.isEmpty());
+    EXPECT_NE(made, identity);
     EXPECT_EQ(publishUsers(into, {false}), QStringList{text("UsuOutroProxecto", QDir::toNativeSeparators(aula))});
     EXPECT_EQ(server::ReadUsersCopiesRecord(aula).project, identity);
 }
@@ -1102,5 +1151,6 @@ TEST_F(UsersCopiesPagesTest, ASiteRestoredBehindIsTheOneNamedWithWhoLosesAccessA
     EXPECT_EQ(testsupport::readFile(troca + QStringLiteral("/aula/aula.php")), testsupport::readFile(aula + QStringLiteral("/aula.php")));
     EXPECT_EQ(publishUsers(into, {true}), QStringList{testsupport::ReplacingQuestion(aula, false)});
 }
+
 
 } // namespace
