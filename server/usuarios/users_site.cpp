@@ -1,5 +1,6 @@
 #include "users_site.h"
 
+#include "formkit/bytes.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -177,6 +179,22 @@ bool systemHashMatches(const QString &password, const QString &hash)
     const char *again = crypt(password.toUtf8().constData(), setting.constData(), data.data(),
                               static_cast<int>(data.size()));
     return again && QByteArray(again) == setting;
+}
+
+// The user list written beside and renamed over the one there: a site's copies read it before
+// they serve, and must never read half of it.
+void writeListLines(const QString &path, const QStringList &lines)
+{
+    if (!formkit::writeLines(path, lines))
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + path);
+}
+
+QByteArray linesBytes(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + '\n';
+    return bytes;
 }
 
 } // namespace
@@ -381,7 +399,8 @@ void GiveUserIdentities(formkit::Form &form, const QList<UserEntry> &published)
     form.setProperty(IdentitiesNotInFile, notInFile);
 }
 
-void WriteIndexAndParams(const formkit::Form &form, const QString &folder, const QString &dataKey)
+void WriteIndexAndParams(const formkit::Form &form, const QString &folder, const QString &dataKey,
+                         const QString &siteKey)
 {
     const QString initials = SiteInitials(form);
     QStringList index = headerLines();
@@ -428,14 +447,13 @@ void WriteIndexAndParams(const formkit::Form &form, const QString &folder, const
     para.append(assign("arquiPass", initials + QStringLiteral("_slogin.php")));
     para.append(assign("arquiLib", initials + QStringLiteral("_lib.php")));
     // Binds a session to this users site (and its copies in the pages).
-    para.append(assign("slogin_sitekey", SessionKey()));
+    para.append(assign("slogin_sitekey", siteKey.isEmpty() ? SessionKey() : siteKey));
     para.append(assign("slogin_datakey", dataKey));
     para.append(QStringLiteral("?>"));
     pagekit::WriteLines(folder + SiteInitials(form) + QStringLiteral("_para.php"), para);
 }
 
-bool WriteUserList(const formkit::Form &form, const QString &folder,
-                   const QList<UserEntry> &published)
+std::optional<QStringList> UserListLines(const formkit::Form &form, const QList<UserEntry> &published)
 {
     QStringList lines = includeHeaderLines();
     int n = 0;
@@ -449,7 +467,7 @@ bool WriteUserList(const formkit::Form &form, const QString &folder,
         });
         const QString hash = held != published.cend() ? held->password : PasswordHash(entry.password);
         if (hash.isEmpty())
-            return false;
+            return std::nullopt;
         // Six lines that other programs read as a block, then the role and the identity.
         const std::pair<const char *, QString> values[] = {
             {"slogin_user", entry.login}, {"slogin_pass", hash},
@@ -465,7 +483,16 @@ bool WriteUserList(const formkit::Form &form, const QString &folder,
         }
     }
     lines.append(QStringLiteral("?>"));
-    pagekit::WriteLines(folder + SiteInitials(form) + QStringLiteral(".php"), lines);
+    return lines;
+}
+
+bool WriteUserList(const formkit::Form &form, const QString &folder,
+                   const QList<UserEntry> &published)
+{
+    const std::optional<QStringList> lines = UserListLines(form, published);
+    if (!lines)
+        return false;
+    writeListLines(folder + SiteInitials(form) + QStringLiteral(".php"), *lines);
     return true;
 }
 
@@ -555,17 +582,20 @@ void WriteLoginPage(const formkit::Form &form, const QString &folder)
                         pagekit::TextLines(page));
 }
 
-void WriteLoginLibrary(const formkit::Form &form, const QString &folder)
+QString LoginLibraryText(const formkit::Form &form)
 {
-    const QString initials = SiteInitials(form);
-    const QString library = pagekit::FillTemplate(
+    return pagekit::FillTemplate(
         QStringLiteral(":/server/usuarios/login_lib.php"),
-        {{QStringLiteral("PARA_FILE"), PhpString(initials + QStringLiteral("_para.php"))},
+        {{QStringLiteral("PARA_FILE"), PhpString(SiteInitials(form) + QStringLiteral("_para.php"))},
          {QStringLiteral("SESSION_START"), SessionStartStatements()},
          {QStringLiteral("LOGIN_CHECKS"), LoginChecksPhp()},
          {QStringLiteral("TIME_ZONE"), TimeZoneLiteral()}});
-    pagekit::WriteLines(folder + initials + QStringLiteral("_lib.php"),
-                        pagekit::TextLines(library));
+}
+
+void WriteLoginLibrary(const formkit::Form &form, const QString &folder)
+{
+    pagekit::WriteLines(folder + SiteInitials(form) + QStringLiteral("_lib.php"),
+                        pagekit::TextLines(LoginLibraryText(form)));
 }
 
 void WriteLoginCss(const formkit::Form &form, const QString &cssFolder)
@@ -932,6 +962,33 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         return;
     const QString folder = target->shownFolder;
     const QString base = folder + QLatin1Char('/');
+    const bool toFolder = asked == shell::PublishMode::Folder;
+    // The site as this publication leaves it, made before anything of it is written: every
+    // question is asked of it, so that a pupil meets its new list and record only once the
+    // teacher has given her last answer.
+    const QString siteKey = SessionKey();
+    const std::optional<QStringList> list = UserListLines(form, heldUsers);
+    if (!list) {
+        pagekit::ShowProgressPanel(form, false);
+        throw formkit::Error(shell::UiText(QStringLiteral("SenHashContrasinais")));
+    }
+    // Where the project published last: the sites made with a copy of that one follow only when told.
+    auto *published = form.find<QLineEdit>(QStringLiteral("chivataPublicado"));
+    const QString earlier = published ? published->text() : QString();
+    auto *removed = form.find<QLineEdit>(QStringLiteral("chivataRetirados"));
+    UsersSiteToBe site{folder, siteKey, linesBytes(*list), {}, LoginLibraryText(form)};
+    UsersCopiesAnswers answers;
+    if (toFolder) {
+        const QList<UsersCopiesRecord::Released> released =
+            releasedLogins(heldUsers, UserEntries(form),
+                           removed ? removed->text().split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList());
+        // What the folder's record lacks of the one the project kept (the folder deleted, or
+        // restored from before a site was published) comes back from the sites themselves.
+        TakeUsersCopiesList(copies, text(form, "chivataCopias"), folder, project);
+        site.record = KeptUsersCopiesRecord(folder, copies, siteKey, project, released, earlier);
+        // Every question of the publication comes before it writes, and before it says it is done.
+        answers = AskAboutUsersCopies(site, earlier, project);
+    }
     if (!QDir().mkpath(base + QStringLiteral("css/fonts"))) {
         pagekit::ShowProgressPanel(form, false);
         throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
@@ -950,12 +1007,15 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
                                text(form, "FonteItems")});
         WriteLoginCss(form, base + QStringLiteral("css/"));
         shell::ShowProgress(form, 60);
-        WriteIndexAndParams(form, base, dataKey);
+        WriteIndexAndParams(form, base, dataKey, siteKey);
         if (logins.key == dataKey)
             RestoreLoginData(folder, logins);
         shell::ShowProgress(form, 100);
-        if (!WriteUserList(form, base, heldUsers))
-            throw formkit::Error(shell::UiText(QStringLiteral("SenHashContrasinais")));
+        // The record before the list: a copy that reads the new list finds what the teacher
+        // answered of its update (a no keeps whom it lists).
+        if (toFolder && WriteUsersCopiesRecord(folder, site.record) && removed)
+            removed->clear();
+        writeListLines(base + SiteInitials(form) + QStringLiteral(".php"), *list);
         shell::ShowProgress(form, 140);
         WriteLoginPage(form, base);
         shell::ShowProgress(form, 170);
@@ -973,28 +1033,13 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         pagekit::ShowProgressPanel(form, false);
         throw;
     }
-    if (asked != shell::PublishMode::Folder) {
+    if (!toFolder) {
         FinishPageGeneration(form, asked, PageFolder{target->outputFolder, target->pageName});
         return;
     }
-    // Where the project published last: the sites made with a copy of that one follow only when told.
-    auto *published = form.find<QLineEdit>(QStringLiteral("chivataPublicado"));
-    const QString earlier = published ? published->text() : QString();
-    auto *removed = form.find<QLineEdit>(QStringLiteral("chivataRetirados"));
-    const QList<UsersCopiesRecord::Released> released =
-        releasedLogins(heldUsers, UserEntries(form),
-                       removed ? removed->text().split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList());
-    // What the folder's record lacks of the one the project kept (the folder deleted, or restored
-    // from before a site was published) comes back from the sites themselves.
-    TakeUsersCopiesList(copies, text(form, "chivataCopias"), folder, project);
-    if (KeepUsersCopiesRecord(folder, copies, project, released, earlier) && removed)
-        removed->clear();
     if (published)
         published->setText(QDir::cleanPath(folder));
-    // Every question of the publication comes before it says it is done.
-    OfferToUpdateUsersCopies(folder);
-    if (!earlier.isEmpty())
-        OfferToMoveUsersCopies(earlier, folder, project);
+    ApplyUsersCopiesAnswers(folder, answers);
     if (auto *kept = form.find<QLineEdit>(QStringLiteral("chivataCopias")))
         kept->setText(UsersCopiesList(folder));
     markRecordUnsaved(form);

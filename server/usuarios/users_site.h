@@ -15,6 +15,7 @@
 #include "shell/publish_mode.h"
 
 #include <QString>
+#include <optional>
 #include <QStringList>
 
 namespace formkit {
@@ -87,9 +88,13 @@ QString SiteInitials(const formkit::Form &form);
 
 // The writers; folder ends with "/". dataKey names the site's private data folder (its lock
 // records, browser marks and count of dropped logins): the key the site it replaces had.
-void WriteIndexAndParams(const formkit::Form &form, const QString &folder, const QString &dataKey);
-// False, writing nothing, when a password cannot be hashed. A user of published (the list the
-// folder held) whose password is unchanged keeps its hash.
+// siteKey binds sessions to the site (a fresh one when empty).
+void WriteIndexAndParams(const formkit::Form &form, const QString &folder, const QString &dataKey,
+                         const QString &siteKey = {});
+// The lines of the user list; none when a password cannot be hashed. A user of published (the
+// list the folder held) whose password is unchanged keeps its hash.
+std::optional<QStringList> UserListLines(const formkit::Form &form, const QList<UserEntry> &published = {});
+// False, writing nothing, when a password cannot be hashed. Written beside and renamed.
 bool WriteUserList(const formkit::Form &form, const QString &folder,
                    const QList<UserEntry> &published = {});
 void WriteLoginPage(const formkit::Form &form, const QString &folder);
@@ -104,6 +109,8 @@ QString UserListFile(const QString &usersFolder);
 // anywhere. Lines of other arrays are skipped; a missing file gives none.
 QList<UserEntry> ReadUserList(const QString &file);
 QList<UserEntry> ParseUserList(const QString &text);
+// The login library's text, and the writer.
+QString LoginLibraryText(const formkit::Form &form);
 void WriteLoginLibrary(const formkit::Form &form, const QString &folder);
 void WriteLoginCss(const formkit::Form &form, const QString &cssFolder);
 

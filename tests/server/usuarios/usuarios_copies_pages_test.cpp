@@ -54,6 +54,7 @@
 #include "webspace/ewmenu/ewmenu_tracking.h"
 
 #include <QCheckBox>
+#include <QProcess>
 #include <QRadioButton>
 #include <QDirIterator>
 #include <QListWidget>
@@ -706,6 +707,34 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         openClassProject(into);
         asked = publishUsers(into, {});
         expected = 0;
+    } else if (step == QLatin1String("heldOpen")) {
+        // Answered no: Ana and carla removed and carla's login given to Carlos, the project saved
+        // after. Answered yes: that project published again unchanged. Either way the copies'
+        // question is held open while a pupil's pages ask each copy (the command of
+        // PLEXON_REPUBLISH_MEANWHILE, its arguments tab-separated), then answered.
+        openClassProject(into);
+        if (!yes) {
+            removePupil(QStringLiteral("Ana"));
+            removePupil(QStringLiteral("carla"));
+            addPupil(QStringLiteral("Carlos Pino"), QStringLiteral("carla"), QStringLiteral("c4rlos"));
+        }
+        chooseFolder("DirectorioGardar", into);
+        const QStringList meanwhile = qEnvironmentVariable("PLEXON_REPUBLISH_MEANWHILE").split(QLatin1Char('\t'));
+        testsupport::DialogScript script;
+        script->answerYes();
+        script->answerConfirmAfter(yes, [&meanwhile] {
+            EXPECT_EQ(QProcess::execute(meanwhile.value(0), meanwhile.mid(1)), 0) << meanwhile.join(' ').toStdString();
+        });
+        if (yes)
+            script->answerYes();
+        choose("PubAct");
+        EXPECT_EQ(script->texts(Ask::Error), QStringList());
+        asked = script->texts(Ask::Confirm);
+        expected = yes ? 3 : 2;
+        EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), QStringLiteral("Ana Diaz (Ana)"),
+                                                 QStringLiteral("Carla Vidal (carla)")));
+        if (!yes)
+            choose("Gardar");
     } else if (step == QLatin1String("olderFirst")) {
         // A project of an earlier version (aula3.plx, naming no publish folder) opened, its users
         // site published where the teacher chooses and its file exchange behind it; the program
