@@ -849,6 +849,23 @@ QList<UsersCopiesRecord::Released> releasedLogins(const QList<UserEntry> &held,
     return released;
 }
 
+// The users of the list a publication replaces (its own site's) whom the project does not hold,
+// by name and login: an identity none of its users has, under a login not deleted in the editor
+// since the last publication. A list without identities tells none.
+QString usersNotInProject(const formkit::Form &form, const QList<UserEntry> &replaced)
+{
+    QSet<QString> held;
+    for (const UserEntry &entry : UserEntries(form))
+        held.insert(entry.identity);
+    const QStringList removed = text(form, "chivataRetirados").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList unknown;
+    for (const UserEntry &entry : replaced)
+        if (!entry.identity.isEmpty() && !held.contains(entry.identity) && !removed.contains(entry.login))
+            unknown << (entry.name.trimmed().isEmpty() ? entry.login
+                                                       : entry.name.trimmed() + QStringLiteral(" (") + entry.login + QLatin1Char(')'));
+    return unknown.join(QStringLiteral(", "));
+}
+
 // The users site in the folder the project publishes to, under its initials; empty when there is
 // none.
 QString publishedSiteFolder(const formkit::Form &form)
@@ -958,8 +975,21 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
     const QString dataKey = previous.kept(para, QStringLiteral("slogin_datakey"), keyShape, [&] {
         return previous.kept(para, QStringLiteral("slogin_sitekey"), keyShape, [] { return FreshKey(16); });
     });
-    if (!pagekit::ConfirmReplacing(form, asked, *target, options))
+    // Only asked here: the site it replaces serves on until every question is answered.
+    pagekit::TargetOptions asking = options;
+    asking.writeInPlace = false;
+    if (!pagekit::ConfirmReplacing(form, asked, *target, asking))
         return;
+    // Users the site lists whom this project does not hold were listed by a publication from
+    // another copy of it since (or from this one, not saved after): publishing takes them out,
+    // and the teacher is told so before anything changes.
+    if (const QString unknown = usersNotInProject(form, heldUsers);
+        !unknown.isEmpty() &&
+        !formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("UsuOutraCopia"))
+                                                  .replace(QStringLiteral("xxx"), unknown, Qt::CaseInsensitive))) {
+        pagekit::ShowProgressPanel(form, false);
+        return;
+    }
     const QString folder = target->shownFolder;
     const QString base = folder + QLatin1Char('/');
     const bool toFolder = asked == shell::PublishMode::Folder;
@@ -988,6 +1018,12 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         site.record = KeptUsersCopiesRecord(folder, copies, siteKey, project, released, earlier);
         // Every question of the publication comes before it writes, and before it says it is done.
         answers = AskAboutUsersCopies(site, earlier, project);
+    }
+    // Every question answered, the site it replaces goes (what it must keep is held above).
+    if (const QString replaced = QDir::cleanPath(target->activityFolder);
+        QFileInfo::exists(replaced) && !shell::DeleteFolderTree(replaced)) {
+        pagekit::ShowProgressPanel(form, false);
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + folder);
     }
     if (!QDir().mkpath(base + QStringLiteral("css/fonts"))) {
         pagekit::ShowProgressPanel(form, false);

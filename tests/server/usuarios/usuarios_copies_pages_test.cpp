@@ -471,13 +471,15 @@ protected:
     // was published: her project was not saved), gives carla's login to Carlos, publishes the
     // users site over into, updating the copies and deleting what carla stored, and saves her
     // project.
-    QStringList giveCarlasLoginAgain(const QString &into)
+    // With unsaved, the dora that publication listed is not in her project: one more yes, to the
+    // question that says so.
+    QStringList giveCarlasLoginAgain(const QString &into, bool unsaved = false)
     {
         openClassProject(into);
         removePupil(QStringLiteral("carla"));
         addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
         addPupil(QStringLiteral("Carlos Pino"), QStringLiteral("carla"), QStringLiteral("c4rlos"));
-        const QStringList asked = publishUsers(into, {true, true, true});
+        const QStringList asked = unsaved ? publishUsers(into, {true, true, true, true}) : publishUsers(into, {true, true, true});
         choose("Gardar");
         return asked;
     }
@@ -590,11 +592,13 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         // publication that listed her, is someone else to the sites now (and a class desktop that
         // has not imported carla's removal yet still lets her in, named by her login alone: it
         // keeps no list of names).
-        asked = giveCarlasLoginAgain(into);
-        expected = 3;
-        if (step == QLatin1String("relist"))
-            EXPECT_TRUE(asked.value(1).contains(text("UsuCopiasDeNovo", QStringLiteral("Dora Rei (dora)")).chopped(1))) << asked.value(1).toStdString();
-        else
+        const bool unsaved = step == QLatin1String("relist");
+        asked = giveCarlasLoginAgain(into, unsaved);
+        expected = unsaved ? 4 : 3;
+        if (unsaved) {
+            EXPECT_EQ(asked.value(1), text("UsuOutraCopia", QStringLiteral("Dora Rei (dora)")));
+            EXPECT_TRUE(asked.value(2).contains(text("UsuCopiasDeNovo", QStringLiteral("Dora Rei (dora)")).chopped(1))) << asked.value(2).toStdString();
+        } else
             EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), {}, QStringLiteral("Carla Vidal (carla)")));
     } else if (step == QLatin1String("sites")) {
         // Carla removed and her login given to Carlos, the copies updated; then, before any page
@@ -735,6 +739,21 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
                                                  QStringLiteral("Carla Vidal (carla)")));
         if (!yes)
             choose("Gardar");
+    } else if (step == QLatin1String("inesAdded")) {
+        // A second teacher's copy of the project kept beside it (segunda.plx); then ines added to
+        // the project and the users site published, the copies updated unasked.
+        EXPECT_TRUE(QFile::copy(into + QStringLiteral("/aula.plx"), into + QStringLiteral("/segunda.plx")));
+        openClassProject(into);
+        addPupil(QStringLiteral("Ines Vila"), QStringLiteral("ines"), QStringLiteral("1nesvila"));
+        asked = publishUsers(into, {true});
+        expected = 1;
+    } else if (step == QLatin1String("secondCopy")) {
+        // The second teacher's copy published over it: the question naming whom it takes out
+        // answered as PLEXON_REPUBLISH_ANSWER says (and on yes, yes to the copies' questions).
+        openClassProject(into, QStringLiteral("segunda.plx"));
+        asked = yes ? publishUsers(into, {true, true, true, true}) : publishUsers(into, {true, false});
+        expected = yes ? 4 : 2;
+        EXPECT_EQ(asked.value(1), text("UsuOutraCopia", QStringLiteral("Ines Vila (ines)")));
     } else if (step == QLatin1String("olderFirst")) {
         // A project of an earlier version (aula3.plx, naming no publish folder) opened, its users
         // site published where the teacher chooses and its file exchange behind it; the program
@@ -809,8 +828,14 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
     EXPECT_TRUE(servertest::readText(into + QStringLiteral("/aula/aula.php")).contains(QStringLiteral("\"dora\"")));
     EXPECT_TRUE(sitesFiles(into) == before) << "a no changes nothing";
 
-    EXPECT_EQ(publishUsersAgain(into, true),
-              (QStringList{testsupport::ReplacingQuestion(into + QStringLiteral("/aula"), false), question,
+    // Her project was not saved after that publication: the dora it listed is not the one added
+    // again, and the publication says so first.
+    openClassProject(into);
+    removePupil(QStringLiteral("carla"));
+    addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
+    EXPECT_EQ(publishUsers(into, {true, true, true, true}),
+              (QStringList{testsupport::ReplacingQuestion(into + QStringLiteral("/aula"), false),
+                           text("UsuOutraCopia", QStringLiteral("Dora Rei (dora)")), question,
                            text("UsuCopiasBorrarDatos", QStringLiteral("Carla Vidal (carla)"))}));
     const std::map<QString, QByteArray> after = sitesFiles(into);
     const QByteArray list = testsupport::readFile(into + QStringLiteral("/aula/aula.php"));
@@ -1181,5 +1206,36 @@ TEST_F(UsersCopiesPagesTest, ASiteRestoredBehindIsTheOneNamedWithWhoLosesAccessA
     EXPECT_EQ(publishUsers(into, {true}), QStringList{testsupport::ReplacingQuestion(aula, false)});
 }
 
+
+// A second teacher's copy of the project, taken before the first teacher added ines and published:
+// publishing it names whom it takes out of the site as published since from another copy, and a
+// no leaves the site and every copy as they were; a yes takes her out as the copies' questions say.
+TEST_F(UsersCopiesPagesTest, ACopyOfTheProjectOlderThanTheSiteIsToldWhomItTakesOut)
+{
+    const QString into = outside(QStringLiteral("copias"));
+    ASSERT_TRUE(QDir().mkpath(into));
+    publishClass(into);
+    const QString aula = into + QStringLiteral("/aula");
+    ASSERT_TRUE(QFile::copy(into + QStringLiteral("/aula.plx"), into + QStringLiteral("/segunda.plx")));
+    openClassProject(into);
+    addPupil(QStringLiteral("Ines Vila"), QStringLiteral("ines"), QStringLiteral("1nesvila"));
+    EXPECT_EQ(publishUsers(into, {true}), QStringList{testsupport::ReplacingQuestion(aula, false)});
+    const QByteArray list = testsupport::readFile(aula + QStringLiteral("/aula.php"));
+    ASSERT_TRUE(list.contains("\"ines\""));
+    const std::map<QString, QByteArray> before = sitesFiles(into);
+
+    openClassProject(into, QStringLiteral("segunda.plx"));
+    const QString ines = QStringLiteral("Ines Vila (ines)");
+    const QString other = text("UsuOutraCopia", ines);
+    EXPECT_EQ(publishUsers(into, {true, false}), (QStringList{testsupport::ReplacingQuestion(aula, false), other}));
+    EXPECT_EQ(testsupport::readFile(aula + QStringLiteral("/aula.php")), list);
+    EXPECT_TRUE(sitesFiles(into) == before);
+
+    EXPECT_EQ(publishUsers(into, {true, true, true, true}),
+              (QStringList{testsupport::ReplacingQuestion(aula, false), other,
+                           losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), ines),
+                           text("UsuCopiasBorrarDatos", ines)}));
+    EXPECT_FALSE(testsupport::readFile(aula + QStringLiteral("/aula.php")).contains("\"ines\""));
+}
 
 } // namespace

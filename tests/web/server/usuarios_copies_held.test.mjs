@@ -1,6 +1,6 @@
 // The users site published again (usuarios_copies_pages_test's class, served) with its question
-// about the copies held open while Ana's and carla's pages ask the file exchange and the comments
-// page three rounds each: Ana and carla removed and carla's login given to Carlos, answered no,
+// about the copies held open while Ana's and carla's pages ask the users site, the file exchange
+// and the comments page three rounds each: Ana and carla removed and carla's login given to Carlos, answered no,
 // then that project published again and answered yes. While the question is open both pupils
 // meet everything as before; after the no too, and Carlos does not log in there; after the yes
 // neither pupil logs in, nothing of theirs is shown, and Carlos finds nothing of carla's.
@@ -38,12 +38,17 @@ test('while the copies question is open the pupils meet no change, a no leaves e
         await upload(await onExchange(php, user, password), `diario-${user}.txt`, `de ${user}`, '1');
         await comment(php, user, password, `De ${user}`);
     }
-    const asBefore = { Ana: { loggedIn: true, own: ['diario-Ana.txt'] }, carla: { loggedIn: true, own: ['diario-carla.txt'] },
+    const asBefore = { Ana: { loggedIn: true, own: ['diario-Ana.txt'], home: true },
+                       carla: { loggedIn: true, own: ['diario-carla.txt'], home: true },
                        comments: ['Ana: De Ana', 'carla: De carla'] };
     for (const answer of ['no', 'yes']) {
         const met = publishWhileAsked(path.resolve(root), php, answer);
         assert.equal(met.length, 3, answer);
-        met.forEach((round, n) => assert.deepEqual(round, asBefore, `${answer}, round ${n + 1} while asked`));
+        // The users site itself took the new list at the publication answered no (only its copies'
+        // update was declined): asked again, the copies are as before, the users site as then.
+        const home = answer === 'no';
+        const seen = { ...asBefore, Ana: { ...asBefore.Ana, home }, carla: { ...asBefore.carla, home } };
+        met.forEach((round, n) => assert.deepEqual(round, seen, `${answer}, round ${n + 1} while asked`));
         if (answer === 'no') {
             for (const [user, password] of pupils)
                 assert.deepEqual((await exchangeFiles(await onExchange(php, user, password))).own, [`diario-${user}.txt`], user);

@@ -1,6 +1,6 @@
-// What the pupils Ana and carla meet on two of the class's sites (the file exchange at /troca and
-// the comments page at /debate, each with its copy of the users site), as their pages ask: each
-// logged in once, then rounds of requests. Run as a program (node usuarios_rounds.mjs ORIGIN OUT
+// What the pupils Ana and carla meet on the users site (/aula) and two of the class's sites (the
+// file exchange at /troca and the comments page at /debate, each with its copy of the users site),
+// as their pages ask: each logged in once, then rounds of requests. Run as a program (node usuarios_rounds.mjs ORIGIN OUT
 // [ROUNDS]) by the program that publishes the users site while one of its questions is open, it
 // writes the rounds as JSON into the file OUT.
 import fs from 'node:fs';
@@ -24,22 +24,25 @@ export const commentsRead = async (php) => JSON.parse((await new Client(php.orig
     form: { action: 'all' } })).text).map((entry) => `${entry.usr}: ${entry.comment}`);
 
 // Each round: for each pupil, whether her exchange session still serves her and the files it shows
-// her own, then the comments as read.
+// her own, and whether her users site session does; then the comments as read.
 export async function pupilRounds(php, rounds = 3) {
     const clients = [];
     for (const [user, password] of pupils) {
         const client = new Client(php.origin);
         await client.login('/troca/index.php', user, password);
-        clients.push([user, client]);
+        const home = new Client(php.origin);
+        await home.login('/aula/index.php', user, password);
+        clients.push([user, client, home]);
     }
     const seen = [];
     for (let round = 0; round < rounds; ++round) {
         const met = {};
-        for (const [user, client] of clients) {
+        for (const [user, client, home] of clients) {
             const page = await client.request('/troca/index.php');
             const loggedIn = !isLoginForm(page.text);
             if (loggedIn) client.token = pageToken(page.text);
-            met[user] = { loggedIn, own: loggedIn ? (await exchangeFiles(client)).own : [] };
+            met[user] = { loggedIn, own: loggedIn ? (await exchangeFiles(client)).own : [],
+                          home: !isLoginForm((await home.request('/aula/index.php')).text) };
         }
         met.comments = await commentsRead(php);
         seen.push(met);
