@@ -4,6 +4,7 @@
 #include "formkit/services.h"
 #include "pagekit/publish_target.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -78,6 +79,11 @@ QString ProjectIdentity()
 QString UserIdentity()
 {
     return RandomToken();
+}
+
+QString DerivedIdentity(const QString &content)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(content.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
 }
 
 qint64 RecordNumberNow()

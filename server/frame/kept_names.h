@@ -51,6 +51,10 @@ QString ProjectIdentity();
 // adds her and kept in the project and in every published list: a login given to someone new is
 // another person to every site.
 QString UserIdentity();
+// The identity of something a project file holds without one (a project saved before projects had
+// their own, a user saved before users had theirs), made from what the file holds of it: the same
+// at every opening and on every computer, and another for other content. The shape of those drawn.
+QString DerivedIdentity(const QString &content);
 // The clock's milliseconds since 1970, which number records in the order they were made.
 qint64 RecordNumberNow();
 // The time of a publication (the program's clock), for what is named or dated after it: a

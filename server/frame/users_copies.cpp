@@ -216,12 +216,17 @@ QRegularExpressionMatch zoneSet(const QString &library)
     return zone.match(library);
 }
 
-// Whether a copy's login library sets another time zone than the users site's.
-bool zoneDiffers(const QString &copy, const QString &usersFolder)
+// Whether a copy's login library sets another time zone than the users site's library does.
+bool zoneDiffers(const QString &copy, const QString &usersFolder, const QString &library)
 {
-    const QString set = zoneSet(libraryText(usersFolder, usersFolder)).captured(0);
+    const QString set = zoneSet(library).captured(0);
     const QRegularExpressionMatch held = zoneSet(libraryText(copy, usersFolder));
     return !set.isEmpty() && held.hasMatch() && held.captured(0) != set;
+}
+
+bool zoneDiffers(const QString &copy, const QString &usersFolder)
+{
+    return zoneDiffers(copy, usersFolder, libraryText(usersFolder, usersFolder));
 }
 
 // The time zone the users site's login library sets, carried into the copy's: the zone of the
@@ -536,15 +541,13 @@ bool WriteUsersCopiesRecord(const QString &usersFolder, const UsersCopiesRecord 
     return formkit::writeLines(UsersCopiesFile(usersFolder), lines);
 }
 
-bool KeepUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record, const QString &project,
-                           const QList<UsersCopiesRecord::Released> &released, const QString &earlier)
+UsersCopiesRecord KeptUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record, const QString &siteKey,
+                                        const QString &project, const QList<UsersCopiesRecord::Released> &released,
+                                        const QString &earlier)
 {
-    const QString key = UsersSiteKey(usersFolder);
-    if (key.isEmpty())
-        return false;
     record.project = project;
-    if (!record.keys.contains(fingerprint(key)))
-        record.keys << fingerprint(key);
+    if (!siteKey.isEmpty() && !record.keys.contains(fingerprint(siteKey)))
+        record.keys << fingerprint(siteKey);
     if (!earlier.isEmpty() && cleanFolder(earlier) != cleanFolder(usersFolder)) {
         const UsersCopiesRecord before = ReadUsersCopiesRecord(earlier);
         if (!project.isEmpty() && before.project == project)
@@ -560,7 +563,7 @@ bool KeepUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record,
     for (const UsersCopiesRecord::Released &entry : released)
         if (!entry.login.isEmpty())
             record.released.append({number, entry.login, entry.identity});
-    return WriteUsersCopiesRecord(usersFolder, record);
+    return record;
 }
 
 namespace {
@@ -835,9 +838,13 @@ void RememberUsersCopies(const QString &site, const QString &usersFolder, const 
                              UsersCopiesFile(usersFolder));
 }
 
-QList<UsersCopy> FoundUsersCopies(const QString &usersFolder)
+namespace {
+
+// The copies in the sites of record (of the users site at usersFolder, whose own key is ownKey);
+// record keeps only the sites still there holding a copy, the keys a copy holds (and the own one)
+// and the declined copies still found.
+QList<UsersCopy> foundCopies(const QString &usersFolder, UsersCopiesRecord &record, const QString &ownKey)
 {
-    const UsersCopiesRecord record = ReadUsersCopiesRecord(usersFolder);
     UsersCopiesRecord kept;
     kept.project = record.project;
     kept.released = record.released;
@@ -860,13 +867,23 @@ QList<UsersCopy> FoundUsersCopies(const QString &usersFolder)
             tokens.insert(readTaken(copy).token);
         }
     }
-    const QString own = fingerprint(UsersSiteKey(usersFolder));
     for (const QString &key : record.keys)
-        if (held.contains(key) || key == own)
+        if (held.contains(key) || key == ownKey)
             kept.keys << key;
     for (const UsersCopiesRecord::Declined &entry : record.declined)
         if (tokens.contains(entry.copy))
             kept.declined << entry;
+    record = kept;
+    return copies;
+}
+
+} // namespace
+
+QList<UsersCopy> FoundUsersCopies(const QString &usersFolder)
+{
+    const UsersCopiesRecord record = ReadUsersCopiesRecord(usersFolder);
+    UsersCopiesRecord kept = record;
+    const QList<UsersCopy> copies = foundCopies(usersFolder, kept, fingerprint(UsersSiteKey(usersFolder)));
     if (kept.keys != record.keys || kept.sites.size() != record.sites.size() ||
         kept.declined.size() != record.declined.size())
         WriteUsersCopiesRecord(usersFolder, kept);
@@ -947,36 +964,34 @@ QString sitesText(const QList<UsersCopy> &copies)
 // is that list byte for byte (a copy of another kind: the list it took last is), its login library
 // sets the site's time zone, and no login the users site dropped or released since the copy took
 // its list still logs in to it.
-bool isCurrent(const UsersCopy &copy, const QString &usersFolder, const Listed &listed,
-               const UsersCopiesRecord &record)
+bool isCurrent(const UsersCopy &copy, const UsersSiteToBe &site, const Listed &listed)
 {
     if (const UsersCopyKind *kind = kindOf(copy.folder)) {
-        const QStringList released = releasedSince(record, takenNumber(copy.folder));
-        const QStringList logins = loginsOf(copy.folder, usersFolder);
+        const QStringList released = releasedSince(site.record, takenNumber(copy.folder));
+        const QStringList logins = loginsOf(copy.folder, site.folder);
         const bool keepsReleased = std::any_of(released.cbegin(), released.cend(), [&](const QString &login) {
             return logins.isEmpty() || logins.contains(login);
         });
-        return !keepsReleased && takenList(copy.folder) == listFingerprint(usersFolder);
+        return !keepsReleased &&
+               takenList(copy.folder) ==
+                   QString::fromLatin1(QCryptographicHash::hash(site.list, QCryptographicHash::Sha256).toHex());
     }
-    QFile held(copyListFile(copy.folder, usersFolder));
-    QFile now(UserListFile(usersFolder));
-    if (!held.open(QIODevice::ReadOnly) || !now.open(QIODevice::ReadOnly) || held.readAll() != now.readAll())
+    QFile held(copyListFile(copy.folder, site.folder));
+    if (!held.open(QIODevice::ReadOnly) || held.readAll() != site.list)
         return false;
-    return !zoneDiffers(copy.folder, usersFolder) && droppedFrom(copy.folder, usersFolder, listed, record).isEmpty();
+    return !zoneDiffers(copy.folder, site.folder, site.library) &&
+           droppedFrom(copy.folder, site.folder, listed, site.record).isEmpty();
 }
 
 // The question ends with who will no longer log in to the copies (the users their copies let in
-// that the users site no longer lists), whose login went to someone else (who starts empty there)
-// and what their kinds delete, each person by her name and login; on yes, and on a second yes when
-// a kind deletes what those users stored there, the copies are brought up to date. A no to the
-// second leaves every copy as it was, and says so. When the update takes nothing from anyone,
-// whenNoneLoses is asked, or with none (nothing to choose) the copies are brought up to date
-// unasked.
-bool offerUpdate(const QList<UsersCopy> &copies, const QString &usersFolder, const QString &whenNoneLoses,
-                 QString question)
+// that the users site's list to be published no longer holds), whose login went to someone else
+// (who starts empty there) and what their kinds delete, each person by her name and login; true on
+// yes, and on a second yes when a kind deletes what those users stored there. A no to the second
+// leaves every copy as it was, and says so. When the update takes nothing from anyone,
+// whenNoneLoses is asked, or with none (nothing to choose) the answer is yes unasked.
+bool askUpdate(const QList<UsersCopy> &copies, const UsersSiteToBe &site, const Listed &listed,
+               const QString &whenNoneLoses, QString question)
 {
-    const Listed listed = listedLogins(usersFolder);
-    const UsersCopiesRecord record = ReadUsersCopiesRecord(usersFolder);
     QStringList losing;
     QStringList givenAnew;
     QStringList deleting;
@@ -985,11 +1000,11 @@ bool offerUpdate(const QList<UsersCopy> &copies, const QString &usersFolder, con
     QHash<QString, QString> names;
     for (const UsersCopy &copy : copies) {
         const UsersCopyKind *kind = kindOf(copy.folder);
-        const QStringList dropped = droppedFrom(copy.folder, usersFolder, listed, record);
+        const QStringList dropped = droppedFrom(copy.folder, site.folder, listed, site.record);
         if (!forgetting.contains(copy.site))
             forgetting.insert(copy.site, forgetsDropped(copy.site));
         const bool deletes = kind ? !kind->questionKey.isEmpty() : forgetting.value(copy.site);
-        nameDropped(names, dropped, copy.folder, usersFolder);
+        nameDropped(names, dropped, copy.folder, site.folder);
         for (const QString &login : dropped) {
             QStringList &named = listed.contains(login) ? givenAnew : losing;
             if (!named.contains(login))
@@ -1023,18 +1038,13 @@ bool offerUpdate(const QList<UsersCopy> &copies, const QString &usersFolder, con
         formkit::dialogs().information(shell::UiText(QStringLiteral("UsuCopiasNadaActualizado")));
         return false;
     }
-    const QStringList failed = UpdateUsersCopies(copies, usersFolder);
-    if (!failed.isEmpty())
-        formkit::dialogs().error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
-                                 QDir::toNativeSeparators(failed.join(QStringLiteral(", "))));
     return true;
 }
 
 // The teacher said no to the update of copies: each keeps whom it lists up to the users site's
 // last release, restored from a backup or not, until it takes the list.
-void declineUpdate(const QList<UsersCopy> &copies, const QString &usersFolder)
+void recordDeclined(const QList<UsersCopy> &copies, UsersCopiesRecord &record)
 {
-    UsersCopiesRecord record = ReadUsersCopiesRecord(usersFolder);
     const qint64 number = lastReleased(record);
     for (const UsersCopy &copy : copies) {
         const QString token = readTaken(copy.folder).token;
@@ -1045,40 +1055,24 @@ void declineUpdate(const QList<UsersCopy> &copies, const QString &usersFolder)
                               record.declined.end());
         record.declined.append({number, token});
     }
-    WriteUsersCopiesRecord(usersFolder, record);
 }
 
-} // namespace
-
-bool OfferToUpdateUsersCopies(const QString &usersFolder)
-{
-    // Only the copies behind the list being published are asked about and named.
-    const Listed listed = listedLogins(usersFolder);
-    const UsersCopiesRecord record = ReadUsersCopiesRecord(usersFolder);
-    QList<UsersCopy> behind;
-    for (const UsersCopy &copy : FoundUsersCopies(usersFolder))
-        if (!isCurrent(copy, usersFolder, listed, record))
-            behind << copy;
-    if (behind.isEmpty() ||
-        offerUpdate(behind, usersFolder, {}, filled("UsuCopiasActualizarSen", sitesText(behind))))
-        return true;
-    declineUpdate(behind, usersFolder);
-    return false;
-}
-
-void OfferToMoveUsersCopies(const QString &earlier, const QString &usersFolder, const QString &project)
+// The sites published with a copy of the users site the project published to earlier that do not
+// follow the new one at site.folder: named, and on yes taken into site's record with the keys
+// their copies hold; the copies to bring up to date.
+QList<UsersCopy> askToMove(UsersSiteToBe &site, const QList<UsersCopy> &following, const QString &earlier,
+                           const QString &project, const Listed &listed, QStringList &moved)
 {
     const QString from = cleanFolder(earlier);
-    const QString to = cleanFolder(usersFolder);
+    const QString to = cleanFolder(site.folder);
     // Copies are known by the site's name: another name makes other copies.
-    if (from == to || siteName(from) != siteName(to) || !IsUsersSiteFolder(from))
-        return;
-    const UsersCopiesRecord old = ReadUsersCopiesRecord(from);
-    if (old.project != project)
-        return;
+    if (earlier.isEmpty() || from == to || siteName(from) != siteName(to) || !IsUsersSiteFolder(from))
+        return {};
+    if (ReadUsersCopiesRecord(from).project != project)
+        return {};
     QSet<QString> followed;
     QSet<QString> sites;
-    for (const UsersCopy &copy : FoundUsersCopies(to)) {
+    for (const UsersCopy &copy : following) {
         followed.insert(copy.folder);
         sites.insert(copy.site);
     }
@@ -1092,27 +1086,66 @@ void OfferToMoveUsersCopies(const QString &earlier, const QString &usersFolder, 
         if (!followed.contains(copy.folder) && !copy.folder.startsWith(to + QLatin1Char('/')) && !movedAlong(copy))
             copies << copy;
     if (copies.isEmpty())
-        return;
+        return {};
     const QString question = filled("UsuCartafolAnterior", QDir::toNativeSeparators(from)) + QLatin1Char(' ') +
                              filled("UsuCopiasNonSeguen", sitesText(copies));
-    if (!offerUpdate(copies, to, question, question))
-        return;
+    if (!askUpdate(copies, site, listed, question, question))
+        return {};
     // The new folder knows them from now on (with the keys their copies hold), the earlier one no more.
-    UsersCopiesRecord record = ReadUsersCopiesRecord(to);
-    UsersCopiesRecord left = ReadUsersCopiesRecord(from);
-    QStringList moved;
     for (const UsersCopy &copy : copies) {
         if (!moved.contains(copy.site))
             moved << copy.site;
-        if (const QString key = fingerprint(UsersSiteKey(copy.folder)); !record.keys.contains(key))
-            record.keys << key;
+        if (const QString key = fingerprint(UsersSiteKey(copy.folder)); !site.record.keys.contains(key))
+            site.record.keys << key;
     }
-    for (const QString &site : moved)
-        record.sites.append({QDir(to).relativeFilePath(site), site});
+    for (const QString &movedSite : moved)
+        site.record.sites.append({QDir(to).relativeFilePath(movedSite), movedSite});
+    return copies;
+}
+
+} // namespace
+
+UsersCopiesAnswers AskAboutUsersCopies(UsersSiteToBe &site, const QString &earlier, const QString &project)
+{
+    UsersCopiesAnswers answers;
+    Listed listed;
+    for (const UserEntry &entry : ParseUserList(QString::fromUtf8(site.list)))
+        listed.insert(entry.login, entry.identity);
+    const QList<UsersCopy> found = foundCopies(site.folder, site.record, fingerprint(site.siteKey));
+    // Only the copies behind the list being published are asked about and named.
+    QList<UsersCopy> behind;
+    for (const UsersCopy &copy : found)
+        if (!isCurrent(copy, site, listed))
+            behind << copy;
+    if (!behind.isEmpty()) {
+        if (askUpdate(behind, site, listed, {}, filled("UsuCopiasActualizarSen", sitesText(behind))))
+            answers.update = behind;
+        else
+            recordDeclined(behind, site.record);
+    }
+    answers.earlier = earlier;
+    for (const UsersCopy &copy : askToMove(site, found, earlier, project, listed, answers.moved))
+        if (std::none_of(answers.update.cbegin(), answers.update.cend(),
+                         [&](const UsersCopy &held) { return held.folder == copy.folder; }))
+            answers.update << copy;
+    return answers;
+}
+
+void ApplyUsersCopiesAnswers(const QString &usersFolder, const UsersCopiesAnswers &answers)
+{
+    if (!answers.update.isEmpty()) {
+        const QStringList failed = UpdateUsersCopies(answers.update, usersFolder);
+        if (!failed.isEmpty())
+            formkit::dialogs().error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
+                                     QDir::toNativeSeparators(failed.join(QStringLiteral(", "))));
+    }
+    if (answers.moved.isEmpty())
+        return;
+    const QString from = cleanFolder(answers.earlier);
+    UsersCopiesRecord left = ReadUsersCopiesRecord(from);
     left.sites.erase(std::remove_if(left.sites.begin(), left.sites.end(),
-                                    [&](const UsersCopiesRecord::Site &entry) { return moved.contains(resolved(from, entry)); }),
+                                    [&](const UsersCopiesRecord::Site &entry) { return answers.moved.contains(resolved(from, entry)); }),
                      left.sites.end());
-    WriteUsersCopiesRecord(to, record);
     WriteUsersCopiesRecord(from, left);
 }
 

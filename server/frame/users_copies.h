@@ -102,13 +102,15 @@ struct UsersCopiesRecord
 UsersCopiesRecord ReadUsersCopiesRecord(const QString &usersFolder);
 // Writes the record; false when it cannot be written.
 bool WriteUsersCopiesRecord(const QString &usersFolder, const UsersCopiesRecord &record);
-// The record taken before a publication of the users site replaces its folder, written back into
-// the new one with the new site key among the known ones and project as the one that published,
-// the logins this publication released (their numbers aside) numbered after every earlier release
-// (those the record of the folder the project published to before holds come along, since that
-// folder's copies may follow this one). False when it cannot be written.
-bool KeepUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record, const QString &project,
-                           const QList<UsersCopiesRecord::Released> &released = {}, const QString &earlier = {});
+// The record taken before a publication of the users site replaces its folder, as the publication
+// leaves it: with the fingerprint of the new site key among the known ones and project as the one
+// that published, the logins this publication released (their numbers aside) numbered after every
+// earlier release (those the record of the folder the project published to before holds come
+// along, since that folder's copies may follow this one). Nothing is written.
+UsersCopiesRecord KeptUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record, const QString &siteKey,
+                                        const QString &project,
+                                        const QList<UsersCopiesRecord::Released> &released = {},
+                                        const QString &earlier = {});
 
 // The record of the users site at usersFolder as the line of text its project keeps of it: the
 // folder, the sites and the fingerprints of the keys their copies may hold.
@@ -229,21 +231,46 @@ QString PeopleText(const QStringList &logins, const QHash<QString, QString> &nam
 // dropped and added anew. The copies that could not be written, by their folders.
 QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &usersFolder);
 
-// Run when the users site at usersFolder has been published: the sites whose copies do not let in
-// just the users of the list published now (another list, time zone, or a login dropped or given
-// to someone else that still logs in) are brought up to date. Where that takes nothing from anyone
-// (users added, names, courses, passwords or the time zone changed) nothing is asked; else they
-// are named in one question (no by default), with the people, by name and login, who will no
-// longer log in to them and those whose login went to someone else, who starts empty there; on yes
-// (and a second yes when a site deletes what those people stored) those copies are brought up to
-// date (a failure is said), and a no to the second says that nothing was. False when the teacher
-// said no.
-bool OfferToUpdateUsersCopies(const QString &usersFolder);
+// The users site as its publication will leave it, before anything of it is written: the list it
+// will hold, its record (with this publication's releases) and its login library. Every question
+// of the publication is asked of it, so that nothing a pupil meets changes before the teacher's
+// last answer: the copies read the users site's list and record before they serve.
+struct UsersSiteToBe
+{
+    QString folder;
+    QString siteKey;
+    QByteArray list;
+    UsersCopiesRecord record;
+    QString library;
+};
 
-// Run when the users site of project has been published to usersFolder after its publication to
-// the folder earlier: the sites published with a copy of the earlier one will not follow the new
-// one, and the question says so and offers to bring their copies up to date from it; on yes they
-// go into the new folder's record.
-void OfferToMoveUsersCopies(const QString &earlier, const QString &usersFolder, const QString &project);
+// What the teacher answered about the copies, done once the users site is written.
+struct UsersCopiesAnswers
+{
+    // The copies to bring up to date from the users site.
+    QList<UsersCopy> update;
+    // The folder the project published to before, and the sites that follow the new one from it
+    // (they leave its record).
+    QString earlier;
+    QStringList moved;
+};
+
+// Asked before a publication of the users site of project writes it as site says. First, the sites
+// whose copies do not let in just the users of site's list (another list, time zone, or a login
+// dropped or given to someone else that still logs in): where bringing them up to date takes
+// nothing from anyone (users added, names, courses, passwords or the time zone changed) nothing
+// is asked; else they are named in one question (no by default), with the people, by name and
+// login, who will no longer log in to them and those whose login went to someone else, who starts
+// empty there; on yes (and a second yes when a site deletes what those people stored) they are to
+// be brought up to date, and a no to the second says that nothing will be. A no records them in
+// site's record as declined. Then, when the project published to earlier (another folder), the
+// sites published with a copy of that one are named as not following the new one and offered to;
+// on yes they go into site's record. The copies that could not be found leave site's record.
+UsersCopiesAnswers AskAboutUsersCopies(UsersSiteToBe &site, const QString &earlier, const QString &project);
+
+// Once the users site at usersFolder is written as asked: the copies the teacher said yes to are
+// brought up to date (a failure is said), and the sites that moved leave the earlier folder's
+// record.
+void ApplyUsersCopiesAnswers(const QString &usersFolder, const UsersCopiesAnswers &answers);
 
 } // namespace server

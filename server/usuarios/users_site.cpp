@@ -1,5 +1,6 @@
 #include "users_site.h"
 
+#include "formkit/bytes.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
@@ -27,6 +28,7 @@
 #include "shell/statement_frame.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <QComboBox>
 #include <QDir>
@@ -38,6 +40,7 @@
 #include <QLibrary>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QVariantMap>
 #include <utility>
 #include <vector>
 
@@ -178,6 +181,22 @@ bool systemHashMatches(const QString &password, const QString &hash)
     return again && QByteArray(again) == setting;
 }
 
+// The user list written beside and renamed over the one there: a site's copies read it before
+// they serve, and must never read half of it.
+void writeListLines(const QString &path, const QStringList &lines)
+{
+    if (!formkit::writeLines(path, lines))
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + path);
+}
+
+QByteArray linesBytes(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + '\n';
+    return bytes;
+}
+
 } // namespace
 
 PasswordHasher SetPasswordHasher(PasswordHasher hasher)
@@ -275,28 +294,113 @@ QList<UserEntry> UserEntries(const formkit::Form &form)
     return entries;
 }
 
-void GiveUserIdentities(formkit::Form &form, const QList<UserEntry> &published)
+namespace {
+
+constexpr char IdentitySeed[] = "plexonIdentitySeed";
+constexpr char IdentitiesNotInFile[] = "plexonIdentitiesNotInFile";
+
+// A user's identity where the editor keeps it, with her login.
+struct IdentityCell
 {
-    const auto identityFor = [&](const QString &login) {
-        for (const UserEntry &entry : published)
-            if (entry.login == login && !entry.identity.isEmpty())
-                return entry.identity;
-        return UserIdentity();
-    };
+    QString login;
+    QString identity;
+    std::function<void(const QString &)> set;
+};
+
+QList<IdentityCell> identityCells(formkit::Form &form)
+{
+    QList<IdentityCell> cells;
     auto *coordinator = form.find<QLineEdit>(QString::fromLatin1(CoordinatorIdentityField));
-    if (const QString admin = text(form, "Edit2");
-        coordinator && !admin.isEmpty() && coordinator->text().isEmpty())
-        coordinator->setText(identityFor(admin));
+    if (const QString admin = text(form, "Edit2"); coordinator && !admin.isEmpty())
+        cells.append({admin, coordinator->text(), [coordinator](const QString &value) { coordinator->setText(value); }});
     const std::pair<const char *, int> grids[] = {{"GridProfes", TeacherIdentityColumn},
                                                   {"GridUnions", PupilIdentityColumn}};
     for (const auto &[name, column] : grids)
         if (auto *table = grid(form, name))
             for (int row = 1; row < table->rowCount(); ++row)
-                if (!table->cell(2, row).isEmpty() && table->cell(column, row).isEmpty())
-                    table->setCell(column, row, identityFor(table->cell(2, row)));
+                if (!table->cell(2, row).isEmpty())
+                    cells.append({table->cell(2, row), table->cell(column, row),
+                                  [table, column = column, row](const QString &value) { table->setCell(column, row, value); }});
+    return cells;
 }
 
-void WriteIndexAndParams(const formkit::Form &form, const QString &folder, const QString &dataKey)
+// What the identities a project file does not hold are made from: the project's own identity as
+// the file gives it, or else one made from what the file holds of its users site as opened (its
+// name, the coordinator, every teacher's and pupil's row). Never what the program finds on disk,
+// which another opening or another computer may not find.
+QString openedSeed(const formkit::Form &form)
+{
+    if (const QString held = text(form, "chivataProxecto"); !held.isEmpty())
+        return held;
+    QStringList parts{text(form, "Iniciais"), text(form, "Edit1"), text(form, "Edit2"), text(form, "Edit3")};
+    for (const char *name : {"GridProfes", "GridUnions"})
+        if (const auto *table = grid(form, name))
+            for (int row = 1; row < table->rowCount(); ++row) {
+                QStringList cells;
+                for (int column = 0; column < table->colCount(); ++column)
+                    cells << table->cell(column, row);
+                parts << cells.join(QChar(0x1f));
+            }
+    return DerivedIdentity(QStringLiteral("project\n") + parts.join(QChar(0x1e)));
+}
+
+QString seedOf(const formkit::Form &form)
+{
+    const QString opened = form.property(IdentitySeed).toString();
+    return opened.isEmpty() ? text(form, "chivataProxecto") : opened;
+}
+
+QString derivedUserIdentity(const QString &seed, const QString &login)
+{
+    return DerivedIdentity(QStringLiteral("user\n") + seed + QLatin1Char('\n') + login);
+}
+
+// The identities the editor holds that its project file does not (made at opening, or taken from
+// a published list since), by login.
+QVariantMap identitiesNotInFile(const formkit::Form &form)
+{
+    return form.property(IdentitiesNotInFile).toMap();
+}
+
+// A user whose identity the project file does not hold is the one the list a publication replaces
+// (its own site's) gives her login: an earlier publication may have written another identity for
+// her than the one made at this opening.
+void preferPublishedIdentities(formkit::Form &form, const QList<UserEntry> &replaced)
+{
+    QVariantMap notInFile = identitiesNotInFile(form);
+    for (const IdentityCell &cell : identityCells(form)) {
+        if (notInFile.value(cell.login).toString() != cell.identity || cell.identity.isEmpty())
+            continue;
+        for (const UserEntry &entry : replaced)
+            if (entry.login == cell.login && !entry.identity.isEmpty() && entry.identity != cell.identity) {
+                cell.set(entry.identity);
+                notInFile.insert(cell.login, entry.identity);
+            }
+    }
+    form.setProperty(IdentitiesNotInFile, notInFile);
+}
+
+} // namespace
+
+void GiveUserIdentities(formkit::Form &form, const QList<UserEntry> &published)
+{
+    const QString seed = seedOf(form);
+    QVariantMap notInFile = identitiesNotInFile(form);
+    for (const IdentityCell &cell : identityCells(form)) {
+        if (!cell.identity.isEmpty())
+            continue;
+        QString identity = derivedUserIdentity(seed, cell.login);
+        for (const UserEntry &entry : published)
+            if (entry.login == cell.login && !entry.identity.isEmpty())
+                identity = entry.identity;
+        cell.set(identity);
+        notInFile.insert(cell.login, identity);
+    }
+    form.setProperty(IdentitiesNotInFile, notInFile);
+}
+
+void WriteIndexAndParams(const formkit::Form &form, const QString &folder, const QString &dataKey,
+                         const QString &siteKey)
 {
     const QString initials = SiteInitials(form);
     QStringList index = headerLines();
@@ -345,14 +449,14 @@ void WriteIndexAndParams(const formkit::Form &form, const QString &folder, const
     para.append(assign("arquiPass", initials + QStringLiteral("_slogin.php")));
     para.append(assign("arquiLib", initials + QStringLiteral("_lib.php")));
     // Binds a session to this users site (and its copies in the pages).
-    para.append(assign("slogin_sitekey", SessionKey()));
+    para.append(assign("slogin_sitekey", siteKey.isEmpty() ? SessionKey() : siteKey));
     para.append(assign("slogin_datakey", dataKey));
     para.append(QStringLiteral("?>"));
     pagekit::WriteLines(folder + SiteInitials(form) + QStringLiteral("_para.php"), para);
 }
 
-bool WriteUserList(const formkit::Form &form, const QString &folder,
-                   const QList<UserEntry> &published, const QString &replaced)
+std::optional<QStringList> UserListLines(const formkit::Form &form, const QList<UserEntry> &published,
+                                         const QString &replaced)
 {
     QStringList lines = includeHeaderLines();
     int n = 0;
@@ -366,7 +470,7 @@ bool WriteUserList(const formkit::Form &form, const QString &folder,
         });
         const QString hash = held != published.cend() ? held->password : PasswordHash(entry.password);
         if (hash.isEmpty())
-            return false;
+            return std::nullopt;
         // Six lines that other programs read as a block, then the role and the identity.
         const std::pair<const char *, QString> values[] = {
             {"slogin_user", entry.login}, {"slogin_pass", hash},
@@ -396,7 +500,16 @@ bool WriteUserList(const formkit::Form &form, const QString &folder,
                  QLatin1Char(';'));
     lines.append(count);
     lines.append(QStringLiteral("?>"));
-    pagekit::WriteLines(folder + SiteInitials(form) + QStringLiteral(".php"), lines);
+    return lines;
+}
+
+bool WriteUserList(const formkit::Form &form, const QString &folder,
+                   const QList<UserEntry> &published, const QString &replaced)
+{
+    const std::optional<QStringList> lines = UserListLines(form, published, replaced);
+    if (!lines)
+        return false;
+    writeListLines(folder + SiteInitials(form) + QStringLiteral(".php"), *lines);
     return true;
 }
 
@@ -513,17 +626,20 @@ void WriteLoginPage(const formkit::Form &form, const QString &folder)
                         pagekit::TextLines(page));
 }
 
-void WriteLoginLibrary(const formkit::Form &form, const QString &folder)
+QString LoginLibraryText(const formkit::Form &form)
 {
-    const QString initials = SiteInitials(form);
-    const QString library = pagekit::FillTemplate(
+    return pagekit::FillTemplate(
         QStringLiteral(":/server/usuarios/login_lib.php"),
-        {{QStringLiteral("PARA_FILE"), PhpString(initials + QStringLiteral("_para.php"))},
+        {{QStringLiteral("PARA_FILE"), PhpString(SiteInitials(form) + QStringLiteral("_para.php"))},
          {QStringLiteral("SESSION_START"), SessionStartStatements()},
          {QStringLiteral("LOGIN_CHECKS"), LoginChecksPhp()},
          {QStringLiteral("TIME_ZONE"), TimeZoneLiteral()}});
-    pagekit::WriteLines(folder + initials + QStringLiteral("_lib.php"),
-                        pagekit::TextLines(library));
+}
+
+void WriteLoginLibrary(const formkit::Form &form, const QString &folder)
+{
+    pagekit::WriteLines(folder + SiteInitials(form) + QStringLiteral("_lib.php"),
+                        pagekit::TextLines(LoginLibraryText(form)));
 }
 
 void WriteLoginCss(const formkit::Form &form, const QString &cssFolder)
@@ -726,9 +842,8 @@ QStringList publicationRecord(const formkit::Form &form)
 
 constexpr char RecordInFile[] = "plexonPublicationRecordInFile";
 
-// A project saved or published by this version has an identity of its own: drawn the first time
-// it is needed when the project has none (it is new, or no site of its own named one at opening),
-// so that a project file without one is one an earlier version saved.
+// A project saved or published by this version has an identity of its own: a new project draws it
+// the first time it is needed (an opened one has its file's, or one made at opening).
 void giveIdentity(formkit::Form &form)
 {
     if (auto *identity = form.find<QLineEdit>(QStringLiteral("chivataProxecto")); identity && identity->text().isEmpty())
@@ -776,6 +891,23 @@ QList<UsersCopiesRecord::Released> releasedLogins(const QList<UserEntry> &held,
             release(login, QString());
     }
     return released;
+}
+
+// The users of the list a publication replaces (its own site's) whom the project does not hold,
+// by name and login: an identity none of its users has, under a login not deleted in the editor
+// since the last publication. A list without identities tells none.
+QString usersNotInProject(const formkit::Form &form, const QList<UserEntry> &replaced)
+{
+    QSet<QString> held;
+    for (const UserEntry &entry : UserEntries(form))
+        held.insert(entry.identity);
+    const QStringList removed = text(form, "chivataRetirados").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList unknown;
+    for (const UserEntry &entry : replaced)
+        if (!entry.identity.isEmpty() && !held.contains(entry.identity) && !removed.contains(entry.login))
+            unknown << (entry.name.trimmed().isEmpty() ? entry.login
+                                                       : entry.name.trimmed() + QStringLiteral(" (") + entry.login + QLatin1Char(')'));
+    return unknown.join(QStringLiteral(", "));
 }
 
 // The users site in the folder the project publishes to, under its initials; empty when there is
@@ -882,19 +1014,66 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         ours && list.open(QIODevice::ReadOnly))
         replacedList = QString::fromUtf8(list.readAll());
     const PreviousSettings previous = ours ? ReadPreviousSettings(target->shownFolder, QString()) : PreviousSettings();
-    // A user the project holds without an identity yet is the one the replaced list names by her
+    // A user the project file holds without an identity is the one the replaced list names by her
     // login; another project's users are other people.
-    GiveUserIdentities(form, ours ? heldUsers : QList<UserEntry>());
+    preferPublishedIdentities(form, heldUsers);
+    GiveUserIdentities(form, heldUsers);
     const HeldLoginData logins = ours ? HoldLoginData(target->shownFolder) : HeldLoginData();
     const QString para = SiteInitials(form) + QStringLiteral("_para.php");
     static const QRegularExpression keyShape(QStringLiteral("[0-9A-Za-z]{16,128}"));
     const QString dataKey = previous.kept(para, QStringLiteral("slogin_datakey"), keyShape, [&] {
         return previous.kept(para, QStringLiteral("slogin_sitekey"), keyShape, [] { return FreshKey(16); });
     });
-    if (!pagekit::ConfirmReplacing(form, asked, *target, options))
+    // Only asked here: the site it replaces serves on until every question is answered.
+    pagekit::TargetOptions asking = options;
+    asking.writeInPlace = false;
+    if (!pagekit::ConfirmReplacing(form, asked, *target, asking))
         return;
+    // Users the site lists whom this project does not hold were listed by a publication from
+    // another copy of it since (or from this one, not saved after): publishing takes them out,
+    // and the teacher is told so before anything changes.
+    if (const QString unknown = usersNotInProject(form, heldUsers);
+        !unknown.isEmpty() &&
+        !formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("UsuOutraCopia"))
+                                                  .replace(QStringLiteral("xxx"), unknown, Qt::CaseInsensitive))) {
+        pagekit::ShowProgressPanel(form, false);
+        return;
+    }
     const QString folder = target->shownFolder;
     const QString base = folder + QLatin1Char('/');
+    const bool toFolder = asked == shell::PublishMode::Folder;
+    // The site as this publication leaves it, made before anything of it is written: every
+    // question is asked of it, so that a pupil meets its new list and record only once the
+    // teacher has given her last answer.
+    const QString siteKey = SessionKey();
+    const std::optional<QStringList> list = UserListLines(form, heldUsers, replacedList);
+    if (!list) {
+        pagekit::ShowProgressPanel(form, false);
+        throw formkit::Error(shell::UiText(QStringLiteral("SenHashContrasinais")));
+    }
+    // Where the project published last: the sites made with a copy of that one follow only when told.
+    auto *published = form.find<QLineEdit>(QStringLiteral("chivataPublicado"));
+    const QString earlier = published ? published->text() : QString();
+    auto *removed = form.find<QLineEdit>(QStringLiteral("chivataRetirados"));
+    UsersSiteToBe site{folder, siteKey, linesBytes(*list), {}, LoginLibraryText(form)};
+    UsersCopiesAnswers answers;
+    if (toFolder) {
+        const QList<UsersCopiesRecord::Released> released =
+            releasedLogins(heldUsers, UserEntries(form),
+                           removed ? removed->text().split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList());
+        // What the folder's record lacks of the one the project kept (the folder deleted, or
+        // restored from before a site was published) comes back from the sites themselves.
+        TakeUsersCopiesList(copies, text(form, "chivataCopias"), folder, project);
+        site.record = KeptUsersCopiesRecord(folder, copies, siteKey, project, released, earlier);
+        // Every question of the publication comes before it writes, and before it says it is done.
+        answers = AskAboutUsersCopies(site, earlier, project);
+    }
+    // Every question answered, the site it replaces goes (what it must keep is held above).
+    if (const QString replaced = QDir::cleanPath(target->activityFolder);
+        QFileInfo::exists(replaced) && !shell::DeleteFolderTree(replaced)) {
+        pagekit::ShowProgressPanel(form, false);
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + folder);
+    }
     if (!QDir().mkpath(base + QStringLiteral("css/fonts"))) {
         pagekit::ShowProgressPanel(form, false);
         throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
@@ -913,12 +1092,15 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
                                text(form, "FonteItems")});
         WriteLoginCss(form, base + QStringLiteral("css/"));
         shell::ShowProgress(form, 60);
-        WriteIndexAndParams(form, base, dataKey);
+        WriteIndexAndParams(form, base, dataKey, siteKey);
         if (logins.key == dataKey)
             RestoreLoginData(folder, logins);
         shell::ShowProgress(form, 100);
-        if (!WriteUserList(form, base, heldUsers, replacedList))
-            throw formkit::Error(shell::UiText(QStringLiteral("SenHashContrasinais")));
+        // The record before the list: a copy that reads the new list finds what the teacher
+        // answered of its update (a no keeps whom it lists).
+        if (toFolder && WriteUsersCopiesRecord(folder, site.record) && removed)
+            removed->clear();
+        writeListLines(base + SiteInitials(form) + QStringLiteral(".php"), *list);
         SettleOwnersRecord(folder);
         shell::ShowProgress(form, 140);
         WriteLoginPage(form, base);
@@ -937,28 +1119,13 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         pagekit::ShowProgressPanel(form, false);
         throw;
     }
-    if (asked != shell::PublishMode::Folder) {
+    if (!toFolder) {
         FinishPageGeneration(form, asked, PageFolder{target->outputFolder, target->pageName});
         return;
     }
-    // Where the project published last: the sites made with a copy of that one follow only when told.
-    auto *published = form.find<QLineEdit>(QStringLiteral("chivataPublicado"));
-    const QString earlier = published ? published->text() : QString();
-    auto *removed = form.find<QLineEdit>(QStringLiteral("chivataRetirados"));
-    const QList<UsersCopiesRecord::Released> released =
-        releasedLogins(heldUsers, UserEntries(form),
-                       removed ? removed->text().split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList());
-    // What the folder's record lacks of the one the project kept (the folder deleted, or restored
-    // from before a site was published) comes back from the sites themselves.
-    TakeUsersCopiesList(copies, text(form, "chivataCopias"), folder, project);
-    if (KeepUsersCopiesRecord(folder, copies, project, released, earlier) && removed)
-        removed->clear();
     if (published)
         published->setText(QDir::cleanPath(folder));
-    // Every question of the publication comes before it says it is done.
-    OfferToUpdateUsersCopies(folder);
-    if (!earlier.isEmpty())
-        OfferToMoveUsersCopies(earlier, folder, project);
+    ApplyUsersCopiesAnswers(folder, answers);
     if (auto *kept = form.find<QLineEdit>(QStringLiteral("chivataCopias")))
         kept->setText(UsersCopiesList(folder));
     markRecordUnsaved(form);
@@ -988,9 +1155,14 @@ void takeSiteRecord(formkit::Form &form)
 void TakeProjectRecord(formkit::Form &form)
 {
     noteRecordInFile(form);
+    form.setProperty(IdentitiesNotInFile, QVariantMap());
+    const QString seed = openedSeed(form);
+    form.setProperty(IdentitySeed, seed);
     takeSiteRecord(form);
-    // Set by code: a fresh identity of a user never published is lost harmlessly unsaved, and one
-    // the published list gives is given again at the next opening.
+    // Set by code, the project left saved: what the file does not hold is made again alike at the
+    // next opening.
+    if (auto *identity = form.find<QLineEdit>(QStringLiteral("chivataProxecto")); identity && identity->text().isEmpty())
+        identity->setText(seed);
     GiveUserIdentities(form, ownPublishedUsers(form));
 }
 
@@ -1000,8 +1172,10 @@ void SaveUsersProject(formkit::Form &form, const QString &saveAs)
     GiveUserIdentities(form, ownPublishedUsers(form));
     const unsigned saves = shell::ProjectSaved.savedCount();
     SaveStatementProject(form, saveAs, QStringLiteral("imaUsu"));
-    if (shell::ProjectSaved.savedCount() != saves)
+    if (shell::ProjectSaved.savedCount() != saves) {
         noteRecordInFile(form);
+        form.setProperty(IdentitiesNotInFile, QVariantMap());
+    }
 }
 
 } // namespace server

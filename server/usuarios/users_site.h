@@ -15,6 +15,7 @@
 #include "shell/publish_mode.h"
 
 #include <QString>
+#include <optional>
 #include <QStringList>
 
 namespace formkit {
@@ -54,8 +55,9 @@ inline constexpr int PupilIdentityColumn = 7;
 inline constexpr char CoordinatorIdentityField[] = "chivataIdentidade";
 
 // Gives every user of the editor without an identity one: the identity published gives her login
-// (the list of the users site the project publishes over), or else a fresh one. A project saved
-// before users had identities gains them so, the same ones at every opening once it has published.
+// (the list of the users site the project publishes over), or else one made from what the project
+// file holds (never drawn: she is no user the teacher added). A project saved before users had
+// identities gains them so, the same ones at every opening and on every computer.
 void GiveUserIdentities(formkit::Form &form, const QList<UserEntry> &published);
 
 // A bcrypt hash in PHP's password_hash format ("$2y$10$..."); empty when the
@@ -86,12 +88,17 @@ QString SiteInitials(const formkit::Form &form);
 
 // The writers; folder ends with "/". dataKey names the site's private data folder (its lock
 // records, browser marks and count of dropped logins): the key the site it replaces had.
-void WriteIndexAndParams(const formkit::Form &form, const QString &folder, const QString &dataKey);
-// False, writing nothing, when a password cannot be hashed. A user of published (the list the
-// folder held) whose password is unchanged keeps its hash. The list ends with the number of the
-// publication that wrote it (after the number of replaced, the text of the list it replaces, and
-// not before the time of writing; replaced's own where nothing else changed) and the number of
-// users it holds.
+// siteKey binds sessions to the site (a fresh one when empty).
+void WriteIndexAndParams(const formkit::Form &form, const QString &folder, const QString &dataKey,
+                         const QString &siteKey = {});
+// The lines of the user list; none when a password cannot be hashed. A user of published (the
+// list the folder held) whose password is unchanged keeps its hash.
+// The list ends with the number of the publication that wrote it (after the number of replaced,
+// the text of the list it replaces, and not before the time of writing; replaced's own where
+// nothing else changed) and the number of users it holds.
+std::optional<QStringList> UserListLines(const formkit::Form &form, const QList<UserEntry> &published = {},
+                                         const QString &replaced = {});
+// False, writing nothing, when a password cannot be hashed. Written beside and renamed.
 bool WriteUserList(const formkit::Form &form, const QString &folder,
                    const QList<UserEntry> &published = {}, const QString &replaced = {});
 void WriteLoginPage(const formkit::Form &form, const QString &folder);
@@ -117,14 +124,19 @@ struct UserList
 };
 UserList ReadWholeUserList(const QString &file);
 QList<UserEntry> ParseUserList(const QString &text);
+// The login library's text, and the writer.
+QString LoginLibraryText(const formkit::Form &form);
 void WriteLoginLibrary(const formkit::Form &form, const QString &folder);
 void WriteLoginCss(const formkit::Form &form, const QString &cssFolder);
 
 // Run when a project has been opened. A project saved by a version that gave projects no identity
 // is the project of its own site (the users site of its name in its publish folder) and takes the
-// identity that site's record names; a project without a last publication (saved before its first)
-// takes that folder as its last when the site there is its own. What the project file holds of its
-// publications is noted: a publication that records more marks the project unsaved.
+// identity that site's record names, or else one made from what its file holds, the same at every
+// opening; a project without a last publication (saved before its first) takes that folder as its
+// last when the site there is its own. Its users without an identity take theirs likewise
+// (GiveUserIdentities), and a publication over its own site then prefers the one the list there
+// gives each of them. What the project file holds of its publications is noted: a publication that
+// records more marks the project unsaved.
 void TakeProjectRecord(formkit::Form &form);
 
 // The generate operation ("index" or "publica"); the project save.

@@ -37,6 +37,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <algorithm>
 #include <utility>
 
 namespace server {
@@ -390,6 +393,13 @@ void UsuariosEditor::GridGruposMouseUp()
 
 void UsuariosEditor::SpeedButton18Click()
 {
+    if (nothingTyped({"NomeCoAlumnos", "NomeUsuAlumnos", "contraAlumnos"}) && undoDeletion())
+        return;
+    showPupilRow();
+}
+
+void UsuariosEditor::showPupilRow()
+{
     auto *pupils = grid("GridAlumnos");
     auto *records = grid("GridUnions");
     const int row = pupils ? pupils->currentRow() : -1;
@@ -421,13 +431,15 @@ void UsuariosEditor::SpeedButton18Click()
 
 void UsuariosEditor::GridAlumnosMouseUp()
 {
-    SpeedButton18Click();
+    showPupilRow();
     if (auto *group = m_form.find<QWidget>(QStringLiteral("GroupAlumnos")))
         group->setVisible(true);
 }
 
 void UsuariosEditor::PalabraCancelarClick()
 {
+    if (nothingTyped({"NomeCoProfe", "NomeUsuProfe", "ContraProfe"}) && undoDeletion())
+        return;
     auto *table = grid("GridProfes");
     const int row = table ? table->currentRow() : -1;
     const bool filled = table && row > 0 && !table->cell(0, row).isEmpty();
@@ -440,6 +452,8 @@ void UsuariosEditor::PalabraCancelarClick()
 void UsuariosEditor::revertNamed(Table table)
 {
     const bool courses = table == Table::Courses;
+    if (nothingTyped({courses ? "NomeCurso" : "NomeGrupo"}) && undoDeletion())
+        return;
     auto *names = grid(courses ? "GridCursos" : "GridGrupos");
     const int row = names ? names->currentRow() : -1;
     const bool filled = names && row > 0 && !names->cell(0, row).isEmpty();
@@ -736,27 +750,113 @@ void UsuariosEditor::noteRemovedLogin(const char *gridName, const QString &login
 
 void UsuariosEditor::PalabraBorrarClick()
 {
-    auto *teachers = grid("GridProfes");
-    const QString login = teachers && teachers->currentRow() > 0 ? teachers->cell(2, teachers->currentRow()) : QString();
-    deleteReference(QStringLiteral("GridProfes"), 6,
-                    QStringLiteral("NomeCoProfe,NomeUsuProfe,ContraProfe"));
-    noteRemovedLogin("GridProfes", login);
-    m_teacherRow = -1;
+    deleting([this] {
+        auto *teachers = grid("GridProfes");
+        const QString login = teachers && teachers->currentRow() > 0 ? teachers->cell(2, teachers->currentRow()) : QString();
+        deleteReference(QStringLiteral("GridProfes"), 6,
+                        QStringLiteral("NomeCoProfe,NomeUsuProfe,ContraProfe"));
+        noteRemovedLogin("GridProfes", login);
+        m_teacherRow = -1;
+    });
 }
 
 void UsuariosEditor::SpeedButton12Click()
 {
-    deleteReference(QStringLiteral("GridCursos"), 4, QStringLiteral("NomeCurso"));
-    m_courseRow = -1;
+    deleting([this] {
+        deleteReference(QStringLiteral("GridCursos"), 4, QStringLiteral("NomeCurso"));
+        m_courseRow = -1;
+    });
 }
 
 void UsuariosEditor::SpeedButton15Click()
 {
-    deleteReference(QStringLiteral("GridGrupos"), 5, QStringLiteral("NomeGrupo"));
-    m_groupRow = -1;
+    deleting([this] {
+        deleteReference(QStringLiteral("GridGrupos"), 5, QStringLiteral("NomeGrupo"));
+        m_groupRow = -1;
+    });
+}
+
+namespace {
+const char *const EntryGrids[] = {"GridProfes", "GridCursos", "GridGrupos", "GridUnions"};
+}
+
+UsuariosEditor::Entries UsuariosEditor::entriesNow() const
+{
+    Entries entries;
+    for (const char *name : EntryGrids) {
+        QList<QStringList> rows;
+        if (const auto *table = grid(name))
+            for (int row = 0; row < table->rowCount(); ++row) {
+                QStringList cells;
+                for (int column = 0; column < table->colCount(); ++column)
+                    cells << table->cell(column, row);
+                rows << cells;
+            }
+        entries.grids << rows;
+    }
+    if (const auto *removed = m_form.find<QLineEdit>(QStringLiteral("chivataRetirados")))
+        entries.removed = removed->text();
+    return entries;
+}
+
+void UsuariosEditor::restoreEntries(const Entries &entries)
+{
+    for (qsizetype n = 0; n < entries.grids.size(); ++n) {
+        auto *table = grid(EntryGrids[n]);
+        if (!table)
+            continue;
+        const QList<QStringList> &rows = entries.grids[n];
+        table->setRowCount(int(rows.size()));
+        for (int row = 0; row < rows.size(); ++row)
+            for (int column = 0; column < rows[row].size() && column < table->colCount(); ++column)
+                table->setCell(column, row, rows[row][column]);
+    }
+    if (auto *removed = m_form.find<QLineEdit>(QStringLiteral("chivataRetirados")))
+        removed->setText(entries.removed);
+}
+
+void UsuariosEditor::deleting(const std::function<void()> &remove)
+{
+    const Entries before = entriesNow();
+    remove();
+    if (Entries after = entriesNow(); !(after == before))
+        m_deletions.emplace_back(before, std::move(after));
+}
+
+bool UsuariosEditor::undoDeletion()
+{
+    // A deletion is taken back onto the entries it left, never over what was changed since.
+    if (m_deletions.empty() || !(entriesNow() == m_deletions.back().second)) {
+        m_deletions.clear();
+        return false;
+    }
+    const auto [before, after] = m_deletions.back();
+    m_deletions.pop_back();
+    restoreEntries(before);
+    // A teacher, course or group back: the lists that name them are made again.
+    if (before.grids.mid(0, 3) != after.grids.mid(0, 3))
+        PageControl1Change();
+    RefreshStudentsGrid();
+    m_teacherRow = m_courseRow = m_groupRow = m_pupilRow = -1;
+    for (shell::ItemForm *form : {m_teacherForm, m_courseForm, m_groupForm, m_pupilForm})
+        filled(form);
+    return true;
+}
+
+bool UsuariosEditor::nothingTyped(std::initializer_list<const char *> fields) const
+{
+    return std::all_of(fields.begin(), fields.end(), [this](const char *name) {
+        const auto *field = m_form.find<QLineEdit>(QString::fromLatin1(name));
+        return !field || field->text().isEmpty();
+    });
 }
 
 void UsuariosEditor::SpeedButton5Click()
+{
+    deleting([this] { deletePupil(); });
+}
+
+void UsuariosEditor::deletePupil()
 {
     auto *pupils = grid("GridAlumnos");
     auto *records = grid("GridUnions");
@@ -860,6 +960,26 @@ void UsuariosEditor::FormShow()
 }
 
 namespace {
+
+// The platform's undo keys (Ctrl+Z) on a grid of the users take back the last deletion.
+class UndoKeys : public QObject
+{
+public:
+    explicit UndoKeys(UsuariosEditor *editor)
+        : QObject(editor)
+        , m_editor(editor)
+    {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Undo))
+            return false;
+        formkit::guarded([this] { m_editor->undoDeletion(); });
+        return true;
+    }
+
+private:
+    UsuariosEditor *m_editor;
+};
 
 class ShowWatcher : public QObject
 {
@@ -1202,8 +1322,8 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
     // What the project file keeps of its publications: the project's own identity, which the
     // published site's record names (another project's site in the same folder is told apart),
     // the folder it published to last and the logins deleted since (noteRemovedLogin). The
-    // identity starts empty: a project opened without one takes its own site's (TakeProjectRecord),
-    // and the first save or publication of a project that has none draws it.
+    // identity starts empty: a project opened without one takes its own site's or one made from
+    // its file (TakeProjectRecord), and the first save or publication of a new project draws it.
     for (const char *name : {"chivataProxecto", "chivataPublicado", "chivataRetirados"}) {
         auto *hidden = makeEdit(form, name, content);
         hidden->setReadOnly(true);
@@ -1337,6 +1457,10 @@ formkit::Form *CreateUsuariosEditor()
         edit(*form, "Edit5")->setText(ui("UsuTituloAcceso"));
     edit(*form, "Edit6")->setText(ui("NomeUsu"));
     edit(*form, "Edit7")->setText(ui("Contrasinal"));
+    auto *undoKeys = new UndoKeys(handlers);
+    for (const char *name : {"GridProfes", "GridCursos", "GridGrupos", "GridAlumnos"})
+        if (auto *table = form->find<formkit::StringGrid>(QString::fromLatin1(name)))
+            table->installEventFilter(undoKeys);
     form->installEventFilter(new ShowWatcher(form.get()));
     return form.release();
 }

@@ -6,6 +6,12 @@
 // page. Every change of a table goes through the edit group below its grid.
 
 #include <QObject>
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+#include <vector>
 #include <QString>
 
 namespace formkit {
@@ -72,6 +78,13 @@ public:
     // Leaving the coordinator's login: a login already listed is told.
     void Edit2Exit();
 
+    // Takes back the last deletion of an entry (a teacher, course, group or pupil) while nothing
+    // has changed the grids since: the entry comes back as it was, its identity and the pupils'
+    // references included, and her login is no longer one deleted since the last publication.
+    // The Undo button of an edit group that holds nothing typed, and Ctrl+Z on a grid. False when
+    // there is none to take back.
+    bool undoDeletion();
+
     // The remembered rows (-1: the edit group holds a new entry).
     int teacherRow() const { return m_teacherRow; }
     int courseRow() const { return m_courseRow; }
@@ -100,7 +113,28 @@ private:
     // sites: a login or a password too long.
     bool entryFits(QLineEdit *login, QLineEdit *password) const;
 
+    // What a deletion changes: the grids the project keeps of the users (the teachers, courses,
+    // groups and pupils' records, hidden identities included) and the logins deleted since the
+    // last publication.
+    struct Entries
+    {
+        QList<QList<QStringList>> grids;
+        QString removed;
+        bool operator==(const Entries &) const = default;
+    };
+    Entries entriesNow() const;
+    void restoreEntries(const Entries &entries);
+    // Runs a deletion, remembered (as it found and left the entries) when it changed them.
+    void deleting(const std::function<void()> &remove);
+    // The pupil of the pupils grid's selected row into the pupils' edit group.
+    void showPupilRow();
+    // The pupil of the pupils grid's selected row deleted, once the teacher says yes.
+    void deletePupil();
+    // Whether none of the named fields holds text.
+    bool nothingTyped(std::initializer_list<const char *> fields) const;
+
     formkit::Form &m_form;
+    std::vector<std::pair<Entries, Entries>> m_deletions;
     int m_teacherRow = -1;
     int m_courseRow = -1;
     int m_groupRow = -1;

@@ -25,13 +25,20 @@ Double &installedAs(Service &service, const char *what)
 
 ScriptedDialogs &ScriptedDialogs::answerConfirm(bool yes)
 {
+    return answerConfirmAfter(yes, {});
+}
+
+ScriptedDialogs &ScriptedDialogs::answerConfirmAfter(bool yes, std::function<void()> meanwhile)
+{
     m_confirms.push_back(yes);
+    m_meanwhile.push_back(std::move(meanwhile));
     return *this;
 }
 
 ScriptedDialogs &ScriptedDialogs::answerReturn()
 {
     m_confirms.push_back(std::nullopt);
+    m_meanwhile.push_back({});
     return *this;
 }
 
@@ -100,7 +107,11 @@ bool ScriptedDialogs::answerQuestion(const QString &text, bool returnAnswers)
         return false;
     }
     const std::optional<bool> yes = m_confirms.front();
+    const std::function<void()> meanwhile = m_meanwhile.front();
     m_confirms.pop_front();
+    m_meanwhile.pop_front();
+    if (meanwhile)
+        meanwhile();
     return yes.value_or(returnAnswers);
 }
 

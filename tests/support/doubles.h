@@ -45,6 +45,9 @@ public:
     ScriptedDialogs &answerYes() { return answerConfirm(true); }
     ScriptedDialogs &answerNo() { return answerConfirm(false); }
     ScriptedDialogs &answerConfirm(bool yes);
+    // The next question held open while meanwhile runs (what others do before the teacher
+    // answers), then answered.
+    ScriptedDialogs &answerConfirmAfter(bool yes, std::function<void()> meanwhile);
     // The next question answered as Return answers it: with its default button (Yes for
     // confirm, No, which keeps the work, for confirmDiscarding).
     ScriptedDialogs &answerReturn();
@@ -93,6 +96,8 @@ private:
 
     // Without a value: as Return answers.
     std::deque<std::optional<bool>> m_confirms;
+    // Beside each scripted confirm: what runs while it is open (empty for none).
+    std::deque<std::function<void()>> m_meanwhile;
     QStringList m_discarding;
     bool answerQuestion(const QString &text, bool returnAnswers);
     std::deque<FileAnswer> m_files;

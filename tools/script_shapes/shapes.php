@@ -140,6 +140,15 @@ function generic_pattern($token, $name)
     return '/^\0e' . value_pattern('e', '', $name) . '$/';
 }
 
+// Whether token i is a number a users list closes on (the publication that wrote it, how many
+// users it holds): it follows the teacher's list, which every run writes with the same number of
+// users, so that the runs agree on it where a teacher's list does not.
+function closes_a_list($tokens, $i)
+{
+    return $i >= 2 && strncmp($tokens[$i], "\0n", 2) === 0 && $tokens[$i - 1] === '=' &&
+        in_array($tokens[$i - 2], ['$slogin_serial', '$slogin_count'], true);
+}
+
 // One script's items from its runs: ['x', token] or ['v', pattern, a token of its kind, whether
 // it holds a teacher's value]; a text saying why there are none.
 function items_of($runs, $where)
@@ -151,6 +160,10 @@ function items_of($runs, $where)
     $items = [];
     foreach ($runs[0] as $i => $t) {
         $column = array_column($runs, $i);
+        if (closes_a_list($runs[0], $i)) {
+            $items[] = ['v', generic_pattern($t, false), $t, false];
+            continue;
+        }
         if (count(array_unique($column)) === 1) {
             $items[] = ['x', $t];
             continue;

@@ -47,7 +47,8 @@ protected:
         return script->texts(Ask::Confirm);
     }
     // The class with dora published as aula, a chat behind it as sala, and the same users project
-    // filled again without her (not published yet); aula and sala.
+    // filled again without her, as the editor leaves it when she is deleted (not published yet);
+    // aula and sala.
     std::pair<QString, QString> chatOfAClassThatDropsDora()
     {
         fillClass();
@@ -59,6 +60,7 @@ protected:
         fillClass();
         samePeopleAs(aula);
         setText(users(), "chivataProxecto", project);
+        setText(users(), "chivataRetirados", QStringLiteral("dora"));
         return {aula, sala};
     }
     // The users site published again as into/aula, the folder's question answered yes and, when
@@ -330,7 +332,7 @@ TEST_F(UsersCopiesTest, ASiteTakingTheListAfterANoForgetsWhomTheUsersSiteRelease
 {
     const auto [aula, sala] = chatOfAClassThatDropsDora();
     // Ana's login deleted and listed again before this publication: someone else's now.
-    setText(users(), "chivataRetirados", QStringLiteral("Ana"));
+    setText(users(), "chivataRetirados", QStringLiteral("dora Ana"));
     for (int row = 1; row < grid("GridUnions").rowCount(); ++row)
         if (grid("GridUnions").cell(2, row) == QLatin1String("Ana"))
             grid("GridUnions").setCell(server::PupilIdentityColumn, row, QString(32, QLatin1Char('a')));

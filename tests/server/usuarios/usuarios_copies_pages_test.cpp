@@ -54,6 +54,7 @@
 #include "webspace/ewmenu/ewmenu_tracking.h"
 
 #include <QCheckBox>
+#include <QProcess>
 #include <QRadioButton>
 #include <QDirIterator>
 #include <QListWidget>
@@ -470,13 +471,15 @@ protected:
     // was published: her project was not saved), gives carla's login to Carlos, publishes the
     // users site over into, updating the copies and deleting what carla stored, and saves her
     // project.
-    QStringList giveCarlasLoginAgain(const QString &into)
+    // With unsaved, the dora that publication listed is not in her project: one more yes, to the
+    // question that says so.
+    QStringList giveCarlasLoginAgain(const QString &into, bool unsaved = false)
     {
         openClassProject(into);
         removePupil(QStringLiteral("carla"));
         addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
         addPupil(QStringLiteral("Carlos Pino"), QStringLiteral("carla"), QStringLiteral("c4rlos"));
-        const QStringList asked = publishUsers(into, {true, true, true});
+        const QStringList asked = unsaved ? publishUsers(into, {true, true, true, true}) : publishUsers(into, {true, true, true});
         choose("Gardar");
         return asked;
     }
@@ -554,6 +557,23 @@ TEST_F(UsersCopiesPagesTest, PublishesTheClass)
     publishClass(root);
 }
 
+// Project files an earlier version saved, as their teachers open them in the browser test of
+// older projects (usuarios_older.test.mjs): each into a folder of its own, as aula3.plx.
+TEST_F(UsersCopiesPagesTest, LaysOutTheOlderProjects)
+{
+    const QString root = testsupport::webPagesFolder() + QStringLiteral("server/usuarios_older");
+    QDir(root).removeRecursively();
+    for (const char *project : {"without_identities", "without_project_identity"}) {
+        const QString into = root + QLatin1Char('/') + QLatin1String(project);
+        ASSERT_TRUE(QDir().mkpath(into));
+        ASSERT_TRUE(QFile::copy(testsupport::SourceFolderOf() + QStringLiteral("/older_projects/") + QLatin1String(project) +
+                                    QStringLiteral(".plx"),
+                                into + QStringLiteral("/aula3.plx")));
+        QFile::setPermissions(into + QStringLiteral("/aula3.plx"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                       QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
+}
+
 // Run by the browser test of publishing the users site again, which names the served copy
 // (PLEXON_REPUBLISH_INTO) and the answer (PLEXON_REPUBLISH_ANSWER).
 TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
@@ -572,11 +592,13 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         // publication that listed her, is someone else to the sites now (and a class desktop that
         // has not imported carla's removal yet still lets her in, named as its database names
         // her).
-        asked = giveCarlasLoginAgain(into);
-        expected = 3;
-        if (step == QLatin1String("relist"))
-            EXPECT_TRUE(asked.value(1).contains(text("UsuCopiasDeNovo", QStringLiteral("Dora Rei (dora)")).chopped(1))) << asked.value(1).toStdString();
-        else
+        const bool unsaved = step == QLatin1String("relist");
+        asked = giveCarlasLoginAgain(into, unsaved);
+        expected = unsaved ? 4 : 3;
+        if (unsaved) {
+            EXPECT_EQ(asked.value(1), text("UsuOutraCopia", QStringLiteral("Dora Rei (dora)")));
+            EXPECT_TRUE(asked.value(2).contains(text("UsuCopiasDeNovo", QStringLiteral("Dora Rei (dora)")).chopped(1))) << asked.value(2).toStdString();
+        } else
             EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), {}, QStringLiteral("Carla Vidal (carla)")));
     } else if (step == QLatin1String("sites")) {
         // Carla removed and her login given to Carlos, the copies updated; then, before any page
@@ -689,6 +711,79 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         openClassProject(into);
         asked = publishUsers(into, {});
         expected = 0;
+    } else if (step == QLatin1String("heldOpen")) {
+        // Answered no: Ana and carla removed and carla's login given to Carlos, the project saved
+        // after. Answered yes: that project published again unchanged. Either way the copies'
+        // question is held open while a pupil's pages ask each copy (the command of
+        // PLEXON_REPUBLISH_MEANWHILE, its arguments tab-separated), then answered.
+        openClassProject(into);
+        if (!yes) {
+            removePupil(QStringLiteral("Ana"));
+            removePupil(QStringLiteral("carla"));
+            addPupil(QStringLiteral("Carlos Pino"), QStringLiteral("carla"), QStringLiteral("c4rlos"));
+        }
+        chooseFolder("DirectorioGardar", into);
+        const QStringList meanwhile = qEnvironmentVariable("PLEXON_REPUBLISH_MEANWHILE").split(QLatin1Char('\t'));
+        testsupport::DialogScript script;
+        script->answerYes();
+        script->answerConfirmAfter(yes, [&meanwhile] {
+            EXPECT_EQ(QProcess::execute(meanwhile.value(0), meanwhile.mid(1)), 0) << meanwhile.join(' ').toStdString();
+        });
+        if (yes)
+            script->answerYes();
+        choose("PubAct");
+        EXPECT_EQ(script->texts(Ask::Error), QStringList());
+        asked = script->texts(Ask::Confirm);
+        expected = yes ? 3 : 2;
+        EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), QStringLiteral("Ana Diaz (Ana)"),
+                                                 QStringLiteral("Carla Vidal (carla)")));
+        if (!yes)
+            choose("Gardar");
+    } else if (step == QLatin1String("inesAdded")) {
+        // A second teacher's copy of the project kept beside it (segunda.plx); then ines added to
+        // the project and the users site published, the copies updated unasked.
+        EXPECT_TRUE(QFile::copy(into + QStringLiteral("/aula.plx"), into + QStringLiteral("/segunda.plx")));
+        openClassProject(into);
+        addPupil(QStringLiteral("Ines Vila"), QStringLiteral("ines"), QStringLiteral("1nesvila"));
+        asked = publishUsers(into, {true});
+        expected = 1;
+    } else if (step == QLatin1String("secondCopy")) {
+        // The second teacher's copy published over it: the question naming whom it takes out
+        // answered as PLEXON_REPUBLISH_ANSWER says (and on yes, yes to the copies' questions).
+        openClassProject(into, QStringLiteral("segunda.plx"));
+        asked = yes ? publishUsers(into, {true, true, true, true}) : publishUsers(into, {true, false});
+        expected = yes ? 4 : 2;
+        EXPECT_EQ(asked.value(1), text("UsuOutraCopia", QStringLiteral("Ines Vila (ines)")));
+    } else if (step == QLatin1String("olderFirst")) {
+        // A project of an earlier version (aula3.plx, naming no publish folder) opened, its users
+        // site published where the teacher chooses and its file exchange behind it; the program
+        // then ends with the project not saved.
+        const QByteArray file = testsupport::readFile(into + QStringLiteral("/aula3.plx"));
+        openClassProject(into, QStringLiteral("aula3.plx"));
+        asked = publishUsers(into, {});
+        expected = 0;
+        publishExchange(into + QStringLiteral("/aula3"), into);
+        EXPECT_EQ(testsupport::readFile(into + QStringLiteral("/aula3.plx")), file);
+    } else if (step == QLatin1String("olderUnchanged")) {
+        // The same file opened by a fresh program and published unchanged: the site is its own
+        // and its users the same people, so only the folder's question is asked.
+        openClassProject(into, QStringLiteral("aula3.plx"));
+        asked = publishUsers(into, {true});
+        expected = 1;
+        EXPECT_EQ(asked, QStringList{testsupport::ReplacingQuestion(into + QStringLiteral("/aula3"), false)});
+    } else if (step == QLatin1String("olderRemoved")) {
+        // Then clara removed and the project saved before the publication: she alone is named.
+        openClassProject(into, QStringLiteral("aula3.plx"));
+        removePupil(QStringLiteral("clara"));
+        choose("Gardar");
+        asked = publishUsers(into, {true, true, true});
+        expected = 3;
+        const QString clara = QStringLiteral("Clara Rios (clara)");
+        EXPECT_EQ(asked, (QStringList{testsupport::ReplacingQuestion(into + QStringLiteral("/aula3"), false),
+                                      text("UsuCopiasActualizarSen", QDir::toNativeSeparators(into + QStringLiteral("/troca"))) +
+                                          QLatin1Char(' ') + text("UsuCopiasSenAcceso", clara) + QLatin1Char(' ') +
+                                          text("UsuCopiasEsquecen"),
+                                      text("UsuCopiasBorrarDatos", clara)}));
     } else if (step == QLatin1String("teacherAdded")) {
         // A fresh program opens her project, a teacher is added in the editor and the users site
         // published: "replace?" answered yes, and that is the publication's one question.
@@ -752,8 +847,14 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
     EXPECT_TRUE(servertest::readText(into + QStringLiteral("/aula/aula.php")).contains(QStringLiteral("\"dora\"")));
     EXPECT_TRUE(sitesFiles(into) == before) << "a no changes nothing";
 
-    EXPECT_EQ(publishUsersAgain(into, true),
-              (QStringList{testsupport::ReplacingQuestion(into + QStringLiteral("/aula"), false), question,
+    // Her project was not saved after that publication: the dora it listed is not the one added
+    // again, and the publication says so first.
+    openClassProject(into);
+    removePupil(QStringLiteral("carla"));
+    addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
+    EXPECT_EQ(publishUsers(into, {true, true, true, true}),
+              (QStringList{testsupport::ReplacingQuestion(into + QStringLiteral("/aula"), false),
+                           text("UsuOutraCopia", QStringLiteral("Dora Rei (dora)")), question,
                            text("UsuCopiasBorrarDatos", QStringLiteral("Carla Vidal (carla)"))}));
     const std::map<QString, QByteArray> after = sitesFiles(into);
     const QByteArray list = testsupport::readFile(into + QStringLiteral("/aula/aula.php"));
@@ -988,7 +1089,9 @@ TEST_F(UsersCopiesPagesTest, AProjectOfAnEarlierVersionIsTheProjectOfItsOwnSite)
 
     asSavedByAnEarlierVersion(into, outside(QStringLiteral("outra")));
     openClassProject(into);
-    EXPECT_EQ(editor().find<QLineEdit>(QStringLiteral("chivataProxecto"))->text(), QString());
+    const QString made = editor().find<QLineEdit>(QStringLiteral("chivataProxecto"))->text();
+    EXPECT_FALSE(made.isEmpty());
+    EXPECT_NE(made, identity);
     EXPECT_EQ(publishUsers(into, {false}), QStringList{text("UsuOutroProxecto", QDir::toNativeSeparators(aula))});
     EXPECT_EQ(server::ReadUsersCopiesRecord(aula).project, identity);
 }
@@ -1120,6 +1223,38 @@ TEST_F(UsersCopiesPagesTest, ASiteRestoredBehindIsTheOneNamedWithWhoLosesAccessA
     EXPECT_FALSE(told.contains(text("UsuCopiasNadaActualizado")));
     EXPECT_EQ(testsupport::readFile(troca + QStringLiteral("/aula/aula.php")), testsupport::readFile(aula + QStringLiteral("/aula.php")));
     EXPECT_EQ(publishUsers(into, {true}), QStringList{testsupport::ReplacingQuestion(aula, false)});
+}
+
+
+// A second teacher's copy of the project, taken before the first teacher added ines and published:
+// publishing it names whom it takes out of the site as published since from another copy, and a
+// no leaves the site and every copy as they were; a yes takes her out as the copies' questions say.
+TEST_F(UsersCopiesPagesTest, ACopyOfTheProjectOlderThanTheSiteIsToldWhomItTakesOut)
+{
+    const QString into = outside(QStringLiteral("copias"));
+    ASSERT_TRUE(QDir().mkpath(into));
+    publishClass(into);
+    const QString aula = into + QStringLiteral("/aula");
+    ASSERT_TRUE(QFile::copy(into + QStringLiteral("/aula.plx"), into + QStringLiteral("/segunda.plx")));
+    openClassProject(into);
+    addPupil(QStringLiteral("Ines Vila"), QStringLiteral("ines"), QStringLiteral("1nesvila"));
+    EXPECT_EQ(publishUsers(into, {true}), QStringList{testsupport::ReplacingQuestion(aula, false)});
+    const QByteArray list = testsupport::readFile(aula + QStringLiteral("/aula.php"));
+    ASSERT_TRUE(list.contains("\"ines\""));
+    const std::map<QString, QByteArray> before = sitesFiles(into);
+
+    openClassProject(into, QStringLiteral("segunda.plx"));
+    const QString ines = QStringLiteral("Ines Vila (ines)");
+    const QString other = text("UsuOutraCopia", ines);
+    EXPECT_EQ(publishUsers(into, {true, false}), (QStringList{testsupport::ReplacingQuestion(aula, false), other}));
+    EXPECT_EQ(testsupport::readFile(aula + QStringLiteral("/aula.php")), list);
+    EXPECT_TRUE(sitesFiles(into) == before);
+
+    EXPECT_EQ(publishUsers(into, {true, true, true, true}),
+              (QStringList{testsupport::ReplacingQuestion(aula, false), other,
+                           losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), ines),
+                           text("UsuCopiasBorrarDatos", ines)}));
+    EXPECT_FALSE(testsupport::readFile(aula + QStringLiteral("/aula.php")).contains("\"ines\""));
 }
 
 } // namespace

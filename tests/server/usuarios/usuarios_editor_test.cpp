@@ -193,6 +193,75 @@ TEST_F(UsuariosEditorTest, AUsersIdentityIsDrawnWhenSheIsAddedAndKeptThroughHerE
     EXPECT_NE(coordinator->text(), coord);
 }
 
+// A deleted entry comes back as it was, by the Undo button of its edit group or by Ctrl+Z on its
+// grid: her identity (a pupil retyped would be someone else), the pupils' references to a teacher
+// or course, and the logins deleted since the last publication. Never over a change made since.
+TEST_F(UsuariosEditorTest, ADeletedEntryComesBackWithItsIdentityByUndo)
+{
+    struct Case
+    {
+        const char *what;
+        const char *grid;
+        int row;
+        const char *remove;
+        const char *undo; // the Undo button, or null for Ctrl+Z on the grid
+    };
+    const Case cases[] = {
+        {"pupil, Undo button", "GridAlumnos", 3, "SpeedButton5", "SpeedButton18"},
+        {"pupil, Ctrl+Z", "GridAlumnos", 3, "SpeedButton5", nullptr},
+        {"teacher, Undo button", "GridProfes", 2, "PalabraBorrar", "PalabraCancelar"},
+        {"teacher, Ctrl+Z", "GridProfes", 2, "PalabraBorrar", nullptr},
+        {"course, Undo button", "GridCursos", 2, "SpeedButton12", "SpeedButton16"},
+    };
+    const auto entries = [&] {
+        QStringList all;
+        for (const char *name : {"GridProfes", "GridCursos", "GridGrupos", "GridUnions", "GridAlumnos"})
+            all << rows(name, grid(name).colCount()).join(QLatin1Char('\n'));
+        return all << users().find<QLineEdit>(QStringLiteral("chivataRetirados"))->text();
+    };
+    const auto click = [&](const char *button) { users().find<QAbstractButton>(QLatin1String(button))->click(); };
+    for (const Case &c : cases) {
+        m_users.reset();
+        fillClass();
+        handlers().PageControl1Change();
+        const QStringList before = entries();
+        select(c.grid, c.row);
+        {
+            DialogScript script;
+            script->answerYes();
+            click(c.remove);
+        }
+        ASSERT_NE(entries(), before) << c.what;
+        const auto undo = [&] {
+            if (c.undo)
+                click(c.undo);
+            else
+                QTest::keyClick(&grid(c.grid), Qt::Key_Z, Qt::ControlModifier);
+        };
+        undo();
+        EXPECT_EQ(entries(), before) << c.what;
+        // Nothing more to take back.
+        undo();
+        EXPECT_EQ(entries(), before) << c.what;
+    }
+
+    // A pupil added after the deletion: the deletion stays.
+    m_users.reset();
+    fillClass();
+    handlers().PageControl1Change();
+    select("GridAlumnos", 3);
+    {
+        DialogScript script;
+        script->answerYes();
+        click("SpeedButton5");
+    }
+    addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
+    const QStringList added = entries();
+    QTest::keyClick(&grid("GridAlumnos"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(entries(), added);
+    EXPECT_EQ(users().find<QLineEdit>(QStringLiteral("chivataRetirados"))->text(), QStringLiteral("carla"));
+}
+
 TEST_F(UsuariosEditorTest, AnEditInProgressEndsWhenItsEntryIsDeleted)
 {
     fillClass();

@@ -598,5 +598,9 @@ export async function clickAtItsPlace(page, selector, { scroll = false } = {}) {
         if (box.hits && box.width > 0 && box.height > 0 && box.x === before.x && box.y === before.y) break;
     }
     assert.ok(box.hits && box.width > 0 && box.height > 0, `${selector} is covered or has no size`);
-    await page.mouse.click(box.x, box.y);
+    // A click that closes its own window (a pop-up's last button) may end the page before the
+    // release is acknowledged: that is the click's effect, not a failure.
+    await page.mouse.click(box.x, box.y).catch((error) => {
+        if (!page.isClosed()) throw error;
+    });
 }
