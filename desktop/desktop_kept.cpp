@@ -425,13 +425,24 @@ QHash<QString, QString> exportedNames(const QString &path)
 
 } // namespace
 
+namespace {
+
+// The keys of the desktop at site, whose users copy a users site's record names; nothing when
+// its key file cannot be read as a desktop writes it.
+std::optional<DesktopKeys> keysOfCopy(const QString &site)
+{
+    QFile keyFile(site + QStringLiteral("/php/paraUsu.php"));
+    if (!keyFile.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return desktopKeys(site, QString::fromUtf8(keyFile.readAll()));
+}
+
+} // namespace
+
 QHash<QString, QString> DesktopCopyNames(const QString &copy)
 {
     const QString site = QFileInfo(QDir::cleanPath(copy)).path();
-    QFile keyFile(site + QStringLiteral("/php/paraUsu.php"));
-    if (!keyFile.open(QIODevice::ReadOnly))
-        return {};
-    const auto keys = desktopKeys(site, QString::fromUtf8(keyFile.readAll()));
+    const auto keys = keysOfCopy(site);
     if (!keys)
         return {};
     QHash<QString, QString> names;
@@ -453,10 +464,7 @@ QHash<QString, QString> DesktopCopyNames(const QString &copy)
 QStringList DesktopCopyLogins(const QString &copy)
 {
     const QString site = QFileInfo(QDir::cleanPath(copy)).path();
-    QFile keyFile(site + QStringLiteral("/php/paraUsu.php"));
-    if (!keyFile.open(QIODevice::ReadOnly))
-        return {};
-    const auto keys = desktopKeys(site, QString::fromUtf8(keyFile.readAll()));
+    const auto keys = keysOfCopy(site);
     if (!keys)
         return {};
     const Database db = opened(keys->database);

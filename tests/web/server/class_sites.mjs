@@ -5,6 +5,15 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { Client, isLoginForm, pageToken } from './common.mjs';
 
+// Where the user gets in with the password, by page: true where a page of it answers, not the
+// login form.
+export async function logsInAt(php, pages, user, password) {
+    const found = {};
+    for (const page of pages)
+        found[page] = !isLoginForm((await new Client(php.origin).login(page, user, password)).text);
+    return found;
+}
+
 // A user of the file exchange, logged in through its page, with the token the page hands its
 // script and his personal folder made (the page's first call).
 export async function onExchange(php, user, password) {

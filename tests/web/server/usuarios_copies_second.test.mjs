@@ -7,8 +7,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, codeCacheNeverChecks, isLoginForm, noRepublisher, republish, serveSites, skipUnless } from './common.mjs';
-import { exchangeFiles, onExchange, upload } from './class_sites.mjs';
+import { codeCacheNeverChecks, noRepublisher, republish, serveSites, skipUnless } from './common.mjs';
+import { exchangeFiles, logsInAt, onExchange, upload } from './class_sites.mjs';
 
 const skip = skipUnless('usuarios_copies', 'escritorio/index.php',
                         'the class has not been published (server_usuarios_copies_pages_test)') || noRepublisher;
@@ -18,12 +18,7 @@ const publishAgain = (root, step, answer = 'yes') =>
               { env: { PLEXON_REPUBLISH_ANSWER: answer, PLEXON_REPUBLISH_STEP: step }, served: root });
 
 const sites = ['/aula/index.php', '/troca/index.php'];
-async function logsIn(php, user, password) {
-    const found = {};
-    for (const page of sites)
-        found[page] = !isLoginForm((await new Client(php.origin).login(page, user, password)).text);
-    return found;
-}
+const logsIn = (php, user, password) => logsInAt(php, sites, user, password);
 const everywhere = (yes) => Object.fromEntries(sites.map((site) => [site, yes]));
 
 test("a second teacher's older copy of the project is told whom it takes out: a no keeps ines in, a yes takes her out",

@@ -9,9 +9,9 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, codeCacheNeverChecks, isLoginForm, noRepublisher, republish, serveSites, skipUnless } from './common.mjs';
+import { codeCacheNeverChecks, noRepublisher, republish, serveSites, skipUnless } from './common.mjs';
 import { webPagesDir } from '../harness.mjs';
-import { exchangeFiles, onExchange, upload } from './class_sites.mjs';
+import { exchangeFiles, logsInAt, onExchange, upload } from './class_sites.mjs';
 
 const fixtures = ['without_identities', 'without_project_identity'];
 const skip = skipUnless('usuarios_older', `${fixtures[0]}/aula3.plx`,
@@ -25,13 +25,7 @@ const pupils = [['ana', 'an4pass'], ['bruno', 'brun0'], ['clara', 'cl4ra']];
 const users = [['coord', 'c00rd'], ['luisa', 'lu1sa'], ...pupils];
 const sites = ['/aula3/index.php', '/troca/index.php'];
 
-// Where the user logs in with the password, by site.
-async function logsIn(php, user, password) {
-    const found = {};
-    for (const page of sites)
-        found[page] = !isLoginForm((await new Client(php.origin).login(page, user, password)).text);
-    return found;
-}
+const logsIn = (php, user, password) => logsInAt(php, sites, user, password);
 const everywhere = (yes) => Object.fromEntries(sites.map((site) => [site, yes]));
 
 for (const fixture of fixtures) test(`an older users project (${fixture.replace(/_/g, ' ')}) published again ` +
