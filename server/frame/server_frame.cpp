@@ -52,6 +52,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace server {
 
 namespace {
@@ -862,6 +867,21 @@ QStringList DenyRules(const QStringList &denied)
     return {QStringLiteral("<FilesMatch \"(?i)\\.(") + denied.join(QLatin1Char('|')) +
                 QStringLiteral(")$\">"),
             QStringLiteral("Require all denied"), QStringLiteral("</FilesMatch>")};
+}
+
+DataFolderLock::DataFolderLock(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(folder) + QStringLiteral("/.lock.php"));
+    m_handle = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (m_handle >= 0)
+        while (::flock(m_handle, LOCK_EX) != 0 && errno == EINTR) {
+        }
+}
+
+DataFolderLock::~DataFolderLock()
+{
+    if (m_handle >= 0)
+        ::close(m_handle);
 }
 
 void WriteDataFolderGuard(const QString &folder, const QString &marker, const QStringList &denied)

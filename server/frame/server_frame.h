@@ -282,6 +282,22 @@ void WriteDataFolderGuard(const QString &folder, const QString &marker,
 // more than DataFolderRules (each is written once, so a site published over never serves the
 // folder under rules meant for another).
 void WriteDataFolderGuardOf(const QString &folder, const QString &marker, const QStringList &rules);
+// While it lives, holds the lock the site's scripts take on a data folder for each change they
+// make there (its .lock.php): a publication that reads a file of the folder and writes it back
+// waits for a change under way, and no change begins meanwhile. Only a lock file a script made
+// is taken (one the program made could be beyond the server's user to open); where there is
+// none, no script has changed the folder yet.
+class DataFolderLock
+{
+public:
+    explicit DataFolderLock(const QString &folder);
+    ~DataFolderLock();
+    DataFolderLock(const DataFolderLock &) = delete;
+    DataFolderLock &operator=(const DataFolderLock &) = delete;
+
+private:
+    int m_handle = -1;
+};
 // Whether a file of a data folder is one of the guards WriteDataFolderGuard
 // writes: a copy of a published site keeps them whatever else it leaves out.
 bool IsDataFolderGuard(const QString &fileName);

@@ -67,6 +67,9 @@ void makeBoard(const formkit::Form &form, const QString &work, const QString &po
         QDir().mkpath(folder + QString::fromLatin1(sub));
         writeGuard(folder + QString::fromLatin1(sub));
     }
+    // A pupil's change under way ends first, and none begins until the objects are written and
+    // the files they no longer name removed: a picture stored meanwhile would lose both.
+    const DataFolderLock held(folder);
     QString name;
     if (!picture.isEmpty()) {
         name = shell::SanitizeFileName(QFileInfo(picture).fileName());

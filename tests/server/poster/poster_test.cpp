@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -669,6 +670,58 @@ TEST_F(PosterTest, PublishingAgainKeepsThePupilsObjectsTheBackgroundTheySetAndOn
     EXPECT_TRUE(servertest::wellFormedXml(work + QStringLiteral("foldersWork.xml")));
     // The template board for new pupils holds the background alone.
     EXPECT_EQ(readText(work + QStringLiteral("dummy/objects.xml")).count(QStringLiteral("<obj>")), 1);
+}
+
+// A pupil's upload under way as the teacher publishes again (a PHP process holding the board's
+// lock as the site's scripts take it, the picture and its object stored once it sees the
+// publication wait for that lock, or once told the publication ended): the publication waits
+// for her, and keeps both.
+TEST_F(PosterTest, PublishingAgainWaitsForAnUploadUnderWayAndKeepsItsPictureAndObject)
+{
+    if (!servertest::phpAvailable())
+        GTEST_SKIP() << "no PHP";
+    const QString work = publishedWithAnasBoard();
+    const QString board = work + QStringLiteral("ana/");
+    QProcess upload;
+    upload.start(QStringLiteral("/usr/bin/php"), {QStringLiteral("-r"), QStringLiteral(R"(
+$board = $argv[1];
+$lock = fopen("$board/.lock.php", "c");
+flock($lock, LOCK_EX);
+$inode = fstat($lock)["ino"];
+echo "held\n";
+$waited = false;
+for ($round = 0; $round < 3000 && !$waited; ++$round) {
+    $waited = preg_match('/->\s+FLOCK\s+\S+\s+WRITE\s+\d+\s+[0-9a-f]+:[0-9a-f]+:' . $inode . '\s/',
+                         file_get_contents("/proc/locks")) === 1;
+    $said = [STDIN]; $none = null;
+    if (!$waited && stream_select($said, $none, $none, 0, 10000) === 1) break;
+}
+file_put_contents("$board/img/original/ana_3.png", "original");
+file_put_contents("$board/img/thumbs/ana_3.png", "thumb");
+$objects = str_replace("</objects>",
+    "<obj><id>3</id><type>Image</type><isOpen>N</isOpen><dtOpen>-</dtOpen><usrOpen>-</usrOpen>"
+    . "<usr>ana</usr><coment>-</coment><alt>-</alt>"
+    . "<innerHtml>../plexonWorkFiles/Vivo/ana/img/thumbs/ana_3.png</innerHtml><link>-</link>"
+    . "<css>left:90px|</css><dt>30-12-2026 10:02:00</dt></obj>\n</objects>",
+    file_get_contents("$board/objects.xml"));
+file_put_contents("$board/objects.xml.part", $objects);
+rename("$board/objects.xml.part", "$board/objects.xml");
+echo $waited ? "stored while the publication waited\n" : "stored with no one waiting\n";
+flock($lock, LOCK_UN);
+)"), board});
+    ASSERT_TRUE(upload.waitForReadyRead(20000));
+    ASSERT_EQ(upload.readLine(), QByteArray("held\n"));
+
+    publish("POSTER", QStringLiteral("Vivo"), true);
+    upload.write("ended\n");
+    ASSERT_TRUE(upload.waitForFinished(40000));
+    EXPECT_EQ(upload.readAllStandardOutput(), QByteArray("stored while the publication waited\n"));
+    EXPECT_EQ(upload.readAllStandardError(), QByteArray());
+    EXPECT_TRUE(readText(board + QStringLiteral("objects.xml"))
+                    .contains(QStringLiteral("<innerHtml>../plexonWorkFiles/Vivo/ana/img/thumbs/ana_3.png</innerHtml>")));
+    EXPECT_EQ(readText(board + QStringLiteral("img/original/ana_3.png")), QStringLiteral("original"));
+    EXPECT_EQ(readText(board + QStringLiteral("img/thumbs/ana_3.png")), QStringLiteral("thumb"));
+    EXPECT_TRUE(servertest::wellFormedXml(board + QStringLiteral("objects.xml")));
 }
 
 TEST_F(PosterTest, ABoardTheTeacherRemovedGoesOnlyOnceHeAgrees)

@@ -6,9 +6,13 @@
 // meanwhile is refused, or starts empty, never taking the earlier holder's data.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
+import readline from 'node:readline';
+import { harnessDir } from '../config.mjs';
+import { phpPath } from '../php.mjs';
 import { Client, codeCacheNeverChecks, isLoginForm, onApache, pageToken, serveSites, skipUnless } from './common.mjs';
 import { comment, commentsRead, exchangeFiles, messenger, onExchange, onMessenger, onTheWall, onTimeline, onWall,
          personalInfo, saveResult, upload } from './class_sites.mjs';
@@ -156,7 +160,7 @@ for (const server of onApache ? ['apache'] : ['php', 'nginx']) {
 }
 
 // A login given to someone new while the record cannot be used: carla's, with the same password,
-// in every list, as a list uploaded or restored without the copies' update writes it.
+// in every list, as a list uploaded or restored without the copies' update writes it. Her identity.
 function giveCarlaAway(root) {
     const identity = crypto.randomBytes(16).toString('hex');
     for (const file of lists(root)) {
@@ -164,6 +168,7 @@ function giveCarlaAway(root) {
         const n = text.match(/^\$slogin_user\[(\d+)\]="carla";$/m)?.[1];
         if (n) fs.writeFileSync(file, text.replace(new RegExp(`^(\\$slogin_ident\\[${n}\\]=)"[0-9a-f]+";$`, 'm'), `$1"${identity}";`));
     }
+    return identity;
 }
 
 const recordCases = [
@@ -243,5 +248,41 @@ test(`on ${onApache ? 'apache' : 'php'}, the two writers of the list of users to
     assert.deepEqual([...new Set(listed)].sort(), ['Ana', 'carla']);
     assert.deepEqual(await commentsRead(php), []);
     assert.deepEqual(fs.readdirSync(copy).filter((name) => name.endsWith('.new')), []);
+    assert.deepEqual(php.problems(), []);
+});
+
+// A request that read the users list before a publication gave carla to someone new, and makes its
+// owners check only after the new carla's first request recorded her and she commented (the
+// request run as a PHP process of its own, its check made again once the test lets it): it is
+// refused, and records the old identity back nowhere, so that the new carla's comment, listed
+// after her login was forgotten once, is not forgotten again.
+test('a request that read the users list before a publication gives the new holder\'s login back to no one',
+     { skip: skip || (onApache && 'a PHP process of the test\'s own writes as the server\'s user only on PHP\'s server') },
+     async () => {
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
+    for (const [user, password] of pupils) await comment(php, user, password, `De ${user}`);
+    const copy = path.join(root, 'debate', 'aula');
+    const late = spawn(phpPath, ['-d', `session.save_path=${fs.mkdtempSync(path.join(root, 'sess-'))}`,
+                                 path.join(harnessDir, 'host', 'late_owners_check.php'), path.join(root, 'debate', 'php')],
+                       { stdio: ['pipe', 'pipe', 'inherit'] });
+    const said = readline.createInterface({ input: late.stdout })[Symbol.asyncIterator]();
+    assert.equal((await said.next()).value, 'read');
+    const newCarla = giveCarlaAway(root);
+    await comment(php, 'carla', 'c4rla', 'Son a nova carla');
+    assert.deepEqual((await commentsRead(php)).sort(), ['Ana: De Ana', 'carla: Son a nova carla']);
+    const ended = new Promise((resolve) => late.on('close', resolve));
+    late.stdin.end('go\n');
+    const rest = [];
+    for (let line = await said.next(); !line.done; line = await said.next()) rest.push(line.value);
+    await ended;
+    const [record] = records(root).filter((file) => file.startsWith(copy + path.sep));
+    assert.equal(JSON.parse(fs.readFileSync(record, 'utf8').split('\n')[1]).carla, newCarla);
+    const forgotten = fs.readFileSync(path.join(copy, 'aula_forget.php'), 'utf8').split('\n').slice(1)
+        .filter(Boolean).map((line) => line.split('\t')[1]);
+    assert.deepEqual(forgotten, ['carla']);
+    assert.deepEqual((await commentsRead(php)).sort(), ['Ana: De Ana', 'carla: Son a nova carla']);
+    // It was told why.
+    assert.match(rest.join('\n'), /role="alert"/);
+    assert.ok(!rest.includes('checked'), rest.join('\n'));
     assert.deepEqual(php.problems(), []);
 });
