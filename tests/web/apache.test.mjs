@@ -57,13 +57,22 @@ const listening = (origin) => new Promise((resolve) => {
 test('a test process ended by a signal stops the servers it started', async (t) => {
     const servers = { php: !fs.existsSync(phpPath) && `${phpPath} is not installed`, apache: skip };
     for (const [server, missing] of Object.entries(servers)) {
-        await t.test(server, { skip: missing }, async () => {
+        await t.test(server, { skip: missing }, async (sub) => {
             const child = spawn(process.execPath, [path.join(harnessDir, 'host', 'serving.mjs'), server],
                                 { stdio: ['ignore', 'pipe', 'inherit'] });
+            // Whatever check fails, the serving process ends with the test.
+            sub.after(() => child.kill('SIGKILL'));
+            // The servers' starters register their stop with node:test, whose reporter writes to
+            // the process's output too ("TAP version 13", before or after the origin): the origin
+            // is the line that is one.
             let said = '';
             child.stdout.on('data', (d) => { said += d; });
-            while (!said.includes('\n')) await once(child.stdout, 'data');
-            const origin = said.trim();
+            const ended = once(child.stdout, 'end');
+            const served = () => said.split('\n').slice(0, -1).map((line) => line.trim())
+                .find((line) => /^http:\/\/127\.0\.0\.1:\d+$/.test(line));
+            while (!served() && child.stdout.readable) await Promise.race([once(child.stdout, 'data'), ended]);
+            const origin = served();
+            assert.ok(origin, `${server} said no origin: ${JSON.stringify(said)}`);
             assert.equal(await listening(origin), true, `${server} serves at ${origin}`);
             child.kill('SIGTERM');
             const [code] = await once(child, 'exit');

@@ -714,7 +714,8 @@ flock($lock, LOCK_UN);
 
     publish("POSTER", QStringLiteral("Vivo"), true);
     upload.write("ended\n");
-    ASSERT_TRUE(upload.waitForFinished(40000));
+    // It may have ended already while the publication ran the event loop.
+    ASSERT_TRUE(upload.state() == QProcess::NotRunning || upload.waitForFinished(40000));
     EXPECT_EQ(upload.readAllStandardOutput(), QByteArray("stored while the publication waited\n"));
     EXPECT_EQ(upload.readAllStandardError(), QByteArray());
     EXPECT_TRUE(readText(board + QStringLiteral("objects.xml"))
