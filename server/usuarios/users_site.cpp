@@ -181,13 +181,6 @@ bool systemHashMatches(const QString &password, const QString &hash)
     return again && QByteArray(again) == setting;
 }
 
-// The user list written beside and renamed over the one there: a site's copies read it before
-// they serve, and must never read half of it.
-void writeListLines(const QString &path, const QStringList &lines)
-{
-    if (!formkit::writeLines(path, lines))
-        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + path);
-}
 
 QByteArray linesBytes(const QStringList &lines)
 {
@@ -509,7 +502,7 @@ bool WriteUserList(const formkit::Form &form, const QString &folder,
     const std::optional<QStringList> lines = UserListLines(form, published, replaced);
     if (!lines)
         return false;
-    writeListLines(folder + SiteInitials(form) + QStringLiteral(".php"), *lines);
+    pagekit::WriteLines(folder + SiteInitials(form) + QStringLiteral(".php"), *lines);
     return true;
 }
 
@@ -1100,7 +1093,7 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         // answered of its update (a no keeps whom it lists).
         if (toFolder && WriteUsersCopiesRecord(folder, site.record) && removed)
             removed->clear();
-        writeListLines(base + SiteInitials(form) + QStringLiteral(".php"), *list);
+        pagekit::WriteLines(base + SiteInitials(form) + QStringLiteral(".php"), *list);
         SettleOwnersRecord(folder);
         shell::ShowProgress(form, 140);
         WriteLoginPage(form, base);
