@@ -529,9 +529,9 @@ function desk_library_forget_list()
     return desk_root() . '/' . dbFolder . '/library_forget.php';
 }
 
-function desk_forget_since($store, callable $forget)
+function desk_forget_since($store, callable $forget, ?callable $move = null)
 {
-    plx_forget_listed(desk_library_forget_list(), $store, $forget);
+    plx_forget_listed(desk_library_forget_list(), $store, $forget, $move);
 }
 
 // The users sites an item of the library carries (its own, a web space's server pages'): their

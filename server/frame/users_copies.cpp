@@ -314,22 +314,51 @@ QStringList releasedSince(const UsersCopiesRecord &record, qint64 taken)
     return logins;
 }
 
+// The identity a copy gives each login it lets in: its list's, or its kind's; empty where it has
+// none.
+Listed heldIdentities(const QString &copy, const QString &usersFolder)
+{
+    if (const UsersCopyKind *kind = kindOf(copy))
+        return kind->identities ? kind->identities(copy) : Listed();
+    return listedIn(copyListFile(copy, usersFolder));
+}
+
+// The logins a copy lets in whose holder the users site lists under another login (her login
+// corrected), each with the login she has now: her data follows her there, in every store.
+QList<std::pair<QString, QString>> movedFrom(const QString &copy, const QString &usersFolder, const Listed &listed)
+{
+    QHash<QString, QString> loginOf;
+    for (auto it = listed.cbegin(); it != listed.cend(); ++it)
+        if (!it.value().isEmpty())
+            loginOf.insert(it.value(), it.key());
+    const Listed held = heldIdentities(copy, usersFolder);
+    QList<std::pair<QString, QString>> moved;
+    for (const QString &login : loginsOf(copy, usersFolder))
+        if (const QString to = loginOf.value(held.value(login)); !held.value(login).isEmpty() && !to.isEmpty() && to != login)
+            moved.append({login, to});
+    return moved;
+}
+
 // The logins a copy lets in that its update drops: those the users site no longer lists, and those
-// it gives to another identity than the copy's list does. A login of the same identity in both
-// lists stays; where either has no identity for it (a list written before users had one, or a
-// copy of another kind), a login the users site released since the copy took its list is dropped.
+// it gives to another identity than the copy's list does, but those whose holder it lists under
+// another login (movedFrom). A login of the same identity in both lists stays; where either has
+// no identity for it (a list written before users had one, or a copy of another kind that tells
+// none), a login the users site released since the copy took its list is dropped.
 QStringList droppedFrom(const QString &copy, const QString &usersFolder, const Listed &listed,
                         const UsersCopiesRecord &record)
 {
-    const Listed held = kindOf(copy) ? Listed() : listedIn(copyListFile(copy, usersFolder));
+    const Listed held = heldIdentities(copy, usersFolder);
     const QStringList released = releasedSince(record, takenNumber(copy));
+    QSet<QString> moving;
+    for (const auto &[from, to] : movedFrom(copy, usersFolder, listed))
+        moving.insert(from);
     QStringList dropped;
     for (const QString &login : loginsOf(copy, usersFolder)) {
         const QString was = held.value(login);
         const QString now = listed.value(login);
         const bool compared = !was.isEmpty() && !now.isEmpty();
         if ((!listed.contains(login) || (compared ? was != now : released.contains(login))) &&
-            !dropped.contains(login))
+            !moving.contains(login) && !dropped.contains(login))
             dropped << login;
     }
     return dropped;
@@ -983,6 +1012,20 @@ bool isCurrent(const UsersCopy &copy, const UsersSiteToBe &site, const Listed &l
            droppedFrom(copy.folder, site.folder, listed, site.record).isEmpty();
 }
 
+// The users whose login changes, as the teacher knows them: "Clara Rey (clara → clara.r)".
+QString movesText(const QList<std::pair<QString, QString>> &moves, const UsersSiteToBe &site)
+{
+    QHash<QString, QString> names;
+    for (const UserEntry &entry : ParseUserList(QString::fromUtf8(site.list)))
+        names.insert(entry.login, entry.name.trimmed());
+    QStringList people;
+    for (const auto &[from, to] : moves) {
+        const QString logins = from + QStringLiteral(" \u2192 ") + to;
+        people << (names.value(to).isEmpty() ? logins : names.value(to) + QStringLiteral(" (") + logins + QLatin1Char(')'));
+    }
+    return listedText(people);
+}
+
 // The question ends with who will no longer log in to the copies (the users their copies let in
 // that the users site's list to be published no longer holds), whose login went to someone else
 // (who starts empty there) and what their kinds delete, each person by her name and login; true on
@@ -996,11 +1039,15 @@ bool askUpdate(const QList<UsersCopy> &copies, const UsersSiteToBe &site, const 
     QStringList givenAnew;
     QStringList deleting;
     QStringList notes;
+    QList<std::pair<QString, QString>> moving;
     QHash<QString, bool> forgetting;
     QHash<QString, QString> names;
     for (const UsersCopy &copy : copies) {
         const UsersCopyKind *kind = kindOf(copy.folder);
         const QStringList dropped = droppedFrom(copy.folder, site.folder, listed, site.record);
+        for (const auto &move : movedFrom(copy.folder, site.folder, listed))
+            if (!moving.contains(move))
+                moving << move;
         if (!forgetting.contains(copy.site))
             forgetting.insert(copy.site, forgetsDropped(copy.site));
         const bool deletes = kind ? !kind->questionKey.isEmpty() : forgetting.value(copy.site);
@@ -1030,6 +1077,9 @@ bool askUpdate(const QList<UsersCopy> &copies, const UsersSiteToBe &site, const 
         question += QLatin1Char(' ') + filled("UsuCopiasSenAcceso", PeopleText(losing, names));
     if (!givenAnew.isEmpty())
         question += QLatin1Char(' ') + filled("UsuCopiasDeNovo", PeopleText(givenAnew, names));
+    // A login corrected takes nothing from anyone: said where the teacher is asked anyway.
+    if (!moving.isEmpty() && (!noneLoses || !whenNoneLoses.isEmpty()))
+        question += QLatin1Char(' ') + filled("UsuCopiasNovoLogin", movesText(moving, site));
     for (const QString &note : notes)
         question += QLatin1Char(' ') + note;
     if ((!noneLoses || !whenNoneLoses.isEmpty()) && !formkit::dialogs().confirmDiscarding(question))

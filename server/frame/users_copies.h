@@ -214,6 +214,10 @@ struct UsersCopyKind
     // The full names a copy of its kind gives the logins it lets in, by login; none when it
     // cannot tell.
     std::function<QHash<QString, QString>(const QString &copy)> names;
+    // The identities a copy of its kind gives the logins it lets in, by login (a login whose
+    // identity the users site lists under another login is the same user, her login changed);
+    // none when it cannot tell.
+    std::function<QHash<QString, QString>(const QString &copy)> identities;
 };
 void AddUsersCopyKind(UsersCopyKind kind);
 

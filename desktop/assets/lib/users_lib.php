@@ -17,9 +17,9 @@ $slogin_user = desk_listed_logins();
 
 // The users the desktop removes are forgotten by each store's own routine.
 if (!function_exists('slogin_forget_since')) {
-    function slogin_forget_since($store, callable $forget)
+    function slogin_forget_since($store, callable $forget, ?callable $move = null)
     {
-        desk_forget_since($store, $forget);
+        desk_forget_since($store, $forget, $move);
     }
 }
 

@@ -586,42 +586,70 @@ function plx_login_dummy_check($password)
     return false;
 }
 
-// The users a list of removed users names (a file that stops PHP, then one "<number>\t<login>"
-// a line, numbered by update) that the store at $store has not forgotten yet. $forget deletes
-// what they stored there and answers true when it is done; the store then remembers the last
-// number it forgot, so that a login given again starts empty there and stays so. A store calls
-// this before it serves anything, whoever keeps the list (a users site's copy, a class desktop).
-function plx_forget_listed($list, $store, callable $forget)
+// What a list of users to forget asks of the store at $store that it has not done yet. The list
+// is a file that stops PHP, then a line a change, numbered by update: "<number>\t<login>" for a
+// user removed, "<number>\t<from>\t<to>" for a user whose login changed, whose data follows her.
+// $forget deletes what the logins it is given stored there, $move gives what each login of its
+// map [from => to] stored to its new login (the whole map at once, so that two users who swap
+// logins keep their own); each answers true when it is done. The changes go in the order of their
+// numbers, and within one number the removals before the moves (a login freed by a removal may
+// be the new login of another user). The store remembers the last number it has done, so that a
+// login given again starts empty there and stays so. A store calls this before it serves
+// anything, whoever keeps the list (a users site's copy, a class desktop); one without $move
+// leaves a moved user's data where it was.
+function plx_forget_listed($list, $store, callable $forget, ?callable $move = null)
 {
     $lines = @file($list, FILE_IGNORE_NEW_LINES | FILE_SKIP_EMPTY_LINES);
     if (!is_array($lines) || count($lines) < 2 || !is_dir($store)) {
         return;
     }
-    $mark = @fopen(rtrim($store, "/") . "/.forgotten.php", "c+");
-    if ($mark === false) {
+    // The mark is replaced by renaming, so that a write that fails halfway never leaves it at 0
+    // (every change done again, a login given again emptied); its lock is a file of its own.
+    $marked = rtrim($store, "/") . "/.forgotten.php";
+    $lock = @fopen($marked . ".lock.php", "c");
+    if ($lock === false) {
         return;
     }
-    flock($mark, LOCK_EX);
+    flock($lock, LOCK_EX);
     $head = "<?php exit; ?>";
-    $done = (int)substr((string)stream_get_contents($mark), strlen($head));
-    $logins = [];
-    $last = $done;
+    // The last number done, and ":<number>" when the removals of the next were done but not its
+    // moves: a removal done again after part of a move could take what the move brought.
+    [$done, $half] = array_map('intval', explode(':', substr((string)@file_get_contents($marked), strlen($head)) . ':0'));
+    $login = '/^[A-Za-z0-9_.@-]{1,32}$/';
+    $changes = [];
     foreach (array_slice($lines, 1) as $line) {
-        $parts = explode("\t", $line, 2);
+        $parts = explode("\t", $line);
         $number = (int)$parts[0];
-        if ($number > $done && count($parts) === 2
-            && preg_match('/^[A-Za-z0-9_.@-]{1,32}$/', $parts[1]) === 1) {
-            $logins[$parts[1]] = true;
-            $last = max($last, $number);
+        if ($number <= $done || preg_match($login, (string)($parts[1] ?? '')) !== 1) {
+            continue;
+        }
+        if (count($parts) === 2) {
+            $changes[$number]['forget'][$parts[1]] = true;
+        } elseif (count($parts) === 3 && preg_match($login, $parts[2]) === 1 && $parts[1] !== $parts[2]) {
+            $changes[$number]['move'][$parts[1]] = $parts[2];
         }
     }
-    if ($logins !== [] && $forget(array_keys($logins)) === true) {
-        ftruncate($mark, 0);
-        rewind($mark);
-        fwrite($mark, $head . $last);
+    ksort($changes);
+    $last = $done;
+    $halfway = $half;
+    foreach ($changes as $number => $change) {
+        if (isset($change['forget']) && $number !== $half && $forget(array_keys($change['forget'])) !== true) {
+            break;
+        }
+        if (isset($change['move']) && $move !== null && $move($change['move']) !== true) {
+            $halfway = $number;
+            break;
+        }
+        $last = $number;
+        $halfway = 0;
     }
-    flock($mark, LOCK_UN);
-    fclose($mark);
+    if ($last !== $done || $halfway !== $half) {
+        $part = $marked . '.' . bin2hex(random_bytes(6)) . '.part';
+        $text = $head . $last . ($halfway !== 0 ? ':' . $halfway : '');
+        if (@file_put_contents($part, $text) !== strlen($text) || !@rename($part, $marked)) @unlink($part);
+    }
+    flock($lock, LOCK_UN);
+    fclose($lock);
 }
 
 }

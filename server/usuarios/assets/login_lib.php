@@ -530,13 +530,13 @@ if (!function_exists("fslogin_curdate_string")) {
         return __DIR__ . "/slogin_" . substr(hash("sha256", "data:" . $key), 0, 32);
     }
 
-    // The users the teacher removed from this copy (the copies' update lists them in
-    // <initials>_forget.php, numbered by update) that the store at $store has not forgotten yet:
-    // see plx_forget_listed.
-    function slogin_forget_since($store, callable $forget)
+    // The users the teacher removed from this copy, and those whose login changed (the copies'
+    // update and the owners check list them in <initials>_forget.php, numbered by update), that
+    // the store at $store has not dealt with yet: see plx_forget_listed.
+    function slogin_forget_since($store, callable $forget, ?callable $move = null)
     {
         global $arquiUsr;
-        plx_forget_listed(__DIR__ . "/" . basename((string)$arquiUsr, ".php") . "_forget.php", $store, $forget);
+        plx_forget_listed(__DIR__ . "/" . basename((string)$arquiUsr, ".php") . "_forget.php", $store, $forget, $move);
     }
 
     // The user list in $file, read as the data it is, never compiled: a server's code cache
@@ -627,8 +627,9 @@ if (!function_exists("fslogin_curdate_string")) {
     // identity is unknown); and, unless its update was declined, the logins the users site's list
     // gives now to another identity than the copy's does (a backup restored after the record lost
     // its releases). None when the record cannot be read, or is another users site's (it knows no
-    // key of this copy) or another project's.
-    function fslogin_released_since()
+    // key of this copy) or another project's. $moved: those of them whose holder the users site
+    // lists now under another login (her login changed).
+    function fslogin_released_since(&$moved = [])
     {
         global $arquiUsr, $slogin_sitekey, $slogin_user, $slogin_ident;
         $initials = basename((string)$arquiUsr, ".php");
@@ -702,16 +703,28 @@ if (!function_exists("fslogin_curdate_string")) {
         if ((int)$slogin_serial > $now["serial"]) {
             return [];
         }
-        if (!$declined && $now["whole"]) {
+        $loginOf = [];
+        if ($now["whole"]) {
             foreach ($now["slogin_user"] as $n => $user) {
                 $identity = (string)($now["slogin_ident"][$n] ?? "");
                 $login = (string)$user;
-                if ($identity !== "" && ($held[$login] ?? "") !== "" && !hash_equals($identity, $held[$login])) {
+                if ($identity !== "") {
+                    $loginOf[$identity] = $login;
+                }
+                if (!$declined && $identity !== "" && ($held[$login] ?? "") !== "" && !hash_equals($identity, $held[$login])) {
                     $logins[$login] = true;
                 }
             }
         }
-        return array_keys($logins);
+        // A login released because its holder's login changed: her data stays for the owners check
+        // to move once the copy lists her new login.
+        foreach (array_keys($logins) as $login) {
+            $to = $loginOf[$held[(string)$login] ?? ""] ?? null;
+            if ($to !== null && $to !== (string)$login) {
+                $moved[] = (string)$login;
+            }
+        }
+        return array_map("strval", array_keys($logins));
     }
 
     // The owners record of the private data folder $folder as it reads: the login => identity
@@ -735,6 +748,47 @@ if (!function_exists("fslogin_curdate_string")) {
             $record[(string)$login] = $identity;
         }
         return $record;
+    }
+
+    // What the list ($listed, login => identity) changes of the owners record ($owners): the record
+    // it makes, the logins whose data goes (the record gives them to someone the list no longer
+    // holds), the logins whose data follows its holder to the login the list gives her now
+    // (from => to: the same person, her login corrected), and the logins listed without an
+    // identity that the record gives one, whose owner cannot be told. A login the list does not
+    // hold keeps its entry unless its holder moved: only the publication names removals.
+    function fslogin_owners_changes($owners, $listed)
+    {
+        $now = [];
+        foreach ($listed as $login => $identity) {
+            if ($identity !== "") {
+                $now[$identity] = (string)$login;
+            }
+        }
+        $next = $owners;
+        $forgotten = [];
+        $moves = [];
+        $unsettled = [];
+        foreach ($owners as $login => $identity) {
+            $to = $now[(string)$identity] ?? null;
+            if ((string)$identity !== "" && $to !== null && $to !== (string)$login) {
+                $moves[(string)$login] = $to;
+                unset($next[$login]);
+            }
+        }
+        foreach ($listed as $login => $identity) {
+            $held = array_key_exists($login, $owners) ? (string)$owners[$login] : "";
+            if ($identity === "") {
+                if ($held !== "") {
+                    $unsettled[] = (string)$login;
+                }
+                continue;
+            }
+            if ($held !== "" && !hash_equals($held, $identity) && !isset($moves[(string)$login])) {
+                $forgotten[] = (string)$login;
+            }
+            $next[$login] = $identity;
+        }
+        return [$next, $forgotten, $moves, $unsettled];
     }
 
     // The site knows whose data it holds: its private data folder keeps the identity of every
@@ -797,22 +851,7 @@ if (!function_exists("fslogin_curdate_string")) {
                 return array_map("strval", array_keys(array_filter($listed, function ($identity) { return $identity !== ""; })));
             }
             $owners = $owners ?? [];
-            $forgotten = [];
-            $unsettled = [];
-            $next = $owners;
-            foreach ($listed as $login => $identity) {
-                $held = array_key_exists($login, $owners) ? (string)$owners[$login] : "";
-                if ($identity === "") {
-                    if ($held !== "") {
-                        $unsettled[] = $login;
-                    }
-                    continue;
-                }
-                if ($held !== "" && !hash_equals($held, $identity)) {
-                    $forgotten[] = $login;
-                }
-                $next[$login] = $identity;
-            }
+            [$next, $forgotten, $moves, $unsettled] = fslogin_owners_changes($owners, $listed);
             if ($next === $owners && !$starts) {
                 fslogin_unlock($lock);
                 return $unsettled;
@@ -823,7 +862,7 @@ if (!function_exists("fslogin_curdate_string")) {
             $changed = array_keys(array_filter($next, function ($identity, $login) use ($owners) {
                 return ($owners[$login] ?? null) !== $identity;
             }, ARRAY_FILTER_USE_BOTH));
-            $written = $lock === true && ($forgotten === [] || fslogin_list_forgotten($forgotten))
+            $written = $lock === true && (($forgotten === [] && $moves === []) || fslogin_list_forgotten($forgotten, $moves))
                 && fslogin_replace($record, "<?php exit; ?>\n" . json_encode($next));
             fslogin_unlock($lock);
             return $written ? $unsettled : array_values(array_unique(array_map("strval", array_merge($unsettled, $changed))));
@@ -833,7 +872,9 @@ if (!function_exists("fslogin_curdate_string")) {
 
     // Forgets, before the copy serves anything, what the users site released since its list was
     // taken (fslogin_released_since), as the copies' update does: those logins are listed in its
-    // <initials>_forget.php for its stores to forget, then dropped from its user list. Under the
+    // <initials>_forget.php for its stores to forget (but those whose holder the users site lists
+    // under another login: her data waits there for her new login), then dropped from its user
+    // list. Under the
     // library's lock, with the list read again, so that a login is listed once; the list is
     // written beside and renamed, its count with it, and only while it is whole. This request
     // refuses them whatever could be written.
@@ -841,7 +882,8 @@ if (!function_exists("fslogin_curdate_string")) {
     {
         global $arquiUsr, $slogin_path, $slogin_user, $slogin_pass, $slogin_name, $slogin_curs, $slogin_grup,
                $slogin_profe, $slogin_role, $slogin_ident;
-        $logins = fslogin_released_since();
+        $moved = [];
+        $logins = fslogin_released_since($moved);
         if ($logins === []) {
             return;
         }
@@ -854,7 +896,7 @@ if (!function_exists("fslogin_curdate_string")) {
                 return in_array((string)$user, $logins, true);
             }));
             if ($read["whole"] && $entries !== []
-                && fslogin_list_forgotten(array_values(array_intersect($logins, array_map("strval", $read["slogin_user"]))))) {
+                && fslogin_list_forgotten(array_values(array_diff(array_intersect($logins, array_map("strval", $read["slogin_user"])), $moved)))) {
                 fslogin_replace($file, fslogin_without_entries($text, $entries));
             }
             fslogin_unlock($lock);
@@ -867,11 +909,12 @@ if (!function_exists("fslogin_curdate_string")) {
         }
     }
 
-    // Adds the logins to the copy's numbered list of users to forget, all under one number after
-    // every earlier one's (the update's form: see plx_forget_listed); under the library's lock,
+    // Adds the logins, and the moves of logins changed (from => to), to the copy's numbered list of
+    // users to forget, all under one number after every earlier one's (the update's form: see
+    // plx_forget_listed); under the library's lock,
     // read as it stands then, written beside it and renamed over it, so that no store reads half
     // of it and no writer's line is lost to another's. False when it cannot be written.
-    function fslogin_list_forgotten($logins)
+    function fslogin_list_forgotten($logins, $moves = [])
     {
         global $arquiUsr;
         $lock = fslogin_lock();
@@ -888,6 +931,9 @@ if (!function_exists("fslogin_curdate_string")) {
         $number = max((int)floor(microtime(true) * 1000), $last + 1);
         foreach ($logins as $login) {
             $lines[] = $number . "\t" . $login;
+        }
+        foreach ($moves as $from => $to) {
+            $lines[] = $number . "\t" . $from . "\t" . $to;
         }
         $written = fslogin_replace($list, implode("\n", $lines) . "\n");
         fslogin_unlock($lock);
