@@ -9,7 +9,8 @@
 header("Content-Type: application/json; charset=utf-8");
 $store = __DIR__ . "{{TOP}}" . folderWork;
 $me = $slogin_Username;
-// Learners the teacher removed since: their results go before any are read or written.
+// Learners the teacher removed since: their results go before any are read or written; a learner
+// whose login changed finds hers under her new login.
 if (function_exists("slogin_forget_since")) {
     slogin_forget_since($store, function ($logins) use ($store) {
         $lock = plexon_lock($store);
@@ -21,6 +22,18 @@ if (function_exists("slogin_forget_since")) {
             fclose($lock);
         }
         return true;
+    }, function ($map) use ($store) {
+        $lock = plexon_lock($store);
+        $pairs = [];
+        foreach ($map as $from => $to) {
+            $pairs[] = [plexon_file($store, $from), plexon_file($store, $to)];
+        }
+        $done = plx_move_named($store . ".moves.php", $pairs, "plx_merge_records");
+        if ($lock !== false) {
+            flock($lock, LOCK_UN);
+            fclose($lock);
+        }
+        return $done;
     });
 }
 

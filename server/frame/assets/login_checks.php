@@ -653,3 +653,105 @@ function plx_forget_listed($list, $store, callable $forget, ?callable $move = nu
 }
 
 }
+// ---- a login's files moved to her new login ----
+// For the stores that keep what a user stored under a name made from her login (a file, a folder a
+// login): their moves through a map of logins changed, one routine for all of them.
+if (!function_exists('plx_move_named')) {
+
+// Gives each path of $pairs (a list of [from, to]: the names a store makes from a login and from her
+// new one, each target once) its new name, in two phases: every source goes first to a hidden name
+// beside its target, then to the target, so that two users who swap logins keep their own. Where the
+// target already holds something (a half-done earlier run, a user who stored there meanwhile),
+// $merge($moved, $target) brings what was moved into it and removes it, answering true when done;
+// run again over what it already brought, it adds nothing twice. Nothing is deleted. $journal, a file
+// of the store, records how far the move went, and what its files were when it was done: a run
+// that stopped halfway (a crash, a full disk) is finished by the next, and a run that finished but
+// was not marked done is never done again (a swap done twice would undo itself). True when done.
+function plx_move_named($journal, array $pairs, callable $merge)
+{
+    $pairs = array_values(array_filter($pairs, function ($pair) { return $pair[0] !== $pair[1]; }));
+    if ($pairs === []) return true;
+    usort($pairs, function ($a, $b) { return strcmp($a[0], $b[0]); });
+    $hidden = function ($path) { return dirname($path) . '/.moving.' . basename($path); };
+    $print = function () use ($pairs) {
+        clearstatcache();
+        $prints = [];
+        foreach (array_merge(...$pairs) as $path)
+            $prints[] = file_exists($path) ? (is_dir($path) ? 'd' : 'f') . fileinode($path) . ':' . filesize($path) . ':' . filemtime($path) : '-';
+        return $prints;
+    };
+    $head = "<?php exit; ?>\n";
+    $write = function ($state) use ($journal, $head, $pairs) {
+        $text = $head . json_encode(['pairs' => $pairs] + $state);
+        $part = $journal . '.' . bin2hex(random_bytes(6)) . '.part';
+        if (@file_put_contents($part, $text) === strlen($text) && @rename($part, $journal)) return true;
+        @unlink($part);
+        return false;
+    };
+    $held = json_decode(substr((string) @file_get_contents($journal), strlen($head)), true);
+    $same = is_array($held) && ($held['pairs'] ?? null) === $pairs;
+    if ($same && ($held['phase'] ?? '') === 'done' && ($held['prints'] ?? null) === $print()) return true;
+    if (!$same || ($held['phase'] ?? '') !== 'second') {
+        if (!$write(['phase' => 'first'])) return false;
+        // A source whose hidden name is taken went there already: what it holds now came to it.
+        foreach ($pairs as [$from, $to])
+            if (file_exists($from) && !file_exists($hidden($to)) && !@rename($from, $hidden($to))) return false;
+        if (!$write(['phase' => 'second'])) return false;
+    }
+    foreach ($pairs as [, $to]) {
+        $moved = $hidden($to);
+        if (!file_exists($moved)) continue;
+        if (file_exists($to) ? $merge($moved, $to) !== true : !@rename($moved, $to)) return false;
+    }
+    return $write(['phase' => 'done', 'prints' => $print()]);
+}
+
+
+// The records of the XML file $moved (the children of its root: a user's, moved to her new login)
+// brought into $file, which her new login holds already: those $file lacks join it at its end, one
+// it holds already (an earlier merge that stopped before $moved went) is not added again; then
+// $moved goes. $file is written beside and renamed; a file that cannot be read is kept beside it.
+function plx_merge_records($moved, $file)
+{
+    $read = function ($path) {
+        $doc = new DOMDocument('1.0', 'UTF-8');
+        $doc->preserveWhiteSpace = false;
+        return is_file($path) && @$doc->load($path, LIBXML_NONET) && $doc->documentElement !== null ? $doc : null;
+    };
+    $from = $read($moved);
+    $into = $read($file);
+    if ($from === null || $into === null)
+        return @rename($moved, $file . '.' . bin2hex(random_bytes(4)) . '.kept');
+    $held = [];
+    foreach ($into->documentElement->childNodes as $item) if ($item instanceof DOMElement) $held[$item->C14N()] = true;
+    foreach ($from->documentElement->childNodes as $item)
+        if ($item instanceof DOMElement && !isset($held[$item->C14N()])) $into->documentElement->appendChild($into->importNode($item, true));
+    $part = $file . '.' . bin2hex(random_bytes(6)) . '.part';
+    if (@file_put_contents($part, $into->saveXML()) === false || !@rename($part, $file)) {
+        @unlink($part);
+        return false;
+    }
+    return @unlink($moved);
+}
+
+
+// The answer of a site that cannot tell whose data it holds just now (its users list unreadable, a
+// login it holds for no one it can name): HTTP 503 with the users site's sentence ($text, its
+// translation; the English one when it has none), and the request ends. Nothing has been changed.
+function plx_refuse_unreadable($text)
+{
+    $text = is_string($text) && $text !== ''
+        ? $text
+        : "This site cannot read its users just now (it may be being updated). Nothing has been changed: try again in a few minutes.";
+    if (!headers_sent()) {
+        http_response_code(503);
+        header("Retry-After: 120");
+        header("Content-Type: text/html; charset=utf-8");
+        header("Cache-Control: no-store");
+    }
+    echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>503</title></head><body><p role=\"alert\">"
+        . htmlspecialchars($text, ENT_QUOTES, "UTF-8") . "</p></body></html>\n";
+    exit;
+}
+
+}
