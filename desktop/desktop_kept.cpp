@@ -388,6 +388,20 @@ std::optional<DesktopKeys> desktopKeys(const QString &site, const QString &keyFi
 
 namespace {
 
+// The identities the desktop's database recorded with its users' logins (the users site's, by
+// login; a login recorded without one left out); none when it cannot be read, or when it is from
+// before identities were recorded.
+QHash<QString, QString> recordedIdentities(sqlite3 *db, const QString &key)
+{
+    QHash<QString, QString> identities;
+    // A scrambled value holds no tab: one column carries both.
+    for (const QString &row : column(db, "SELECT l.username || char(9) || l.ident FROM listed l JOIN users u ON "
+                                         "u.username = l.username WHERE ifnull(l.ident, '') <> ''")
+                                  .value_or(QStringList()))
+        identities.insert(unscrambled(row.section(QLatin1Char('\t'), 0, 0), key), row.section(QLatin1Char('\t'), 1));
+    return identities;
+}
+
 // The full names the desktop's database gives its users (scrambled under key), by login; none
 // when it cannot be read.
 QHash<QString, QString> heldNames(sqlite3 *db, const QString &key)
@@ -461,6 +475,16 @@ QHash<QString, QString> DesktopCopyNames(const QString &copy)
     return names;
 }
 
+QHash<QString, QString> DesktopCopyIdentities(const QString &copy)
+{
+    const QString site = QFileInfo(QDir::cleanPath(copy)).path();
+    const auto keys = keysOfCopy(site);
+    if (!keys || !QFileInfo::exists(keys->database))
+        return {};
+    const Database db = opened(keys->database);
+    return db ? recordedIdentities(db.get(), keys->key) : QHash<QString, QString>();
+}
+
 QStringList DesktopCopyLogins(const QString &copy)
 {
     const QString site = QFileInfo(QDir::cleanPath(copy)).path();
@@ -499,9 +523,16 @@ std::optional<QStringList> KeptDesktopFolders(const formkit::Form &form, const Q
         // Users the editor no longer lists go at the site's next request: say who stored data.
         const QString name = shell::FileNamePart(field::text(form, "DirectorioUsuarios"));
         QSet<QString> listed;
+        QSet<QString> identities;
         for (const server::UserEntry &entry :
-             server::ReadUserList(field::text(form, "DirectorioUsuarios") + QLatin1Char('/') + name + QStringLiteral(".php")))
+             server::ReadUserList(field::text(form, "DirectorioUsuarios") + QLatin1Char('/') + name + QStringLiteral(".php"))) {
             listed.insert(Scrambled(entry.login, key));
+            if (!entry.identity.isEmpty())
+                identities.insert(entry.identity);
+        }
+        // A user the list holds by her identity under another login is the same person, her login
+        // corrected: the site's next request moves what she stored there.
+        const QHash<QString, QString> recorded = recordedIdentities(db.get(), key);
         // Users the desktop's administration added stay: no users export drops them.
         const auto addedTable = column(db.get(), "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'added'");
         const auto added = addedTable && !addedTable->isEmpty() ? column(db.get(), "SELECT username FROM added")
@@ -513,6 +544,8 @@ std::optional<QStringList> KeptDesktopFolders(const formkit::Form &form, const Q
             if (listed.contains(user) || added->contains(user))
                 continue;
             const QString login = unscrambled(user, key);
+            if (const QString identity = recorded.value(login); !identity.isEmpty() && identities.contains(identity))
+                continue;
             if (storedData(db.get(), site, login, user)) {
                 dropped << login;
                 kept.forgotten << user;

@@ -48,6 +48,9 @@ void BringBackCopiedWork(const QString &root, const KeptDesktop &kept, const QSt
 QStringList DesktopCopyLogins(const QString &copy);
 // The full names it gives them, by login; none when it cannot be read.
 QHash<QString, QString> DesktopCopyNames(const QString &copy);
+// The identities its database recorded with them, by login (those the users site gave); none when
+// it cannot be read or recorded none.
+QHash<QString, QString> DesktopCopyIdentities(const QString &copy);
 
 // A name scrambled as the site's scripts scramble it under key.
 QString Scrambled(const QString &text, const QString &key);

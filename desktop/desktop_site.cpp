@@ -306,13 +306,15 @@ namespace {
 // that an export written before a number never takes it. Each user's identity goes with her login
 // (none for a list written before users had one): the import forgets what the earlier holder of a
 // login stored when the identity it gets differs from the one it recorded.
-void writeUsersExport(const QList<server::UserEntry> &entries, const QString &path)
+void writeUsersExport(const QList<server::UserEntry> &entries, const QString &path, bool settles)
 {
     const QFileInfo file(path);
     const qint64 forget =
         server::LastForgottenNumber(server::ForgetListFile(file.path(), file.completeBaseName()));
+    // The desktop's publication settles whose a login is that the desktop recorded without an
+    // identity: it named who goes itself (the teacher asked), as it does for a users site's copy.
     QStringList xml = {QStringLiteral("<?xml version=\"1.0\"?>"),
-                       QStringLiteral("<users forget=\"%1\">").arg(forget)};
+                       QStringLiteral("<users forget=\"%1\"%2>").arg(forget).arg(settles ? QStringLiteral(" settles=\"1\"") : QString())};
     const auto element = [](const char *name, const QString &value) {
         return QStringLiteral("<%1>%2</%1>").arg(latin(name), pagekit::XmlText(value.left(500)));
     };
@@ -363,7 +365,7 @@ void WriteUsersImport(const formkit::Form &form, const QString &root, const QStr
 {
     const QString u = usersName(form);
     const QString list = root + u + QLatin1Char('/') + u + QStringLiteral(".php");
-    writeUsersExport(wholeUsers(list), root + dataFolder + QLatin1Char('/') + u + QStringLiteral(".xml"));
+    writeUsersExport(wholeUsers(list), root + dataFolder + QLatin1Char('/') + u + QStringLiteral(".xml"), true);
     pagekit::WriteLines(list, {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
                                QStringLiteral("require_once __DIR__ . '/../php/plexonDesktop.php';"),
                                QStringLiteral("desk_import();"), QStringLiteral("?>")});
@@ -388,7 +390,7 @@ void UpdateUsersCopy(const QString &copy, const QString &usersFolder, const QStr
     // for the import, however many updates or publications come first.
     server::ListForgottenUsers(server::ForgetListFile(root + dataFolder, u), givenAgain);
     writeUsersExport(wholeUsers(server::UserListFile(usersFolder)),
-                     root + dataFolder + QLatin1Char('/') + u + QStringLiteral(".xml"));
+                     root + dataFolder + QLatin1Char('/') + u + QStringLiteral(".xml"), false);
 }
 
 void AdaptLogin(const formkit::Form &form, const QString &root)
@@ -456,7 +458,8 @@ void AdaptLogin(const formkit::Form &form, const QString &root)
          // The pages share their stores among the desktop's users and act for a pupil it lists.
          QStringLiteral("$slogin_user = desk_listed_logins();"),
          // The users the desktop removes are forgotten by each store's own routine.
-         QStringLiteral("function slogin_forget_since($store, callable $forget) { desk_forget_since($store, $forget); }"),
+         QStringLiteral("function slogin_forget_since($store, callable $forget, ?callable $move = null) { "
+                        "desk_forget_since($store, $forget, $move); }"),
          // The page's token and its logout are the desktop's.
          QStringLiteral("function fslogin_token() { return desk_token(); }"),
          QStringLiteral("function fslogin_end_session() { desk_logout(); }"),

@@ -60,7 +60,7 @@ const bool registered = shell::RegisterType(describe());
 // The desktop's copy of its users site holds the import in place of the user list.
 const bool copyKnown =
     (server::AddUsersCopyKind({IsDesktopUsersCopy, UpdateUsersCopy, QStringLiteral("UsuCopiasEscritorio"), DesktopCopyLogins,
-                                DesktopCopyNames, {}}),
+                                DesktopCopyNames, DesktopCopyIdentities}),
      true);
 
 } // namespace

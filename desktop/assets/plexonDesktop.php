@@ -137,8 +137,19 @@ function desk_import()
             // someone else (numbered, or listed with another identity): a login listed again
             // starts empty.
             $again = desk_given_again($db, (int) $doc->documentElement->getAttribute('forget'));
-            $forgotten = array_values(array_unique(array_merge(desk_forget_pending(), $again['users'], desk_held_by_another($db, $doc))));
+            // A user the export lists under another login by her identity is the same person, her
+            // login corrected: her old login is no one's to forget, and all she stored follows her,
+            // after the removals (a login they free may be her new one).
+            $moves = desk_moved_logins($db, $doc);
+            $held = array_diff(desk_held_by_another($db, $doc), array_map('desk_key', array_keys($moves)));
+            $forgotten = array_values(array_unique(array_merge(desk_forget_pending(), $again['users'], $held)));
             desk_forget_rows($db, $forgotten);
+            desk_move_rows($db, $moves);
+            $db->exec('CREATE TABLE IF NOT EXISTS unsettled (username TEXT PRIMARY KEY, ident TEXT)');
+            $settles = $doc->documentElement->getAttribute('settles') === '1';
+            $seen = array_fill_keys($db->query("SELECT ident FROM listed WHERE ident <> ''")->fetchAll(PDO::FETCH_COLUMN), true);
+            $unsettle = $db->prepare('INSERT OR REPLACE INTO unsettled (username, ident) VALUES (?, ?)');
+            $settled = $db->prepare('DELETE FROM unsettled WHERE username = ?');
             // Each number once: a later import keeps what the new holder stored since.
             if ($again['last'] !== null) {
                 $db->exec('DELETE FROM forgotten');
@@ -171,6 +182,15 @@ function desk_import()
                 $given->execute([$key]);
                 $recorded = $given->fetch(PDO::FETCH_ASSOC);
                 $ident = desk_export_identity($item);
+                // A login the desktop recorded without an identity (from an export before users had
+                // one) that the export gives one it never saw: the same person or someone given the
+                // login since, which only a publication of the desktop settles. Until then her data
+                // stays as it is and the login is refused (desk_unsettled).
+                if ($ident !== '' && $recorded !== false && (string) $recorded['ident'] === '' && !isset($seen[$ident]) && !$settles) {
+                    $unsettle->execute([$key, $ident]);
+                    continue;
+                }
+                $settled->execute([$key]);
                 if ($ident === '' && $recorded !== false) $ident = (string) $recorded['ident'];
                 if ($current === false) {
                     $hash = desk_password_hash($value('password'));
@@ -206,6 +226,8 @@ function desk_import()
                 if ((int) $has->fetchColumn() === 0) $put->execute($row);
             }
             desk_forget_files(array_map('desk_plain', array_unique(array_merge($forgotten, $dropped))));
+            desk_move_files($moves);
+            $db->exec('DELETE FROM unsettled WHERE username NOT IN (SELECT username FROM users)');
             @unlink(desk_forget_list());
             @unlink($export);
         }
@@ -330,7 +352,7 @@ function desk_forget_rows($db, array $users)
     if ($users === []) return;
     $tables = $db->query("SELECT name FROM sqlite_master WHERE type = 'table'")->fetchAll(PDO::FETCH_COLUMN);
     $drops = [];
-    foreach (['users' => 'username', 'teachers' => 'teacher', 'listed' => 'username', 'added' => 'username'] as $table => $column)
+    foreach (['users' => 'username', 'teachers' => 'teacher', 'listed' => 'username', 'added' => 'username', 'unsettled' => 'username'] as $table => $column)
         if (in_array($table, $tables, true)) $drops[] = $db->prepare("DELETE FROM $table WHERE $column = ?");
     if (in_array('notes', $tables, true) && in_array('jobnotes', $tables, true))
         $drops[] = $db->prepare('DELETE FROM jobnotes WHERE idnote IN (SELECT id FROM notes WHERE user = ?)');
@@ -551,10 +573,11 @@ function desk_item_users_copies($item)
     return $copies;
 }
 
-// Appends the logins to a list of removed users under one new number, after every earlier one:
+// Appends the logins to a list of removed users under one new number, after every earlier one,
+// and the moves of logins changed ([from => to], "<number>\t<from>\t<to>": see plx_forget_listed):
 // each store forgets those listed after the last number it forgot, so a login listed again later
 // is forgotten again.
-function desk_list_forgotten($list, array $logins)
+function desk_list_forgotten($list, array $logins, array $moves = [])
 {
     $lines = @file($list, FILE_IGNORE_NEW_LINES | FILE_SKIP_EMPTY_LINES);
     $lines = is_array($lines) && $lines !== [] ? $lines : ['<?php exit; ?>'];
@@ -562,6 +585,7 @@ function desk_list_forgotten($list, array $logins)
     foreach (array_slice($lines, 1) as $line) $last = max($last, (int) strtok($line, "\t"));
     $number = max((int) floor(microtime(true) * 1000), $last + 1);
     foreach ($logins as $login) $lines[] = $number . "\t" . $login;
+    foreach ($moves as $from => $to) $lines[] = $number . "\t" . $from . "\t" . $to;
     $next = $list . '.' . bin2hex(random_bytes(8)) . '.tmp';
     if (@file_put_contents($next, implode("\n", $lines) . "\n") === false || !@rename($next, $list)) {
         @unlink($next);
@@ -601,6 +625,225 @@ function desk_forget_files(array $logins)
         foreach (desk_item_users_copies($item) as $list) desk_list_forgotten($list, array_keys($logins));
 }
 
+// ---- a user whose login the users site corrected: everything she stored follows her ----
+
+// The users the export lists under another login than the one the desktop recorded with their
+// identity, [from => to] by login: the same people, their logins corrected. Each login's first
+// item counts, as the import takes it; a user the database no longer holds has nothing to move.
+function desk_moved_logins($db, DOMDocument $doc)
+{
+    $holder = [];
+    foreach ($db->query("SELECT l.username, l.ident FROM listed l JOIN users u ON u.username = l.username WHERE l.ident <> ''") as $row)
+        $holder[(string) $row['ident']] = desk_plain($row['username']);
+    $seen = [];
+    $moves = [];
+    foreach ($doc->getElementsByTagName('item') as $item) {
+        $login = plx_child_text($item, 'username');
+        if (!desk_valid_login($login) || isset($seen[$login])) continue;
+        $seen[$login] = true;
+        $from = $holder[desk_export_identity($item)] ?? null;
+        if ($from !== null && $from !== $login && desk_valid_login($from) && !isset($moves[$from]) && !in_array($login, $moves, true))
+            $moves[$from] = $login;
+    }
+    return $moves;
+}
+
+// Every row of the desktop's tables kept by the moving users' stored names, given their new ones
+// through a name no login has (so that two users who swap logins keep their own), in the import's
+// transaction. An account, its record or its mark the new login holds already gives way to the
+// moved one; notes, recipients and what the library gives join those the new login holds.
+function desk_move_rows($db, array $moves)
+{
+    if ($moves === []) return;
+    $tables = $db->query("SELECT name FROM sqlite_master WHERE type = 'table'")->fetchAll(PDO::FETCH_COLUMN);
+    $columns = ['users' => 'username', 'listed' => 'username', 'added' => 'username', 'unsettled' => 'username',
+                'teachers' => 'teacher', 'notes' => 'user', 'jobnotes' => 'user', 'joblibrary' => 'iduser', 'joblink' => 'iduser'];
+    $keyed = ['users', 'listed', 'added', 'unsettled'];
+    foreach ($columns as $table => $column) {
+        if (!in_array($table, $tables, true)) continue;
+        $rename = $db->prepare("UPDATE $table SET $column = ? WHERE $column = ?");
+        foreach ($moves as $from => $to) $rename->execute(['~moving~' . desk_key($to), desk_key($from)]);
+        $yield = $db->prepare("DELETE FROM $table WHERE $column = ? AND EXISTS (SELECT 1 FROM $table WHERE $column = ?)");
+        foreach ($moves as $to) {
+            if (in_array($table, $keyed, true)) $yield->execute([desk_key($to), '~moving~' . desk_key($to)]);
+            $rename->execute([desk_key($to), '~moving~' . desk_key($to)]);
+        }
+    }
+}
+
+// What the moving users stored in the desktop's own stores, under their new logins, and the moves
+// listed for the stores of its library's items, which move by their own routines. Run inside
+// desk_forgetting, with every store's lock held. The moves are numbered once, in the data folder,
+// until the import that makes them is done: a records file a run rewrote says so (its root's
+// "moved"), so that an import that stopped halfway and runs again rewrites none twice.
+function desk_move_files(array $moves)
+{
+    if ($moves === []) return;
+    $journal = desk_root() . '/' . dbFolder . '/moving.php';
+    $head = "<?php exit; ?>\n";
+    $held = json_decode(substr((string) @file_get_contents($journal), strlen($head)), true);
+    $number = is_array($held) && ($held['moves'] ?? null) === $moves ? (string) $held['number'] : bin2hex(random_bytes(8));
+    if (!is_array($held) || ($held['moves'] ?? null) !== $moves) {
+        $part = $journal . '.' . bin2hex(random_bytes(6)) . '.tmp';
+        $text = $head . json_encode(['moves' => $moves, 'number' => $number]);
+        if (@file_put_contents($part, $text) !== strlen($text) || !@rename($part, $journal)) {
+            @unlink($part);
+            throw new RuntimeException('The moves cannot be recorded');
+        }
+    }
+    $pairs = function ($folder, callable $name) use ($moves) {
+        $found = [];
+        foreach ($moves as $from => $to) $found[] = [$folder . $name($from), $folder . $name($to)];
+        return $found;
+    };
+    $move = function ($journal, array $pairs, callable $merge) {
+        if (!plx_move_named($journal, $pairs, $merge)) throw new RuntimeException('What a user stored cannot be moved');
+    };
+    foreach (desk_forget_stores() as $store) {
+        $folder = $store['lock'];
+        switch ($store['kind']) {
+        case 'files':
+            desk_move_file_manager($store['page'], $moves, $number, $move);
+            break;
+        case 'messenger':
+            desk_move_messenger($store['page'], $folder, $moves, $number, $move);
+            break;
+        case 'results':
+            // A package's results file is named by the stored name (or its digest).
+            $move($folder . '.moves.php', array_merge(
+                $pairs($folder, function ($login) { return desk_key($login) . '.xml'; }),
+                $pairs($folder, function ($login) { return 'u_' . sha1(desk_key($login)) . '.xml'; })), 'plx_merge_records');
+            break;
+        }
+    }
+    desk_list_forgotten(desk_library_forget_list(), [], $moves);
+    foreach (desk_subfolders(desk_root() . '/library') as $item)
+        foreach (desk_item_users_copies($item) as $list) desk_list_forgotten($list, [], $moves);
+    @unlink($journal);
+}
+
+// A file that the moved one ($moved) finds at its new name stays; the moved one is kept beside it.
+function desk_keep_both($moved, $file)
+{
+    return @rename($moved, $file . '.' . bin2hex(random_bytes(4)) . '.kept');
+}
+
+// A user's folder moved onto the folder her new login holds already: each entry it lacks joins it,
+// the same file twice once, another of the same name beside it under a name of its own.
+function desk_merge_folder($moved, $folder)
+{
+    foreach (@scandir($moved) ?: [] as $entry) {
+        if ($entry === '.' || $entry === '..') continue;
+        $from = "$moved/$entry";
+        $to = "$folder/$entry";
+        if (!file_exists($to)) {
+            if (!@rename($from, $to)) return false;
+        } elseif (is_file($from) && is_file($to) && sha1_file($from) === sha1_file($to)) {
+            @unlink($from);
+        } elseif (!@rename($from, $folder . '/' . bin2hex(random_bytes(4)) . '_' . $entry)) {
+            return false;
+        }
+    }
+    return @rmdir($moved);
+}
+
+// The records of an XML store with the fields $change(item) rewrites, once a move: its root names
+// the move ($number) it was rewritten for.
+function desk_move_records($file, $number, callable $change)
+{
+    $doc = plx_load_xml($file);
+    if ($doc === null || $doc->documentElement === null || $doc->documentElement->getAttribute('moved') === $number) return;
+    foreach ($doc->documentElement->childNodes as $item) if ($item instanceof DOMElement) $change($item);
+    $doc->documentElement->setAttribute('moved', $number);
+    if (!plx_save_xml($doc, $file)) throw new RuntimeException('A store cannot be written: ' . basename($file));
+}
+
+// The text of the child $name of $item given through $map, where it names one of its keys.
+function desk_move_field(DOMElement $item, $name, array $map)
+{
+    foreach ($item->childNodes as $child)
+        if ($child instanceof DOMElement && $child->tagName === $name && isset($map[$child->textContent]))
+            $child->textContent = $map[$child->textContent];
+}
+
+// The file manager: the users' own folders (named by their login and its token), the entries of
+// its index they wrote, and the paths of the entries that lie in their folders.
+function desk_move_file_manager($tool, array $moves, $number, callable $move)
+{
+    $tool = realpath($tool);
+    $cfg = "$tool/php/cfg.php";
+    $key = desk_defined($cfg, 'folderKey');
+    $own = function ($login) use ($key) { return $login . '_' . substr(hash_hmac('sha256', $login, $key), 0, 32); };
+    $work = realpath("$tool/plexonWorkFiles");
+    if ($work === false || $key === '') return;
+    foreach (['profeFold', 'aluFold'] as $kind) {
+        $folder = desk_store_folder($tool, desk_defined($cfg, $kind));
+        if ($folder === null) continue;
+        $pairs = [];
+        foreach ($moves as $from => $to) $pairs[] = [$folder . $own($from), $folder . $own($to)];
+        $move("$work/.moves_$kind.php", $pairs, 'desk_merge_folder');
+    }
+    $index = desk_defined($cfg, 'xmlFile');
+    if ($index === '' || strpos($index, '..') !== false || !is_file("$tool/$index")) return;
+    $folders = [];
+    foreach ($moves as $from => $to) $folders['/' . $own($from) . '/'] = '/' . $own($to) . '/';
+    desk_move_records("$tool/$index", $number, function (DOMElement $item) use ($moves, $folders) {
+        desk_move_field($item, 'usr', $moves);
+        foreach ($item->childNodes as $child)
+            if ($child instanceof DOMElement && $child->tagName === 'path')
+                foreach ($folders as $old => $new)
+                    if (strpos($child->textContent . '/', $old) !== false) {
+                        $child->textContent = rtrim(str_replace($old, $new, $child->textContent . '/'), '/');
+                        break;
+                    }
+    });
+}
+
+// The messenger: the posts they sent and those sent to them, the attachments they sent (named by
+// the sender and a token, which the posts name) and their pictures.
+function desk_move_messenger($copy, $data, array $moves, $number, callable $move)
+{
+    $media = [];
+    foreach (@scandir($data . 'media') ?: [] as $entry)
+        if (preg_match('/^([A-Za-z0-9_.@-]{1,32})_([0-9a-f]{32}\.[a-z0-9]{1,5})$/', $entry, $m) === 1 && isset($moves[$m[1]]))
+            $media[$entry] = $moves[$m[1]] . '_' . $m[2];
+    $posts = desk_defined("$copy/php/cfg.php", 'xmlFile');
+    if ($posts !== '' && strpbrk($posts, "/\\") === false && is_file($data . $posts))
+        desk_move_records($data . $posts, $number, function (DOMElement $item) use ($moves) {
+            desk_move_field($item, 'from', $moves);
+            desk_move_field($item, 'to', $moves);
+            // The attachments a post shows are named by their sender's login.
+            foreach ($item->childNodes as $child)
+                if ($child instanceof DOMElement && $child->tagName === 'text')
+                    $child->textContent = preg_replace_callback('/(?<=file=)([A-Za-z0-9_.@-]{1,32})(?=_[0-9a-f]{32}\.)/',
+                        function ($m) use ($moves) { return $moves[$m[1]] ?? $m[1]; }, $child->textContent);
+        });
+    $pairs = [];
+    foreach ($media as $old => $new) $pairs[] = [$data . 'media/' . $old, $data . 'media/' . $new];
+    $move($data . '.moves_media.php', $pairs, 'desk_keep_both');
+    $avatars = [];
+    foreach ($moves as $from => $to) $avatars[] = ["$copy/plexonWorkFiles/avatars/avatar_$from.jpg", "$copy/plexonWorkFiles/avatars/avatar_$to.jpg"];
+    $move($data . '.moves_avatars.php', $avatars, 'desk_keep_both');
+}
+
+// A login the desktop holds without knowing whose it is now (desk_import): refused with the users
+// site's answer for a site that cannot read its users, HTTP 503, until a publication settles it.
+function desk_unsettled($login)
+{
+    $db = desk_db();
+    $tables = $db->query("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'unsettled'")->fetchAll(PDO::FETCH_COLUMN);
+    if ($tables === [] || !desk_valid_login($login)) return false;
+    $find = $db->prepare('SELECT 1 FROM unsettled WHERE username = ?');
+    $find->execute([desk_key($login)]);
+    return $find->fetchColumn() !== false;
+}
+
+function desk_refuse_unsettled()
+{
+    include desk_root() . '/' . uName . '/' . uName . '_para.php';
+    plx_refuse_unreadable($usuariosLogin ?? null);
+}
+
 // The session key of this desktop's user. Only the desktop's login writes it: the session is
 // shared by every site of the host, and any users site (a copy in a library item too) writes its
 // own user under "Username", which the desktop never reads. Named by the desktop's key, so a
@@ -621,6 +864,7 @@ function desk_user()
     $find->execute([$held['user']]);
     $row = $find->fetch(PDO::FETCH_ASSOC);
     if ($row === false) return null;
+    if (desk_unsettled(desk_plain($row['username']))) desk_refuse_unsettled();
     // A session lasts only as long as the password it began with: a changed password ends the
     // user's other sessions.
     if (!hash_equals(desk_password_mark($row['password']), $held['password'])) {
@@ -724,6 +968,7 @@ function desk_login_request()
         header('Location: ../index.php');
         return;
     }
+    if (desk_unsettled($name)) desk_refuse_unsettled();
     $attempt = plx_login_begin(desk_root() . '/' . dbFolder, $name, desk_stored_password($name) !== null);
     if ($attempt['wait'] > 0) {
         desk_locked_page($attempt['wait'], $shown);
