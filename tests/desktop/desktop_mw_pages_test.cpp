@@ -257,10 +257,13 @@ TEST_F(DesktopMwPagesTest, PublishesTheDesktopAgain)
         }
         ASSERT_TRUE(testsupport::writeFile(file, list.toUtf8()));
     }
+    // Pupils PLEXON_REPUBLISH_MOVED says are listed again by their identity under another login
+    // lose nothing: nobody is asked about them.
+    const bool asks = !without.isEmpty() && qEnvironmentVariable("PLEXON_REPUBLISH_MOVED").isEmpty();
     const QString site = publishDesktop(aula, peers() + QStringLiteral("/Mese_1"), peers() + QStringLiteral("/troca"),
-                                        peers() + QStringLiteral("/pizarra"), into, true, !without.isEmpty());
-    EXPECT_EQ(m_asked.size(), without.isEmpty() ? 1 : 2) << m_asked.join(QLatin1Char('|')).toStdString();
-    if (!without.isEmpty()) {
+                                        peers() + QStringLiteral("/pizarra"), into, true, asks);
+    EXPECT_EQ(m_asked.size(), asks ? 2 : 1) << m_asked.join(QLatin1Char('|')).toStdString();
+    if (asks) {
         // The question names each of them once, by name and login, in the database's order.
         const QString question = shell::UiText(QStringLiteral("EscritorioBorraUsuarios"));
         const qsizetype at = question.indexOf(QStringLiteral("xxx"));

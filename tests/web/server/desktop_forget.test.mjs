@@ -103,10 +103,12 @@ function storesOf(root, login) {
 // `without` those left out (apart by ", "); `identities` the identities the teacher gives users in
 // her project ("login=identity", apart by blanks; "login=" lists her with none, as a users site
 // published before users had identities does). Everybody else keeps the identity she had.
-const publishAgain = (root, without, extra = '', identities = '') =>
+// `moved`: those left out are listed again by their identity under another login, and nobody is
+// asked about them.
+const publishAgain = (root, without, extra = '', identities = '', moved = false) =>
     republish('DesktopMwPagesTest.PublishesTheDesktopAgain', path.join(root, 'desktop'),
               { served: root, env: { PLEXON_REPUBLISH_WITHOUT: without || '', PLEXON_REPUBLISH_EXTRA: extra,
-                                     PLEXON_REPUBLISH_IDENTITIES: identities } });
+                                     PLEXON_REPUBLISH_IDENTITIES: identities, PLEXON_REPUBLISH_MOVED: moved ? '1' : '' } });
 
 test('a pupil the teacher lets go leaves nothing in any store, and her login listed again starts empty', {
     skip: skipMw || noRepublisher }, async () => {
@@ -369,5 +371,70 @@ test('what a removal deletes is the removed users\' own: logins that clash with 
     assert.equal((await desk(newNova, { action: 'getUs' })).own, own.nova);
     assert.deepEqual(fs.readdirSync(path.join(w.pupils, own.nova)), ['index.php']);
     assert.deepEqual((await messenger(newNova, { action: 'getPosts', to: 'luis' })).listtext.filter((t) => t), []);
+    assert.deepEqual(php.problems(), []);
+});
+
+// A user the users site lists by her identity under another login is the same person, her login
+// corrected: everything she stored on the desktop follows her (her notes and one sent to her, her
+// folder of the file manager, her messages, her results in the library), the old login logs in no
+// more, two pupils who swap logins keep their own, and a classmate's things stay as they were.
+test('a pupil whose login was corrected finds everything she stored under the new one', {
+    skip: skipMw || noRepublisher }, async () => {
+    const { root, php } = await serveMwSites();
+    plantPackage(root);
+    const id = (letter) => letter.repeat(32);
+    const w = exchangeWork(path.join(mwFolder(root), 'troca'));
+    publishAgain(root, '', '', `alu07=${id('a')} alu08=${id('b')} alu09=${id('c')} alu10=${id('d')}`);
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    await messenger(luis, { action: 'saveCFG', is_o: 'Y', txt1: 'Pechado', txt2: '', txt3: '', delmes: 'N', bdeldate: '' });
+    const run = { action: 'new', idNum: '1', 'taboaIntentos[0][ind]': '0', 'taboaIntentos[0][hinicio]': '10:00:00 h',
+                  'taboaIntentos[0][intentos]': '1', 'taboaIntentos[0][estado]': 'ok', 'taboaIntentos[0][hfin]': '10:01:00 h',
+                  'taboaIntentos[0][puntos]': '1' };
+    for (const login of ['alu07', 'alu08', 'alu09', 'alu10']) {
+        const pupil = await loggedIn(php, login, `clave${login.slice(3)}`);
+        assert.ok(pupil.token, login);
+        await notes(pupil, { action: 'saveNote', text: `Nota de ${login}`, coment: '', color: '#ffff80', start: '10/2/2027',
+                             end: '12/02/2027', type: '0', to: '' });
+        const { own } = await desk(pupil, { action: 'getUs' });
+        assert.equal((await desk(pupil, { action: 'saveFileText', fn: `../troca/${w.site}_Alumnado/${own}/texto.text`,
+                                          ct: `de ${login}` })).ok, true);
+        assert.deepEqual(await messenger(pupil, { action: 'savePost', text: `ola de ${login}`, type: 'P', to: 'luis' }), { id: 'Y' });
+    }
+    await library(luis, { action: 'getLibrary' });
+    const [[item]] = plainRows(root, "SELECT id FROM library WHERE folder = 'repaso'", 'mw');
+    await library(luis, { action: 'saveLibrary', 'ndata[0][0]': 'repaso', 'ndata[0][1]': 'Repaso', 'ndata[0][5]': 'Y',
+                          'nstulib[0][0]': scrambled(root, 'alu07', 'mw'), 'nstulib[0][1]': String(item), 'nstulib[0][2]': 'Y' });
+    assert.deepEqual(await send(await loggedIn(php, 'alu07', 'clave07'), 'library/repaso/php/plexonXML.php', run), {});
+    await notes(luis, { action: 'saveNote', text: 'Para alu07', coment: '', color: '#ffff80', start: '10/2/2027', end: '12/02/2027',
+                        type: '2', to: ' alu07,' });
+    const classmate = storesOf(root, 'alu10');
+    const results = path.join(mwFolder(root), 'library', 'repaso', 'avalia', `repaso_${hex}`);
+    const result = fs.readFileSync(path.join(results, `${scrambled(root, 'alu07', 'mw')}.xml`));
+
+    // alu07 is clara now; alu08 and alu09 swap logins.
+    publishAgain(root, 'alu07', 'clara', `clara=${id('a')} alu08=${id('c')} alu09=${id('b')} alu10=${id('d')}`, true);
+    assert.equal((await loggedIn(php, 'alu07', 'clave07')).token, '', 'the old login logs in no more');
+    // (The users site was published afresh: the teacher logs in again.)
+    const teacher = await loggedIn(php, 'luis', 'lu1s');
+    const finds = async (login, password) => {
+        const pupil = await loggedIn(php, login, password);
+        assert.ok(pupil.token, login);
+        const { own } = await desk(pupil, { action: 'getUs' });
+        return { notes: (await notes(pupil, { action: 'listNote', actdate: '11/2/2027' })).text.sort(),
+                 text: fs.readFileSync(path.join(w.pupils, own, 'texto.text'), 'utf8'),
+                 posts: (await messenger(teacher, { action: 'getPosts', to: login })).listtext.filter((t) => t) };
+    };
+    assert.deepEqual(await finds('clara', 'claraP4ss'),
+                     { notes: ['Nota de alu07', 'Para alu07'], text: 'de alu07', posts: ['ola de alu07'] });
+    assert.deepEqual(fs.readFileSync(path.join(results, `${scrambled(root, 'clara', 'mw')}.xml`)), result);
+    assert.deepEqual(storesOf(root, 'alu07'), {});
+    assert.deepEqual(await finds('alu08', 'clave08'), { notes: ['Nota de alu09'], text: 'de alu09', posts: ['ola de alu09'] });
+    assert.deepEqual(await finds('alu09', 'clave09'), { notes: ['Nota de alu08'], text: 'de alu08', posts: ['ola de alu08'] });
+    assert.deepEqual(storesOf(root, 'alu10'), classmate);
+    // The library's stores are told the moves.
+    const forget = fs.readFileSync(path.join(mwFolder(root), fs.readdirSync(mwFolder(root)).find((f) => /^db_[0-9a-f]{32}$/.test(f)),
+                                             'library_forget.php'), 'utf8');
+    assert.match(forget, /^\d+\talu07\tclara$/m);
+    assert.match(forget, /^\d+\talu08\talu09$/m);
     assert.deepEqual(php.problems(), []);
 });
