@@ -210,7 +210,21 @@ function plx_forget_answers(array $logins)
     plx_unlock($lock);
     return true;
 }
-if (function_exists('slogin_forget_since')) slogin_forget_since($folderN, 'plx_forget_answers');
+// Users whose login the teacher corrected ($map: from => to): their answers take the name of the
+// new login (the document's root keeps the name it was written with: no reader reads it).
+function plx_move_answers(array $map)
+{
+    global $folderN;
+    $lock = plx_lock($folderN, true);
+    $ok = plx_move_logins($folderN, $map, function ($phase, $map) use ($folderN) {
+        return plx_move_named($folderN, $map, $phase, function ($login) {
+            return plx_file_login($login) ? $login . '.xml' : '';
+        });
+    });
+    plx_unlock($lock);
+    return $ok;
+}
+if (function_exists('slogin_forget_since')) slogin_forget_since($folderN, 'plx_forget_answers', 'plx_move_answers');
 
 function plx_status($ok)
 {

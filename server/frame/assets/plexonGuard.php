@@ -622,4 +622,142 @@ function plx_forget_log($file, array $logins)
 }
 
 }
+
+if (!function_exists('plx_move_logins')) {
+
+// ---- a corrected login: what a store keeps under it follows its holder ----
+// A move parks what it carries under the held form of the new login ("~" and the login: no login
+// holds "~", so no request reaches it meanwhile) until every login of its map has let go of its
+// own, then releases it: two users who swap their logins each keep their own.
+
+// What a login-keyed value becomes in phase $phase of the move by $map (from => to): in the first
+// each login of the map the held form of its new login, in the second every held form its login.
+function plx_moved_login($value, array $map, $phase)
+{
+    $value = (string) $value;
+    if ($phase === 1) return array_key_exists($value, $map) ? '~' . $map[$value] : $value;
+    return strlen($value) > 1 && $value[0] === '~' && plx_valid_login(substr($value, 1)) ? substr($value, 1) : $value;
+}
+
+// Runs the move of the logins $map in the store $folder, under the store's lock, as its two
+// phases ($phase(1), then $phase(2); each answers true when done and may run again after it
+// stopped halfway). A journal in the store (.moving.php) says which phase is due, so that a move
+// cut short (a crash, a full disk) goes on where it stopped and never parks again what it has
+// released. Done, it says so until the store's mark of the changes done (plx_forget_listed's)
+// changes: a move done whole whose mark could not be written is not done twice (two users who
+// swapped their logins would get them back), while the same map later in this request (a swap
+// undone under a later number, read in the same pass) is a move of its own. True when done.
+function plx_move_logins($folder, array $map, callable $phase)
+{
+    static $passed = [];
+    $folder = rtrim($folder, '/');
+    $journal = $folder . '/.moving.php';
+    $head = "<?php exit; ?>\n";
+    $moves = [];
+    foreach ($map as $from => $to) $moves[] = [(string) $from, (string) $to];
+    sort($moves);
+    $mark = sha1((string) @file_get_contents($folder . '/.forgotten.php'));
+    $was = json_decode(substr((string) @file_get_contents($journal), strlen($head)), true);
+    $same = is_array($was) && ($was['moves'] ?? null) === $moves;
+    $due = $same && in_array($was['phase'] ?? null, [1, 2], true) ? $was['phase'] : 1;
+    if ($same && ($was['phase'] ?? null) === 0 && ($was['mark'] ?? '') === $mark && !isset($passed[$journal])) {
+        $passed[$journal] = true;
+        return true;
+    }
+    $write = function ($state) use ($journal, $head, $moves, $mark) {
+        $text = $head . json_encode(['moves' => $moves, 'phase' => $state, 'mark' => $mark]);
+        $part = $journal . '.' . bin2hex(random_bytes(6)) . '.part';
+        if (@file_put_contents($part, $text) === strlen($text) && @rename($part, $journal)) return true;
+        @unlink($part);
+        return false;
+    };
+    $map = [];
+    foreach ($moves as [$from, $to]) $map[$from] = $to;
+    for (; $due <= 2; $due++)
+        if (!$write($due) || $phase($due, $map) !== true) return false;
+    // A journal left at its second phase would skip the first of the same map given again.
+    if (!$write(0) && !@unlink($journal)) return false;
+    $passed[$journal] = true;
+    return true;
+}
+
+// Phase $phase of the move by $map of the entries of $folder that a login names ($name(login):
+// the entry's name, '' for none): in the first each entry of a login of the map takes the held
+// name of its new login's (".~" and that name: hidden from every listing of the store), in the
+// second each held entry its name, merged into a folder of that name already there or kept
+// beside a file. True when done.
+function plx_move_named($folder, array $map, $phase, callable $name)
+{
+    $folder = rtrim($folder, '/') . '/';
+    if (!is_dir($folder)) return true;
+    $done = true;
+    if ($phase === 1) {
+        foreach ($map as $from => $to) {
+            $old = $name((string) $from);
+            $new = $name((string) $to);
+            if ($old === '' || $new === '' || !file_exists($folder . $old)) continue;
+            $done = (file_exists($folder . '.~' . $new) ? plx_merge_entry($folder . $old, $folder . '.~' . $new)
+                                                         : @rename($folder . $old, $folder . '.~' . $new)) && $done;
+        }
+        return $done;
+    }
+    foreach (@scandir($folder) ?: [] as $entry)
+        if (strncmp($entry, '.~', 2) === 0 && strlen($entry) > 2)
+            $done = (file_exists($folder . substr($entry, 2)) ? plx_merge_entry($folder . $entry, $folder . substr($entry, 2))
+                                                               : @rename($folder . $entry, $folder . substr($entry, 2))) && $done;
+    return $done;
+}
+
+// Phase $phase of the move by $map of the records of a log (plx_forget_log's form): each record
+// names the login it begins with as plx_moved_login says; the log is written beside and renamed,
+// under its own lock and the store's. True when done.
+function plx_move_log($file, array $map, $phase)
+{
+    $handle = @fopen($file, 'r');
+    if ($handle === false) return !file_exists($file);
+    flock($handle, LOCK_EX);
+    $text = (string) stream_get_contents($handle);
+    $records = strncmp($text, '<?php exit; ?>', 14) === 0 ? explode("\n==>", $text) : [$text];
+    $kept = [array_shift($records)];
+    foreach ($records as $record) {
+        $login = substr($record, 0, strcspn($record, "\n"));
+        $kept[] = plx_moved_login($login, $map, $phase) . substr($record, strlen($login));
+    }
+    $now = implode("\n==>", $kept);
+    $done = true;
+    if ($now !== $text) {
+        $part = $file . '.' . bin2hex(random_bytes(6)) . '.part';
+        $done = @file_put_contents($part, $now) === strlen($now) && @rename($part, $file);
+        if (!$done) @unlink($part);
+    }
+    flock($handle, LOCK_UN);
+    fclose($handle);
+    return $done;
+}
+
+// Puts the file or folder $from into $to, which is there already, losing nothing: a folder's
+// entries go into the folder of the same name, one it lacks whole; a file the same as the one
+// there goes, any other is kept beside it under a hidden name (".kept~<n>~<name>") for a person
+// to sort out. True when $from is gone.
+function plx_merge_entry($from, $to)
+{
+    if (is_dir($from) && !is_link($from) && is_dir($to) && !is_link($to)) {
+        $done = true;
+        foreach (@scandir($from) ?: [] as $entry)
+            if ($entry !== '.' && $entry !== '..')
+                $done = (file_exists($to . '/' . $entry) ? plx_merge_entry($from . '/' . $entry, $to . '/' . $entry)
+                                                         : @rename($from . '/' . $entry, $to . '/' . $entry)) && $done;
+        return $done && @rmdir($from);
+    }
+    if (is_file($from) && is_file($to) && !is_link($from) && filesize($from) === filesize($to)
+        && hash_file('sha256', $from) === hash_file('sha256', $to))
+        return @unlink($from);
+    for ($n = 1; $n < 1000; $n++) {
+        $beside = dirname($to) . '/.kept~' . $n . '~' . basename($to);
+        if (!file_exists($beside)) return @rename($from, $beside);
+    }
+    return false;
+}
+
+}
 ?>

@@ -333,6 +333,26 @@ function plx_wall_forget_own(array $logins)
     return true;
 }
 
+// Under the wall's lock, in phase $phase of plx_wall_move: the entries of users whose login the
+// teacher corrected name their new login (plx_moved_login), so that their recordings and the
+// teacher's answers to them are theirs under it; the recordings keep their names, which nobody
+// reads an owner from.
+function plx_wall_move_own(array $map, $phase)
+{
+    $doc = plx_rec_load();
+    if ($doc === null) return !is_file(plx_rec_path());
+    $changed = false;
+    foreach (plx_rec_entries($doc) as $entry)
+        foreach ($entry->childNodes as $child)
+            if ($child instanceof DOMElement && $child->tagName === 'usr') {
+                $now = plx_moved_login($child->textContent, $map, $phase);
+                if ($now === $child->textContent) continue;
+                $child->textContent = $now;
+                $changed = true;
+            }
+    return !$changed || plx_save_xml($doc, plx_rec_path());
+}
+
 function plx_rec_delete_media($stored)
 {
     $path = plx_rec_media($stored);

@@ -277,4 +277,19 @@ function plx_wall_forget(array $logins)
     plx_unlock($lock);
     return $ok;
 }
-if (function_exists('slogin_forget_since')) slogin_forget_since(plx_wall_folder(), 'plx_wall_forget');
+// Users whose login the teacher corrected ($map: from => to): their files of the wall take the
+// name of the new login, and what a kind of wall keeps of theirs in a store of its own follows
+// them (plx_wall_move_own($map, $phase), of the two phases of plx_move_logins).
+function plx_wall_move(array $map)
+{
+    $lock = plx_lock(plx_wall_folder(), true);
+    $ok = plx_move_logins(plx_wall_folder(), $map, function ($phase, $map) {
+        $done = plx_move_named(plx_wall_folder(), $map, $phase, function ($login) {
+            return plx_file_login($login) ? $login . '.xml' : '';
+        });
+        return (!function_exists('plx_wall_move_own') || plx_wall_move_own($map, $phase)) && $done;
+    });
+    plx_unlock($lock);
+    return $ok;
+}
+if (function_exists('slogin_forget_since')) slogin_forget_since(plx_wall_folder(), 'plx_wall_forget', 'plx_wall_move');

@@ -1011,7 +1011,65 @@ function xa_forget(array $logins)
     return $done;
 }
 
-// Users the teacher removed since the last request: what they stored goes before anything is
-// served.
-if (function_exists('slogin_forget_since')) slogin_forget_since(xa_work(), 'xa_forget');
+// Users whose login the teacher corrected ($map: from => to): what they stored goes with them,
+// by what xa_forget takes of a removed user's: their personal folders, under the name of the new
+// login, the entries the index names them in (a file or folder in a personal folder by its new
+// path), their records in the logs. In the two phases of plx_move_logins, under the index lock.
+// False while the index cannot be read or written (it is tried again at the next request).
+function xa_move(array $map)
+{
+    $lock = plx_lock(xa_work(), true);
+    $done = plx_move_logins(xa_work(), $map, function ($phase, $map) {
+        $done = true;
+        $folders = [profeFold, aluFold];
+        foreach ($folders as $fold)
+            $done = plx_move_named(xa_site() . $fold, $map, $phase, function ($login) {
+                return plx_valid_login($login) ? xa_personal_name($login) : '';
+            }) && $done;
+        // A path into a personal folder follows the folder as plx_move_named names it.
+        $path = function ($path) use ($phase, $map, $folders) {
+            foreach ($folders as $fold) {
+                $base = '../' . $fold;
+                if (strncmp($path, $base, strlen($base)) !== 0) continue;
+                $rest = substr($path, strlen($base));
+                $cut = strpos($rest, '/');
+                $name = $cut === false ? $rest : substr($rest, 0, $cut);
+                $tail = $cut === false ? '' : substr($rest, $cut);
+                if ($phase === 2) return strncmp($name, '.~', 2) === 0 ? $base . substr($name, 2) . $tail : $path;
+                foreach ($map as $from => $to)
+                    if ($name === xa_personal_name((string) $from) && plx_valid_login((string) $to))
+                        return $base . '.~' . xa_personal_name((string) $to) . $tail;
+            }
+            return $path;
+        };
+        if (is_file(xa_index_file())) {
+            $doc = plx_load_xml(xa_index_file());
+            if ($doc === null || $doc->documentElement === null) return false;
+            // Written as every other change writes it: the others' entries keep their form.
+            $doc->formatOutput = true;
+            $changed = false;
+            foreach ($doc->documentElement->childNodes as $entry) {
+                if (!$entry instanceof DOMElement) continue;
+                foreach ($entry->childNodes as $child) {
+                    if (!$child instanceof DOMElement || ($child->tagName !== 'usr' && $child->tagName !== 'path')) continue;
+                    $now = $child->tagName === 'usr' ? plx_moved_login($child->textContent, $map, $phase) : $path($child->textContent);
+                    if ($now === $child->textContent) continue;
+                    $child->textContent = $now;
+                    $changed = true;
+                }
+            }
+            if ($changed && !xa_index_save($doc)) return false;
+        }
+        foreach (@scandir(xa_work()) ?: [] as $entry)
+            if (preg_match('/^[a-z]+\.log(\.old)?\.php$/', $entry) === 1 && is_file(xa_work() . $entry))
+                $done = plx_move_log(xa_work() . $entry, $map, $phase) && $done;
+        return $done;
+    });
+    plx_unlock($lock);
+    return $done;
+}
+
+// Users the teacher removed since the last request, and those whose login he corrected: what
+// they stored goes, or follows them, before anything is served.
+if (function_exists('slogin_forget_since')) slogin_forget_since(xa_work(), 'xa_forget', 'xa_move');
 ?>
