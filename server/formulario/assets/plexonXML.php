@@ -216,11 +216,12 @@ function plx_move_answers(array $map)
 {
     global $folderN;
     $lock = plx_lock($folderN, true);
-    $ok = plx_move_logins($folderN, $map, function ($phase, $map) use ($folderN) {
-        return plx_move_named($folderN, $map, $phase, function ($login) {
-            return plx_file_login($login) ? $login . '.xml' : '';
-        });
-    });
+    $move = plx_move_begin($folderN, $map);
+    $ok = $move === null || ($move !== false
+        && plx_move_renames($move, 'answers', $folderN, function () use ($folderN, $map) {
+            return plx_moved_files($folderN, $map, function ($login) { return $login . '.xml'; });
+        })
+        && plx_move_done($move));
     plx_unlock($lock);
     return $ok;
 }

@@ -623,131 +623,207 @@ function plx_forget_log($file, array $logins)
 
 }
 
-if (!function_exists('plx_move_logins')) {
+// ---- a login's data moved to her new login ----
+// A store gives what a login stored to the login its holder has now (see plx_forget_listed) in
+// steps, each done once: a step done again through the map would give two users who swapped
+// logins each other's data back. A journal in the store (.moving.php) says which steps of the
+// move under way are done, so that a move stopped halfway (a crash, a full disk) goes on where it
+// stopped, and which moves were done since the store's mark of what it has done was last written,
+// so that one done just before a crash is not done again.
+if (!function_exists('plx_move_begin')) {
 
-// ---- a corrected login: what a store keeps under it follows its holder ----
-// A move parks what it carries under the held form of the new login ("~" and the login: no login
-// holds "~", so no request reaches it meanwhile) until every login of its map has let go of its
-// own, then releases it: two users who swap their logins each keep their own.
-
-// What a login-keyed value becomes in phase $phase of the move by $map (from => to): in the first
-// each login of the map the held form of its new login, in the second every held form its login.
-function plx_moved_login($value, array $map, $phase)
+function plx_move_journal_read($store)
 {
-    $value = (string) $value;
-    if ($phase === 1) return array_key_exists($value, $map) ? '~' . $map[$value] : $value;
-    return strlen($value) > 1 && $value[0] === '~' && plx_valid_login(substr($value, 1)) ? substr($value, 1) : $value;
+    $text = @file_get_contents(rtrim($store, '/') . '/.moving.php');
+    $journal = is_string($text) ? json_decode(substr($text, strlen('<?php exit; ?>')), true) : null;
+    return is_array($journal) ? $journal + ['last' => 0, 'done' => [], 'current' => null]
+                              : ['last' => 0, 'done' => [], 'current' => null];
 }
 
-// Runs the move of the logins $map in the store $folder, under the store's lock, as its two
-// phases ($phase(1), then $phase(2); each answers true when done and may run again after it
-// stopped halfway). A journal in the store (.moving.php) says which phase is due, so that a move
-// cut short (a crash, a full disk) goes on where it stopped and never parks again what it has
-// released. Done, it says so until the store's mark of the changes done (plx_forget_listed's)
-// changes: a move done whole whose mark could not be written is not done twice (two users who
-// swapped their logins would get them back), while the same map later in this request (a swap
-// undone under a later number, read in the same pass) is a move of its own. True when done.
-function plx_move_logins($folder, array $map, callable $phase)
+function plx_move_journal_write(array $move)
 {
-    static $passed = [];
-    $folder = rtrim($folder, '/');
-    $journal = $folder . '/.moving.php';
-    $head = "<?php exit; ?>\n";
-    $moves = [];
-    foreach ($map as $from => $to) $moves[] = [(string) $from, (string) $to];
-    sort($moves);
-    $mark = sha1((string) @file_get_contents($folder . '/.forgotten.php'));
-    $was = json_decode(substr((string) @file_get_contents($journal), strlen($head)), true);
-    $same = is_array($was) && ($was['moves'] ?? null) === $moves;
-    $due = $same && in_array($was['phase'] ?? null, [1, 2], true) ? $was['phase'] : 1;
-    if ($same && ($was['phase'] ?? null) === 0 && ($was['mark'] ?? '') === $mark && !isset($passed[$journal])) {
-        $passed[$journal] = true;
-        return true;
+    $path = rtrim($move['store'], '/') . '/.moving.php';
+    $text = '<?php exit; ?>' . json_encode(['last' => $move['last'], 'done' => $move['done'], 'current' => $move['current']]);
+    $part = $path . '.' . bin2hex(random_bytes(6)) . '.tmp';
+    if (@file_put_contents($part, $text) === strlen($text) && @rename($part, $path)) return true;
+    @unlink($part);
+    return false;
+}
+
+// The move of the logins of $map [from => to] in the store at $store, as its forget list asks it
+// (under the lock plx_forget_listed holds): the journal to hand its steps, or null when this move
+// was done already and only the store's mark was not written after it. The moves a request asks
+// of a store come in the order of their numbers, counted here, so that a map asked again later
+// (two logins swapped back) is a move of its own.
+function plx_move_begin($store, array $map)
+{
+    static $asked = [];
+    ksort($map);
+    $key = sha1(json_encode($map));
+    $mark = (string) @file_get_contents(rtrim($store, '/') . '/.forgotten.php');
+    $last = (int) substr($mark, strlen('<?php exit; ?>'));
+    $journal = plx_move_journal_read($store);
+    $nth = $asked[$store] = isset($asked[$store]) ? $asked[$store] + 1 : 0;
+    // The mark moved on: the moves listed as done were all taken into it.
+    if ((int) $journal['last'] !== $last) {
+        $journal['last'] = $last;
+        $journal['done'] = [];
     }
-    $write = function ($state) use ($journal, $head, $moves, $mark) {
-        $text = $head . json_encode(['moves' => $moves, 'phase' => $state, 'mark' => $mark]);
-        $part = $journal . '.' . bin2hex(random_bytes(6)) . '.part';
-        if (@file_put_contents($part, $text) === strlen($text) && @rename($part, $journal)) return true;
-        @unlink($part);
-        return false;
-    };
-    $map = [];
-    foreach ($moves as [$from, $to]) $map[$from] = $to;
-    for (; $due <= 2; $due++)
-        if (!$write($due) || $phase($due, $map) !== true) return false;
-    // A journal left at its second phase would skip the first of the same map given again.
-    if (!$write(0) && !@unlink($journal)) return false;
-    $passed[$journal] = true;
-    return true;
+    $current = is_array($journal['current']) && ($journal['current']['key'] ?? '') === $key ? $journal['current'] : null;
+    if ($current === null && ($journal['done'][$nth] ?? null) === $key) return null;
+    $journal['done'] = array_slice($journal['done'], 0, $nth);
+    $move = ['store' => $store, 'map' => $map, 'nth' => $nth, 'last' => $last, 'done' => $journal['done'],
+             'current' => $current ?? ['key' => $key, 'steps' => []]];
+    return plx_move_journal_write($move) ? $move : false;
 }
 
-// Phase $phase of the move by $map of the entries of $folder that a login names ($name(login):
-// the entry's name, '' for none): in the first each entry of a login of the map takes the held
-// name of its new login's (".~" and that name: hidden from every listing of the store), in the
-// second each held entry its name, merged into a folder of that name already there or kept
-// beside a file. True when done.
-function plx_move_named($folder, array $map, $phase, callable $name)
+// Records the whole move done; true when it is.
+function plx_move_done(array &$move)
+{
+    $move['done'][$move['nth']] = $move['current']['key'];
+    $move['current'] = null;
+    return plx_move_journal_write($move);
+}
+
+// What $plan() answered for step $name of the move, asked once: a plan made from what the store
+// holds before the move keeps, done again, the names it chose then.
+function plx_move_plan(array &$move, $name, callable $plan)
+{
+    $steps = &$move['current']['steps'];
+    if (!array_key_exists('plan:' . $name, $steps)) {
+        $steps['plan:' . $name] = $plan();
+        if (!plx_move_journal_write($move)) return null;
+    }
+    return $steps['plan:' . $name];
+}
+
+// Replaces the file $path by what $change(its text, or null when there is none) makes of it, once:
+// the new text is written beside, the journal names it, and it is renamed over the file, so that a
+// move taken up again renames what it wrote rather than change the file twice. $change answers
+// the same text when nothing changes, false when the file cannot be changed now (tried again at
+// the next request). True when the file is replaced, or needed no change.
+function plx_move_rewrite(array &$move, $name, $path, callable $change)
+{
+    $steps = &$move['current']['steps'];
+    $step = $steps['file:' . $name] ?? null;
+    if ($step === true) return true;
+    if ($step === null) {
+        $text = is_file($path) ? @file_get_contents($path) : null;
+        if ($text === false) return false;
+        $next = $change($text);
+        if ($next === false) return false;
+        if ($next === $text || $next === null) {
+            $steps['file:' . $name] = true;
+            return plx_move_journal_write($move);
+        }
+        $step = $path . '.' . bin2hex(random_bytes(6)) . '.moving';
+        if (@file_put_contents($step, $next) !== strlen($next)) {
+            @unlink($step);
+            return false;
+        }
+        $steps['file:' . $name] = $step;
+        if (!plx_move_journal_write($move)) {
+            @unlink($step);
+            return false;
+        }
+    }
+    // Gone: renamed over the file by the run that stopped after it.
+    if (is_file($step) && !@rename($step, $path)) return false;
+    $steps['file:' . $name] = true;
+    return plx_move_journal_write($move);
+}
+
+// Renames entries of $folder (files or folders) as $plan() says [name => new name], once and in two
+// phases, so that two which swap names keep their own: each first goes to a hidden name of its
+// new name ("~" is in no login, so no store takes it for anyone's), and only when all are there
+// to its new name. The plan is made once; a new name is one no entry holds but those the plan
+// renames (plx_free_name). An entry is never renamed over another: the step then waits, or, with
+// $merge, goes into it (plx_merge_entry: a folder of its holder's found there already, which a
+// store whose folders take logins' names can have after a half-done earlier run).
+function plx_move_renames(array &$move, $name, $folder, callable $plan, $merge = false)
+{
+    $pairs = plx_move_plan($move, 'renames:' . $name, $plan);
+    if (!is_array($pairs)) return false;
+    $steps = &$move['current']['steps'];
+    $phase = $steps['renames:' . $name] ?? 1;
+    if ($phase === true) return true;
+    $folder = rtrim($folder, '/') . '/';
+    if ($phase === 1) {
+        foreach ($pairs as $from => $to) {
+            $hidden = $folder . '.moving~' . $to;
+            if (file_exists($folder . $from) && (file_exists($hidden) || !@rename($folder . $from, $hidden))) return false;
+        }
+        $steps['renames:' . $name] = 2;
+        if (!plx_move_journal_write($move)) return false;
+    }
+    foreach ($pairs as $to) {
+        $hidden = $folder . '.moving~' . $to;
+        if (!file_exists($hidden)) continue;
+        if (file_exists($folder . $to) ? !$merge || !plx_merge_entry($hidden, $folder . $to) : !@rename($hidden, $folder . $to))
+            return false;
+    }
+    $steps['renames:' . $name] = true;
+    return plx_move_journal_write($move);
+}
+
+// $name when $folder holds no entry of that name, or holds one that $leaving names (renamed away),
+// and no name of $taken (those given already) is it; else the first free one $variant(2, 3, ...)
+// gives. The name is added to $taken.
+function plx_free_name($folder, $name, array $leaving, array &$taken, callable $variant)
 {
     $folder = rtrim($folder, '/') . '/';
-    if (!is_dir($folder)) return true;
-    $done = true;
-    if ($phase === 1) {
-        foreach ($map as $from => $to) {
-            $old = $name((string) $from);
-            $new = $name((string) $to);
-            if ($old === '' || $new === '' || !file_exists($folder . $old)) continue;
-            $done = (file_exists($folder . '.~' . $new) ? plx_merge_entry($folder . $old, $folder . '.~' . $new)
-                                                         : @rename($folder . $old, $folder . '.~' . $new)) && $done;
-        }
-        return $done;
-    }
-    foreach (@scandir($folder) ?: [] as $entry)
-        if (strncmp($entry, '.~', 2) === 0 && strlen($entry) > 2)
-            $done = (file_exists($folder . substr($entry, 2)) ? plx_merge_entry($folder . $entry, $folder . substr($entry, 2))
-                                                               : @rename($folder . $entry, $folder . substr($entry, 2))) && $done;
-    return $done;
+    $free = function ($candidate) use ($folder, $leaving, $taken) {
+        return !isset($taken[$candidate]) && (!file_exists($folder . $candidate) || isset($leaving[$candidate]));
+    };
+    for ($n = 2, $chosen = $name; !$free($chosen); ++$n) $chosen = $variant($n);
+    $taken[$chosen] = true;
+    return $chosen;
 }
 
-// Phase $phase of the move by $map of the records of a log (plx_forget_log's form): each record
-// names the login it begins with as plx_moved_login says; the log is written beside and renamed,
-// under its own lock and the store's. True when done.
-function plx_move_log($file, array $map, $phase)
+// The renames (for plx_move_renames) that give each login of $map the file of $folder named for
+// her ($nameOf(login), a login that can name a file). Where her new login holds one already (none
+// should), hers is kept beside it under that name with "~2" (or "~3", ...) before its extension:
+// no login's.
+function plx_moved_files($folder, array $map, callable $nameOf)
 {
-    $handle = @fopen($file, 'r');
-    if ($handle === false) return !file_exists($file);
-    flock($handle, LOCK_EX);
-    $text = (string) stream_get_contents($handle);
-    $records = strncmp($text, '<?php exit; ?>', 14) === 0 ? explode("\n==>", $text) : [$text];
-    $kept = [array_shift($records)];
-    foreach ($records as $record) {
-        $login = substr($record, 0, strcspn($record, "\n"));
-        $kept[] = plx_moved_login($login, $map, $phase) . substr($record, strlen($login));
+    $folder = rtrim($folder, '/') . '/';
+    $moved = array_filter($map, function ($to, $from) use ($folder, $nameOf) {
+        return plx_file_login((string) $from) && plx_file_login((string) $to) && is_file($folder . $nameOf((string) $from));
+    }, ARRAY_FILTER_USE_BOTH);
+    $leaving = [];
+    foreach (array_keys($moved) as $from) $leaving[$nameOf((string) $from)] = true;
+    $taken = [];
+    $pairs = [];
+    foreach ($moved as $from => $to) {
+        $target = $nameOf((string) $to);
+        $dot = strrpos($target, '.');
+        $pairs[$nameOf((string) $from)] = plx_free_name($folder, $target, $leaving, $taken, function ($n) use ($target, $dot) {
+            return $dot === false ? $target . '~' . $n : substr($target, 0, $dot) . '~' . $n . substr($target, $dot);
+        });
     }
-    $now = implode("\n==>", $kept);
-    $done = true;
-    if ($now !== $text) {
-        $part = $file . '.' . bin2hex(random_bytes(6)) . '.part';
-        $done = @file_put_contents($part, $now) === strlen($now) && @rename($part, $file);
-        if (!$done) @unlink($part);
-    }
-    flock($handle, LOCK_UN);
-    fclose($handle);
-    return $done;
+    return $pairs;
+}
+
+// A login through the map: its new login, or itself.
+function plx_moved_login($login, array $map)
+{
+    return isset($map[(string) $login]) ? (string) $map[(string) $login] : (string) $login;
 }
 
 // Puts the file or folder $from into $to, which is there already, losing nothing: a folder's
 // entries go into the folder of the same name, one it lacks whole; a file the same as the one
-// there goes, any other is kept beside it under a hidden name (".kept~<n>~<name>") for a person
-// to sort out. True when $from is gone.
+// there goes, any other is kept beside it under a hidden name (".kept~<n>~<name>", no login's)
+// for a person to sort out. Done again after it stopped halfway, it goes on with what is left.
+// True when $from is gone.
 function plx_merge_entry($from, $to)
 {
     if (is_dir($from) && !is_link($from) && is_dir($to) && !is_link($to)) {
-        $done = true;
         foreach (@scandir($from) ?: [] as $entry)
-            if ($entry !== '.' && $entry !== '..')
-                $done = (file_exists($to . '/' . $entry) ? plx_merge_entry($from . '/' . $entry, $to . '/' . $entry)
-                                                         : @rename($from . '/' . $entry, $to . '/' . $entry)) && $done;
-        return $done && @rmdir($from);
+            if ($entry !== '.' && $entry !== '..'
+                && !(file_exists($to . '/' . $entry) ? plx_merge_entry($from . '/' . $entry, $to . '/' . $entry)
+                                                      : @rename($from . '/' . $entry, $to . '/' . $entry)))
+                return false;
+        return @rmdir($from);
     }
     if (is_file($from) && is_file($to) && !is_link($from) && filesize($from) === filesize($to)
         && hash_file('sha256', $from) === hash_file('sha256', $to))
@@ -757,6 +833,24 @@ function plx_merge_entry($from, $to)
         if (!file_exists($beside)) return @rename($from, $beside);
     }
     return false;
+}
+
+// Replaces, once (plx_move_rewrite), the log $file (plx_forget_log's form: a record a user's,
+// begun by "\n==>" and her login) by itself with each record's login through the map. Its writers
+// append under the store's lock, which the move holds: none writes into the file it replaces.
+function plx_move_log(array &$move, $name, $file)
+{
+    $map = $move['map'];
+    return plx_move_rewrite($move, 'log:' . $name, $file, function ($text) use ($map) {
+        if ($text === null || strncmp($text, '<?php exit; ?>', 14) !== 0) return $text;
+        $records = explode("\n==>", $text);
+        $kept = [array_shift($records)];
+        foreach ($records as $record) {
+            $login = substr($record, 0, strcspn($record, "\n"));
+            $kept[] = plx_moved_login($login, $map) . substr($record, strlen($login));
+        }
+        return implode("\n==>", $kept);
+    });
 }
 
 }

@@ -333,24 +333,25 @@ function plx_wall_forget_own(array $logins)
     return true;
 }
 
-// Under the wall's lock, in phase $phase of plx_wall_move: the entries of users whose login the
-// teacher corrected name their new login (plx_moved_login), so that their recordings and the
-// teacher's answers to them are theirs under it; the recordings keep their names, which nobody
-// reads an owner from.
-function plx_wall_move_own(array $map, $phase)
+// Under the wall's lock, a step of plx_wall_move's $move: the entries of users whose login the
+// teacher corrected name their new login, so that their recordings and the teacher's answers to
+// them are theirs under it; the recordings keep their names, which nobody reads an owner from.
+function plx_wall_move_own(array &$move)
 {
-    $doc = plx_rec_load();
-    if ($doc === null) return !is_file(plx_rec_path());
-    $changed = false;
-    foreach (plx_rec_entries($doc) as $entry)
-        foreach ($entry->childNodes as $child)
-            if ($child instanceof DOMElement && $child->tagName === 'usr') {
-                $now = plx_moved_login($child->textContent, $map, $phase);
-                if ($now === $child->textContent) continue;
-                $child->textContent = $now;
-                $changed = true;
-            }
-    return !$changed || plx_save_xml($doc, plx_rec_path());
+    $map = $move['map'];
+    return plx_move_rewrite($move, 'recordings', plx_rec_path(), function ($text) use ($map) {
+        if ($text === null) return null;
+        $doc = plx_rec_load();
+        if ($doc === null || plx_damaged_xml(plx_rec_path())) return false;
+        $changed = false;
+        foreach (plx_rec_entries($doc) as $entry)
+            foreach ($entry->childNodes as $child)
+                if ($child instanceof DOMElement && $child->tagName === 'usr' && isset($map[$child->textContent])) {
+                    $child->textContent = $map[$child->textContent];
+                    $changed = true;
+                }
+        return $changed ? $doc->saveXML() : $text;
+    });
 }
 
 function plx_rec_delete_media($stored)
