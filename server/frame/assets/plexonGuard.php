@@ -737,8 +737,10 @@ function plx_move_rewrite(array &$move, $name, $path, callable $change)
 // phases, so that two which swap names keep their own: each first goes to a hidden name of its
 // new name ("~" is in no login, so no store takes it for anyone's), and only when all are there
 // to its new name. The plan is made once; a new name is one no entry holds but those the plan
-// renames (plx_free_name). An entry is never renamed over another: the step then waits.
-function plx_move_renames(array &$move, $name, $folder, callable $plan)
+// renames (plx_free_name). An entry is never renamed over another: the step then waits, or, with
+// $merge, goes into it (plx_merge_entry: a folder of its holder's found there already, which a
+// store whose folders take logins' names can have after a half-done earlier run).
+function plx_move_renames(array &$move, $name, $folder, callable $plan, $merge = false)
 {
     $pairs = plx_move_plan($move, 'renames:' . $name, $plan);
     if (!is_array($pairs)) return false;
@@ -756,7 +758,9 @@ function plx_move_renames(array &$move, $name, $folder, callable $plan)
     }
     foreach ($pairs as $to) {
         $hidden = $folder . '.moving~' . $to;
-        if (file_exists($hidden) && (file_exists($folder . $to) || !@rename($hidden, $folder . $to))) return false;
+        if (!file_exists($hidden)) continue;
+        if (file_exists($folder . $to) ? !$merge || !plx_merge_entry($hidden, $folder . $to) : !@rename($hidden, $folder . $to))
+            return false;
     }
     $steps['renames:' . $name] = true;
     return plx_move_journal_write($move);
@@ -804,6 +808,49 @@ function plx_moved_files($folder, array $map, callable $nameOf)
 function plx_moved_login($login, array $map)
 {
     return isset($map[(string) $login]) ? (string) $map[(string) $login] : (string) $login;
+}
+
+// Puts the file or folder $from into $to, which is there already, losing nothing: a folder's
+// entries go into the folder of the same name, one it lacks whole; a file the same as the one
+// there goes, any other is kept beside it under a hidden name (".kept~<n>~<name>", no login's)
+// for a person to sort out. Done again after it stopped halfway, it goes on with what is left.
+// True when $from is gone.
+function plx_merge_entry($from, $to)
+{
+    if (is_dir($from) && !is_link($from) && is_dir($to) && !is_link($to)) {
+        foreach (@scandir($from) ?: [] as $entry)
+            if ($entry !== '.' && $entry !== '..'
+                && !(file_exists($to . '/' . $entry) ? plx_merge_entry($from . '/' . $entry, $to . '/' . $entry)
+                                                      : @rename($from . '/' . $entry, $to . '/' . $entry)))
+                return false;
+        return @rmdir($from);
+    }
+    if (is_file($from) && is_file($to) && !is_link($from) && filesize($from) === filesize($to)
+        && hash_file('sha256', $from) === hash_file('sha256', $to))
+        return @unlink($from);
+    for ($n = 1; $n < 1000; $n++) {
+        $beside = dirname($to) . '/.kept~' . $n . '~' . basename($to);
+        if (!file_exists($beside)) return @rename($from, $beside);
+    }
+    return false;
+}
+
+// Replaces, once (plx_move_rewrite), the log $file (plx_forget_log's form: a record a user's,
+// begun by "\n==>" and her login) by itself with each record's login through the map. Its writers
+// append under the store's lock, which the move holds: none writes into the file it replaces.
+function plx_move_log(array &$move, $name, $file)
+{
+    $map = $move['map'];
+    return plx_move_rewrite($move, 'log:' . $name, $file, function ($text) use ($map) {
+        if ($text === null || strncmp($text, '<?php exit; ?>', 14) !== 0) return $text;
+        $records = explode("\n==>", $text);
+        $kept = [array_shift($records)];
+        foreach ($records as $record) {
+            $login = substr($record, 0, strcspn($record, "\n"));
+            $kept[] = plx_moved_login($login, $map) . substr($record, strlen($login));
+        }
+        return implode("\n==>", $kept);
+    });
 }
 
 }
