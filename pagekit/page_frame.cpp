@@ -18,7 +18,11 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTextDocument>
 #include <QUrl>
+
+#include <cmath>
+#include <memory>
 
 namespace pagekit {
 
@@ -258,6 +262,22 @@ QString StatementHtml(const formkit::Form &form)
     return frame ? shell::RichTextToHtml(*frame->RichEnunciado) : QString();
 }
 
+int StatementBlockHeight(const formkit::Form &form, int width)
+{
+    // The block's padding and margins around the text (page_css_opening.css).
+    constexpr int around = 25;
+    const shell::TKMemoFrame *frame = StatementFrame(form);
+    if (!frame || frame->RichEnunciado->toPlainText().trimmed().isEmpty())
+        return around;
+    std::unique_ptr<QTextDocument> text(frame->RichEnunciado->document()->clone());
+    QFont font = text->defaultFont();
+    font.setPixelSize(std::max(1, StatementSize(form).toInt()));
+    text->setDefaultFont(font);
+    text->setDocumentMargin(0);
+    text->setTextWidth(std::max(50, width - 10));
+    return around + static_cast<int>(std::ceil(text->size().height()));
+}
+
 bool HasStatementSound(const formkit::Form &form)
 {
     return !FieldText(form, QStringLiteral("enunciadoMP3")).isEmpty() ||
@@ -332,7 +352,8 @@ QHash<QString, QString> PageBodyFields(const PageContext &context, const PageHea
     typeFields.insert(
         {{QStringLiteral("HEAD"), PageHead(context.pageName, head.stem, head.marker,
                                            pagekit::PageTitle(form),
-                                           HtmlLangLine(), head.bodyHandlers, head.licenceLines)},
+                                           HtmlLangLine(), head.bodyHandlers, head.licenceLines, {},
+                                           context.traits.pageHeight ? context.traits.pageHeight(form) : 0)},
          {QStringLiteral("MOODLE_MENU"), LineIf(MoodleMenuHtml(context.mode))},
          {QStringLiteral("SOUNDS"), LineIf(sounds.join(QLatin1Char('\n')))},
          {QStringLiteral("STATEMENT"), StatementHtml(form)},

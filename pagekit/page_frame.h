@@ -115,6 +115,10 @@ QString StatementSize(const formkit::Form &form,
 QString StatementHtml(const formkit::Form &form);
 // True when the statement has a sound (mp3 or ogg).
 bool HasStatementSound(const formkit::Form &form);
+// The height the statement's block (#plexonEnu with its margins) takes on a
+// page width pixels wide, its text laid out by Qt in the statement's size:
+// an estimate for a type that declares its page's height.
+int StatementBlockHeight(const formkit::Form &form, int width);
 
 // ---- Page pieces.
 

@@ -7,7 +7,16 @@
 #include "shell/language.h"
 #include "shell/product.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 namespace pagekit {
+
+namespace {
+
+const QLatin1String PageHeightMeta("plexon-page-height");
+
+} // namespace
 
 QString HtmlLangCode(const QString &letter)
 {
@@ -53,7 +62,7 @@ QStringList NormalizeCss()
 
 QString PageHead(const QString &pageName, const QString &stem, const QString &marker,
                  const QString &title, const QString &htmlLine, bool bodyHandlers,
-                 bool licenceLines, const QStringList &extraScripts)
+                 bool licenceLines, const QStringList &extraScripts, int pageHeight)
 {
     QString extra;
     for (const QString &script : extraScripts)
@@ -68,6 +77,10 @@ QString PageHead(const QString &pageName, const QString &stem, const QString &ma
                                                         QStringLiteral("-->")
                                                   : QString()},
                          {"HTML_LANG", htmlLine},
+                         {"PAGE_HEIGHT", pageHeight > 0 ? QStringLiteral("<meta name=\"%1\" content=\"%2\" />")
+                                                              .arg(PageHeightMeta)
+                                                              .arg(pageHeight)
+                                                        : QString()},
                          {"TITLE", XmlText(title)},
                          {"PAGE", pageName},
                          {"STEM", stem},
@@ -77,6 +90,20 @@ QString PageHead(const QString &pageName, const QString &stem, const QString &ma
                                                                 "onUnload=\"unloadPage()\">")
                                                : QStringLiteral("<body>")}})
         .chopped(1);
+}
+
+int DeclaredPageHeight(const QString &pagePath)
+{
+    QFile page(pagePath);
+    if (!page.open(QIODevice::ReadOnly))
+        return 0;
+    // The head comes first; the rest of the page is never needed.
+    QString head = QString::fromUtf8(page.read(8192));
+    head.truncate(head.indexOf(QLatin1String("</head>")));
+    static const QRegularExpression meta(
+        QStringLiteral("<meta name=\"%1\" content=\"(\\d{1,5})\"").arg(PageHeightMeta));
+    const QRegularExpressionMatch found = meta.match(head);
+    return found.hasMatch() ? found.captured(1).toInt() : 0;
 }
 
 } // namespace pagekit

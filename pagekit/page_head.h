@@ -32,10 +32,15 @@ QString HtmlLangCode(const QString &letter);
 // false (a SCORM script that registers them itself). With licenceLines the
 // licence and contact texts follow the marker as a two-line comment.
 // extraScripts are further libraries of the resources' "js/" folder, loaded
-// after jQuery UI Touch Punch.
+// after jQuery UI Touch Punch. A pageHeight above 0 is declared in the head
+// for a frame that shows the page.
 QString PageHead(const QString &pageName, const QString &stem, const QString &marker,
                  const QString &title, const QString &htmlLine, bool bodyHandlers = true,
-                 bool licenceLines = false, const QStringList &extraScripts = {});
+                 bool licenceLines = false, const QStringList &extraScripts = {},
+                 int pageHeight = 0);
+// The height a page's head declares it needs (PageHead's pageHeight), read
+// from the page file; 0 when it declares none or cannot be read.
+int DeclaredPageHeight(const QString &pagePath);
 // A script element, for the end of a page that holds markup an author pasted (a service's
 // embed code): every frame in it left without a title takes the page's own, so that no frame
 // is announced without a name.

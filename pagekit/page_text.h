@@ -81,6 +81,10 @@ struct PageTraits
     // every canvas of the game (a game that stacks its canvases higher
     // raises it).
     int messageLayer = 5;
+    // The height in pixels the page needs to show whole at a desktop width,
+    // from the type's own layout, or 0 when the type cannot tell: a package
+    // gives a new row the frame height the page declares (DeclaredPageHeight).
+    std::function<int(const formkit::Form &)> pageHeight;
 };
 
 // What every page writer is given.

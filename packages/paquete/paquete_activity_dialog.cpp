@@ -3,6 +3,8 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "pagekit/page_head.h"
+#include "paquete_copies.h"
 #include "paquete_dialogs.h"
 #include "paquete_editor.h"
 #include "shell/dialog_drag.h"
@@ -153,7 +155,7 @@ void TPonPaqueteW::build()
         controls.height->setValue(420);
         grid->addWidget(controls.height, line, 12);
         onClick(pick, [this, row] { PickPages(row); });
-        onClick(clear, [this, row] { page(row)->clear(); });
+        onClick(clear, [this, row] { clearPage(row); });
     }
     // Under the first page's rows: the folder loader and the boxes that set a column.
     QWidget *first = tabs->widget(0);
@@ -218,7 +220,34 @@ void TPonPaqueteW::FillFromTable()
         bool whole = false;
         const int value = table.cell(HeightColumn, row).trimmed().toInt(&whole);
         height(row)->setValue(whole ? value : 420);
+        m_rows[row - 1].ownPage = table.cell(OriginColumn, row);
+        m_rows[row - 1].copyDate = table.cell(CopyDateColumn, row);
+        m_rows[row - 1].pickedHeight = 0;
     }
+}
+
+void TPonPaqueteW::takePage(int row, const QString &file)
+{
+    RowControls &controls = m_rows[row - 1];
+    controls.page->setText(file);
+    controls.page->setToolTip(shell::FileNamePart(file));
+    controls.ownPage = file;
+    controls.copyDate = PageDate(file);
+    // A new row takes the height the page says it needs; the default when
+    // it says none. A height the teacher set stays.
+    const int current = controls.height->value();
+    if (current != DefaultHeightPixels && current != controls.pickedHeight)
+        return;
+    const int declared = pagekit::DeclaredPageHeight(file);
+    controls.height->setValue(declared > 0 ? declared : DefaultHeightPixels);
+    controls.pickedHeight = controls.height->value();
+}
+
+void TPonPaqueteW::clearPage(int row)
+{
+    page(row)->clear();
+    m_rows[row - 1].ownPage.clear();
+    m_rows[row - 1].copyDate.clear();
 }
 
 void TPonPaqueteW::showEvent(QShowEvent *event)
@@ -248,8 +277,6 @@ void TPonPaqueteW::PlacePages(int row, const QStringList &files)
         const int target = row + i;
         if (target > Rows)
             break;
-        QLineEdit *edit = page(target);
-        edit->setText(files[i]);
         QString type;
         try {
             type = shell::DetectPageType(files[i]);
@@ -259,9 +286,9 @@ void TPonPaqueteW::PlacePages(int row, const QStringList &files)
         if (type == QLatin1String("???")) {
             formkit::dialogs().error(shell::UiText(QStringLiteral("MPa10")) + QLatin1Char(' ') +
                                      QString::number(target) + QStringLiteral(".- ") + files[i]);
-            edit->clear();
+            clearPage(target);
         } else {
-            edit->setToolTip(shell::FileNamePart(files[i]));
+            takePage(target, files[i]);
         }
     }
 }
@@ -285,8 +312,7 @@ void TPonPaqueteW::CargaDirectorioAcceptDirectory(const QString &folder)
             for (int row = 1; row <= Rows; ++row) {
                 if (!page(row)->text().trimmed().isEmpty())
                     continue;
-                page(row)->setText(candidate);
-                page(row)->setToolTip(shell::FileNamePart(candidate));
+                takePage(row, candidate);
                 if (title(row)->text().trimmed().isEmpty())
                     title(row)->setText(QString::number(row));
                 break;
@@ -352,6 +378,8 @@ void TPonPaqueteW::writeTable()
         for (int f = 0; f < FlagCount; ++f)
             table.setCell(TableFlagColumn[f], row, flag(row, Flag(f))->isChecked() ? QStringLiteral("X") : QString());
         table.setCell(HeightColumn, row, QString::number(height(row)->value()));
+        table.setCell(OriginColumn, row, m_rows[row - 1].ownPage);
+        table.setCell(CopyDateColumn, row, m_rows[row - 1].copyDate);
     }
 }
 

@@ -57,8 +57,17 @@ private:
         QLineEdit *help = nullptr;
         std::array<QCheckBox *, FlagCount> flags{};
         QSpinBox *height = nullptr;
+        // Where the row's page was picked from and the date of the page the
+        // package's copy is of (the table's last two columns).
+        QString ownPage;
+        QString copyDate;
+        // The height a pick gave the row; a height the teacher set is kept.
+        int pickedHeight = 0;
     };
     void build();
+    // Row takes page as picked (a file, or an activity of a loaded folder).
+    void takePage(int row, const QString &page);
+    void clearPage(int row);
     // The rows' refusals, each shown; empty when the rows may be written.
     bool checkRows();
     void writeTable();

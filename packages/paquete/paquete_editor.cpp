@@ -3,6 +3,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "paquete_copies.h"
 #include "paquete_dialogs.h"
 #include "server/frame/editor_rows.h"
 #include "server/frame/server_frame.h"
@@ -368,6 +369,12 @@ void TAPaqueteW::setUpGrids()
         const QFileInfo page(stored);
         return page.dir().dirName() + QLatin1Char('/') + page.fileName();
     });
+    // The copy's date beside the date of the activity's own page now. Their
+    // headings are there for a package saved before rows kept them too.
+    shell::SetHeadingKey(*m_activities, CopyDateColumn, QStringLiteral("PaqDataCopia"));
+    shell::SetHeadingKey(*m_activities, OriginColumn, QStringLiteral("PaqDataPaxinaPropia"));
+    m_activities->setShownText(CopyDateColumn, ShownDate);
+    m_activities->setShownText(OriginColumn, ShownOwnPageDate);
     for (formkit::StringGrid *view : {m_mainView, m_sideView}) {
         setUpGrid(view, MenuViewColumns, MenuRows);
         view->setMinimumSize(420, 200);
@@ -471,7 +478,7 @@ void TAPaqueteW::FormShow()
 {
     shell::TranslateForm(*this);
     RecomputeActivityBound();
-    const int widths[] = {22, 140, 265, 90, 150, 70, 60, 33, 33, 65, 45};
+    const int widths[] = {22, 140, 265, 90, 150, 70, 60, 33, 33, 65, 45, 110, 110};
     for (int column = 0; column < ActivityColumns; ++column)
         m_activities->setColumnWidth(column, widths[column]);
     auto *course = shell::ControlNamed<QLineEdit>(*this, "ID_Curso");
@@ -533,7 +540,7 @@ void TAPaqueteW::WriteNewPackageHeadings()
 {
     const char *keys[] = {"Numero", "SCORMDescri", "Archivo", "Indice", "PanelAxuda", "Segui",
                           "Avance", "MP", "ML", "Recarga", "alto"};
-    for (int column = 0; column < ActivityColumns; ++column)
+    for (int column = 0; column <= HeightColumn; ++column)
         shell::SetHeadingKey(*m_activities, column, QString::fromLatin1(keys[column]));
     for (int row = 1; row <= paquete::ActivityRows; ++row)
         m_activities->setCell(NumberColumn, row, QString::number(row));

@@ -18,12 +18,13 @@ namespace packages {
 
 namespace paquete {
 inline constexpr int ActivityRows = 30; // rows 1 to 30 of TablaArquivos
-inline constexpr int ActivityColumns = 11;
+inline constexpr int ActivityColumns = 13;
 inline constexpr int MenuRows = 50;     // heading row + 49 items
 inline constexpr int MenuViewColumns = 3;
 inline constexpr int MenuDataColumns = 8;
 inline constexpr int MediaColumns = 4;
 inline constexpr const char *DefaultHeight = "420";
+inline constexpr int DefaultHeightPixels = 420;
 inline constexpr const char *DefaultFont = "Verdana, Geneva, sans-serif";
 inline constexpr int BlinkColour = 33023; // orange
 inline constexpr const char *MainMenu = "0";
@@ -42,6 +43,12 @@ enum ActivityColumn {
     SideMenuColumn,
     ReloadColumn,
     HeightColumn,
+    // Where the package's copy of the activity stands: the date of the page
+    // the copy was taken of, and the activity's own page it was picked from
+    // (shown as that page's date now). A package saved before rows kept them
+    // has neither.
+    CopyDateColumn,
+    OriginColumn,
 };
 
 // The columns of the menu data grids.

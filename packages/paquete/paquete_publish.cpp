@@ -14,6 +14,7 @@
 #include "pagekit/page_frame.h"
 #include "pagekit/page_text.h"
 #include "pagekit/publish_target.h"
+#include "paquete_copies.h"
 #include "paquete_editor.h"
 #include "paquete_pages.h"
 #include "shell/folders.h"
@@ -87,6 +88,17 @@ bool publishWithoutWayOn(TAPaqueteW &editor)
         grid->setFocus();
     pagekit::ShowProgressPanel(editor, false);
     return false;
+}
+
+// The package publishes the copies it holds; the teacher learns, in one
+// message, which activities were published again since, to pick them anew.
+void tellActivitiesNewerThanCopies(const TAPaqueteW &editor)
+{
+    const QStringList newer = ActivitiesNewerThanCopies(editor);
+    if (!newer.isEmpty())
+        formkit::dialogs().information(shell::UiText(QStringLiteral("PaqCopiasAntigas"))
+                                           .replace(QStringLiteral("xxx"), newer.join(QStringLiteral(", ")),
+                                                    Qt::CaseInsensitive));
 }
 
 bool checkMedia(TAPaqueteW &editor)
@@ -488,6 +500,7 @@ bool GeneratePages(TAPaqueteW &editor, shell::PublishMode mode)
                                          FieldText(editor, QStringLiteral("DirectorioUsuarios")),
                                          mode == shell::PublishMode::Folder))
         return false;
+    tellActivitiesNewerThanCopies(editor);
     progress(editor, 20);
 
     // Names no package can have (a package name never starts with "."), on the same disk.

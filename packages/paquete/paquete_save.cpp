@@ -4,6 +4,7 @@
 #include "paquete_save.h"
 
 #include "formkit/widgets.h"
+#include "paquete_copies.h"
 #include "paquete_editor.h"
 #include "project/project_writer.h"
 #include "shell/paths.h"
@@ -101,6 +102,8 @@ void ListProjectMedia(formkit::Form &form, QStringList &sources, QStringList &na
 
 void SaveProjectMedia(formkit::Form &form, const QString &saveAs)
 {
+    if (auto *activities = form.find<formkit::StringGrid>(QStringLiteral("TablaArquivos")))
+        DateCopiesTakenNow(*activities);
     QStringList sources;
     QStringList names;
     ListProjectMedia(form, sources, names);

@@ -20,6 +20,8 @@
 #include "shell/product.h"
 
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -197,6 +199,65 @@ void checkInputs(const formkit::Form &form)
         shell::LoadPicture(FieldText(form, QStringLiteral("botonSonsArquivo")));
 }
 
+// The height the page needs, from the layout its scripts give it: the
+// statement, then the activity box (the tallest question, the picture's
+// space, the word's cells and the keys, or the tiles) beside the scoreboard
+// column. Texts are laid out by Qt in their fonts; a little over is harmless
+// to a frame, a little under makes the pupil scroll.
+int PageHeight(const formkit::Form &form)
+{
+    constexpr int pageWidth = 1280;
+    constexpr int scoreboardColumn = 330; // #plexonTab: 320 high, 5 of padding
+    constexpr int spare = 16;
+    const int cellFont = spinValue(form, QStringLiteral("tamaTexto"));
+    const int keyFont = spinValue(form, QStringLiteral("t_letra"));
+    int longest = 0;
+    for (int row = 1; row < gridRows(form); ++row)
+        if (hasWord(form, row))
+            longest = std::max(longest, int(cell(form, ColWord, row).trimmed().toUcs4().size()));
+    const int width = std::max(spinValue(form, QStringLiteral("anchoAct")), longest * (cellFont + 21));
+
+    QFont questionFont(FieldText(form, QStringLiteral("FontePista")).section(QLatin1Char(','), 0, 0).trimmed());
+    questionFont.setPixelSize(std::max(1, spinValue(form, QStringLiteral("tamaPista"))));
+    questionFont.setBold(FieldChecked(form, QStringLiteral("N_fontePista")));
+    questionFont.setItalic(FieldChecked(form, QStringLiteral("I_fontePista")));
+    const QFontMetrics metrics(questionFont);
+    int question = 0;
+    for (int row = 1; row < gridRows(form); ++row) {
+        const QString text = cell(form, ColQuestion, row);
+        if (hasWord(form, row) && !text.trimmed().isEmpty())
+            question = std::max(question, metrics.boundingRect(QRect(0, 0, width - 10, 100000),
+                                                               Qt::TextWordWrap, text).height());
+    }
+    const bool pictures = anyPicture(form);
+    const int pictureHeight = spinValue(form, QStringLiteral("altoIma"));
+
+    int activity = 0;
+    if (letterGame(form)) {
+        // The keys wrap as afor_game.js lays them: a row ends where the next key would pass the width.
+        const int keys = int((completedFillLetters(form).trimmed() + QLatin1Char(' ')).toUcs4().size());
+        const int step = keyFont + 21;
+        int left = 0;
+        int row = 0;
+        int lastRow = 0;
+        for (int key = 0; key < keys; ++key) {
+            lastRow = row;
+            left += step;
+            if (left + step > width) {
+                left = 0;
+                ++row;
+            }
+        }
+        activity = question + (pictures ? pictureHeight : 50) + cellFont + 9 + 2 * (keyFont + 12) +
+                   lastRow * step + step;
+    } else {
+        // The tiles stand in one row under the question and the picture, in a list with its margins.
+        activity = question + (pictures ? pictureHeight : 0) + cellFont + 14 + 32;
+    }
+    const int author = pagekit::HasAuthorLine(form) ? 30 : 0;
+    return pagekit::StatementBlockHeight(form, pageWidth) + std::max(activity, scoreboardColumn) + author + spare;
+}
+
 } // namespace
 
 QString SoundIconFile(const formkit::Form &form)
@@ -226,6 +287,7 @@ pagekit::PageType HangmanType()
         return FieldIndex(form, QStringLiteral("TipoAforcado")) == 1;
     };
     type.traits.paintOkOnStart = false;
+    type.traits.pageHeight = PageHeight;
     type.traits.colourExtra = [](const formkit::Form &form) {
         const int gameMode = FieldIndex(form, QStringLiteral("TipoAforcado"));
         if (gameMode != 0 && gameMode != 1)

@@ -45,12 +45,10 @@ function chat_head($handle)
 // The log under a shared lock, so a reader never sees half a write.
 function chat_read()
 {
-    global $chat_log;
-    $handle = @fopen($chat_log, "r");
+    $handle = chat_open_log("r", LOCK_SH);
     if ($handle === false) {
         return "";
     }
-    flock($handle, LOCK_SH);
     $text = chat_head($handle);
     flock($handle, LOCK_UN);
     fclose($handle);
@@ -87,7 +85,7 @@ function salidaAnunciada()
 }
 
 if (function_exists("slogin_forget_since")) {
-    slogin_forget_since($chat_dir, "chat_forget");
+    slogin_forget_since($chat_dir, "chat_forget", "chat_move");
 }
 function chat_refuse_foreign()
 {

@@ -3,6 +3,29 @@
 // The chat's store: its one log, the one place its page writes a file. Its lines and its bytes
 // are shared out evenly among the users the site lists (CHAT_MAX_LINES, CHAT_LOG_BYTES).
 
+// The log opened as $mode and locked ($operation): a move of logins replaces it by renaming, so
+// a handle whose lock was taken on the file it replaced is opened again. False when it cannot be.
+function chat_open_log($mode, $operation)
+{
+    global $chat_log;
+    for ($tries = 0; $tries < 10; ++$tries) {
+        $handle = @fopen($chat_log, $mode);
+        if ($handle === false) {
+            return false;
+        }
+        if (flock($handle, $operation)) {
+            clearstatcache(true, $chat_log);
+            $now = @stat($chat_log);
+            if ($now !== false && $now["ino"] === fstat($handle)["ino"]) {
+                return $handle;
+            }
+            flock($handle, LOCK_UN);
+        }
+        fclose($handle);
+    }
+    return false;
+}
+
 // The log and its folder, made once with its first line.
 function chat_make_log()
 {
@@ -30,48 +53,45 @@ function chat_make_log()
 // written, when the new line takes more than one user's share of its bytes: it could not be kept.
 function escribir($t)
 {
-    global $chat_log;
     $numlineas = CHAT_MAX_LINES;
-    $handle = @fopen($chat_log, "c+");
+    $handle = chat_open_log("c+", LOCK_EX);
     if ($handle === false) {
         return true;
     }
     $refused = false;
-    if (flock($handle, LOCK_EX)) {
-        $lines = explode("\n", chat_head($handle));
-        $index = (int)trim($lines[0]) + 1;
-        // The pairs of index and line, oldest first, the new one last.
-        $pairs = [];
-        for ($i = count($lines) - count($lines) % 2 - 2; $i >= 0; $i -= 2) {
-            $pairs[] = [$lines[$i], $lines[$i + 1]];
-        }
-        $pairs[] = [(string)$index, $t];
-        $users = plx_listed_users();
-        $refused = strlen($index . $t) + 2 > plx_even_share($users, CHAT_LOG_BYTES);
-        foreach ($refused ? [] : [false, true] as $bytes) {
-            $records = [];
-            foreach ($pairs as [$number, $line]) {
-                $records[] = [chat_owner($line), $bytes ? strlen($number) + strlen($line) + 2 : 1];
-            }
-            $dropped = plx_fair_trim($users, $records, $bytes ? CHAT_LOG_BYTES : $numlineas);
-            $refused = in_array(count($pairs) - 1, $dropped, true);
-            if ($refused) {
-                break;
-            }
-            $pairs = array_values(array_diff_key($pairs, array_flip($dropped)));
-        }
-        if (!$refused) {
-            $text = [];
-            foreach (array_reverse($pairs) as [$number, $line]) {
-                array_push($text, $number, $line);
-            }
-            rewind($handle);
-            ftruncate($handle, 0);
-            fwrite($handle, implode("\n", $text));
-            fflush($handle);
-        }
-        flock($handle, LOCK_UN);
+    $lines = explode("\n", chat_head($handle));
+    $index = (int)trim($lines[0]) + 1;
+    // The pairs of index and line, oldest first, the new one last.
+    $pairs = [];
+    for ($i = count($lines) - count($lines) % 2 - 2; $i >= 0; $i -= 2) {
+        $pairs[] = [$lines[$i], $lines[$i + 1]];
     }
+    $pairs[] = [(string)$index, $t];
+    $users = plx_listed_users();
+    $refused = strlen($index . $t) + 2 > plx_even_share($users, CHAT_LOG_BYTES);
+    foreach ($refused ? [] : [false, true] as $bytes) {
+        $records = [];
+        foreach ($pairs as [$number, $line]) {
+            $records[] = [chat_owner($line), $bytes ? strlen($number) + strlen($line) + 2 : 1];
+        }
+        $dropped = plx_fair_trim($users, $records, $bytes ? CHAT_LOG_BYTES : $numlineas);
+        $refused = in_array(count($pairs) - 1, $dropped, true);
+        if ($refused) {
+            break;
+        }
+        $pairs = array_values(array_diff_key($pairs, array_flip($dropped)));
+    }
+    if (!$refused) {
+        $text = [];
+        foreach (array_reverse($pairs) as [$number, $line]) {
+            array_push($text, $number, $line);
+        }
+        rewind($handle);
+        ftruncate($handle, 0);
+        fwrite($handle, implode("\n", $text));
+        fflush($handle);
+    }
+    flock($handle, LOCK_UN);
     fclose($handle);
     return !$refused;
 }
@@ -80,12 +100,10 @@ function escribir($t)
 // coming and going, go before anything is served; the others' lines stay as they are.
 function chat_forget(array $logins)
 {
-    global $chat_log;
-    $handle = @fopen($chat_log, "c+");
+    $handle = chat_open_log("c+", LOCK_EX);
     if ($handle === false) {
         return false;
     }
-    flock($handle, LOCK_EX);
     $lines = explode("\n", chat_head($handle));
     $theirs = [];
     foreach ($logins as $login) {
@@ -119,5 +137,46 @@ function chat_forget(array $logins)
     flock($handle, LOCK_UN);
     fclose($handle);
     return true;
+}
+
+// Users whose login changed: the lines they wrote, and the chat's own lines of their coming and
+// going, name their new logins (the map gives them all at once, so two who swap logins keep
+// their own), and every open page shows the log again. Under the log's lock; the log is written
+// beside it and renamed over it.
+function chat_move(array $map)
+{
+    global $chat_dir, $chat_log;
+    $handle = chat_open_log("c+", LOCK_EX);
+    if ($handle === false) {
+        return false;
+    }
+    $move = plx_move_begin($chat_dir, $map);
+    $ok = $move === null || ($move !== false
+        && plx_move_rewrite($move, "log", $chat_log, function ($text) use ($map) {
+            if ($text === null) {
+                return null;
+            }
+            $lines = explode("\n", $text);
+            $changed = false;
+            for ($i = 1; $i < count($lines); $i += 2) {
+                foreach (['#^(<span class="user">)([^<]*)(</span>: )#', '#^(<span class="sistema">)([A-Za-z0-9_.@-]{1,32})( )#'] as $pattern) {
+                    if (preg_match($pattern, $lines[$i], $m) === 1 && isset($map[htmlspecialchars_decode($m[2], ENT_QUOTES)])) {
+                        $to = htmlspecialchars((string)$map[htmlspecialchars_decode($m[2], ENT_QUOTES)], ENT_QUOTES | ENT_SUBSTITUTE, "UTF-8");
+                        $lines[$i] = $m[1] . $to . $m[3] . substr($lines[$i], strlen($m[0]));
+                        $changed = true;
+                        break;
+                    }
+                }
+            }
+            if (!$changed) {
+                return $text;
+            }
+            $lines[0] = (string)((int)trim($lines[0]) + 1);
+            return implode("\n", $lines);
+        })
+        && plx_move_done($move));
+    flock($handle, LOCK_UN);
+    fclose($handle);
+    return $ok;
 }
 ?>

@@ -236,7 +236,33 @@ function forget_entries(array $logins)
             plx_remove_file(__DIR__ . '/../plexonWorkFiles/avatars/' . $login . '.jpg', __DIR__ . '/../plexonWorkFiles/avatars');
     return $ok;
 }
-if (function_exists('slogin_forget_since')) slogin_forget_since($dataFolder, 'forget_entries');
+// Users whose login changed: the comments and answers they wrote and their avatars follow them
+// to their new logins (the map gives them all at once: two who swap logins keep their own).
+function move_entries(array $map)
+{
+    global $dataFolder, $dataFile;
+    $lock = plx_lock($dataFolder, true);
+    $move = plx_move_begin($dataFolder, $map);
+    $avatars = __DIR__ . '/../plexonWorkFiles/avatars';
+    $ok = $move === null || ($move !== false
+        && plx_move_rewrite($move, 'entries', $dataFile, function ($text) use ($dataFile, $map) {
+            if ($text === null) return null;
+            $doc = plx_load_xml($dataFile);
+            if ($doc === null || plx_damaged_xml($dataFile)) return false;
+            foreach (entry_elements($doc) as $entry)
+                foreach ($entry->childNodes as $child)
+                    if ($child instanceof DOMElement && $child->tagName === 'usr' && isset($map[$child->textContent]))
+                        $child->textContent = $map[$child->textContent];
+            return $doc->saveXML();
+        })
+        && plx_move_renames($move, 'avatars', $avatars, function () use ($avatars, $map) {
+            return plx_moved_files($avatars, $map, function ($login) { return $login . '.jpg'; });
+        })
+        && plx_move_done($move));
+    plx_unlock($lock);
+    return $ok;
+}
+if (function_exists('slogin_forget_since')) slogin_forget_since($dataFolder, 'forget_entries', 'move_entries');
 
 if ($action === 'all') {
     $lock = plx_lock($dataFolder, false);

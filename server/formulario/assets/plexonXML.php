@@ -210,7 +210,22 @@ function plx_forget_answers(array $logins)
     plx_unlock($lock);
     return true;
 }
-if (function_exists('slogin_forget_since')) slogin_forget_since($folderN, 'plx_forget_answers');
+// Users whose login the teacher corrected ($map: from => to): their answers take the name of the
+// new login (the document's root keeps the name it was written with: no reader reads it).
+function plx_move_answers(array $map)
+{
+    global $folderN;
+    $lock = plx_lock($folderN, true);
+    $move = plx_move_begin($folderN, $map);
+    $ok = $move === null || ($move !== false
+        && plx_move_renames($move, 'answers', $folderN, function () use ($folderN, $map) {
+            return plx_moved_files($folderN, $map, function ($login) { return $login . '.xml'; });
+        })
+        && plx_move_done($move));
+    plx_unlock($lock);
+    return $ok;
+}
+if (function_exists('slogin_forget_since')) slogin_forget_since($folderN, 'plx_forget_answers', 'plx_move_answers');
 
 function plx_status($ok)
 {

@@ -632,22 +632,34 @@ function plx_forget_listed($list, $store, callable $forget, ?callable $move = nu
     ksort($changes);
     $last = $done;
     $halfway = $half;
+    $saved = [$done, $half];
+    $save = function () use (&$last, &$halfway, &$saved, $marked, $head) {
+        if ([$last, $halfway] === $saved) return true;
+        $part = $marked . '.' . bin2hex(random_bytes(6)) . '.part';
+        $text = $head . $last . ($halfway !== 0 ? ':' . $halfway : '');
+        if (@file_put_contents($part, $text) !== strlen($text) || !@rename($part, $marked)) {
+            @unlink($part);
+            return false;
+        }
+        $saved = [$last, $halfway];
+        return true;
+    };
     foreach ($changes as $number => $change) {
         if (isset($change['forget']) && $number !== $half && $forget(array_keys($change['forget'])) !== true) {
             break;
         }
-        if (isset($change['move']) && $move !== null && $move($change['move']) !== true) {
+        if (isset($change['move']) && $move !== null) {
+            // What is done so far is marked before the move: a removal done again after it
+            // would take what the move brought.
             $halfway = $number;
-            break;
+            if (!$save() || $move($change['move']) !== true) {
+                break;
+            }
         }
         $last = $number;
         $halfway = 0;
     }
-    if ($last !== $done || $halfway !== $half) {
-        $part = $marked . '.' . bin2hex(random_bytes(6)) . '.part';
-        $text = $head . $last . ($halfway !== 0 ? ':' . $halfway : '');
-        if (@file_put_contents($part, $text) !== strlen($text) || !@rename($part, $marked)) @unlink($part);
-    }
+    $save();
     flock($lock, LOCK_UN);
     fclose($lock);
 }

@@ -333,6 +333,27 @@ function plx_wall_forget_own(array $logins)
     return true;
 }
 
+// Under the wall's lock, a step of plx_wall_move's $move: the entries of users whose login the
+// teacher corrected name their new login, so that their recordings and the teacher's answers to
+// them are theirs under it; the recordings keep their names, which nobody reads an owner from.
+function plx_wall_move_own(array &$move)
+{
+    $map = $move['map'];
+    return plx_move_rewrite($move, 'recordings', plx_rec_path(), function ($text) use ($map) {
+        if ($text === null) return null;
+        $doc = plx_rec_load();
+        if ($doc === null || plx_damaged_xml(plx_rec_path())) return false;
+        $changed = false;
+        foreach (plx_rec_entries($doc) as $entry)
+            foreach ($entry->childNodes as $child)
+                if ($child instanceof DOMElement && $child->tagName === 'usr' && isset($map[$child->textContent])) {
+                    $child->textContent = $map[$child->textContent];
+                    $changed = true;
+                }
+        return $changed ? $doc->saveXML() : $text;
+    });
+}
+
 function plx_rec_delete_media($stored)
 {
     $path = plx_rec_media($stored);

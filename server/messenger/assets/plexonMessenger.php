@@ -63,7 +63,60 @@ function forget_users(array $logins)
     }
     return $ok;
 }
-if (function_exists('slogin_forget_since')) slogin_forget_since($folderN, 'forget_users');
+
+// Users whose login changed, as one change (the map gives them all at once, so two who swap
+// logins keep their own): the posts they wrote and were sent name their new logins, their
+// attachments are named for them (and the posts that show them say so), and their avatars follow.
+function move_users(array $map)
+{
+    global $folderN, $xmlPath, $mediaDir, $mediaAddress;
+    $lock = plx_lock($folderN, true);
+    $move = plx_move_begin($folderN, $map);
+    $renamed = $move === null || $move === false ? null : plx_move_plan($move, 'media', function () use ($map, $mediaDir) {
+        $moving = [];
+        foreach (is_dir($mediaDir) ? (scandir($mediaDir) ?: []) : [] as $name) {
+            $sender = (string) attachment_sender($name);
+            if (isset($map[$sender])) $moving[$name] = plx_one_dot_name($map[$sender] . substr($name, strlen($sender)));
+        }
+        $taken = [];
+        foreach ($moving as $name => $target)
+            $moving[$name] = plx_free_name($mediaDir, $target, $moving, $taken, function ($n) use ($target) { return $target . '~' . $n; });
+        return $moving;
+    });
+    $avatars = __DIR__ . '/../plexonWorkFiles/avatars';
+    $ok = $move === null || ($move !== false && is_array($renamed)
+        && plx_move_renames($move, 'media', $mediaDir, function () use ($renamed) { return $renamed; })
+        && plx_move_rewrite($move, 'posts', $xmlPath, function ($text) use ($map, $renamed, $mediaAddress, $xmlPath) {
+            if ($text === null) return null;
+            $doc = load_posts(false);
+            if ($doc === null || plx_damaged_xml($xmlPath)) return false;
+            $addresses = [];
+            foreach ($renamed as $name => $target) $addresses[$mediaAddress . $name] = $mediaAddress . $target;
+            foreach (post_items($doc) as $item) {
+                $group = plx_child_text($item, 'type') === 'G';
+                foreach (iterator_to_array($item->childNodes) as $child) {
+                    if (!($child instanceof DOMElement)) continue;
+                    if (($child->tagName === 'from' || ($child->tagName === 'to' && !$group)) && isset($map[$child->textContent]))
+                        $child->textContent = $map[$child->textContent];
+                    if ($child->tagName === 'text' && $addresses !== []) {
+                        $shown = strtr($child->textContent, $addresses);
+                        if ($shown !== $child->textContent) {
+                            while ($child->firstChild !== null) $child->removeChild($child->firstChild);
+                            $child->appendChild($doc->createCDATASection($shown));
+                        }
+                    }
+                }
+            }
+            return $doc->saveXML();
+        })
+        && plx_move_renames($move, 'avatars', $avatars, function () use ($avatars, $map) {
+            return plx_moved_files($avatars, $map, function ($login) { return 'avatar_' . $login . '.jpg'; });
+        })
+        && plx_move_done($move));
+    plx_unlock($lock);
+    return $ok;
+}
+if (function_exists('slogin_forget_since')) slogin_forget_since($folderN, 'forget_users', 'move_users');
 
 $lock = plx_lock($folderN, in_array($action, ['savePost', 'delPosts', 'saveCFG', 'saveFile'], true));
 

@@ -923,5 +923,131 @@ function poster_desktop_upkeep()
     plx_unlock($lock);
 }
 
-if (function_exists('slogin_forget_since')) slogin_forget_since(poster_work_folder(), 'poster_forget');
+// ---- a login changed ----
+
+// The boards of one pupil each that are named for a login of $map and listed for her alone: the
+// new name of each (her new login, or "<login>_2", ... where a folder has that name already).
+function poster_moved_boards(array $map)
+{
+    $work = poster_work_folder();
+    $list = poster_folder_list();
+    if (postertype !== '1' || $list === null) return [];
+    $users = [];
+    foreach ($list->getElementsByTagName('folder') as $folder) {
+        $name = trim(plx_child_text($folder, 'folderName'));
+        if (strpos($name, '../' . folderWork) === 0)
+            $users[substr($name, strlen('../' . folderWork))][trim(plx_child_text($folder, 'folderUsu'))] = true;
+    }
+    $leaving = [];
+    foreach ($users as $board => $listed)
+        if (isset($map[(string) $board]) && array_keys($listed) === [(string) $board] && (string) $board !== 'dummy'
+            && poster_valid_board_name((string) $board) && poster_valid_board_name($map[(string) $board]) && is_dir($work . $board))
+            $leaving[(string) $board] = true;
+    $taken = [];
+    $boards = [];
+    foreach (array_keys($leaving) as $board) {
+        $to = $map[$board];
+        $boards[$board] = plx_free_name($work, $to, $leaving, $taken, function ($n) use ($to) { return $to . '_' . $n; });
+    }
+    return $boards;
+}
+
+// An address of a board's file as its objects and the folder list store it, with the board
+// renamed ($boards: old name => new) and a renamed file of its thumb folder ($thumbs: board =>
+// [old name => new]) under its new name.
+function poster_moved_address($address, array $boards, array $thumbs)
+{
+    $prefix = '../' . folderWork;
+    if (strpos($address, $prefix) !== 0) return $address;
+    $parts = explode('/', substr($address, strlen($prefix)), 2);
+    $board = $boards[$parts[0]] ?? $parts[0];
+    $rest = $parts[1] ?? null;
+    if ($rest !== null && strpos($rest, 'thumb/') === 0 && isset($thumbs[$board][substr($rest, 6)]))
+        $rest = 'thumb/' . $thumbs[$board][substr($rest, 6)];
+    return $prefix . $board . ($rest === null ? '' : '/' . $rest);
+}
+
+// Users whose login changed, as one change (the map gives them all at once, so two who swap
+// logins keep their own): on every board, the objects they made or saved and the locks they hold
+// name their new logins, and the picture they gave a board its thumb by is named for them; a
+// pupil's own board takes her new login's name, its objects' addresses with it; the folder list
+// lists each under her new login. Under the lock of the folder list and of each board.
+function poster_move(array $map)
+{
+    $work = poster_work_folder();
+    $lock = plx_lock($work, true);
+    $move = plx_move_begin($work, $map);
+    if ($move === null || $move === false) {
+        plx_unlock($lock);
+        return $move === null;
+    }
+    $boards = plx_move_plan($move, 'boards', function () use ($map) { return poster_moved_boards($map); });
+    $ok = is_array($boards);
+    // A board is renamed while its scripts wait for its lock (the lock file goes with it).
+    $held = [];
+    foreach ($ok ? array_keys($boards) : [] as $board)
+        if (is_dir($work . $board)) $held[] = plx_lock($work . $board, true);
+    $ok = $ok && plx_move_renames($move, 'boards', $work, function () use ($boards) { return $boards; });
+    foreach ($held as $handle) plx_unlock($handle);
+    $thumbs = [];
+    foreach ($ok ? (@scandir($work) ?: []) : [] as $entry) {
+        $board = $work . $entry;
+        if (!poster_valid_board_name($entry) || !is_file($board . '/objects.xml')) continue;
+        $boardLock = plx_lock($board, true);
+        foreach (['jpg', 'png', 'gif'] as $extension) {
+            $renames = plx_move_plan($move, 'thumb:' . $entry . ':' . $extension, function () use ($board, $map, $extension) {
+                return plx_moved_files($board . '/thumb', $map, function ($login) use ($extension) {
+                    return plx_one_dot_name('prop_' . $login . '.' . $extension);
+                });
+            });
+            $ok = $ok && is_array($renames) && plx_move_renames($move, 'thumb:' . $entry . ':' . $extension, $board . '/thumb',
+                                                              function () use ($renames) { return $renames; });
+            $thumbs[$entry] = ($thumbs[$entry] ?? []) + (is_array($renames) ? $renames : []);
+        }
+        $ok = $ok && plx_move_rewrite($move, 'objects:' . $entry, $board . '/objects.xml', function ($text) use ($board, $map, $boards) {
+            if ($text === null) return null;
+            $doc = poster_objects($board);
+            if ($doc === null || plx_damaged_xml($board . '/objects.xml')) return false;
+            foreach (poster_all($doc) as $obj) {
+                foreach (['usr', 'autor', 'usrOpen'] as $field) {
+                    $login = trim(poster_field($obj, $field));
+                    if (isset($map[$login])) poster_set($obj, $field, $map[$login]);
+                }
+                $inner = poster_field($obj, 'innerHtml');
+                if (poster_moved_address($inner, $boards, []) !== $inner) poster_set($obj, 'innerHtml', poster_moved_address($inner, $boards, []));
+                $css = poster_field($obj, 'css');
+                if (preg_match('#url\(([^)]*)\)#', $css, $m) === 1 && poster_moved_address($m[1], $boards, []) !== $m[1])
+                    poster_set($obj, 'css', str_replace($m[0], 'url(' . poster_moved_address($m[1], $boards, []) . ')', $css));
+            }
+            return $doc->saveXML();
+        });
+        plx_unlock($boardLock);
+    }
+    $list = $work . 'foldersWork.xml';
+    $ok = $ok && plx_move_rewrite($move, 'folders', $list, function ($text) use ($map, $boards, $thumbs, $list) {
+        if ($text === null) return null;
+        $doc = poster_folder_list();
+        if ($doc === null || plx_damaged_xml($list)) return false;
+        foreach ($doc->getElementsByTagName('folder') as $folder) {
+            $name = trim(plx_child_text($folder, 'folderName'));
+            $board = strpos($name, '../' . folderWork) === 0 ? substr($name, strlen('../' . folderWork)) : '';
+            $login = trim(plx_child_text($folder, 'folderUsu'));
+            if (isset($map[$login])) poster_set($folder, 'folderUsu', $map[$login]);
+            if (isset($boards[$board])) {
+                poster_set($folder, 'folderName', '../' . folderWork . $boards[$board]);
+                // A board's title is its pupil's login until someone gives it another.
+                if (trim(plx_child_text($folder, 'title')) === $board) poster_set($folder, 'title', $boards[$board]);
+            }
+            $thumb = trim(plx_child_text($folder, 'thumb'));
+            if ($thumb !== '' && poster_moved_address($thumb, $boards, $thumbs) !== $thumb)
+                poster_set($folder, 'thumb', poster_moved_address($thumb, $boards, $thumbs));
+        }
+        return $doc->saveXML();
+    });
+    $ok = $ok && plx_move_done($move);
+    plx_unlock($lock);
+    return $ok;
+}
+
+if (function_exists('slogin_forget_since')) slogin_forget_since(poster_work_folder(), 'poster_forget', 'poster_move');
 ?>

@@ -195,7 +195,102 @@ function plx_forget_users(array $logins)
     plx_unlock($lock);
     return $ok;
 }
-if (function_exists('slogin_forget_since')) slogin_forget_since($datos_directory, 'plx_forget_users');
+
+// Where the events of the logins of $map go: [old id, new id, old picture, new picture, new
+// login] an event. An event keeps its number where her new login holds none of that number (but
+// one that moves away), else takes the lowest free one; its picture is named for its new id, as
+// a save names it.
+function plx_moved_events(array $map)
+{
+    global $datos_directory, $orig_directory, $thumb_directory;
+    $moving = [];
+    foreach (plx_event_files() as $file)
+        foreach ($map as $from => $to)
+            if (plx_event_index($file, (string) $from) >= 0) $moving[] = [(string) $from, plx_event_index($file, (string) $from), (string) $to];
+    $leaving = [];
+    $pictures = [];
+    foreach ($moving as [$from, $n]) {
+        $leaving[$from . '_' . $n . '.txt'] = true;
+        $pictures[$from . '_' . $n] = trim(plx_line(plx_read_lines($datos_directory . $from . '_' . $n . '.txt') ?? [], 17));
+        if ($pictures[$from . '_' . $n] !== '') $leaving[$pictures[$from . '_' . $n]] = true;
+    }
+    $taken = [];
+    $plan = [];
+    foreach ($moving as [$from, $n, $to]) {
+        $old = $pictures[$from . '_' . $n];
+        $extension = preg_match('/\.(jpg|gif|png)$/', $old, $m) === 1 ? '.' . $m[1] : '';
+        $free = function ($index) use ($to, $extension, $leaving, $taken, $datos_directory, $orig_directory, $thumb_directory) {
+            $id = $to . '_' . $index;
+            $picture = $extension === '' ? '' : plx_one_dot_name($id . $extension);
+            if (isset($taken[$id . '.txt']) || ($picture !== '' && isset($taken[$picture]))) return false;
+            foreach ([[$datos_directory, $id . '.txt'], [$orig_directory, $picture], [$thumb_directory, $picture]] as [$folder, $name])
+                if ($name !== '' && file_exists($folder . $name) && !isset($leaving[$name])) return false;
+            return true;
+        };
+        $index = $n;
+        if (!$free($index)) for ($index = 0; !$free($index); ++$index);
+        $id = $to . '_' . $index;
+        $picture = $extension === '' ? $old : plx_one_dot_name($id . $extension);
+        $taken[$id . '.txt'] = true;
+        if ($picture !== '') $taken[$picture] = true;
+        $plan[] = [$from . '_' . $n, $id, $old, $picture, $to];
+    }
+    return $plan;
+}
+
+// Users whose login changed: their events (their files, their pictures and their elements of the
+// data file) follow them to their new logins, named for them; the others' stay as they are. Not
+// while the data file is damaged, as for a removal.
+function plx_move_users(array $map)
+{
+    global $xml_file, $datos_directory, $orig_directory, $thumb_directory;
+    if (plx_damaged_xml($xml_file)) return false;
+    $lock = plx_lock(__DIR__ . '/../plexonWorkFiles', true);
+    $move = plx_move_begin($datos_directory, $map);
+    $plan = $move === null || $move === false ? [] : plx_move_plan($move, 'events', function () use ($map) { return plx_moved_events($map); });
+    $renames = function ($column) use ($plan) {
+        return function () use ($plan, $column) {
+            $pairs = [];
+            foreach ($plan as $event)
+                if ($event[$column] !== '' && $event[$column] !== $event[$column + 1]) $pairs[$event[$column] . ($column === 0 ? '.txt' : '')] = $event[$column + 1] . ($column === 0 ? '.txt' : '');
+            return $pairs;
+        };
+    };
+    $ok = $move === null || ($move !== false && is_array($plan)
+        && plx_move_renames($move, 'events', $datos_directory, $renames(0))
+        && plx_move_renames($move, 'originals', $orig_directory, $renames(2))
+        && plx_move_renames($move, 'thumbs', $thumb_directory, $renames(2)));
+    // Each event's file names its author and its picture: they are set to the plan's, which
+    // done again changes nothing.
+    foreach ($ok && $move !== null ? $plan : [] as [, $id, , $picture, $to])
+        $ok = $ok && plx_move_rewrite($move, 'event:' . $id, $datos_directory . $id . '.txt', function ($text) use ($to, $picture) {
+            if ($text === null) return null;
+            $lines = explode("\n", $text);
+            $lines[0] = $to;
+            if (count($lines) > 17) $lines[17] = $picture;
+            return implode("\n", $lines);
+        });
+    if ($ok && $move !== null)
+        $ok = plx_move_rewrite($move, 'data', $xml_file, function ($text) use ($plan, $map, $xml_file) {
+            if ($text === null) return null;
+            $doc = plx_load_xml($xml_file);
+            if ($doc === null) return false;
+            $ids = [];
+            foreach ($plan as [$old, $id, , $picture]) $ids[$old] = [$id, $picture];
+            foreach ($doc->getElementsByTagName('event') as $event) {
+                [$id, $picture] = $ids[$event->getAttribute('id')] ?? [null, null];
+                if ($id !== null) {
+                    $event->setAttribute('id', $id);
+                    if ($event->hasAttribute('image') && $picture !== '') $event->setAttribute('image', 'img/original/' . $picture);
+                }
+                if (isset($map[$event->getAttribute('autor')])) $event->setAttribute('autor', $map[$event->getAttribute('autor')]);
+            }
+            return $doc->saveXML();
+        }) && plx_move_done($move);
+    plx_unlock($lock);
+    return $ok;
+}
+if (function_exists('slogin_forget_since')) slogin_forget_since($datos_directory, 'plx_forget_users', 'plx_move_users');
 
 // This script answers only when it is the page asked for: the entry page includes it for
 // xmlName and dameTitulo.

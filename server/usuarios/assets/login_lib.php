@@ -392,17 +392,37 @@ if (!function_exists("fslogin_curdate_string")) {
         global $slogin_lock_held, $slogin_lock_depth, $slogin_lock_fresh;
         if (!is_resource($slogin_lock_held ?? null)) {
             $folder = fslogin_data_folder();
-            // Whether this request is the first ever to write here (see fslogin_owners_check).
+            $path = $folder . "/writes.lock.php";
+            $handle = false;
+            // Whether this request is the first ever to write here (see fslogin_owners_check). The
+            // first creates the lock file locked already, placed by a link (which fails where the
+            // file is there): another first request that took the lock between its creation and
+            // its lock would find the owners record not started yet and take it for lost.
             if (!isset($slogin_lock_fresh)) {
-                $slogin_lock_fresh = $folder !== "" && !is_file($folder . "/writes.lock.php");
+                $slogin_lock_fresh = false;
+                if ($folder !== "" && !is_file($path)) {
+                    $part = $path . "." . bin2hex(random_bytes(6)) . ".new";
+                    $made = @fopen($part, "x");
+                    if ($made !== false && flock($made, LOCK_EX) && @link($part, $path)) {
+                        $handle = $made;
+                        $slogin_lock_fresh = true;
+                    } elseif ($made !== false) {
+                        fclose($made);
+                    }
+                    @unlink($part);
+                    // A host that makes no links: first as far as it can tell.
+                    $slogin_lock_fresh = $slogin_lock_fresh || !is_file($path);
+                }
             }
-            $handle = $folder === "" ? false : @fopen($folder . "/writes.lock.php", "c");
             if ($handle === false) {
-                return false;
-            }
-            if (!flock($handle, LOCK_EX)) {
-                fclose($handle);
-                return false;
+                $handle = $folder === "" ? false : @fopen($path, "c");
+                if ($handle === false) {
+                    return false;
+                }
+                if (!flock($handle, LOCK_EX)) {
+                    fclose($handle);
+                    return false;
+                }
             }
             $slogin_lock_held = $handle;
             $slogin_lock_depth = 0;

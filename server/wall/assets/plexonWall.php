@@ -277,4 +277,20 @@ function plx_wall_forget(array $logins)
     plx_unlock($lock);
     return $ok;
 }
-if (function_exists('slogin_forget_since')) slogin_forget_since(plx_wall_folder(), 'plx_wall_forget');
+// Users whose login the teacher corrected ($map: from => to): their files of the wall take the
+// name of the new login, and what a kind of wall keeps of theirs in a store of its own follows
+// them (plx_wall_move_own($move), steps of the same move).
+function plx_wall_move(array $map)
+{
+    $lock = plx_lock(plx_wall_folder(), true);
+    $move = plx_move_begin(plx_wall_folder(), $map);
+    $ok = $move === null || ($move !== false
+        && plx_move_renames($move, 'walls', plx_wall_folder(), function () use ($map) {
+            return plx_moved_files(plx_wall_folder(), $map, function ($login) { return $login . '.xml'; });
+        })
+        && (!function_exists('plx_wall_move_own') || plx_wall_move_own($move))
+        && plx_move_done($move));
+    plx_unlock($lock);
+    return $ok;
+}
+if (function_exists('slogin_forget_since')) slogin_forget_since(plx_wall_folder(), 'plx_wall_forget', 'plx_wall_move');

@@ -1011,7 +1011,72 @@ function xa_forget(array $logins)
     return $done;
 }
 
-// Users the teacher removed since the last request: what they stored goes before anything is
-// served.
-if (function_exists('slogin_forget_since')) slogin_forget_since(xa_work(), 'xa_forget');
+// Users whose login the teacher corrected ($map: from => to): what they stored goes with them,
+// by what xa_forget takes of a removed user's: their personal folders, under the name of the new
+// login (merged into one of hers found there), the entries the index names them in (a file or
+// folder in a personal folder by its new path), their records in the logs. Under the index lock,
+// which every writer of the index and the logs holds. False while the index cannot be read or
+// written (it is tried again at the next request).
+function xa_move(array $map)
+{
+    $lock = plx_lock(xa_work(), true);
+    $move = plx_move_begin(xa_work(), $map);
+    if ($move === null || $move === false) {
+        plx_unlock($lock);
+        return $move === null;
+    }
+    $ok = true;
+    $folders = [];
+    foreach ([profeFold, aluFold] as $fold) {
+        $folders[$fold] = plx_move_plan($move, 'personal:' . $fold, function () use ($fold, $map) {
+            $pairs = [];
+            foreach ($map as $from => $to) {
+                $old = plx_valid_login((string) $from) ? xa_personal_name((string) $from) : '';
+                $new = plx_valid_login((string) $to) ? xa_personal_name((string) $to) : '';
+                if ($old !== '' && $new !== '' && is_dir(xa_site() . $fold . $old)) $pairs[$old] = $new;
+            }
+            return $pairs;
+        });
+        $ok = $ok && is_array($folders[$fold]) && plx_move_renames($move, 'personal:' . $fold, xa_site() . $fold,
+                                                                  function () use ($folders, $fold) { return $folders[$fold]; }, true);
+    }
+    // A path into a personal folder follows the folder.
+    $path = function ($path) use ($folders) {
+        foreach ($folders as $fold => $pairs) {
+            $base = '../' . $fold;
+            if (strncmp($path, $base, strlen($base)) !== 0) continue;
+            $rest = substr($path, strlen($base));
+            $cut = strcspn($rest, '/');
+            if (isset($pairs[substr($rest, 0, $cut)])) return $base . $pairs[substr($rest, 0, $cut)] . substr($rest, $cut);
+        }
+        return $path;
+    };
+    $ok = $ok && plx_move_rewrite($move, 'index', xa_index_file(), function ($text) use ($map, $path) {
+        if ($text === null) return null;
+        $doc = plx_load_xml(xa_index_file());
+        if ($doc === null || $doc->documentElement === null || xa_index_damaged()) return false;
+        // Written as every other change writes it: the others' entries keep their form.
+        $doc->formatOutput = true;
+        $changed = false;
+        foreach ($doc->documentElement->childNodes as $entry)
+            foreach ($entry instanceof DOMElement ? $entry->childNodes : [] as $child) {
+                if (!$child instanceof DOMElement || ($child->tagName !== 'usr' && $child->tagName !== 'path')) continue;
+                $now = $child->tagName === 'usr' ? plx_moved_login($child->textContent, $map) : $path($child->textContent);
+                if ($now === $child->textContent) continue;
+                $child->textContent = $now;
+                $changed = true;
+            }
+        return $changed ? $doc->saveXML() : $text;
+    });
+    foreach ($ok ? (@scandir(xa_work()) ?: []) : [] as $entry)
+        if (preg_match('/^[a-z]+\.log(\.old)?\.php$/', $entry) === 1 && is_file(xa_work() . $entry))
+            $ok = $ok && plx_move_log($move, $entry, xa_work() . $entry);
+    $ok = $ok && plx_move_done($move);
+    plx_unlock($lock);
+    return $ok;
+}
+
+// Users the teacher removed since the last request, and those whose login he corrected: what
+// they stored goes, or follows them, before anything is served.
+if (function_exists('slogin_forget_since')) slogin_forget_since(xa_work(), 'xa_forget', 'xa_move');
 ?>

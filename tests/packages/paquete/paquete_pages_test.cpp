@@ -35,12 +35,20 @@
 //                                sites/escola (TempPlexon/index.php)
 //   paquete/disco                a word search (advance) and a hangman with the
 //                                report, as a teacher opens it from the disk
+//   paquete/alta                 a hangman with pictures, its page taller than a
+//                                package's default frame, picked into its row
+//                                through the activity dialog
 //   paquete/lms/x/course/moodle, paquete/lms/x/pluginfile/7/moodle
 //                                the Moodle package of the same four, without
 //                                the self-evaluation report, where a platform
 //                                serves it
 
 #include "../../server/usuarios/users_fixture.h"
+#include "activities/wordgames/aforcado/aforcado_editor.h"
+#include "packages/paquete/paquete_activity_dialog.h"
+#include "pagekit/page_head.h"
+#include "support/dialog_commands.h"
+#include "support/editor_fixture.h"
 #include "packages/paquete/paquete_save.h"
 #include "paquete_publish_fixture.h"
 #include "project/project_opener.h"
@@ -244,6 +252,37 @@ TEST_F(PackagePagesTest, PublishesThePlatformPackages)
     setChecked("userGoTo", true);
     setChecked("Mensaxe", true);
     ASSERT_TRUE(publishPackage("aula", Pages));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
+}
+
+// A hangman whose pictures make its page taller than a package's default frame: picked into
+// its row through the activity dialog, the row takes the height the page declares.
+TEST_F(PackagePagesTest, PublishesTheTallHangmanPackage)
+{
+    QDir().mkpath(outside("pics"));
+    QImage picture(250, 200, QImage::Format_RGB32);
+    picture.fill(Qt::darkYellow);
+    const QString picturePath = outside("pics/sol.png");
+    ASSERT_TRUE(picture.save(picturePath));
+    const QString page = publishActivity("AFORCADO", "forca", outside("tall"), [&](formkit::Form &editor) {
+        auto *words = editor.find<formkit::StringGrid>("PanelPalabras");
+        for (int row = 1; row < words->rowCount(); ++row)
+            if (!words->cell(activities::aforcado::ColWord, row).isEmpty())
+                words->setCell(activities::aforcado::ColPicture, row, picturePath);
+    });
+    const int declared = pagekit::DeclaredPageHeight(page);
+    ASSERT_GT(declared, 420);
+    newPackage();
+    ASSERT_TRUE(testsupport::RunDialog<packages::TPonPaqueteW>(
+        [&] { testsupport::DoubleClickCell(*package().TablaArquivos(), 1, packages::paquete::TitleColumn); },
+        [&](packages::TPonPaqueteW &dialog) {
+            scriptedDialogs().answerFiles({page}, "AbreHTM");
+            dialog.find<QAbstractButton>("Alter1Escolle")->click();
+            dialog.title(1)->setText("A forca");
+            dialog.find<QAbstractButton>("PalabraAceptar")->click();
+        }));
+    EXPECT_EQ(package().TablaArquivos()->cell(packages::paquete::HeightColumn, 1), QString::number(declared));
+    ASSERT_TRUE(publishPackage("alta", Pages));
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
 }
 

@@ -42,7 +42,9 @@ class PackageFixture : public testsupport::MainWindowFixture
 {
 protected:
     // Publishes the real activity into folder (made when missing); its page.
-    QString publishActivity(const char *code, const QString &name, const QString &folder)
+    // adjust changes the sample before it is published.
+    QString publishActivity(const char *code, const QString &name, const QString &folder,
+                            const std::function<void(formkit::Form &)> &adjust = {})
     {
         const shell::TypeDescriptor *type = shell::FindActivityType(QString::fromLatin1(code));
         EXPECT_TRUE(type);
@@ -58,6 +60,8 @@ protected:
         if (auto *out = editor->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar")))
             out->setText(folder);
         editor->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(name);
+        if (adjust)
+            adjust(*editor);
         QDir().mkpath(folder);
         shell::OperationsOf(*type).generatePages(*editor, shell::PublishMode::Folder, type->generateTakesSiteFlag);
         EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{}) << code;

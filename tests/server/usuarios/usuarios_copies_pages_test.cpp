@@ -144,6 +144,23 @@ protected:
         EXPECT_EQ(script->texts(testsupport::Ask::Confirm).size(), 1);
     }
 
+    // The pupil of that login picked in the pupils grid, her login typed over in the edit group
+    // and accepted: the same pupil under a corrected login.
+    void renamePupil(const QString &login, const QString &corrected)
+    {
+        openUsersTab(2);
+        auto *pupils = editor().find<formkit::StringGrid>(QStringLiteral("GridAlumnos"));
+        int row = 1;
+        while (row < pupils->rowCount() && pupils->cell(2, row) != login)
+            ++row;
+        ASSERT_LT(row, pupils->rowCount()) << login.toStdString();
+        pupils->scrollToItem(pupils->item(row, 1));
+        QTest::mouseClick(pupils->viewport(), Qt::LeftButton, {}, pupils->visualItemRect(pupils->item(row, 1)).center());
+        ASSERT_EQ(editor().find<QLineEdit>(QStringLiteral("NomeUsuAlumnos"))->text(), login);
+        type("NomeUsuAlumnos", corrected);
+        click("SpeedButton6");
+    }
+
     // Every site of the class, published into into.
     void publishClass(const QString &into)
     {
@@ -810,6 +827,14 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         EXPECT_EQ(servertest::readText(into + QStringLiteral("/troca/aula/aula.php")), copyList);
         asked = script->texts(Ask::Confirm);
         expected = 0;
+    } else if (step == QLatin1String("renamed")) {
+        // carla's login corrected to carla.r, the project saved and published: she loses nothing,
+        // so the copies are brought up to date unasked.
+        openClassProject(into);
+        renamePupil(QStringLiteral("carla"), QStringLiteral("carla.r"));
+        choose("Gardar");
+        asked = publishUsers(into, {true});
+        expected = 1;
     } else if (step == QLatin1String("twoMore")) {
         // dora and eva added, the copies updated unasked, her project saved.
         openClassProject(into);
@@ -831,6 +856,24 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         expected = yes ? 3 : 2;
     }
     EXPECT_EQ(asked.size(), expected) << asked.join('|').toStdString();
+}
+
+// A login corrected beside a removal: the question names the removed pupil as one who no longer
+// logs in, and the corrected one as a change of login, never as a removal.
+TEST_F(UsersCopiesPagesTest, ACorrectedLoginIsAskedAsAChangeOfLogin)
+{
+    const QString into = outside(QStringLiteral("clase"));
+    ASSERT_TRUE(QDir().mkpath(into));
+    publishClass(into);
+    openClassProject(into);
+    renamePupil(QStringLiteral("carla"), QStringLiteral("carla.r"));
+    removePupil(QStringLiteral("Ana"));
+    const QStringList asked = publishUsers(into, {true, false});
+    ASSERT_EQ(asked.size(), 2) << asked.join('|').toStdString();
+    EXPECT_EQ(asked.last(), text("UsuCopiasActualizarSen", sitesOf(into)) + QLatin1Char(' ') +
+                                text("UsuCopiasSenAcceso", QStringLiteral("Ana Diaz (Ana)")) + QLatin1Char(' ') +
+                                text("UsuCopiasNovoLogin", QStringLiteral("Carla Vidal (carla \u2192 carla.r)")) +
+                                QLatin1Char(' ') + text("UsuCopiasEsquecen") + QLatin1Char(' ') + text("UsuCopiasEscritorio"));
 }
 
 TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUsers)

@@ -118,10 +118,17 @@ export function dropIdleConnections() {
 // command (and its arguments) that runs the program, as withModes() gives it.
 export function republish(gtest, into, { env = {}, served, through = [] } = {}) {
     const [command, ...prefix] = [...through, process.env.PLEXON_REPUBLISHER];
-    const output = String(execFileSync(command, [...prefix, `--gtest_filter=${gtest}`], {
-        env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', PLEXON_TEST: process.env.PLEXON_REPUBLISHER_TEST,
-               PLEXON_TEST_SOURCE: process.env.PLEXON_REPUBLISHER_SOURCE, PLEXON_REPUBLISH_INTO: into, ...env },
-        stdio: ['ignore', 'pipe', 'pipe'] }));
+    let output;
+    try {
+        output = String(execFileSync(command, [...prefix, `--gtest_filter=${gtest}`], {
+            env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', PLEXON_TEST: process.env.PLEXON_REPUBLISHER_TEST,
+                   PLEXON_TEST_SOURCE: process.env.PLEXON_REPUBLISHER_SOURCE, PLEXON_REPUBLISH_INTO: into, ...env },
+            stdio: ['ignore', 'pipe', 'pipe'] }));
+    } catch (error) {
+        // What the program's test said of its failure is on its standard output.
+        error.message += `\n${String(error.stdout ?? '')}`;
+        throw error;
+    }
     dropIdleConnections();
     assert.match(output, /\[  PASSED  \] 1 test/, output);
     assert.doesNotMatch(output, /SKIPPED/, output);

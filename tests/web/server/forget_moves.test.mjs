@@ -14,16 +14,27 @@ const library = path.join(sourceDir, 'server', 'frame', 'assets', 'login_checks.
 
 // Runs the store's reading of the list once: what its routines were asked, in order. fail: the
 // numbers of the calls (counted from 1) that answer false.
-function readOnce(store, list, { fail = [], withMove = true } = {}) {
+// markLost: the move leaves the store's mark unwritable (a full disk), keeping a copy of it as it
+// was during the move beside the store.
+function readOnce(store, list, { fail = [], withMove = true, markLost = false } = {}) {
     const script = `
         eval('?><?php ' . file_get_contents($argv[1]));
-        $calls = []; $n = 0; $fail = json_decode($argv[4], true);
+        $calls = []; $n = 0; $fail = json_decode($argv[4], true); $mark = $argv[3] . '/.forgotten.php';
         $forget = function ($logins) use (&$calls, &$n, $fail) { $calls[] = ['forget', $logins]; return !in_array(++$n, $fail, true); };
-        $move = function ($map) use (&$calls, &$n, $fail) { $calls[] = ['move', $map]; return !in_array(++$n, $fail, true); };
+        $move = function ($map) use (&$calls, &$n, $fail, $mark, $argv) {
+            $calls[] = ['move', $map];
+            if ($argv[6] === '1') {
+                copy($mark, $argv[3] . '.mark');
+                unlink($mark);
+                mkdir($mark);
+                touch($mark . '/full');
+            }
+            return !in_array(++$n, $fail, true);
+        };
         plx_forget_listed($argv[2], $argv[3], $forget, $argv[5] === '1' ? $move : null);
         echo json_encode($calls);`;
-    return JSON.parse(execFileSync(phpPath, ['-r', script, library, list, store, JSON.stringify(fail), withMove ? '1' : '0'],
-                                   { encoding: 'utf8' }));
+    return JSON.parse(execFileSync(phpPath, ['-r', script, library, list, store, JSON.stringify(fail), withMove ? '1' : '0',
+                                             markLost ? '1' : '0'], { encoding: 'utf8' }));
 }
 
 function fresh(lines) {
@@ -63,6 +74,18 @@ test('a move that fails is done again, its removals not: they would take what it
     write(['10\tbruno', '10\tana\tbruno', '20\tcarla', '30\tdora']);
     assert.deepEqual(readOnce(store, list, { fail: [1] }), [['forget', ['carla']]]);
     assert.deepEqual(readOnce(store, list), [['forget', ['carla']], ['forget', ['dora']]]);
+});
+
+test('a move done whose mark could not be written after it is followed by no removal done again', () => {
+    const { store, list } = fresh(['10\tbruno', '10\tana\tbruno', '20\tcarla', '30\tdora\tcarla']);
+    // The next number's removal goes on; the move after it waits for its mark.
+    assert.deepEqual(readOnce(store, list, { markLost: true }),
+                     [['forget', ['bruno']], ['move', { ana: 'bruno' }], ['forget', ['carla']]]);
+    // The disk has room again: the mark is as the move found it.
+    fs.rmSync(path.join(store, '.forgotten.php'), { recursive: true });
+    fs.renameSync(`${store}.mark`, path.join(store, '.forgotten.php'));
+    assert.deepEqual(readOnce(store, list), [['move', { ana: 'bruno' }], ['forget', ['carla']], ['move', { dora: 'carla' }]]);
+    assert.deepEqual(readOnce(store, list), []);
 });
 
 test('a store without a move leaves the moved data where it is and goes on', () => {

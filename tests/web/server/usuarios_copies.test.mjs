@@ -642,3 +642,45 @@ test("a project not saved after the publication that gave carla's login to Carlo
     assert.deepEqual(await logsIn(php, 'carla', 'c4rlos'), everywhere(true), 'Carlos');
     assert.deepEqual(php.problems(), []);
 });
+
+test("carla's login corrected to carla.r: she logs in everywhere under it and finds what she stored, carla logs in nowhere, " +
+     "Ana's data stays byte for byte", { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
+    const work = path.join(root, 'troca', 'plexonWorkFiles');
+    const tracked = '/espazo/resources/repaso/repaso.php';
+    const note = (tit) => ({ action: 'new', tit, des: '', cBack: '#00ff00', cBorder: '#0000ff', type: '0', nameUser: '' });
+    for (const [user, password] of [['carla', 'c4rla'], ['Ana', 'an4pass']]) {
+        await upload(await onExchange(php, user, password), `diario-${user}.txt`, `de ${user}`, '1');
+        assert.deepEqual(await personalInfo(await saveResult(php, user, password)), ['ok']);
+        assert.deepEqual(await personalInfo(await saveResult(php, user, password, tracked), tracked), ['ok']);
+        assert.equal(JSON.parse((await onTheWall(await onWall(php, user, password), note(`Nota de ${user}`))).text).status, 'Ok');
+        await comment(php, user, password, `De ${user}`);
+        assert.match(String((await deskNotes(await onDesktop(php, user, password),
+                                             { action: 'saveNote', text: `Nota de ${user}`, type: '0', to: '', ...noteDays })).id), /^P\d+$/);
+    }
+    // Ana's files, by their paths in the exchange, the package's and the web space's results and the wall.
+    const stores = ['troca/plexonWorkFiles', 'paquete/avalia', 'espazo/avalia', 'mural/plexonWorkFiles'];
+    const anas = () => Object.fromEntries(stores.flatMap((store) => filesBelow(path.join(root, store))
+        .filter((file) => /(^|[/_])Ana[._]/.test(file)).map((file) => [`${store}/${file}`, fs.readFileSync(path.join(root, store, file))])));
+    const anasBefore = anas();
+    assert.ok(Object.keys(anasBefore).length >= 4, Object.keys(anasBefore).join(' '));
+    const anasNotes = await notesListed(await onDesktop(php, 'Ana', 'an4pass'));
+
+    publishAgain(path.resolve(root), 'yes', 'renamed');
+    assert.deepEqual(await logsIn(php, 'carla.r', 'c4rla'), everywhere(true), 'carla.r');
+    assert.deepEqual(await logsIn(php, 'carla', 'c4rla'), everywhere(false), 'carla');
+    const hers = await onExchange(php, 'carla.r', 'c4rla');
+    assert.deepEqual((await exchangeFiles(hers)).own, ['diario-carla.txt']);
+    for (const page of ['/paquete/index.php', tracked]) {
+        const client = new Client(php.origin);
+        assert.equal(isLoginForm((await client.login(page, 'carla.r', 'c4rla')).text), false, page);
+        assert.deepEqual(await personalInfo(client, page), ['ok'], `her run in ${page}`);
+    }
+    const wall = JSON.parse((await onTheWall(await onWall(php, 'carla.r', 'c4rla'), { action: 'getUser' })).text);
+    assert.match(JSON.stringify(wall), /Nota de carla/);
+    assert.deepEqual(await commentsRead(php), ['carla.r: De carla', 'Ana: De Ana']);
+    assert.deepEqual((await notesListed(await onDesktop(php, 'carla.r', 'c4rla'))).text, ['Nota de carla']);
+    assert.deepEqual(anas(), anasBefore);
+    assert.deepEqual(await notesListed(await onDesktop(php, 'Ana', 'an4pass')), anasNotes);
+    assert.deepEqual(php.problems(), []);
+});
