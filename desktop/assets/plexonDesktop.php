@@ -226,12 +226,14 @@ function desk_import()
                 if ((int) $has->fetchColumn() === 0) $put->execute($row);
             }
             desk_forget_files(array_map('desk_plain', array_unique(array_merge($forgotten, $dropped))));
-            desk_move_files($moves);
+            desk_move_files($moves, $export);
             $db->exec('DELETE FROM unsettled WHERE username NOT IN (SELECT username FROM users)');
             @unlink(desk_forget_list());
             @unlink($export);
         }
     });
+    // The import is done: its moves are numbered afresh by the next.
+    @unlink(desk_move_journal());
 }
 
 // The desktop's administration deletes users (their stored names) with everything they stored,
@@ -673,157 +675,208 @@ function desk_move_rows($db, array $moves)
 
 // What the moving users stored in the desktop's own stores, under their new logins, and the moves
 // listed for the stores of its library's items, which move by their own routines. Run inside
-// desk_forgetting, with every store's lock held. The moves are numbered once, in the data folder,
-// until the import that makes them is done: a records file a run rewrote says so (its root's
-// "moved"), so that an import that stopped halfway and runs again rewrites none twice.
-function desk_move_files(array $moves)
+// desk_forgetting, with every store's lock held. Each store moves through plx_move_begin and its
+// steps, marked with the number of the import that moves (desk_move_begin): an import that
+// stopped halfway and runs again over the same export finishes what is left and does nothing
+// twice, a later import moves again, a map moved before included.
+function desk_move_files(array $moves, $export)
 {
     if ($moves === []) return;
-    $journal = desk_root() . '/' . dbFolder . '/moving.php';
-    $head = "<?php exit; ?>\n";
-    $held = json_decode(substr((string) @file_get_contents($journal), strlen($head)), true);
-    $number = is_array($held) && ($held['moves'] ?? null) === $moves ? (string) $held['number'] : bin2hex(random_bytes(8));
-    if (!is_array($held) || ($held['moves'] ?? null) !== $moves) {
-        $part = $journal . '.' . bin2hex(random_bytes(6)) . '.tmp';
-        $text = $head . json_encode(['moves' => $moves, 'number' => $number]);
-        if (@file_put_contents($part, $text) !== strlen($text) || !@rename($part, $journal)) {
-            @unlink($part);
-            throw new RuntimeException('The moves cannot be recorded');
-        }
-    }
-    $pairs = function ($folder, callable $name) use ($moves) {
-        $found = [];
-        foreach ($moves as $from => $to) $found[] = [$folder . $name($from), $folder . $name($to)];
-        return $found;
-    };
-    $move = function ($journal, array $pairs, callable $merge) {
-        if (!plx_move_named($journal, $pairs, $merge)) throw new RuntimeException('What a user stored cannot be moved');
-    };
+    $number = desk_move_number($export);
     foreach (desk_forget_stores() as $store) {
         $folder = $store['lock'];
         switch ($store['kind']) {
         case 'files':
-            desk_move_file_manager($store['page'], $moves, $number, $move);
+            desk_move_file_manager($store['page'], $folder, $moves, $number);
             break;
         case 'messenger':
-            desk_move_messenger($store['page'], $folder, $moves, $number, $move);
+            desk_move_messenger($store['page'], $folder, $moves, $number);
             break;
         case 'results':
-            // A package's results file is named by the stored name (or its digest).
-            $move($folder . '.moves.php', array_merge(
-                $pairs($folder, function ($login) { return desk_key($login) . '.xml'; }),
-                $pairs($folder, function ($login) { return 'u_' . sha1(desk_key($login)) . '.xml'; })), 'plx_merge_records');
+            // A package's results file is named by the stored name (or its digest); one her new
+            // login holds already gets her records.
+            $move = desk_move_begin($folder, $moves, $number);
+            if ($move === null) break;
+            $ok = true;
+            foreach (['plain' => function ($login) { return desk_key($login) . '.xml'; },
+                      'digest' => function ($login) { return 'u_' . sha1(desk_key($login)) . '.xml'; }] as $form => $name)
+                $ok = $ok && plx_move_renames($move, 'results:' . $form, $folder, function () use ($folder, $moves, $name) {
+                    return plx_moved_entries($folder, $moves, $name);
+                }, 'plx_merge_records');
+            desk_moved($ok && plx_move_done($move));
             break;
         }
     }
     desk_list_forgotten(desk_library_forget_list(), [], $moves);
     foreach (desk_subfolders(desk_root() . '/library') as $item)
         foreach (desk_item_users_copies($item) as $list) desk_list_forgotten($list, [], $moves);
-    @unlink($journal);
 }
 
-// A file that the moved one ($moved) finds at its new name stays; the moved one is kept beside it.
-function desk_keep_both($moved, $file)
+// The journal of the import's moves: the number of the import of the export there now, the same
+// for every run over it until one is done (the desktop keeps no numbered list of its own stores'
+// changes, so it numbers each import that moves).
+function desk_move_journal()
 {
-    return @rename($moved, $file . '.' . bin2hex(random_bytes(4)) . '.kept');
+    return desk_root() . '/' . dbFolder . '/moving.php';
 }
 
-// A user's folder moved onto the folder her new login holds already: each entry it lacks joins it,
-// the same file twice once, another of the same name beside it under a name of its own.
-function desk_merge_folder($moved, $folder)
+function desk_move_number($export)
 {
-    foreach (@scandir($moved) ?: [] as $entry) {
-        if ($entry === '.' || $entry === '..') continue;
-        $from = "$moved/$entry";
-        $to = "$folder/$entry";
-        if (!file_exists($to)) {
-            if (!@rename($from, $to)) return false;
-        } elseif (is_file($from) && is_file($to) && sha1_file($from) === sha1_file($to)) {
-            @unlink($from);
-        } elseif (!@rename($from, $folder . '/' . bin2hex(random_bytes(4)) . '_' . $entry)) {
-            return false;
+    $journal = desk_move_journal();
+    $head = "<?php exit; ?>\n";
+    $print = (string) @sha1_file($export);
+    $held = json_decode(substr((string) @file_get_contents($journal), strlen($head)), true);
+    if (is_array($held) && ($held['export'] ?? null) === $print && is_int($held['number'] ?? null)) return $held['number'];
+    $number = max((int) floor(microtime(true) * 1000), is_array($held) ? (int) ($held['number'] ?? 0) + 1 : 0);
+    $part = $journal . '.' . bin2hex(random_bytes(6)) . '.tmp';
+    $text = $head . json_encode(['export' => $print, 'number' => $number]);
+    if (@file_put_contents($part, $text) !== strlen($text) || !@rename($part, $journal)) {
+        @unlink($part);
+        throw new RuntimeException('The moves cannot be recorded');
+    }
+    return $number;
+}
+
+// The move of the store $folder of the desktop's: its mark (".forgotten.php", which plx_move_begin
+// reads, and no list of changes writes in these stores) is the import's number, so that a move
+// done by this import is not done again and one of a later import is a move of its own. Null when
+// this import did it already.
+function desk_move_begin($folder, array $moves, $number)
+{
+    $mark = rtrim($folder, '/') . '/.forgotten.php';
+    $text = '<?php exit; ?>' . $number;
+    if ((string) @file_get_contents($mark) !== $text) {
+        $part = $mark . '.' . bin2hex(random_bytes(6)) . '.tmp';
+        if (@file_put_contents($part, $text) !== strlen($text) || !@rename($part, $mark)) {
+            @unlink($part);
+            desk_moved(false);
         }
     }
-    return @rmdir($moved);
+    $move = plx_move_begin($folder, $moves);
+    if ($move === false) desk_moved(false);
+    return $move;
 }
 
-// The records of an XML store with the fields $change(item) rewrites, once a move: its root names
-// the move ($number) it was rewritten for.
-function desk_move_records($file, $number, callable $change)
+// A move that could not be done undoes the import's transaction: the next request runs it again.
+function desk_moved($done)
 {
-    $doc = plx_load_xml($file);
-    if ($doc === null || $doc->documentElement === null || $doc->documentElement->getAttribute('moved') === $number) return;
-    foreach ($doc->documentElement->childNodes as $item) if ($item instanceof DOMElement) $change($item);
-    $doc->documentElement->setAttribute('moved', $number);
-    if (!plx_save_xml($doc, $file)) throw new RuntimeException('A store cannot be written: ' . basename($file));
+    if ($done !== true) throw new RuntimeException('What a user stored cannot be moved');
 }
 
-// The text of the child $name of $item given through $map, where it names one of its keys.
+// The text of an XML store with the records $change(item) rewrites, for plx_move_rewrite: the same
+// text when nothing changes, or when it does not read as XML (left as it is).
+function desk_moved_records($text, callable $change)
+{
+    if ($text === null) return null;
+    $doc = new DOMDocument('1.0', 'UTF-8');
+    $doc->preserveWhiteSpace = false;
+    if (!@$doc->loadXML($text, LIBXML_NONET) || $doc->documentElement === null) return $text;
+    $changed = false;
+    foreach ($doc->documentElement->childNodes as $item) if ($item instanceof DOMElement) $changed = $change($item) || $changed;
+    return $changed ? $doc->saveXML() : $text;
+}
+
+// The text of each child $name of $item given through $map, where it names one of its keys; true
+// when one changed.
 function desk_move_field(DOMElement $item, $name, array $map)
 {
+    $changed = false;
     foreach ($item->childNodes as $child)
-        if ($child instanceof DOMElement && $child->tagName === $name && isset($map[$child->textContent]))
+        if ($child instanceof DOMElement && $child->tagName === $name && isset($map[$child->textContent])) {
             $child->textContent = $map[$child->textContent];
+            $changed = true;
+        }
+    return $changed;
 }
 
-// The file manager: the users' own folders (named by their login and its token), the entries of
-// its index they wrote, and the paths of the entries that lie in their folders.
-function desk_move_file_manager($tool, array $moves, $number, callable $move)
+// The file manager: the users' own folders (named by their login and its token; one her new login
+// holds already takes in what hers holds), the entries of its index they wrote, and the paths of
+// the entries that lie in their folders.
+function desk_move_file_manager($tool, $work, array $moves, $number)
 {
     $tool = realpath($tool);
     $cfg = "$tool/php/cfg.php";
     $key = desk_defined($cfg, 'folderKey');
+    if ($tool === false || $key === '') return;
     $own = function ($login) use ($key) { return $login . '_' . substr(hash_hmac('sha256', $login, $key), 0, 32); };
-    $work = realpath("$tool/plexonWorkFiles");
-    if ($work === false || $key === '') return;
+    $move = desk_move_begin($work, $moves, $number);
+    if ($move === null) return;
+    $ok = true;
     foreach (['profeFold', 'aluFold'] as $kind) {
         $folder = desk_store_folder($tool, desk_defined($cfg, $kind));
-        if ($folder === null) continue;
-        $pairs = [];
-        foreach ($moves as $from => $to) $pairs[] = [$folder . $own($from), $folder . $own($to)];
-        $move("$work/.moves_$kind.php", $pairs, 'desk_merge_folder');
+        if ($folder !== null)
+            $ok = $ok && plx_move_renames($move, 'personal:' . $kind, $folder, function () use ($folder, $moves, $own) {
+                return plx_moved_entries($folder, $moves, $own);
+            }, true);
     }
     $index = desk_defined($cfg, 'xmlFile');
-    if ($index === '' || strpos($index, '..') !== false || !is_file("$tool/$index")) return;
-    $folders = [];
-    foreach ($moves as $from => $to) $folders['/' . $own($from) . '/'] = '/' . $own($to) . '/';
-    desk_move_records("$tool/$index", $number, function (DOMElement $item) use ($moves, $folders) {
-        desk_move_field($item, 'usr', $moves);
-        foreach ($item->childNodes as $child)
-            if ($child instanceof DOMElement && $child->tagName === 'path')
-                foreach ($folders as $old => $new)
-                    if (strpos($child->textContent . '/', $old) !== false) {
-                        $child->textContent = rtrim(str_replace($old, $new, $child->textContent . '/'), '/');
-                        break;
-                    }
-    });
+    if ($ok && $index !== '' && strpos($index, '..') === false && is_file("$tool/$index")) {
+        $folders = [];
+        foreach ($moves as $from => $to) $folders['/' . $own($from) . '/'] = '/' . $own($to) . '/';
+        $ok = plx_move_rewrite($move, 'index', "$tool/$index", function ($text) use ($moves, $folders) {
+            return desk_moved_records($text, function (DOMElement $item) use ($moves, $folders) {
+                $changed = desk_move_field($item, 'usr', $moves);
+                foreach ($item->childNodes as $child)
+                    if ($child instanceof DOMElement && $child->tagName === 'path')
+                        foreach ($folders as $old => $new)
+                            if (strpos($child->textContent . '/', $old) !== false) {
+                                $child->textContent = rtrim(str_replace($old, $new, $child->textContent . '/'), '/');
+                                $changed = true;
+                                break;
+                            }
+                return $changed;
+            });
+        });
+    }
+    desk_moved($ok && plx_move_done($move));
 }
 
 // The messenger: the posts they sent and those sent to them, the attachments they sent (named by
-// the sender and a token, which the posts name) and their pictures.
-function desk_move_messenger($copy, $data, array $moves, $number, callable $move)
+// the sender and a token, which the posts name: one that finds its new name taken takes another,
+// which its posts then name) and their pictures.
+function desk_move_messenger($copy, $data, array $moves, $number)
 {
-    $media = [];
-    foreach (@scandir($data . 'media') ?: [] as $entry)
-        if (preg_match('/^([A-Za-z0-9_.@-]{1,32})_([0-9a-f]{32}\.[a-z0-9]{1,5})$/', $entry, $m) === 1 && isset($moves[$m[1]]))
-            $media[$entry] = $moves[$m[1]] . '_' . $m[2];
+    $move = desk_move_begin($data, $moves, $number);
+    if ($move === null) return;
+    $media = $data . 'media/';
+    $renamed = plx_move_plan($move, 'media', function () use ($media, $moves) {
+        $moving = [];
+        foreach (@scandir($media) ?: [] as $entry)
+            if (preg_match('/^([A-Za-z0-9_.@-]{1,32})_([0-9a-f]{32}\.[a-z0-9]{1,5})$/', $entry, $m) === 1 && isset($moves[$m[1]]))
+                $moving[$entry] = $moves[$m[1]] . '_' . $m[2];
+        $taken = [];
+        foreach ($moving as $entry => $target)
+            $moving[$entry] = plx_free_name($media, $target, $moving, $taken, function ($n) use ($target) {
+                $dot = strrpos($target, '.');
+                return substr($target, 0, $dot) . '~' . $n . substr($target, $dot);
+            });
+        return $moving;
+    });
+    $ok = is_array($renamed) && plx_move_renames($move, 'media', $media, function () use ($renamed) { return $renamed; }, false);
     $posts = desk_defined("$copy/php/cfg.php", 'xmlFile');
-    if ($posts !== '' && strpbrk($posts, "/\\") === false && is_file($data . $posts))
-        desk_move_records($data . $posts, $number, function (DOMElement $item) use ($moves) {
-            desk_move_field($item, 'from', $moves);
-            desk_move_field($item, 'to', $moves);
-            // The attachments a post shows are named by their sender's login.
-            foreach ($item->childNodes as $child)
-                if ($child instanceof DOMElement && $child->tagName === 'text')
-                    $child->textContent = preg_replace_callback('/(?<=file=)([A-Za-z0-9_.@-]{1,32})(?=_[0-9a-f]{32}\.)/',
-                        function ($m) use ($moves) { return $moves[$m[1]] ?? $m[1]; }, $child->textContent);
+    if ($ok && $posts !== '' && strpbrk($posts, "/\\") === false && is_file($data . $posts))
+        $ok = plx_move_rewrite($move, 'posts', $data . $posts, function ($text) use ($moves, $renamed) {
+            return desk_moved_records($text, function (DOMElement $item) use ($moves, $renamed) {
+                $changed = desk_move_field($item, 'from', $moves);
+                if (plx_child_text($item, 'type') !== 'G') $changed = desk_move_field($item, 'to', $moves) || $changed;
+                // The attachments a post shows are named by their sender's login.
+                foreach ($item->childNodes as $child)
+                    if ($child instanceof DOMElement && $child->tagName === 'text') {
+                        $shown = preg_replace_callback('/(?<=file=)([A-Za-z0-9_.@-]{1,32}_[0-9a-f]{32}\.[a-z0-9]{1,5})/',
+                            function ($m) use ($renamed) { return $renamed[$m[1]] ?? $m[1]; }, $child->textContent);
+                        if ($shown !== $child->textContent) {
+                            $child->textContent = $shown;
+                            $changed = true;
+                        }
+                    }
+                return $changed;
+            });
         });
-    $pairs = [];
-    foreach ($media as $old => $new) $pairs[] = [$data . 'media/' . $old, $data . 'media/' . $new];
-    $move($data . '.moves_media.php', $pairs, 'desk_keep_both');
-    $avatars = [];
-    foreach ($moves as $from => $to) $avatars[] = ["$copy/plexonWorkFiles/avatars/avatar_$from.jpg", "$copy/plexonWorkFiles/avatars/avatar_$to.jpg"];
-    $move($data . '.moves_avatars.php', $avatars, 'desk_keep_both');
+    $avatars = "$copy/plexonWorkFiles/avatars";
+    $ok = $ok && plx_move_renames($move, 'avatars', $avatars, function () use ($avatars, $moves) {
+        return plx_moved_files($avatars, $moves, function ($login) { return 'avatar_' . $login . '.jpg'; });
+    });
+    desk_moved($ok && plx_move_done($move));
 }
 
 // A login the desktop holds without knowing whose it is now (desk_import): refused with the users

@@ -24,11 +24,15 @@ if (function_exists("slogin_forget_since")) {
         return true;
     }, function ($map) use ($store) {
         $lock = plexon_lock($store);
-        $pairs = [];
-        foreach ($map as $from => $to) {
-            $pairs[] = [plexon_file($store, $from), plexon_file($store, $to)];
-        }
-        $done = plx_move_named($store . ".moves.php", $pairs, "plx_merge_records");
+        // Her file takes the name of her new login; one found there already gets her records.
+        $move = plx_move_begin($store, $map);
+        $done = $move === null || ($move !== false
+            && plx_move_renames($move, "results", $store, function () use ($store, $map) {
+                return plx_moved_entries($store, $map, function ($login) use ($store) {
+                    return basename(plexon_file($store, $login));
+                });
+            }, "plx_merge_records")
+            && plx_move_done($move));
         if ($lock !== false) {
             flock($lock, LOCK_UN);
             fclose($lock);

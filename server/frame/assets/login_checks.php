@@ -665,87 +665,9 @@ function plx_forget_listed($list, $store, callable $forget, ?callable $move = nu
 }
 
 }
-// ---- a login's files moved to her new login ----
-// For the stores that keep what a user stored under a name made from her login (a file, a folder a
-// login): their moves through a map of logins changed, one routine for all of them.
-if (!function_exists('plx_move_named')) {
 
-// Gives each path of $pairs (a list of [from, to]: the names a store makes from a login and from her
-// new one, each target once) its new name, in two phases: every source goes first to a hidden name
-// beside its target, then to the target, so that two users who swap logins keep their own. Where the
-// target already holds something (a half-done earlier run, a user who stored there meanwhile),
-// $merge($moved, $target) brings what was moved into it and removes it, answering true when done;
-// run again over what it already brought, it adds nothing twice. Nothing is deleted. $journal, a file
-// of the store, records how far the move went, and what its files were when it was done: a run
-// that stopped halfway (a crash, a full disk) is finished by the next, and a run that finished but
-// was not marked done is never done again (a swap done twice would undo itself). True when done.
-function plx_move_named($journal, array $pairs, callable $merge)
-{
-    $pairs = array_values(array_filter($pairs, function ($pair) { return $pair[0] !== $pair[1]; }));
-    if ($pairs === []) return true;
-    usort($pairs, function ($a, $b) { return strcmp($a[0], $b[0]); });
-    $hidden = function ($path) { return dirname($path) . '/.moving.' . basename($path); };
-    $print = function () use ($pairs) {
-        clearstatcache();
-        $prints = [];
-        foreach (array_merge(...$pairs) as $path)
-            $prints[] = file_exists($path) ? (is_dir($path) ? 'd' : 'f') . fileinode($path) . ':' . filesize($path) . ':' . filemtime($path) : '-';
-        return $prints;
-    };
-    $head = "<?php exit; ?>\n";
-    $write = function ($state) use ($journal, $head, $pairs) {
-        $text = $head . json_encode(['pairs' => $pairs] + $state);
-        $part = $journal . '.' . bin2hex(random_bytes(6)) . '.part';
-        if (@file_put_contents($part, $text) === strlen($text) && @rename($part, $journal)) return true;
-        @unlink($part);
-        return false;
-    };
-    $held = json_decode(substr((string) @file_get_contents($journal), strlen($head)), true);
-    $same = is_array($held) && ($held['pairs'] ?? null) === $pairs;
-    if ($same && ($held['phase'] ?? '') === 'done' && ($held['prints'] ?? null) === $print()) return true;
-    if (!$same || ($held['phase'] ?? '') !== 'second') {
-        if (!$write(['phase' => 'first'])) return false;
-        // A source whose hidden name is taken went there already: what it holds now came to it.
-        foreach ($pairs as [$from, $to])
-            if (file_exists($from) && !file_exists($hidden($to)) && !@rename($from, $hidden($to))) return false;
-        if (!$write(['phase' => 'second'])) return false;
-    }
-    foreach ($pairs as [, $to]) {
-        $moved = $hidden($to);
-        if (!file_exists($moved)) continue;
-        if (file_exists($to) ? $merge($moved, $to) !== true : !@rename($moved, $to)) return false;
-    }
-    return $write(['phase' => 'done', 'prints' => $print()]);
-}
-
-
-// The records of the XML file $moved (the children of its root: a user's, moved to her new login)
-// brought into $file, which her new login holds already: those $file lacks join it at its end, one
-// it holds already (an earlier merge that stopped before $moved went) is not added again; then
-// $moved goes. $file is written beside and renamed; a file that cannot be read is kept beside it.
-function plx_merge_records($moved, $file)
-{
-    $read = function ($path) {
-        $doc = new DOMDocument('1.0', 'UTF-8');
-        $doc->preserveWhiteSpace = false;
-        return is_file($path) && @$doc->load($path, LIBXML_NONET) && $doc->documentElement !== null ? $doc : null;
-    };
-    $from = $read($moved);
-    $into = $read($file);
-    if ($from === null || $into === null)
-        return @rename($moved, $file . '.' . bin2hex(random_bytes(4)) . '.kept');
-    $held = [];
-    foreach ($into->documentElement->childNodes as $item) if ($item instanceof DOMElement) $held[$item->C14N()] = true;
-    foreach ($from->documentElement->childNodes as $item)
-        if ($item instanceof DOMElement && !isset($held[$item->C14N()])) $into->documentElement->appendChild($into->importNode($item, true));
-    $part = $file . '.' . bin2hex(random_bytes(6)) . '.part';
-    if (@file_put_contents($part, $into->saveXML()) === false || !@rename($part, $file)) {
-        @unlink($part);
-        return false;
-    }
-    return @unlink($moved);
-}
-
+// ---- a site that cannot read its users ----
+if (!function_exists('plx_refuse_unreadable')) {
 
 // The answer of a site that cannot tell whose data it holds just now (its users list unreadable, a
 // login it holds for no one it can name): HTTP 503 with the users site's sentence ($text, its
@@ -767,3 +689,284 @@ function plx_refuse_unreadable($text)
 }
 
 }
+
+// ---- a login's data moved to her new login ----
+// A store gives what a login stored to the login its holder has now (see plx_forget_listed) in
+// steps, each done once: a step done again through the map would give two users who swapped
+// logins each other's data back. A journal in the store (.moving.php) says which steps of the
+// move under way are done, so that a move stopped halfway (a crash, a full disk) goes on where it
+// stopped, and which moves were done since the store's mark of what it has done was last written,
+// so that one done just before a crash is not done again.
+if (!function_exists('plx_move_begin')) {
+
+function plx_move_journal_read($store)
+{
+    $text = @file_get_contents(rtrim($store, '/') . '/.moving.php');
+    $journal = is_string($text) ? json_decode(substr($text, strlen('<?php exit; ?>')), true) : null;
+    return is_array($journal) ? $journal + ['last' => 0, 'done' => [], 'current' => null]
+                              : ['last' => 0, 'done' => [], 'current' => null];
+}
+
+function plx_move_journal_write(array $move)
+{
+    $path = rtrim($move['store'], '/') . '/.moving.php';
+    $text = '<?php exit; ?>' . json_encode(['last' => $move['last'], 'done' => $move['done'], 'current' => $move['current']]);
+    $part = $path . '.' . bin2hex(random_bytes(6)) . '.tmp';
+    if (@file_put_contents($part, $text) === strlen($text) && @rename($part, $path)) return true;
+    @unlink($part);
+    return false;
+}
+
+// The move of the logins of $map [from => to] in the store at $store, as its forget list asks it
+// (under the lock plx_forget_listed holds): the journal to hand its steps, or null when this move
+// was done already and only the store's mark was not written after it. The moves a request asks
+// of a store come in the order of their numbers, counted here, so that a map asked again later
+// (two logins swapped back) is a move of its own.
+function plx_move_begin($store, array $map)
+{
+    static $asked = [];
+    ksort($map);
+    $key = sha1(json_encode($map));
+    $mark = (string) @file_get_contents(rtrim($store, '/') . '/.forgotten.php');
+    $last = (int) substr($mark, strlen('<?php exit; ?>'));
+    $journal = plx_move_journal_read($store);
+    $nth = $asked[$store] = isset($asked[$store]) ? $asked[$store] + 1 : 0;
+    // The mark moved on: the moves listed as done were all taken into it.
+    if ((int) $journal['last'] !== $last) {
+        $journal['last'] = $last;
+        $journal['done'] = [];
+    }
+    $current = is_array($journal['current']) && ($journal['current']['key'] ?? '') === $key ? $journal['current'] : null;
+    if ($current === null && ($journal['done'][$nth] ?? null) === $key) return null;
+    $journal['done'] = array_slice($journal['done'], 0, $nth);
+    $move = ['store' => $store, 'map' => $map, 'nth' => $nth, 'last' => $last, 'done' => $journal['done'],
+             'current' => $current ?? ['key' => $key, 'steps' => []]];
+    return plx_move_journal_write($move) ? $move : false;
+}
+
+// Records the whole move done; true when it is.
+function plx_move_done(array &$move)
+{
+    $move['done'][$move['nth']] = $move['current']['key'];
+    $move['current'] = null;
+    return plx_move_journal_write($move);
+}
+
+// What $plan() answered for step $name of the move, asked once: a plan made from what the store
+// holds before the move keeps, done again, the names it chose then.
+function plx_move_plan(array &$move, $name, callable $plan)
+{
+    $steps = &$move['current']['steps'];
+    if (!array_key_exists('plan:' . $name, $steps)) {
+        $steps['plan:' . $name] = $plan();
+        if (!plx_move_journal_write($move)) return null;
+    }
+    return $steps['plan:' . $name];
+}
+
+// Replaces the file $path by what $change(its text, or null when there is none) makes of it, once:
+// the new text is written beside, the journal names it, and it is renamed over the file, so that a
+// move taken up again renames what it wrote rather than change the file twice. $change answers
+// the same text when nothing changes, false when the file cannot be changed now (tried again at
+// the next request). True when the file is replaced, or needed no change.
+function plx_move_rewrite(array &$move, $name, $path, callable $change)
+{
+    $steps = &$move['current']['steps'];
+    $step = $steps['file:' . $name] ?? null;
+    if ($step === true) return true;
+    if ($step === null) {
+        $text = is_file($path) ? @file_get_contents($path) : null;
+        if ($text === false) return false;
+        $next = $change($text);
+        if ($next === false) return false;
+        if ($next === $text || $next === null) {
+            $steps['file:' . $name] = true;
+            return plx_move_journal_write($move);
+        }
+        $step = $path . '.' . bin2hex(random_bytes(6)) . '.moving';
+        if (@file_put_contents($step, $next) !== strlen($next)) {
+            @unlink($step);
+            return false;
+        }
+        $steps['file:' . $name] = $step;
+        if (!plx_move_journal_write($move)) {
+            @unlink($step);
+            return false;
+        }
+    }
+    // Gone: renamed over the file by the run that stopped after it.
+    if (is_file($step) && !@rename($step, $path)) return false;
+    $steps['file:' . $name] = true;
+    return plx_move_journal_write($move);
+}
+
+// Renames entries of $folder (files or folders) as $plan() says [name => new name], once and in two
+// phases, so that two which swap names keep their own: each first goes to a hidden name of its
+// new name ("~" is in no login, so no store takes it for anyone's), and only when all are there
+// to its new name. The plan is made once; a new name is one no entry holds but those the plan
+// renames (plx_free_name). An entry is never renamed over another: the step then waits, or, with
+// $merge, goes into it (true: plx_merge_entry, a folder of its holder's found there already, which
+// a store whose folders take logins' names can have after a half-done earlier run; or the store's
+// own rule, $merge(hidden, target), true when the hidden one is gone, e.g. plx_merge_records).
+function plx_move_renames(array &$move, $name, $folder, callable $plan, $merge = false)
+{
+    $pairs = plx_move_plan($move, 'renames:' . $name, $plan);
+    if (!is_array($pairs)) return false;
+    $steps = &$move['current']['steps'];
+    $phase = $steps['renames:' . $name] ?? 1;
+    if ($phase === true) return true;
+    $folder = rtrim($folder, '/') . '/';
+    if ($phase === 1) {
+        foreach ($pairs as $from => $to) {
+            $hidden = $folder . '.moving~' . $to;
+            if (file_exists($folder . $from) && (file_exists($hidden) || !@rename($folder . $from, $hidden))) return false;
+        }
+        $steps['renames:' . $name] = 2;
+        if (!plx_move_journal_write($move)) return false;
+    }
+    foreach ($pairs as $to) {
+        $hidden = $folder . '.moving~' . $to;
+        if (!file_exists($hidden)) continue;
+        if (file_exists($folder . $to)
+                ? $merge === false || ($merge === true ? !plx_merge_entry($hidden, $folder . $to) : $merge($hidden, $folder . $to) !== true)
+                : !@rename($hidden, $folder . $to))
+            return false;
+    }
+    $steps['renames:' . $name] = true;
+    return plx_move_journal_write($move);
+}
+
+// $name when $folder holds no entry of that name, or holds one that $leaving names (renamed away),
+// and no name of $taken (those given already) is it; else the first free one $variant(2, 3, ...)
+// gives. The name is added to $taken.
+function plx_free_name($folder, $name, array $leaving, array &$taken, callable $variant)
+{
+    $folder = rtrim($folder, '/') . '/';
+    $free = function ($candidate) use ($folder, $leaving, $taken) {
+        return !isset($taken[$candidate]) && (!file_exists($folder . $candidate) || isset($leaving[$candidate]));
+    };
+    for ($n = 2, $chosen = $name; !$free($chosen); ++$n) $chosen = $variant($n);
+    $taken[$chosen] = true;
+    return $chosen;
+}
+
+// The renames (for plx_move_renames) that give each login of $map the file of $folder named for
+// her ($nameOf(login), a login that can name a file). Where her new login holds one already (none
+// should), hers is kept beside it under that name with "~2" (or "~3", ...) before its extension:
+// no login's.
+function plx_moved_files($folder, array $map, callable $nameOf)
+{
+    $folder = rtrim($folder, '/') . '/';
+    $moved = array_filter($map, function ($to, $from) use ($folder, $nameOf) {
+        return plx_file_login((string) $from) && plx_file_login((string) $to) && is_file($folder . $nameOf((string) $from));
+    }, ARRAY_FILTER_USE_BOTH);
+    $leaving = [];
+    foreach (array_keys($moved) as $from) $leaving[$nameOf((string) $from)] = true;
+    $taken = [];
+    $pairs = [];
+    foreach ($moved as $from => $to) {
+        $target = $nameOf((string) $to);
+        $dot = strrpos($target, '.');
+        $pairs[$nameOf((string) $from)] = plx_free_name($folder, $target, $leaving, $taken, function ($n) use ($target, $dot) {
+            return $dot === false ? $target . '~' . $n : substr($target, 0, $dot) . '~' . $n . substr($target, $dot);
+        });
+    }
+    return $pairs;
+}
+
+// The renames (for plx_move_renames with a merge) that give each login of $map the entry of
+// $folder named for her ($nameOf(login): a name the store makes of any login, '' for none) under
+// the name of her new login, whether that holds something already or not: the merge brings hers
+// into it.
+function plx_moved_entries($folder, array $map, callable $nameOf)
+{
+    $folder = rtrim($folder, '/') . '/';
+    $pairs = [];
+    foreach ($map as $from => $to) {
+        $old = $nameOf((string) $from);
+        $new = $nameOf((string) $to);
+        if ($old !== '' && $new !== '' && $old !== $new && file_exists($folder . $old)) $pairs[$old] = $new;
+    }
+    return $pairs;
+}
+
+// A login through the map: its new login, or itself.
+function plx_moved_login($login, array $map)
+{
+    return isset($map[(string) $login]) ? (string) $map[(string) $login] : (string) $login;
+}
+
+// Puts the file or folder $from into $to, which is there already, losing nothing: a folder's
+// entries go into the folder of the same name, one it lacks whole; a file the same as the one
+// there goes, any other is kept beside it under a hidden name (".kept~<n>~<name>", no login's)
+// for a person to sort out. Done again after it stopped halfway, it goes on with what is left.
+// True when $from is gone.
+function plx_merge_entry($from, $to)
+{
+    if (is_dir($from) && !is_link($from) && is_dir($to) && !is_link($to)) {
+        foreach (@scandir($from) ?: [] as $entry)
+            if ($entry !== '.' && $entry !== '..'
+                && !(file_exists($to . '/' . $entry) ? plx_merge_entry($from . '/' . $entry, $to . '/' . $entry)
+                                                      : @rename($from . '/' . $entry, $to . '/' . $entry)))
+                return false;
+        return @rmdir($from);
+    }
+    if (is_file($from) && is_file($to) && !is_link($from) && filesize($from) === filesize($to)
+        && hash_file('sha256', $from) === hash_file('sha256', $to))
+        return @unlink($from);
+    for ($n = 1; $n < 1000; $n++) {
+        $beside = dirname($to) . '/.kept~' . $n . '~' . basename($to);
+        if (!file_exists($beside)) return @rename($from, $beside);
+    }
+    return false;
+}
+
+// Brings the records of the XML file $from (the children of its root: a user's, moved to her new
+// login) into $to, which her new login holds already: those $to lacks join it at its end, one it
+// holds already (a merge that stopped before $from went) is not added again; then $from goes. $to
+// is written beside and renamed over. A file that cannot be read as records goes to
+// plx_merge_entry (kept beside, or dropped when it is the same). True when $from is gone.
+function plx_merge_records($from, $to)
+{
+    $read = function ($path) {
+        $doc = new DOMDocument('1.0', 'UTF-8');
+        $doc->preserveWhiteSpace = false;
+        return is_file($path) && @$doc->load($path, LIBXML_NONET) && $doc->documentElement !== null ? $doc : null;
+    };
+    $moved = $read($from);
+    $into = $read($to);
+    if ($moved === null || $into === null) return plx_merge_entry($from, $to);
+    $held = [];
+    foreach ($into->documentElement->childNodes as $item) if ($item instanceof DOMElement) $held[$item->C14N()] = true;
+    foreach ($moved->documentElement->childNodes as $item)
+        if ($item instanceof DOMElement && !isset($held[$item->C14N()]))
+            $into->documentElement->appendChild($into->importNode($item, true));
+    $text = $into->saveXML();
+    $part = $to . '.' . bin2hex(random_bytes(6)) . '.tmp';
+    if (@file_put_contents($part, $text) !== strlen($text) || !@rename($part, $to)) {
+        @unlink($part);
+        return false;
+    }
+    return @unlink($from);
+}
+
+// Replaces, once (plx_move_rewrite), the log $file (plx_forget_log's form: a record a user's,
+// begun by "\n==>" and her login) by itself with each record's login through the map. Its writers
+// append under the store's lock, which the move holds: none writes into the file it replaces.
+function plx_move_log(array &$move, $name, $file)
+{
+    $map = $move['map'];
+    return plx_move_rewrite($move, 'log:' . $name, $file, function ($text) use ($map) {
+        if ($text === null || strncmp($text, '<?php exit; ?>', 14) !== 0) return $text;
+        $records = explode("\n==>", $text);
+        $kept = [array_shift($records)];
+        foreach ($records as $record) {
+            $login = substr($record, 0, strcspn($record, "\n"));
+            $kept[] = plx_moved_login($login, $map) . substr($record, strlen($login));
+        }
+        return implode("\n==>", $kept);
+    });
+}
+
+}
+

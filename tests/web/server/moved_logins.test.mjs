@@ -14,6 +14,7 @@ import { sourceDir } from '../harness.mjs';
 import { phpPath } from '../php.mjs';
 
 const guard = path.join(sourceDir, 'server', 'frame', 'assets', 'plexonGuard.php');
+const library = path.join(sourceDir, 'server', 'frame', 'assets', 'login_checks.php');
 
 // Runs the moves `runs` (each [map, stop]) one after another in one process over the login-named
 // files "<login>.xml" of `store` and its log, as a store's move does, and answers what each
@@ -22,7 +23,8 @@ const guard = path.join(sourceDir, 'server', 'frame', 'assets', 'plexonGuard.php
 function move(store, runs) {
     const script = `
         // Ticks let the run look at the journal between any two statements of the move.
-        eval('declare(ticks=1); ?>' . preg_replace('/\\{\\{[A-Z_]+\\}\\}/', '', file_get_contents($argv[1])));
+        eval('?>' . preg_replace('/\\{\\{[A-Z_]+\\}\\}/', '', file_get_contents($argv[1])));
+        eval('declare(ticks=1); ' . preg_replace('/\\{\\{[A-Z_]+\\}\\}/', '', file_get_contents($argv[4])));
         $store = $argv[2];
         $stop = 0;
         register_tick_function(function () use ($store, &$stop) {
@@ -44,7 +46,7 @@ function move(store, runs) {
                 && plx_move_done($move));
         }
         echo json_encode($answers);`;
-    return JSON.parse(execFileSync(phpPath, ['-r', script, guard, store, JSON.stringify(runs)], { encoding: 'utf8' }));
+    return JSON.parse(execFileSync(phpPath, ['-r', script, guard, store, JSON.stringify(runs), library], { encoding: 'utf8' }));
 }
 
 const log = (records) => '<?php exit; ?>\n' + records.map(([login, text]) => `\n==>${login}\n${text}`).join('');
@@ -140,6 +142,7 @@ test('what the new login holds already is merged or kept beside, never replaced'
     // A file is kept beside under a name no login has; a folder is merged into hers.
     const run = `
         eval('?>' . preg_replace('/\\{\\{[A-Z_]+\\}\\}/', '', file_get_contents($argv[1])));
+        eval(preg_replace('/\\{\\{[A-Z_]+\\}\\}/', '', file_get_contents($argv[3])));
         $store = $argv[2];
         $map = ['ana' => 'bea'];
         $move = plx_move_begin($store, $map);
@@ -149,7 +152,7 @@ test('what the new login holds already is merged or kept beside, never replaced'
             })
             && plx_move_renames($move, 'folders', $store, function () { return ['ana' => 'bea']; }, true)
             && plx_move_done($move));`;
-    assert.equal(JSON.parse(execFileSync(phpPath, ['-r', run, guard, store], { encoding: 'utf8' })), true);
+    assert.equal(JSON.parse(execFileSync(phpPath, ['-r', run, guard, store, library], { encoding: 'utf8' })), true);
     assert.deepEqual(held(store), {
         'bea.xml': 'de bea', 'bea~2.xml': 'de ana',
         'bea/.kept~1~outro.txt': 'de ana', 'bea/igual.txt': 'igual', 'bea/index.php': page, 'bea/outro.txt': 'de bea',

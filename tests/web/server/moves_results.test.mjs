@@ -64,7 +64,7 @@ test('a pupil whose login changed finds her results under the new one, and nobod
         // Asked again, nothing moves twice.
         await new Client(php.origin).request(pack);
         for (const login of stores) assert.deepEqual(fs.readFileSync(path.join(store, `${map[login]}.xml`)), before[login], what);
-        assert.deepEqual(fs.readdirSync(store).filter((f) => f.startsWith('.moving.')), [], what);
+        assert.deepEqual(fs.readdirSync(store).filter((f) => f.startsWith('.moving~')), [], what);
         assert.deepEqual(php.problems(), [], what);
     }
 });
