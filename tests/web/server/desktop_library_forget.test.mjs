@@ -141,7 +141,8 @@ test('every server type that stores what users send forgets them in the class li
     for (const [item, { from, forget }] of Object.entries(pages)) {
         const published = path.join(webPagesDir, 'server', from);
         const calls = fs.readdirSync(published, { recursive: true }).filter((f) => f.endsWith('.php'))
-            .some((f) => new RegExp(`slogin_forget_since\\([^;]*,\\s*["']${forget}["']\\)`).test(fs.readFileSync(path.join(published, f), 'utf8')));
+            .some((f) => new RegExp(`slogin_forget_since\\([^;]*,\\s*["']${forget}["'](\\s*,\\s*["'][a-z_]+["'])?\\)`)
+                .test(fs.readFileSync(path.join(published, f), 'utf8')));
         assert.ok(calls, `${item} (${from}) forgets by ${forget}`);
     }
 });
