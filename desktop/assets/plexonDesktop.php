@@ -123,6 +123,20 @@ function desk_import()
     $db->exec('CREATE TABLE IF NOT EXISTS listed (username TEXT PRIMARY KEY, mark TEXT, ident TEXT)');
     $db->exec('CREATE TABLE IF NOT EXISTS added (username TEXT PRIMARY KEY)');
     $db->exec('CREATE TABLE IF NOT EXISTS forgotten (number INTEGER)');
+    try {
+        desk_import_export($db, $export);
+    } catch (RuntimeException $e) {
+        // An import that cannot be done whole is undone: nothing is taken from anyone, and the
+        // desktop says it cannot read its users until it can.
+        desk_refuse_unsettled();
+    }
+    // The import is done: its moves are numbered afresh by the next.
+    @unlink(desk_move_journal());
+}
+
+// The import of the export $export into the desktop's database $db (see desk_import).
+function desk_import_export($db, $export)
+{
     desk_forgetting($db, function ($db) use ($export) {
         $doc = new DOMDocument();
         // A request that waited for another finds the list used up.
@@ -225,15 +239,19 @@ function desk_import()
                 $has->execute($row);
                 if ((int) $has->fetchColumn() === 0) $put->execute($row);
             }
-            desk_forget_files(array_map('desk_plain', array_unique(array_merge($forgotten, $dropped))));
+            // A run over this export that removed files before moving them and stopped before its
+            // end removes them again but for the new logins, which hold what it moved.
+            $removing = array_map('desk_plain', array_unique(array_merge($forgotten, $dropped)));
+            if ($moves !== [] && desk_move_removed($export))
+                $removing = array_values(array_diff($removing, array_map('desk_plain', array_values($moves))));
+            desk_forget_files($removing);
+            if ($moves !== []) desk_move_removed($export, true);
             desk_move_files($moves, $export);
             $db->exec('DELETE FROM unsettled WHERE username NOT IN (SELECT username FROM users)');
             @unlink(desk_forget_list());
             @unlink($export);
         }
     });
-    // The import is done: its moves are numbered afresh by the next.
-    @unlink(desk_move_journal());
 }
 
 // The desktop's administration deletes users (their stored names) with everything they stored,
@@ -652,24 +670,28 @@ function desk_moved_logins($db, DOMDocument $doc)
 
 // Every row of the desktop's tables kept by the moving users' stored names, given their new ones
 // through a name no login has (so that two users who swap logins keep their own), in the import's
-// transaction. An account, its record or its mark the new login holds already gives way to the
-// moved one; notes, recipients and what the library gives join those the new login holds.
+// transaction. Notes, recipients and what the library gives join those the new login holds.
 function desk_move_rows($db, array $moves)
 {
     if ($moves === []) return;
     $tables = $db->query("SELECT name FROM sqlite_master WHERE type = 'table'")->fetchAll(PDO::FETCH_COLUMN);
     $columns = ['users' => 'username', 'listed' => 'username', 'added' => 'username', 'unsettled' => 'username',
                 'teachers' => 'teacher', 'notes' => 'user', 'jobnotes' => 'user', 'joblibrary' => 'iduser', 'joblink' => 'iduser'];
-    $keyed = ['users', 'listed', 'added', 'unsettled'];
+    // A new login that another account still holds after the removals is someone's: nothing is
+    // taken from either, and the import waits (its transaction undone) until the list says whose
+    // it is.
+    $sources = array_fill_keys(array_map('desk_key', array_keys($moves)), true);
+    $holds = $db->prepare('SELECT 1 FROM users WHERE username = ?');
+    foreach ($moves as $to) {
+        $holds->execute([desk_key($to)]);
+        if ($holds->fetchColumn() !== false && !isset($sources[desk_key($to)]))
+            throw new RuntimeException('A corrected login is held by another account');
+    }
     foreach ($columns as $table => $column) {
         if (!in_array($table, $tables, true)) continue;
         $rename = $db->prepare("UPDATE $table SET $column = ? WHERE $column = ?");
         foreach ($moves as $from => $to) $rename->execute(['~moving~' . desk_key($to), desk_key($from)]);
-        $yield = $db->prepare("DELETE FROM $table WHERE $column = ? AND EXISTS (SELECT 1 FROM $table WHERE $column = ?)");
-        foreach ($moves as $to) {
-            if (in_array($table, $keyed, true)) $yield->execute([desk_key($to), '~moving~' . desk_key($to)]);
-            $rename->execute([desk_key($to), '~moving~' . desk_key($to)]);
-        }
+        foreach ($moves as $to) $rename->execute([desk_key($to), '~moving~' . desk_key($to)]);
     }
 }
 
@@ -720,21 +742,34 @@ function desk_move_journal()
     return desk_root() . '/' . dbFolder . '/moving.php';
 }
 
-function desk_move_number($export)
+function desk_move_number($export, $removed = null)
 {
     $journal = desk_move_journal();
     $head = "<?php exit; ?>\n";
     $print = (string) @sha1_file($export);
     $held = json_decode(substr((string) @file_get_contents($journal), strlen($head)), true);
-    if (is_array($held) && ($held['export'] ?? null) === $print && is_int($held['number'] ?? null)) return $held['number'];
-    $number = max((int) floor(microtime(true) * 1000), is_array($held) ? (int) ($held['number'] ?? 0) + 1 : 0);
+    $same = is_array($held) && ($held['export'] ?? null) === $print && is_int($held['number'] ?? null);
+    if ($same && ($removed === null || ($held['removed'] ?? false) === $removed)) return $held['number'];
+    $number = $same ? $held['number'] : max((int) floor(microtime(true) * 1000), is_array($held) ? (int) ($held['number'] ?? 0) + 1 : 0);
     $part = $journal . '.' . bin2hex(random_bytes(6)) . '.tmp';
-    $text = $head . json_encode(['export' => $print, 'number' => $number]);
+    $text = $head . json_encode(['export' => $print, 'number' => $number, 'removed' => $removed ?? ($same && ($held['removed'] ?? false))]);
     if (@file_put_contents($part, $text) !== strlen($text) || !@rename($part, $journal)) {
         @unlink($part);
         throw new RuntimeException('The moves cannot be recorded');
     }
     return $number;
+}
+
+// Whether a run over the export $export removed its users' files already (see desk_import_export);
+// with $done, records that it did (throwing when it cannot).
+function desk_move_removed($export, $done = false)
+{
+    if ($done) {
+        desk_move_number($export, true);
+        return true;
+    }
+    $held = json_decode(substr((string) @file_get_contents(desk_move_journal()), strlen("<?php exit; ?>\n")), true);
+    return is_array($held) && ($held['export'] ?? null) === (string) @sha1_file($export) && ($held['removed'] ?? false) === true;
 }
 
 // The move of the store $folder of the desktop's: its mark (".forgotten.php", which plx_move_begin

@@ -644,19 +644,36 @@ function plx_forget_listed($list, $store, callable $forget, ?callable $move = nu
         $saved = [$last, $halfway];
         return true;
     };
+    // The removals up to a number with moves are done in one call before its moves (and those
+    // after the last move at the end), so that a store that only forgets forgets each login once.
+    $pending = [];
+    $upto = null;
+    $whole = true;
     foreach ($changes as $number => $change) {
-        if (isset($change['forget']) && $number !== $half && $forget(array_keys($change['forget'])) !== true) {
+        if (isset($change['forget']) && $number !== $half) $pending += $change['forget'];
+        if (!isset($change['move']) || $move === null) {
+            $upto = $number;
+            continue;
+        }
+        if ($pending !== [] && $forget(array_keys($pending)) !== true) {
+            $whole = false;
             break;
         }
-        if (isset($change['move']) && $move !== null) {
-            // What is done so far is marked before the move: a removal done again after it
-            // would take what the move brought.
-            $halfway = $number;
-            if (!$save() || $move($change['move']) !== true) {
-                break;
-            }
+        $pending = [];
+        if ($upto !== null) $last = $upto;
+        // What is done so far is marked before the move: a removal done again after it would
+        // take what the move brought.
+        $halfway = $number;
+        if (!$save() || $move($change['move']) !== true) {
+            $whole = false;
+            break;
         }
         $last = $number;
+        $halfway = 0;
+        $upto = null;
+    }
+    if ($whole && $upto !== null && ($pending === [] || $forget(array_keys($pending)) === true)) {
+        $last = $upto;
         $halfway = 0;
     }
     $save();

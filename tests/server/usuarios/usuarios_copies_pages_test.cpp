@@ -660,9 +660,12 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         publishForm(into, qEnvironmentVariable("PLEXON_REPUBLISH_TITLE"), {true});
         expected = 0;
     } else if (step == QLatin1String("desktop")) {
-        // The class desktop published again over itself, before it has taken the update.
-        asked = publishDesktop(into + QStringLiteral("/aula"), into, {true});
-        expected = 1;
+        // The class desktop published again over itself, before it has taken the update: the
+        // carla its database holds (under the name the export gave her) is someone the users site
+        // gave her login to since, and the teacher is asked before what she stored goes.
+        asked = publishDesktop(into + QStringLiteral("/aula"), into, {true, true});
+        expected = 2;
+        EXPECT_EQ(asked.value(0), text("UsuPublicarEsquece", QStringLiteral("Carlos Pino (carla)")));
     } else if (step == QLatin1String("unchanged")) {
         // Her project as she saved it, published again: every copy is current, nothing is asked
         // of them and nobody is dropped.

@@ -70,10 +70,11 @@ test('a move that fails is done again, its removals not: they would take what it
     assert.deepEqual(readOnce(store, list, { fail: [2] }), [['forget', ['bruno']], ['move', { ana: 'bruno' }]]);
     assert.deepEqual(readOnce(store, list), [['move', { ana: 'bruno' }]]);
     assert.deepEqual(readOnce(store, list), []);
-    // A removal refused keeps its number and what follows for next time.
-    write(['10\tbruno', '10\tana\tbruno', '20\tcarla', '30\tdora']);
-    assert.deepEqual(readOnce(store, list, { fail: [1] }), [['forget', ['carla']]]);
-    assert.deepEqual(readOnce(store, list), [['forget', ['carla']], ['forget', ['dora']]]);
+    // Removals with no move between are one call, each login once; refused, they are all asked again.
+    write(['10\tbruno', '10\tana\tbruno', '20\tcarla', '30\tdora', '40\tcarla']);
+    assert.deepEqual(readOnce(store, list, { fail: [1] }), [['forget', ['carla', 'dora']]]);
+    assert.deepEqual(readOnce(store, list), [['forget', ['carla', 'dora']]]);
+    assert.deepEqual(readOnce(store, list), []);
 });
 
 test('a move done whose mark could not be written after it is followed by no removal done again', () => {

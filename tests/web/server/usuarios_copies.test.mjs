@@ -405,7 +405,8 @@ test("an export the desktop takes before carla's login is listed for someone els
     // The export that follows the update's list forgets her: here the one of the desktop published
     // again from its editor.
     publishAgain(path.resolve(root), 'yes', 'desktop');
-    assert.match(fs.readFileSync(exported, 'utf8'), new RegExp(`<users forget="${number}">`));
+    // (Its publication, asked, forgets her itself: the number is its own, after the update's.)
+    assert.ok(Number(fs.readFileSync(exported, 'utf8').match(/<users forget="(\d+)">/)[1]) >= number);
     assert.equal((await onDesktop(php, 'carla', 'C4rlaNova')).home.includes('bottomBar'), false);
     assert.deepEqual((await notesListed(await onDesktop(php, 'carla', 'c4rlos'))).text, []);
     assert.deepEqual(php.problems(), []);
@@ -676,8 +677,12 @@ test("carla's login corrected to carla.r: she logs in everywhere under it and fi
         assert.equal(isLoginForm((await client.login(page, 'carla.r', 'c4rla')).text), false, page);
         assert.deepEqual(await personalInfo(client, page), ['ok'], `her run in ${page}`);
     }
-    const wall = JSON.parse((await onTheWall(await onWall(php, 'carla.r', 'c4rla'), { action: 'getUser' })).text);
-    assert.match(JSON.stringify(wall), /Nota de carla/);
+    // Her notes on the wall, the one from before and one she adds now, in one file of her new login.
+    assert.equal(JSON.parse((await onTheWall(await onWall(php, 'carla.r', 'c4rla'), note('Nota de carla.r'))).text).status, 'Ok');
+    const wallWork = path.join(root, 'mural', 'plexonWorkFiles');
+    const walls = filesBelow(wallWork).filter((file) => /(^|\/)carla(\.r)?\.xml$/.test(file));
+    assert.deepEqual(walls.map((file) => path.basename(file)), ['carla.r.xml']);
+    assert.match(fs.readFileSync(path.join(wallWork, walls[0]), 'utf8'), /Nota de carla<[^]*Nota de carla\.r</);
     assert.deepEqual(await commentsRead(php), ['carla.r: De carla', 'Ana: De Ana']);
     assert.deepEqual((await notesListed(await onDesktop(php, 'carla.r', 'c4rla'))).text, ['Nota de carla']);
     assert.deepEqual(anas(), anasBefore);
