@@ -126,9 +126,8 @@ protected:
         type("ContraProfe", QStringLiteral("m4rta"));
         click("PalabraAceptar");
     }
-    // The pupil of that login picked in the pupils grid and deleted with its button, the question
-    // answered yes.
-    void removePupil(const QString &login)
+    // The pupil of that login clicked in the pupils grid.
+    void pickPupil(const QString &login)
     {
         openUsersTab(2);
         auto *pupils = editor().find<formkit::StringGrid>(QStringLiteral("GridAlumnos"));
@@ -138,6 +137,12 @@ protected:
         ASSERT_LT(row, pupils->rowCount()) << login.toStdString();
         pupils->scrollToItem(pupils->item(row, 1));
         QTest::mouseClick(pupils->viewport(), Qt::LeftButton, {}, pupils->visualItemRect(pupils->item(row, 1)).center());
+    }
+    // The pupil of that login picked in the pupils grid and deleted with its button, the question
+    // answered yes.
+    void removePupil(const QString &login)
+    {
+        pickPupil(login);
         testsupport::DialogScript script;
         script->answerYes();
         click("SpeedButton5");
@@ -148,14 +153,7 @@ protected:
     // and accepted: the same pupil under a corrected login.
     void renamePupil(const QString &login, const QString &corrected)
     {
-        openUsersTab(2);
-        auto *pupils = editor().find<formkit::StringGrid>(QStringLiteral("GridAlumnos"));
-        int row = 1;
-        while (row < pupils->rowCount() && pupils->cell(2, row) != login)
-            ++row;
-        ASSERT_LT(row, pupils->rowCount()) << login.toStdString();
-        pupils->scrollToItem(pupils->item(row, 1));
-        QTest::mouseClick(pupils->viewport(), Qt::LeftButton, {}, pupils->visualItemRect(pupils->item(row, 1)).center());
+        pickPupil(login);
         ASSERT_EQ(editor().find<QLineEdit>(QStringLiteral("NomeUsuAlumnos"))->text(), login);
         type("NomeUsuAlumnos", corrected);
         click("SpeedButton6");

@@ -295,6 +295,20 @@ for (const between of [true, false]) test(`carla's login given to a new pupil fi
     assert.deepEqual(php.problems(), []);
 });
 
+// The package a web space tracks, and a note of the wall as its page sends it.
+const tracked = '/espazo/resources/repaso/repaso.php';
+const note = (tit) => ({ action: 'new', tit, des: '', cBack: '#00ff00', cBorder: '#0000ff', type: '0', nameUser: '' });
+// What carla and Ana store: a file of each in the file exchange, a run in the package and in the
+// web space's, a note on the wall.
+async function storeInTheSites(php) {
+    for (const [user, password] of [['carla', 'c4rla'], ['Ana', 'an4pass']]) {
+        await upload(await onExchange(php, user, password), `diario-${user}.txt`, `de ${user}`, '1');
+        assert.deepEqual(await personalInfo(await saveResult(php, user, password)), ['ok']);
+        assert.deepEqual(await personalInfo(await saveResult(php, user, password, tracked), tracked), ['ok']);
+        assert.equal(JSON.parse((await onTheWall(await onWall(php, user, password), note(`Nota de ${user}`))).text).status, 'Ok');
+    }
+}
+
 // The sites published again from their editors after carla's login went to Carlos: after a yes to
 // the copies' question, before any of their pages was visited; after a no, the sites taking the
 // new list themselves (the class desktop too), each asking before it forgets her.
@@ -317,14 +331,7 @@ test(`${title}: her login's new holder finds nothing of hers, Ana's data stays b
     const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
     const work = path.join(root, 'troca', 'plexonWorkFiles');
     const wallWork = path.join(root, 'mural', 'plexonWorkFiles');
-    const tracked = '/espazo/resources/repaso/repaso.php';
-    const note = (tit) => ({ action: 'new', tit, des: '', cBack: '#00ff00', cBorder: '#0000ff', type: '0', nameUser: '' });
-    for (const [user, password] of [['carla', 'c4rla'], ['Ana', 'an4pass']]) {
-        await upload(await onExchange(php, user, password), `diario-${user}.txt`, `de ${user}`, '1');
-        assert.deepEqual(await personalInfo(await saveResult(php, user, password)), ['ok']);
-        assert.deepEqual(await personalInfo(await saveResult(php, user, password, tracked), tracked), ['ok']);
-        assert.equal(JSON.parse((await onTheWall(await onWall(php, user, password), note(`Nota de ${user}`))).text).status, 'Ok');
-    }
+    await storeInTheSites(php);
     const store = (site, name) => {
         const avalia = path.join(root, site, 'avalia');
         return path.join(avalia, fs.readdirSync(avalia).find((f) => f.startsWith(`${name}_`)));
@@ -647,14 +654,8 @@ test("a project not saved after the publication that gave carla's login to Carlo
 test("carla's login corrected to carla.r: she logs in everywhere under it and finds what she stored, carla logs in nowhere, " +
      "Ana's data stays byte for byte", { skip }, async () => {
     const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
-    const work = path.join(root, 'troca', 'plexonWorkFiles');
-    const tracked = '/espazo/resources/repaso/repaso.php';
-    const note = (tit) => ({ action: 'new', tit, des: '', cBack: '#00ff00', cBorder: '#0000ff', type: '0', nameUser: '' });
+    await storeInTheSites(php);
     for (const [user, password] of [['carla', 'c4rla'], ['Ana', 'an4pass']]) {
-        await upload(await onExchange(php, user, password), `diario-${user}.txt`, `de ${user}`, '1');
-        assert.deepEqual(await personalInfo(await saveResult(php, user, password)), ['ok']);
-        assert.deepEqual(await personalInfo(await saveResult(php, user, password, tracked), tracked), ['ok']);
-        assert.equal(JSON.parse((await onTheWall(await onWall(php, user, password), note(`Nota de ${user}`))).text).status, 'Ok');
         await comment(php, user, password, `De ${user}`);
         assert.match(String((await deskNotes(await onDesktop(php, user, password),
                                              { action: 'saveNote', text: `Nota de ${user}`, type: '0', to: '', ...noteDays })).id), /^P\d+$/);
