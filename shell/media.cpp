@@ -85,23 +85,6 @@ QString numberedName(const QString &name, int number)
     return dot < 0 ? name + suffix : name.left(dot) + suffix + name.mid(dot);
 }
 
-// A new file beside path for a write that replaces path only once whole; closed, or none.
-bool openPart(const QString &path, QFile &part)
-{
-    const QFileInfo target(path);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        part.setFileName(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                         QStringLiteral(".part") + QString::number(attempt));
-        if (part.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            part.close();
-            return true;
-        }
-        if (!part.exists())
-            return false;
-    }
-    return false;
-}
-
 bool writeImage(const QImage &image, const QString &path, const QByteArray &format, int quality)
 {
     QImage output = TrueColourPicture(image);
@@ -119,15 +102,10 @@ bool writeImage(const QImage &image, const QString &path, const QByteArray &form
         output = flat;
     }
     QFile part;
-    if (!openPart(path, part))
+    if (!OpenPartBeside(path, part))
         return false;
-    const auto replace = [&part, &path] {
-        if (::rename(QFile::encodeName(part.fileName()).constData(),
-                     QFile::encodeName(path).constData()) == 0)
-            return true;
-        part.remove();
-        return false;
-    };
+    part.close();
+    const auto replace = [&part, &path] { return PutPartInPlace(part, path); };
     if (format == "png" && quality < 0 && WritePlainPng(output, part.fileName()))
         return replace();
     // A plain write: the copies go into Temp or into a publication's folder
