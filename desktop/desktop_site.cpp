@@ -19,6 +19,7 @@
 #include "server/usuarios/users_site.h"
 #include "shell/blinking_outline.h"
 #include "shell/colors.h"
+#include "shell/file_writes.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
 #include "shell/language.h"
@@ -328,8 +329,7 @@ void writeUsersExport(const QList<server::UserEntry> &entries, const QString &pa
         xml << QStringLiteral("</item>");
     }
     xml << QStringLiteral("</users>");
-    if (!formkit::writeLines(path, xml))
-        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + path);
+    shell::WriteWholeFile(path, xml.join(QLatin1Char('\n')).toUtf8() + '\n');
 }
 
 // A file of a published site as text; empty when it cannot be read.

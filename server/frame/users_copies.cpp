@@ -567,7 +567,12 @@ bool WriteUsersCopiesRecord(const QString &usersFolder, const UsersCopiesRecord 
                      (entry.identity.isEmpty() ? QString() : QLatin1Char('\t') + entry.identity);
     for (const UsersCopiesRecord::Declined &entry : record.declined)
         lines << QStringLiteral("declined\t") + QString::number(entry.number) + QLatin1Char('\t') + entry.copy;
-    return formkit::writeLines(UsersCopiesFile(usersFolder), lines);
+    try {
+        writeAtomically(UsersCopiesFile(usersFolder), lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+    } catch (const formkit::Error &) {
+        return false;
+    }
+    return true;
 }
 
 UsersCopiesRecord KeptUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record, const QString &siteKey,
