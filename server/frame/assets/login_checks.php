@@ -747,7 +747,8 @@ function plx_move_begin($store, array $map)
     $mark = (string) @file_get_contents(rtrim($store, '/') . '/.forgotten.php');
     $last = (int) substr($mark, strlen('<?php exit; ?>'));
     $journal = plx_move_journal_read($store);
-    $nth = $asked[$store] = isset($asked[$store]) ? $asked[$store] + 1 : 0;
+    // Counted since the mark last moved, as the journal's list of moves done is.
+    $nth = $asked[$store][$last] = isset($asked[$store][$last]) ? $asked[$store][$last] + 1 : 0;
     // The mark moved on: the moves listed as done were all taken into it.
     if ((int) $journal['last'] !== $last) {
         $journal['last'] = $last;

@@ -159,3 +159,28 @@ test('what the new login holds already is merged or kept beside, never replaced'
         'bea/sub/a.txt': 'de ana', 'bea/sub/b.txt': 'de bea',
     });
 });
+
+test('two swaps of one list read in one pass, the process ended after the second: the next pass does neither again', () => {
+    const store = before();
+    const list = `${store}.forget.php`;
+    fs.writeFileSync(list, '<?php exit; ?>\n100\tana\tbea\n100\tbea\tana\n200\tana\tbea\n200\tbea\tana\n');
+    // The store's reading of its list, its move that of the files "<login>.xml"; ended after the
+    // move numbered endAfter, before the store's mark of it is written.
+    const pass = (endAfter) => execFileSync(phpPath, ['-r', `
+        eval('?>' . preg_replace('/\\{\\{[A-Z_]+\\}\\}/', '', file_get_contents($argv[1])));
+        eval(preg_replace('/\\{\\{[A-Z_]+\\}\\}/', '', file_get_contents($argv[2])));
+        [, , , $store, $list, $endAfter] = $argv;
+        $moves = 0;
+        plx_forget_listed($list, $store, function () { return true; }, function ($map) use ($store, &$moves, $endAfter) {
+            $move = plx_move_begin($store, $map);
+            $done = $move === null || ($move !== false && plx_move_renames($move, 'files', $store, function () use ($store, $map) {
+                return plx_moved_files($store, $map, function ($login) { return $login . '.xml'; });
+            }) && plx_move_done($move));
+            if (++$moves === (int) $endAfter) exit;
+            return $done;
+        });`, guard, library, store, list, String(endAfter)], { encoding: 'utf8' });
+    pass(2);
+    pass(0);
+    pass(0);
+    assert.deepEqual([held(store)['ana.xml'], held(store)['bea.xml']], ['de ana', 'de bea']);
+});
