@@ -39,6 +39,9 @@ bool isAuthorInput(QEvent::Type type)
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+    // A drawing stores its point, and a dragged label its place, when the mouse is released, a
+    // while after the press's measure closed.
+    case QEvent::MouseButtonRelease:
     case QEvent::Wheel:
     case QEvent::Drop:
     case QEvent::InputMethod:

@@ -1011,7 +1011,6 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
     // login; another project's users are other people.
     preferPublishedIdentities(form, heldUsers);
     GiveUserIdentities(form, heldUsers);
-    const HeldLoginData logins = ours ? HoldLoginData(target->shownFolder) : HeldLoginData();
     const QString para = SiteInitials(form) + QStringLiteral("_para.php");
     static const QRegularExpression keyShape(QStringLiteral("[0-9A-Za-z]{16,128}"));
     const QString dataKey = previous.kept(para, QStringLiteral("slogin_datakey"), keyShape, [&] {
@@ -1061,7 +1060,9 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         // Every question of the publication comes before it writes, and before it says it is done.
         answers = AskAboutUsersCopies(site, earlier, project);
     }
-    // Every question answered, the site it replaces goes (what it must keep is held above).
+    // Every question answered, the site it replaces goes (what it must keep is held above, but
+    // its private data folder, held last: the site wrote there while the questions were open).
+    const HeldLoginData logins = ours ? HoldLoginData(target->shownFolder) : HeldLoginData();
     if (const QString replaced = QDir::cleanPath(target->activityFolder);
         QFileInfo::exists(replaced) && !shell::DeleteFolderTree(replaced)) {
         pagekit::ShowProgressPanel(form, false);

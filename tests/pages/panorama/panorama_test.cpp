@@ -7,6 +7,7 @@
 #include "panorama_fixture.h"
 #include "shell/language.h"
 #include "support/archive_listing.h"
+#include "support/dialog_commands.h"
 #include "support/test_pictures.h"
 
 #include <QTest>
@@ -207,6 +208,17 @@ TEST_F(PanoramaTest, EveryCornerOfZonesDrawnInARowIsKeptAfterEachDialogAndRefusa
               (QStringList{"1", "1", "1", "1", "2", "2", "2", "2", "3", "3", "3", "3", "3"}));
     EXPECT_EQ(column("PanelPuntos", 1, 1),
               (QStringList{"Zone 1", "Zone 2", "Zone 3"}));
+}
+
+// A corner is stored when the button is let go, a while after a person pressed it: the project
+// is unsaved then.
+TEST_F(PanoramaTest, ACornerClickedAsAPersonMarksTheProjectUnsaved)
+{
+    choose(picture("view.png", 600, 300));
+    shell::ProjectSaved = 1;
+    testsupport::ClickAsAPerson(*part<QWidget>("Base"), QPoint(40, 40));
+    EXPECT_EQ(column("puntos", 0), QStringList{"40"});
+    EXPECT_EQ(shell::ProjectSaved, 0);
 }
 
 TEST_F(PanoramaTest, DeletingAHotspotKeepsTheNumbersAndTheRefusalsKeepTheDialogOpen)
