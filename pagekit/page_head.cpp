@@ -99,7 +99,8 @@ int DeclaredPageHeight(const QString &pagePath)
         return 0;
     // The head comes first; the rest of the page is never needed.
     QString head = QString::fromUtf8(page.read(8192));
-    head.truncate(head.indexOf(QLatin1String("</head>")));
+    if (const qsizetype end = head.indexOf(QLatin1String("</head>")); end >= 0)
+        head.truncate(end);
     static const QRegularExpression meta(
         QStringLiteral("<meta name=\"%1\" content=\"(\\d{1,5})\"").arg(PageHeightMeta));
     const QRegularExpressionMatch found = meta.match(head);

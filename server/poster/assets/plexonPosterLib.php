@@ -940,7 +940,7 @@ function poster_moved_boards(array $map)
     }
     $leaving = [];
     foreach ($users as $board => $listed)
-        if (isset($map[(string) $board]) && array_keys($listed) === [(string) $board] && (string) $board !== 'dummy'
+        if (isset($map[(string) $board]) && count($listed) === 1 && isset($listed[(string) $board]) && (string) $board !== 'dummy'
             && poster_valid_board_name((string) $board) && poster_valid_board_name($map[(string) $board]) && is_dir($work . $board))
             $leaving[(string) $board] = true;
     $taken = [];
