@@ -242,10 +242,10 @@ function desk_import_export($db, $export)
             // A run over this export that removed files before moving them and stopped before its
             // end removes them again but for the new logins, which hold what it moved.
             $removing = array_map('desk_plain', array_unique(array_merge($forgotten, $dropped)));
-            if ($moves !== [] && desk_move_removed($export))
+            if ($moves !== [] && desk_move_step($export, 'removed'))
                 $removing = array_values(array_diff($removing, array_map('desk_plain', array_values($moves))));
             desk_forget_files($removing);
-            if ($moves !== []) desk_move_removed($export, true);
+            if ($moves !== []) desk_move_step($export, 'removed', true);
             desk_move_files($moves, $export);
             $db->exec('DELETE FROM unsettled WHERE username NOT IN (SELECT username FROM users)');
             @unlink(desk_forget_list());
@@ -729,30 +729,46 @@ function desk_move_files(array $moves, $export)
             break;
         }
     }
-    desk_list_forgotten(desk_library_forget_list(), [], $moves);
+    // Each list takes them once for this export: a run again that listed them again would have
+    // its stores move them a second time (two users who swapped logins would get them back).
+    $lists = [desk_library_forget_list()];
     foreach (desk_subfolders(desk_root() . '/library') as $item)
-        foreach (desk_item_users_copies($item) as $list) desk_list_forgotten($list, [], $moves);
+        foreach (desk_item_users_copies($item) as $list) $lists[] = $list;
+    foreach ($lists as $list) {
+        $step = 'listed:' . sha1($list);
+        if (desk_move_step($export, $step)) continue;
+        desk_list_forgotten($list, [], $moves);
+        desk_move_step($export, $step, true);
+    }
 }
 
 // The journal of the import's moves: the number of the import of the export there now, the same
 // for every run over it until one is done (the desktop keeps no numbered list of its own stores'
-// changes, so it numbers each import that moves).
+// changes, so it numbers each import that moves), and the steps of it done ("removed": its users'
+// files; "listed:" and a list's digest: the moves in that list), which a run again does not redo.
 function desk_move_journal()
 {
     return desk_root() . '/' . dbFolder . '/moving.php';
 }
 
-function desk_move_number($export, $removed = null)
+// The journal as it stands for the export $export: [number or null, steps done].
+function desk_move_state($export)
 {
+    $held = json_decode(substr((string) @file_get_contents(desk_move_journal()), strlen("<?php exit; ?>\n")), true);
+    if (!is_array($held) || ($held['export'] ?? null) !== (string) @sha1_file($export) || !is_int($held['number'] ?? null))
+        return [null, [], is_array($held) ? (int) ($held['number'] ?? 0) : 0];
+    return [$held['number'], is_array($held['steps'] ?? null) ? $held['steps'] : [], $held['number']];
+}
+
+function desk_move_number($export, array $steps = [])
+{
+    [$number, $done, $last] = desk_move_state($export);
+    if ($number !== null && array_diff($steps, $done) === []) return $number;
+    $number = $number ?? max((int) floor(microtime(true) * 1000), $last + 1);
     $journal = desk_move_journal();
-    $head = "<?php exit; ?>\n";
-    $print = (string) @sha1_file($export);
-    $held = json_decode(substr((string) @file_get_contents($journal), strlen($head)), true);
-    $same = is_array($held) && ($held['export'] ?? null) === $print && is_int($held['number'] ?? null);
-    if ($same && ($removed === null || ($held['removed'] ?? false) === $removed)) return $held['number'];
-    $number = $same ? $held['number'] : max((int) floor(microtime(true) * 1000), is_array($held) ? (int) ($held['number'] ?? 0) + 1 : 0);
     $part = $journal . '.' . bin2hex(random_bytes(6)) . '.tmp';
-    $text = $head . json_encode(['export' => $print, 'number' => $number, 'removed' => $removed ?? ($same && ($held['removed'] ?? false))]);
+    $text = "<?php exit; ?>\n" . json_encode(['export' => (string) @sha1_file($export), 'number' => $number,
+                                               'steps' => array_values(array_unique(array_merge($done, $steps)))]);
     if (@file_put_contents($part, $text) !== strlen($text) || !@rename($part, $journal)) {
         @unlink($part);
         throw new RuntimeException('The moves cannot be recorded');
@@ -760,16 +776,15 @@ function desk_move_number($export, $removed = null)
     return $number;
 }
 
-// Whether a run over the export $export removed its users' files already (see desk_import_export);
-// with $done, records that it did (throwing when it cannot).
-function desk_move_removed($export, $done = false)
+// Whether a run over the export $export did the step already; with $done, records that it did
+// (throwing when it cannot).
+function desk_move_step($export, $step, $done = false)
 {
     if ($done) {
-        desk_move_number($export, true);
+        desk_move_number($export, [$step]);
         return true;
     }
-    $held = json_decode(substr((string) @file_get_contents(desk_move_journal()), strlen("<?php exit; ?>\n")), true);
-    return is_array($held) && ($held['export'] ?? null) === (string) @sha1_file($export) && ($held['removed'] ?? false) === true;
+    return in_array($step, desk_move_state($export)[1], true);
 }
 
 // The move of the store $folder of the desktop's: its mark (".forgotten.php", which plx_move_begin
