@@ -496,16 +496,6 @@ std::optional<QStringList> UserListLines(const formkit::Form &form, const QList<
     return lines;
 }
 
-bool WriteUserList(const formkit::Form &form, const QString &folder,
-                   const QList<UserEntry> &published, const QString &replaced)
-{
-    const std::optional<QStringList> lines = UserListLines(form, published, replaced);
-    if (!lines)
-        return false;
-    pagekit::WriteLines(folder + SiteInitials(form) + QStringLiteral(".php"), *lines);
-    return true;
-}
-
 QString UserListFile(const QString &usersFolder)
 {
     QString folder = QDir::cleanPath(usersFolder);
@@ -896,11 +886,13 @@ QString usersNotInProject(const formkit::Form &form, const QList<UserEntry> &rep
         held.insert(entry.identity);
     const QStringList removed = text(form, "chivataRetirados").split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QStringList unknown;
+    QHash<QString, QString> names;
     for (const UserEntry &entry : replaced)
-        if (!entry.identity.isEmpty() && !held.contains(entry.identity) && !removed.contains(entry.login))
-            unknown << (entry.name.trimmed().isEmpty() ? entry.login
-                                                       : entry.name.trimmed() + QStringLiteral(" (") + entry.login + QLatin1Char(')'));
-    return unknown.join(QStringLiteral(", "));
+        if (!entry.identity.isEmpty() && !held.contains(entry.identity) && !removed.contains(entry.login)) {
+            unknown << entry.login;
+            names.insert(entry.login, entry.name.trimmed());
+        }
+    return PeopleText(unknown, names);
 }
 
 // The users site in the folder the project publishes to, under its initials; empty when there is

@@ -98,16 +98,13 @@ void WriteIndexAndParams(const formkit::Form &form, const QString &folder, const
 // nothing else changed) and the number of users it holds.
 std::optional<QStringList> UserListLines(const formkit::Form &form, const QList<UserEntry> &published = {},
                                          const QString &replaced = {});
-// False, writing nothing, when a password cannot be hashed. Written beside and renamed.
-bool WriteUserList(const formkit::Form &form, const QString &folder,
-                   const QList<UserEntry> &published = {}, const QString &replaced = {});
 void WriteLoginPage(const formkit::Form &form, const QString &folder);
 
 // The user list of the users site in usersFolder: the file named after the
 // folder's last segment with ".php".
 QString UserListFile(const QString &usersFolder);
 
-// The entries of a user list as WriteUserList writes it, read back in index
+// The entries of a user list as UserListLines makes it, read back in index
 // order, values unescaped and passwords as the hashes stored. Lists without
 // role lines (older sites) take the role from the type; indexes may start
 // anywhere. Lines of other arrays are skipped; a missing file gives none.

@@ -872,7 +872,7 @@ if (!function_exists("fslogin_curdate_string")) {
                 return ($owners[$login] ?? null) !== $identity;
             }, ARRAY_FILTER_USE_BOTH));
             $written = $lock === true && (($forgotten === [] && $moves === []) || fslogin_list_forgotten($forgotten, $moves))
-                && fslogin_replace($record, "<?php exit; ?>\n" . json_encode($next));
+                && fslogin_replace($record, "<?php exit; ?>\n" . json_encode($next, JSON_FORCE_OBJECT));
             fslogin_unlock($lock);
             return $written ? $unsettled : array_values(array_unique(array_map("strval", array_merge($unsettled, $changed))));
         }
@@ -904,8 +904,8 @@ if (!function_exists("fslogin_curdate_string")) {
             $entries = array_keys(array_filter($read["slogin_user"], function ($user) use ($logins) {
                 return in_array((string)$user, $logins, true);
             }));
-            if ($read["whole"] && $entries !== []
-                && fslogin_list_forgotten(array_values(array_diff(array_intersect($logins, array_map("strval", $read["slogin_user"])), $moved)))) {
+            $forgotten = array_values(array_diff(array_intersect($logins, array_map("strval", $read["slogin_user"])), $moved));
+            if ($read["whole"] && $entries !== [] && ($forgotten === [] || fslogin_list_forgotten($forgotten))) {
                 fslogin_replace($file, fslogin_without_entries($text, $entries));
             }
             fslogin_unlock($lock);
