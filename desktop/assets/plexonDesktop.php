@@ -606,11 +606,8 @@ function desk_list_forgotten($list, array $logins, array $moves = [])
     $number = max((int) floor(microtime(true) * 1000), $last + 1);
     foreach ($logins as $login) $lines[] = $number . "\t" . $login;
     foreach ($moves as $from => $to) $lines[] = $number . "\t" . $from . "\t" . $to;
-    $next = $list . '.' . bin2hex(random_bytes(8)) . '.tmp';
-    if (@file_put_contents($next, implode("\n", $lines) . "\n") === false || !@rename($next, $list)) {
-        @unlink($next);
+    if (!plx_replace_file($list, implode("\n", $lines) . "\n"))
         throw new RuntimeException('The list of removed users cannot be written');
-    }
 }
 
 // Every file the users (their logins) left in the stores. The desktop's own tools and the
@@ -766,13 +763,10 @@ function desk_move_number($export, array $steps = [])
     if ($number !== null && array_diff($steps, $done) === []) return $number;
     $number = $number ?? max((int) floor(microtime(true) * 1000), $last + 1);
     $journal = desk_move_journal();
-    $part = $journal . '.' . bin2hex(random_bytes(6)) . '.tmp';
     $text = "<?php exit; ?>\n" . json_encode(['export' => (string) @sha1_file($export), 'number' => $number,
                                                'steps' => array_values(array_unique(array_merge($done, $steps)))]);
-    if (@file_put_contents($part, $text) !== strlen($text) || !@rename($part, $journal)) {
-        @unlink($part);
+    if (!plx_replace_file($journal, $text))
         throw new RuntimeException('The moves cannot be recorded');
-    }
     return $number;
 }
 
@@ -796,11 +790,7 @@ function desk_move_begin($folder, array $moves, $number)
     $mark = rtrim($folder, '/') . '/.forgotten.php';
     $text = '<?php exit; ?>' . $number;
     if ((string) @file_get_contents($mark) !== $text) {
-        $part = $mark . '.' . bin2hex(random_bytes(6)) . '.tmp';
-        if (@file_put_contents($part, $text) !== strlen($text) || !@rename($part, $mark)) {
-            @unlink($part);
-            desk_moved(false);
-        }
+        if (!plx_replace_file($mark, $text)) desk_moved(false);
     }
     $move = plx_move_begin($folder, $moves);
     if ($move === false) desk_moved(false);

@@ -126,6 +126,26 @@ function plx_login_write($file, $data)
     else @unlink($part);
 }
 
+// Writes $text as the file $path: beside it under a name no other writer takes, then renamed over
+// it, so that a reader finds the file whole, as it was or as it is now, never cut by a write that
+// failed halfway. The new file keeps the old one's modes. False when it cannot. The one such
+// writer of the login library, the lists of users to forget, the moves and the class desktop.
+function plx_replace_file($path, $text)
+{
+    $part = $path . '.' . bin2hex(random_bytes(6)) . '.part';
+    if (@file_put_contents($part, $text) !== strlen($text)) {
+        @unlink($part);
+        return false;
+    }
+    $modes = @fileperms($path);
+    if ($modes !== false) @chmod($part, $modes & 0777);
+    if (!@rename($part, $path)) {
+        @unlink($part);
+        return false;
+    }
+    return true;
+}
+
 // Locks the records of the folder for one request's reading and writing: a few file operations,
 // never a password check, happen while it is held, so that requests side by side count each
 // failure. The lock is taken on the folder's own empty page, which is always there. False when
@@ -635,12 +655,7 @@ function plx_forget_listed($list, $store, callable $forget, ?callable $move = nu
     $saved = [$done, $half];
     $save = function () use (&$last, &$halfway, &$saved, $marked, $head) {
         if ([$last, $halfway] === $saved) return true;
-        $part = $marked . '.' . bin2hex(random_bytes(6)) . '.part';
-        $text = $head . $last . ($halfway !== 0 ? ':' . $halfway : '');
-        if (@file_put_contents($part, $text) !== strlen($text) || !@rename($part, $marked)) {
-            @unlink($part);
-            return false;
-        }
+        if (!plx_replace_file($marked, $head . $last . ($halfway !== 0 ? ':' . $halfway : ''))) return false;
         $saved = [$last, $halfway];
         return true;
     };
@@ -727,11 +742,7 @@ function plx_move_journal_read($store)
 function plx_move_journal_write(array $move)
 {
     $path = rtrim($move['store'], '/') . '/.moving.php';
-    $text = '<?php exit; ?>' . json_encode(['last' => $move['last'], 'done' => $move['done'], 'current' => $move['current']]);
-    $part = $path . '.' . bin2hex(random_bytes(6)) . '.tmp';
-    if (@file_put_contents($part, $text) === strlen($text) && @rename($part, $path)) return true;
-    @unlink($part);
-    return false;
+    return plx_replace_file($path, '<?php exit; ?>' . json_encode(['last' => $move['last'], 'done' => $move['done'], 'current' => $move['current']]));
 }
 
 // The move of the logins of $map [from => to] in the store at $store, as its forget list asks it
@@ -959,13 +970,7 @@ function plx_merge_records($from, $to)
     foreach ($moved->documentElement->childNodes as $item)
         if ($item instanceof DOMElement && !isset($held[$item->C14N()]))
             $into->documentElement->appendChild($into->importNode($item, true));
-    $text = $into->saveXML();
-    $part = $to . '.' . bin2hex(random_bytes(6)) . '.tmp';
-    if (@file_put_contents($part, $text) !== strlen($text) || !@rename($part, $to)) {
-        @unlink($part);
-        return false;
-    }
-    return @unlink($from);
+    return plx_replace_file($to, $into->saveXML()) && @unlink($from);
 }
 
 // Replaces, once (plx_move_rewrite), the log $file (plx_forget_log's form: a record a user's,

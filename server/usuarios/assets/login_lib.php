@@ -260,7 +260,7 @@ if (!function_exists("fslogin_curdate_string")) {
             }
         }
         if ($lock === true && $changed) {
-            fslogin_replace($file, "<?php exit; ?>\n" . json_encode($state));
+            plx_replace_file($file, "<?php exit; ?>\n" . json_encode($state));
         }
         fslogin_unlock($lock);
     }
@@ -372,7 +372,7 @@ if (!function_exists("fslogin_curdate_string")) {
             foreach ($lines as $i => $line) {
                 if (rtrim($line, "\r") === $old) {
                     $lines[$i] = "\$slogin_pass[" . $n . "]=\"" . fslogin_php_literal($hash) . "\";";
-                    if (fslogin_replace($file, implode("\n", $lines))) {
+                    if (plx_replace_file($file, implode("\n", $lines))) {
                         $slogin_pass[$n] = $hash;
                     }
                     break;
@@ -439,28 +439,6 @@ if (!function_exists("fslogin_curdate_string")) {
             fclose($slogin_lock_held);
             $slogin_lock_held = null;
         }
-    }
-
-    // Writes $text as the file $file: beside it under a name no other writer takes, then renamed
-    // over it, so that a reader finds the file whole, as it was or as it is now, never cut by a
-    // write that failed halfway. The new file keeps the old one's modes. False when it cannot.
-    function fslogin_replace($file, $text)
-    {
-        $part = $file . "." . bin2hex(random_bytes(6)) . ".new";
-        $written = @file_put_contents($part, $text);
-        if ($written !== strlen($text)) {
-            @unlink($part);
-            return false;
-        }
-        $modes = @fileperms($file);
-        if ($modes !== false) {
-            @chmod($part, $modes & 0777);
-        }
-        if (!@rename($part, $file)) {
-            @unlink($part);
-            return false;
-        }
-        return true;
     }
 
     function fslogin_end_session()
@@ -872,7 +850,7 @@ if (!function_exists("fslogin_curdate_string")) {
                 return ($owners[$login] ?? null) !== $identity;
             }, ARRAY_FILTER_USE_BOTH));
             $written = $lock === true && (($forgotten === [] && $moves === []) || fslogin_list_forgotten($forgotten, $moves))
-                && fslogin_replace($record, "<?php exit; ?>\n" . json_encode($next, JSON_FORCE_OBJECT));
+                && plx_replace_file($record, "<?php exit; ?>\n" . json_encode($next, JSON_FORCE_OBJECT));
             fslogin_unlock($lock);
             return $written ? $unsettled : array_values(array_unique(array_map("strval", array_merge($unsettled, $changed))));
         }
@@ -906,7 +884,7 @@ if (!function_exists("fslogin_curdate_string")) {
             }));
             $forgotten = array_values(array_diff(array_intersect($logins, array_map("strval", $read["slogin_user"])), $moved));
             if ($read["whole"] && $entries !== [] && ($forgotten === [] || fslogin_list_forgotten($forgotten))) {
-                fslogin_replace($file, fslogin_without_entries($text, $entries));
+                plx_replace_file($file, fslogin_without_entries($text, $entries));
             }
             fslogin_unlock($lock);
         }
@@ -944,7 +922,7 @@ if (!function_exists("fslogin_curdate_string")) {
         foreach ($moves as $from => $to) {
             $lines[] = $number . "\t" . $from . "\t" . $to;
         }
-        $written = fslogin_replace($list, implode("\n", $lines) . "\n");
+        $written = plx_replace_file($list, implode("\n", $lines) . "\n");
         fslogin_unlock($lock);
         return $written;
     }
