@@ -553,7 +553,7 @@ UsersCopiesRecord ReadUsersCopiesRecord(const QString &usersFolder)
     return record;
 }
 
-bool WriteUsersCopiesRecord(const QString &usersFolder, const UsersCopiesRecord &record)
+void WriteUsersCopiesRecord(const QString &usersFolder, const UsersCopiesRecord &record)
 {
     QStringList lines{RecordHead};
     if (!record.project.isEmpty())
@@ -567,13 +567,22 @@ bool WriteUsersCopiesRecord(const QString &usersFolder, const UsersCopiesRecord 
                      (entry.identity.isEmpty() ? QString() : QLatin1Char('\t') + entry.identity);
     for (const UsersCopiesRecord::Declined &entry : record.declined)
         lines << QStringLiteral("declined\t") + QString::number(entry.number) + QLatin1Char('\t') + entry.copy;
-    try {
-        writeAtomically(UsersCopiesFile(usersFolder), lines.join(QLatin1Char('\n')).toUtf8() + '\n');
-    } catch (const formkit::Error &) {
-        return false;
-    }
-    return true;
+    writeAtomically(UsersCopiesFile(usersFolder), lines.join(QLatin1Char('\n')).toUtf8() + '\n');
 }
+
+namespace {
+
+// A record kept up to date by the way (copies no longer found, an update done): one that cannot
+// be written now is put right by the next publication.
+void KeepRecordIfItCan(const QString &usersFolder, const UsersCopiesRecord &record)
+{
+    try {
+        WriteUsersCopiesRecord(usersFolder, record);
+    } catch (const formkit::Error &) {
+    }
+}
+
+} // namespace
 
 UsersCopiesRecord KeptUsersCopiesRecord(const QString &usersFolder, UsersCopiesRecord record, const QString &siteKey,
                                         const QString &project, const QList<UsersCopiesRecord::Released> &released,
@@ -867,9 +876,7 @@ void RememberUsersCopies(const QString &site, const QString &usersFolder, const 
         record.sites.append({QDir(cleanFolder(usersFolder)).relativeFilePath(folder), folder});
     // A site the record does not name would keep its copy unseen by the users site's next
     // publication: the publication is not complete.
-    if (!WriteUsersCopiesRecord(usersFolder, record))
-        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
-                             UsersCopiesFile(usersFolder));
+    WriteUsersCopiesRecord(usersFolder, record);
 }
 
 namespace {
@@ -920,7 +927,7 @@ QList<UsersCopy> FoundUsersCopies(const QString &usersFolder)
     const QList<UsersCopy> copies = foundCopies(usersFolder, kept, fingerprint(UsersSiteKey(usersFolder)));
     if (kept.keys != record.keys || kept.sites.size() != record.sites.size() ||
         kept.declined.size() != record.declined.size())
-        WriteUsersCopiesRecord(usersFolder, kept);
+        KeepRecordIfItCan(usersFolder, kept);
     return copies;
 }
 
@@ -968,7 +975,7 @@ QStringList UpdateUsersCopies(const QList<UsersCopy> &copies, const QString &use
                                       [&](const UsersCopiesRecord::Declined &entry) { return updated.contains(entry.copy); }),
                        now.declined.end());
     if (now.declined.size() != declined)
-        WriteUsersCopiesRecord(usersFolder, now);
+        KeepRecordIfItCan(usersFolder, now);
     return failed;
 }
 
@@ -1201,7 +1208,7 @@ void ApplyUsersCopiesAnswers(const QString &usersFolder, const UsersCopiesAnswer
     left.sites.erase(std::remove_if(left.sites.begin(), left.sites.end(),
                                     [&](const UsersCopiesRecord::Site &entry) { return answers.moved.contains(resolved(from, entry)); }),
                      left.sites.end());
-    WriteUsersCopiesRecord(from, left);
+    KeepRecordIfItCan(from, left);
 }
 
 } // namespace server

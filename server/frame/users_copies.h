@@ -100,8 +100,8 @@ struct UsersCopiesRecord
     QList<Declined> declined;
 };
 UsersCopiesRecord ReadUsersCopiesRecord(const QString &usersFolder);
-// Writes the record; false when it cannot be written.
-bool WriteUsersCopiesRecord(const QString &usersFolder, const UsersCopiesRecord &record);
+// Writes the record; throws formkit::Error when it cannot be written (a full disk said so).
+void WriteUsersCopiesRecord(const QString &usersFolder, const UsersCopiesRecord &record);
 // The record taken before a publication of the users site replaces its folder, as the publication
 // leaves it: with the fingerprint of the new site key among the known ones and project as the one
 // that published, the logins this publication released (their numbers aside) numbered after every

@@ -1084,8 +1084,11 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         shell::ShowProgress(form, 100);
         // The record before the list: a copy that reads the new list finds what the teacher
         // answered of its update (a no keeps whom it lists).
-        if (toFolder && WriteUsersCopiesRecord(folder, site.record) && removed)
-            removed->clear();
+        if (toFolder) {
+            WriteUsersCopiesRecord(folder, site.record);
+            if (removed)
+                removed->clear();
+        }
         pagekit::WriteLines(base + SiteInitials(form) + QStringLiteral(".php"), *list);
         SettleOwnersRecord(folder);
         shell::ShowProgress(form, 140);

@@ -383,7 +383,7 @@ TEST_F(UsersCopiesTest, ARepublishedSiteKeepsAUserWhomTheCopyListsByTheSameIdent
     server::UsersCopiesRecord record = server::ReadUsersCopiesRecord(aula);
     record.released.append(
         {server::RecordNumberNow(), QStringLiteral("Ana"), QString(32, QLatin1Char('e'))});
-    ASSERT_TRUE(server::WriteUsersCopiesRecord(aula, record));
+    ASSERT_NO_THROW(server::WriteUsersCopiesRecord(aula, record));
     const QString copy = sala + QStringLiteral("/aula");
     const QByteArray held = list(copy);
 
