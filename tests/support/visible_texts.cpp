@@ -52,11 +52,12 @@ bool isQuery(const QString &text)
 }
 
 // A literal the code before it reads as a name, never shows: events, classes, selectors, a
-// comparison, a key of a map, a log line, a query to the database.
+// comparison, a key of a map, a log line, an exception's message (a site catches what it throws
+// and answers in its own words), a query to the database.
 bool readAsName(const QString &before, const QString &text)
 {
     static const Pattern technical(QStringLiteral(
-        R"(\.(?:on|off|one|trigger|addClass|removeClass|toggleClass|hasClass|find|closest|is|children|parent|parents|siblings|filter|not)\(|\.attr\(\s*["']id["']\s*,.*$|console\.|error_log\(|\brel["']?\s*[:=,]\s*|(?:my|at|of)\s*:|class(?:Name)?\s*=?$|===?\s*$|!==?\s*$|case\s*$|\[\s*$|->(?:query|exec|prepare|querySingle)\(\s*$|(?:\$|jQuery|querySelector(?:All)?)\(\s*$|\bfont(?:-family|Family)?["']?\s*[:=][^;]*$)"));
+        R"(\.(?:on|off|one|trigger|addClass|removeClass|toggleClass|hasClass|find|closest|is|children|parent|parents|siblings|filter|not)\(|\.attr\(\s*["']id["']\s*,.*$|console\.|error_log\(|\bnew\s+\\?\w*Exception\(\s*$|\brel["']?\s*[:=,]\s*|(?:my|at|of)\s*:|class(?:Name)?\s*=?$|===?\s*$|!==?\s*$|case\s*$|\[\s*$|->(?:query|exec|prepare|querySingle)\(\s*$|(?:\$|jQuery|querySelector(?:All)?)\(\s*$|\bfont(?:-family|Family)?["']?\s*[:=][^;]*$)"));
     return technical.match(before).hasMatch() || isQuery(text);
 }
 
