@@ -42,7 +42,7 @@ const poster = (item, from, { listed = false } = {}) => {
         }
     };
     return {
-        from, forget: 'poster_forget', desktop: true, listed,
+        from, forget: 'poster_forget', move: 'poster_move', desktop: true, listed,
         store: async (c, m) => {
             const folderG = await posterBoard(c, item);
             await post(c, at(item, 'php/saveXMLBack.php'), { typeSave: 'saveNewText', folderG, css: '', url: '', txt: m });
@@ -64,15 +64,15 @@ const poster = (item, from, { listed = false } = {}) => {
 // through it and how she reads it, and which files of its stores are hers though neither their
 // names nor their contents hold her mark.
 const pages = {
-    voces: { from: 'gravadora/voces', forget: 'plx_wall_forget', desktop: true,
+    voces: { from: 'gravadora/voces', forget: 'plx_wall_forget', move: 'plx_wall_move', desktop: true,
              store: (c, m) => multipart(c, at('voces', 'php/plexonWRCTupload.php'), recording(m),
                                         [['file', `recording.webm`, webm(), 'video/webm']]),
              read: (c) => post(c, at('voces', 'php/plexonPublic.php'), { action: 'getJob' }) },
-    encuesta: { from: 'formulario/encuesta', forget: 'plx_forget_answers', desktop: true,
+    encuesta: { from: 'formulario/encuesta', forget: 'plx_forget_answers', move: 'plx_move_answers', desktop: true,
                 enter: async (c) => { c.token = pageToken((await c.request(at('encuesta', 'php/introdatos.php'))).text); },
                 store: (c, m) => post(c, at('encuesta', 'php/plexonXML.php'), formAnswer({ edit1: m, nameUser: '' })),
                 read: (c) => post(c, at('encuesta', 'php/plexonXML.php'), { action: 'getUserData' }) },
-    historia: { from: 'timeline/historia', forget: 'plx_forget_users', desktop: true,
+    historia: { from: 'timeline/historia', forget: 'plx_forget_users', move: 'plx_move_users', desktop: true,
                 store: async (c, m) => {
                     const entry = (await c.request(at('historia', 'php/introDatos.php?ele=0'))).text;
                     const token = entry.match(/name="slogin_token" value="([0-9a-f]{64})"/)[1];
@@ -81,22 +81,22 @@ const pages = {
                                        cor: '#ff2600', ancho: '75' }, []);
                 },
                 read: (c) => post(c, at('historia', 'php/plexonAjaxJson.php'), { action: 'all' }) },
-    debate: { from: 'comentarios/debate', forget: 'forget_entries', desktop: true,
+    debate: { from: 'comentarios/debate', forget: 'forget_entries', move: 'move_entries', desktop: true,
               store: (c, m) => post(c, at('debate', 'php/plexonAjax.php'), { action: 'saveComment', parent: '0', comment: m }),
               read: (c) => post(c, at('debate', 'php/plexonAjax.php'), { action: 'all' }) },
-    muro: { from: 'sticky/muro', forget: 'plx_wall_forget', desktop: true,
+    muro: { from: 'sticky/muro', forget: 'plx_wall_forget', move: 'plx_wall_move', desktop: true,
             store: (c, m) => post(c, at('muro', 'php/plexonXML.php'), note(m)),
             read: (c) => post(c, at('muro', 'php/plexonPublic.php'), { action: 'getJob' }) },
-    fotos: { from: 'polaroid2/fotos', forget: 'plx_wall_forget', desktop: true,
+    fotos: { from: 'polaroid2/fotos', forget: 'plx_wall_forget', move: 'plx_wall_move', desktop: true,
              store: (c, m) => post(c, at('fotos', 'php/plexonXML.php'), photo(m)),
              read: (c) => post(c, at('fotos', 'php/plexonPublic.php'), { action: 'getJob' }) },
-    chatA: { from: 'chat/chatA', forget: 'chat_forget', login: 'chatA/index.php',
+    chatA: { from: 'chat/chatA', forget: 'chat_forget', move: 'chat_move', login: 'chatA/index.php',
              store: (c, m) => post(c, at('chatA', 'index.php'), { w: m }),
              read: (c) => post(c, at('chatA', 'index.php'), { indice: '0' }) },
-    mensaxes: { from: 'messenger/mensaxes', forget: 'forget_users', login: 'mensaxes/index.php',
+    mensaxes: { from: 'messenger/mensaxes', forget: 'forget_users', move: 'move_users', login: 'mensaxes/index.php',
                 store: (c, m) => post(c, at('mensaxes', 'php/plexonMessenger.php'), { action: 'savePost', text: m, type: 'P', to: 'luis' }),
                 read: (c) => post(c, at('mensaxes', 'php/plexonMessenger.php'), { action: 'getPosts', to: 'luis' }) },
-    intercambio: { from: 'xarquivos/troca', forget: 'xa_forget', login: 'intercambio/index.php',
+    intercambio: { from: 'xarquivos/troca', forget: 'xa_forget', move: 'xa_move', login: 'intercambio/index.php',
                    store: async (c, m) => {
                        await post(c, at('intercambio', 'php/plexonFileManager.php'), { action: 'getIdUser' });
                        await multipart(c, at('intercambio', 'php/upload.php?fType=1&fol='), {}, [['myfile[]', `${m}.pdf`, pdf, 'application/pdf']]);
@@ -137,13 +137,14 @@ test('every server type that stores what users send forgets them in the class li
             for (const line of fs.readFileSync(path.join(sourceDir, top, file), 'utf8').split('\n'))
                 if (/prof2\s*\.|\.\s*prof2\b/.test(line.replace(/\/\/.*$/, ''))) climbing.push(`${top}/${file}: ${line.trim()}`);
     assert.deepEqual(climbing, []);
-    // Each page's store calls its routine as the users site's copies have it called.
-    for (const [item, { from, forget }] of Object.entries(pages)) {
+    // Each page's store calls its routines as the users site's copies have them called: the one
+    // that forgets a user removed, and the one that moves a user whose login changed.
+    for (const [item, { from, forget, move }] of Object.entries(pages)) {
         const published = path.join(webPagesDir, 'server', from);
         const calls = fs.readdirSync(published, { recursive: true }).filter((f) => f.endsWith('.php'))
-            .some((f) => new RegExp(`slogin_forget_since\\([^;]*,\\s*["']${forget}["'](\\s*,\\s*["'][a-z_]+["'])?\\)`)
+            .some((f) => new RegExp(`slogin_forget_since\\([^;]*,\\s*["']${forget}["']\\s*,\\s*["']${move}["']\\)`)
                 .test(fs.readFileSync(path.join(published, f), 'utf8')));
-        assert.ok(calls, `${item} (${from}) forgets by ${forget}`);
+        assert.ok(calls, `${item} (${from}) forgets by ${forget} and moves by ${move}`);
     }
 });
 
