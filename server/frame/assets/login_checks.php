@@ -130,10 +130,14 @@ function plx_login_write($file, $data)
 // it, so that a reader finds the file whole, as it was or as it is now, never cut by a write that
 // failed halfway. The new file keeps the old one's modes. False when it cannot. The one such
 // writer of the login library, the lists of users to forget, the moves and the class desktop.
-function plx_replace_file($path, $text)
+// $was: the text $text was made from, for a file another writer (the program's publication,
+// which takes no lock of the site's) may replace meanwhile; false, changing nothing, when the
+// file no longer holds it.
+function plx_replace_file($path, $text, $was = null)
 {
     $part = $path . '.' . bin2hex(random_bytes(6)) . '.part';
-    if (@file_put_contents($part, $text) !== strlen($text)) {
+    if (@file_put_contents($part, $text) !== strlen($text)
+        || ($was !== null && (string) @file_get_contents($path) !== $was)) {
         @unlink($part);
         return false;
     }

@@ -360,6 +360,8 @@ if (!function_exists("fslogin_curdate_string")) {
     {
         global $arquiUsr, $slogin_path, $slogin_pass;
         $file = __DIR__ . "/" . $slogin_path . $arquiUsr;
+        // Hashed before the lock, which every request's writes wait for.
+        $hash = password_hash($clear, PASSWORD_DEFAULT);
         $lock = fslogin_lock();
         if ($lock === false) {
             return;
@@ -367,12 +369,11 @@ if (!function_exists("fslogin_curdate_string")) {
         $text = (string)@file_get_contents($file);
         if (fslogin_parse_users($text)["whole"]) {
             $old = "\$slogin_pass[" . $n . "]=\"" . fslogin_php_literal($clear) . "\";";
-            $hash = password_hash($clear, PASSWORD_DEFAULT);
             $lines = explode("\n", $text);
             foreach ($lines as $i => $line) {
                 if (rtrim($line, "\r") === $old) {
                     $lines[$i] = "\$slogin_pass[" . $n . "]=\"" . fslogin_php_literal($hash) . "\";";
-                    if (plx_replace_file($file, implode("\n", $lines))) {
+                    if (plx_replace_file($file, implode("\n", $lines), $text)) {
                         $slogin_pass[$n] = $hash;
                     }
                     break;
@@ -884,7 +885,7 @@ if (!function_exists("fslogin_curdate_string")) {
             }));
             $forgotten = array_values(array_diff(array_intersect($logins, array_map("strval", $read["slogin_user"])), $moved));
             if ($read["whole"] && $entries !== [] && ($forgotten === [] || fslogin_list_forgotten($forgotten))) {
-                plx_replace_file($file, fslogin_without_entries($text, $entries));
+                plx_replace_file($file, fslogin_without_entries($text, $entries), $text);
             }
             fslogin_unlock($lock);
         }
