@@ -6,22 +6,11 @@
 import fs from 'node:fs';
 import { pathToFileURL } from 'node:url';
 import { Client, isLoginForm, pageToken } from './common.mjs';
-import { exchangeFiles } from './class_sites.mjs';
+import { commentsRead, exchangeFiles } from './class_sites.mjs';
+
+export { comment, commentsRead } from './class_sites.mjs';
 
 export const pupils = [['Ana', 'an4pass'], ['carla', 'c4rla']];
-
-// A comment written by a user of the comments page, logged in as its page does.
-export async function comment(php, user, password, text) {
-    const client = new Client(php.origin);
-    await client.login('/debate/php/plexonLogin.php', user, password);
-    const id = await client.request('/debate/php/plexonAjax.php', {
-        form: { action: 'saveComment', parent: '0', comment: text }, headers: { Origin: php.origin } });
-    if (!/^\d+$/.test(id.text)) throw new Error(`${user}'s comment: ${id.text}`);
-}
-
-// The comments as a visitor reads them, logged in nowhere.
-export const commentsRead = async (php) => JSON.parse((await new Client(php.origin).request('/debate/php/plexonAjax.php', {
-    form: { action: 'all' } })).text).map((entry) => `${entry.usr}: ${entry.comment}`);
 
 // Each round: for each pupil, whether her exchange session still serves her and the files it shows
 // her own, and whether her users site session does; then the comments as read.
