@@ -401,18 +401,31 @@ if (!function_exists("fslogin_curdate_string")) {
             // its lock would find the owners record not started yet and take it for lost.
             if (!isset($slogin_lock_fresh)) {
                 $slogin_lock_fresh = false;
-                if ($folder !== "" && !is_file($path)) {
+                // A host may disable link() (PHP 8 then throws on a call, @ or not) or its disk
+                // make no links: there the file is made where it goes and locked at once, and a
+                // request that takes it in between is refused once, the record not started yet.
+                if ($folder !== "" && !is_file($path) && function_exists("link")) {
                     $part = $path . "." . bin2hex(random_bytes(6)) . ".new";
-                    $made = @fopen($part, "x");
-                    if ($made !== false && flock($made, LOCK_EX) && @link($part, $path)) {
+                    try {
+                        $made = @fopen($part, "x");
+                        if ($made !== false && flock($made, LOCK_EX) && @link($part, $path)) {
+                            $handle = $made;
+                            $slogin_lock_fresh = true;
+                        } elseif ($made !== false) {
+                            fclose($made);
+                        }
+                    } finally {
+                        @unlink($part);
+                    }
+                }
+                if ($handle === false && $folder !== "" && !is_file($path)) {
+                    $made = @fopen($path, "x");
+                    if ($made !== false && flock($made, LOCK_EX)) {
                         $handle = $made;
                         $slogin_lock_fresh = true;
                     } elseif ($made !== false) {
                         fclose($made);
                     }
-                    @unlink($part);
-                    // A host that makes no links: first as far as it can tell.
-                    $slogin_lock_fresh = $slogin_lock_fresh || !is_file($path);
                 }
             }
             if ($handle === false) {

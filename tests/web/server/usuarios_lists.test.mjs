@@ -222,6 +222,26 @@ for (const [name, spoil, refuses] of recordCases) {
     });
 }
 
+// A host whose php.ini disables link(), as shared hosts commonly do: a newly published class serves
+// its first logins, each site starting the lock of its library's writes and its record of whose data
+// it holds, and its visitors; what the pupils stored is theirs afterwards, and no part of a file is
+// left anywhere.
+test('on a host that disables link(), a newly published class serves its first logins and visitors and ' +
+     'leaves no part file', { skip: skip || (onApache && 'Apache takes disable_functions from its php.ini alone') }, async () => {
+    const { root, php } = await serveSites('usuarios_copies', { ini: { ...codeCacheNeverChecks, disable_functions: 'link' } });
+    const visitor = new Client(php.origin);
+    assert.equal((await visitor.request('/debate/php/plexonAjax.php', { form: { action: 'all' } })).status, 200);
+    assert.equal((await visitor.request('/troca/index.php')).status, 200);
+    await storeEverywhere(php);
+    const seen = await found(php);
+    assert.deepEqual(seen.comments, ['Ana: De Ana', 'carla: De carla']);
+    for (const [user] of pupils) assert.deepEqual(seen[user].own, [`diario-${user}.txt`], user);
+    assert.ok(records(root).some((file) => file.includes(`${path.sep}debate${path.sep}`)), records(root).join(' '));
+    const parts = fs.readdirSync(root, { recursive: true }).filter((file) => /\.(new|part)$/.test(file));
+    assert.deepEqual(parts, []);
+    assert.deepEqual(php.problems(), []);
+});
+
 // The list of users to forget has two writers, the catch-up with a release of the users site (Ana)
 // and the owners check with a login its list now gives to someone else (carla): requests side by
 // side, each running either, lose no line of the other's, and the comments forget both.
