@@ -24,6 +24,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace server {
@@ -314,13 +315,45 @@ QStringList releasedSince(const UsersCopiesRecord &record, qint64 taken)
     return logins;
 }
 
+// The owners record in the private data folder of the users site or copy at folder (login =>
+// identity of whose data it holds), when it reads as the site writes it.
+std::optional<Listed> ownersRecord(const QString &folder)
+{
+    const QString key = UsersDataKey(folder);
+    QFile record(QDir::cleanPath(folder) + QLatin1Char('/') + UsersDataFolderName(key) + QStringLiteral("/owners.php"));
+    if (key.isEmpty() || !record.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray text = record.readAll();
+    const QJsonDocument held = QJsonDocument::fromJson(text.mid(text.indexOf('\n') + 1));
+    if (held.isArray() && held.array().isEmpty())
+        return Listed();
+    const QJsonObject owners = held.object();
+    if (!held.isObject() || !std::all_of(owners.begin(), owners.end(), [](const QJsonValue &v) { return v.isString(); }))
+        return std::nullopt;
+    Listed listed;
+    for (auto it = owners.begin(); it != owners.end(); ++it)
+        listed.insert(it.key(), it.value().toString());
+    return listed;
+}
+
 // The identity a copy gives each login it lets in: its list's, or its kind's; empty where it has
-// none.
+// none. A list older than the users site's (put back from a backup) may name a login's earlier
+// holder while the copy's stores hold her successor's data: there each login is whose the copy's
+// owners record says, where it says.
 Listed heldIdentities(const QString &copy, const QString &usersFolder)
 {
     if (const UsersCopyKind *kind = kindOf(copy))
         return kind->identities ? kind->identities(copy) : Listed();
-    return listedIn(copyListFile(copy, usersFolder));
+    const UserList list = ReadWholeUserList(copyListFile(copy, usersFolder));
+    Listed held;
+    for (const UserEntry &entry : list.entries)
+        held.insert(entry.login, entry.identity);
+    const UserList users = ReadWholeUserList(UserListFile(usersFolder));
+    if (const std::optional<Listed> owners = users.whole && list.serial < users.serial ? ownersRecord(copy) : std::nullopt)
+        for (auto it = held.begin(); it != held.end(); ++it)
+            if (const QString recorded = owners->value(it.key()); !recorded.isEmpty())
+                it.value() = recorded;
+    return held;
 }
 
 // The logins a copy lets in whose holder the users site lists under another login (her login
@@ -472,16 +505,8 @@ void SettleOwnersRecord(const QString &folder)
     if (!QFileInfo(data).isDir())
         return;
     const QString path = data + QStringLiteral("/owners.php");
-    QFile record(path);
-    if (record.open(QIODevice::ReadOnly)) {
-        const QByteArray text = record.readAll();
-        const QJsonDocument held = QJsonDocument::fromJson(text.mid(text.indexOf('\n') + 1));
-        const QJsonObject owners = held.object();
-        if (held.isObject() && std::all_of(owners.begin(), owners.end(), [](const QJsonValue &v) { return v.isString(); }))
-            return;
-        if (held.isArray() && held.array().isEmpty())
-            return;
-    }
+    if (ownersRecord(folder))
+        return;
     const UserList list = ReadWholeUserList(QDir::cleanPath(folder) + QLatin1Char('/') + siteName(folder) +
                                             QStringLiteral(".php"));
     if (!list.whole)

@@ -629,8 +629,9 @@ if (!function_exists("fslogin_curdate_string")) {
     // gives now to another identity than the copy's does (a backup restored after the record lost
     // its releases). None when the record cannot be read, or is another users site's (it knows no
     // key of this copy) or another project's. $moved: those of them whose holder the users site
-    // lists now under another login (her login changed).
-    function fslogin_released_since(&$moved = [])
+    // lists now under another login (her login changed). $older: whether the copy's list is older
+    // than the users site's (its update not declined), as a list put back from a backup is.
+    function fslogin_released_since(&$moved = [], &$older = false)
     {
         global $arquiUsr, $slogin_sitekey, $slogin_user, $slogin_ident;
         $initials = basename((string)$arquiUsr, ".php");
@@ -704,6 +705,7 @@ if (!function_exists("fslogin_curdate_string")) {
         if ((int)$slogin_serial > $now["serial"]) {
             return [];
         }
+        $older = !$declined && $now["whole"] && (int)$slogin_serial < $now["serial"];
         $loginOf = [];
         if ($now["whole"]) {
             foreach ($now["slogin_user"] as $n => $user) {
@@ -807,9 +809,12 @@ if (!function_exists("fslogin_curdate_string")) {
     // The comparison is made under the library's lock with the list as it stands then, so that a
     // request that read the list before a publication never records the old identity again after
     // another recorded the new one. Returns the logins refused.
+    // A list older than the users site's ($slogin_older, see fslogin_catch_up) decides nothing: the
+    // record is left as it is, nothing is forgotten or moved, and every login it gives another
+    // identity than the record does (or gives one the record cannot be read for) is refused.
     function fslogin_owners_check()
     {
-        global $arquiUsr, $slogin_path, $slogin_user, $slogin_ident, $slogin_lock_fresh;
+        global $arquiUsr, $slogin_path, $slogin_user, $slogin_ident, $slogin_lock_fresh, $slogin_older;
         $folder = fslogin_data_folder();
         $record = $folder === "" ? "" : $folder . "/owners.php";
         // Every request reads the record; only a change takes the lock, and reads both again.
@@ -838,6 +843,12 @@ if (!function_exists("fslogin_curdate_string")) {
             }
             $text = $record === "" ? false : @file_get_contents($record);
             $owners = fslogin_owners_of($text);
+            if (!empty($slogin_older)) {
+                fslogin_unlock($lock);
+                return array_map("strval", array_keys(array_filter($listed, function ($identity, $login) use ($owners) {
+                    return $owners === null ? $identity !== "" : (string)($owners[(string)$login] ?? "") !== $identity;
+                }, ARRAY_FILTER_USE_BOTH)));
+            }
             if ($owners === null && !$locked && $record !== "") {
                 continue;
             }
@@ -879,12 +890,27 @@ if (!function_exists("fslogin_curdate_string")) {
     // library's lock, with the list read again, so that a login is listed once; the list is
     // written beside and renamed, its count with it, and only while it is whole. This request
     // refuses them whatever could be written.
+    // A list older than the users site's (put back from a backup: $slogin_older) may name a login's
+    // earlier holder while the stores hold her successor's data: of its logins only those whose
+    // holder the owners record names as the list does are caught up; the others wait, refused (see
+    // fslogin_owners_check), for the next publication.
     function fslogin_catch_up()
     {
         global $arquiUsr, $slogin_path, $slogin_user, $slogin_pass, $slogin_name, $slogin_curs, $slogin_grup,
-               $slogin_profe, $slogin_role, $slogin_ident;
+               $slogin_profe, $slogin_role, $slogin_ident, $slogin_older;
         $moved = [];
-        $logins = fslogin_released_since($moved);
+        $slogin_older = false;
+        $logins = fslogin_released_since($moved, $slogin_older);
+        if ($logins !== [] && $slogin_older) {
+            $folder = fslogin_data_folder();
+            $owners = $folder === "" ? null : fslogin_owners_of(@file_get_contents($folder . "/owners.php"));
+            $logins = array_values(array_filter($logins, function ($login) use ($owners) {
+                global $slogin_user, $slogin_ident;
+                $n = array_search($login, array_map("strval", $slogin_user), true);
+                $identity = $n === false ? "" : (string)($slogin_ident[$n] ?? "");
+                return $owners !== null && $identity !== "" && ($owners[$login] ?? null) === $identity;
+            }));
+        }
         if ($logins === []) {
             return;
         }

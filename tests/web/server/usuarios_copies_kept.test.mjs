@@ -16,7 +16,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { Client, codeCacheNeverChecks, isLoginForm, noRepublisher, onApache, republish, serveSites,
          skipUnless } from './common.mjs';
-import { exchangeFiles, onExchange, personalInfo, saveResult, upload } from './class_sites.mjs';
+import { comment, commentsRead, exchangeFiles, onExchange, personalInfo, saveResult, upload } from './class_sites.mjs';
 
 const skip = skipUnless('usuarios_copies', 'escritorio/index.php',
                         'the class has not been published (server_usuarios_copies_pages_test)') || noRepublisher;
@@ -266,6 +266,42 @@ test('the users site\'s folder restored from a backup older than the copies\' li
               { env: { PLEXON_REPUBLISH_STEP: 'exchangeOverOlder' }, served: root });
     assert.ok(filesBelow(work).some((file) => file.endsWith('diario-carlos.txt')));
     fs.rmSync(backup, { recursive: true, force: true });
+    assert.deepEqual(php.problems(), []);
+});
+
+// A copy's own users list put back from a backup taken before carla's login went to Carlos (whole and
+// counted, of an earlier publication of the users site than the one it lists now), alone or with the
+// release the copy had taken: the comments keep what Carlos wrote there and a visitor reads it, the
+// login's earlier holder is refused, Ana is served; the next publication brings the copy up to date
+// asking nothing, and Carlos comments again.
+for (const [what, files] of [['list', ['aula.php']], ['list and the release it had taken', ['aula.php', 'aula_taken.php']]])
+test(`a copy's ${what} put back from a backup older than the users site's keeps what the login's new holder wrote`,
+     { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
+    await comment(php, 'Ana', 'an4pass', 'De Ana');
+    const copy = path.join(root, 'debate', 'aula');
+    const backup = Object.fromEntries(files.map((file) => [file, fs.readFileSync(path.join(copy, file))]));
+    publishAgain(path.resolve(root), 'givenAgainSaved');
+    await comment(php, 'carla', 'c4rlos', 'Son Carlos');
+    assert.deepEqual((await commentsRead(php)).sort(), ['Ana: De Ana', 'carla: Son Carlos']);
+    const forget = path.join(copy, 'aula_forget.php');
+    const listed = fs.readFileSync(forget, 'utf8');
+    for (const [file, bytes] of Object.entries(backup)) fs.writeFileSync(path.join(copy, file), bytes);
+    if (onApache && process.getuid() === 0) {
+        const { uid, gid } = fs.statSync(root);
+        execFileSync('chown', ['-R', `${uid}:${gid}`, copy]);
+    }
+    assert.deepEqual((await commentsRead(php)).sort(), ['Ana: De Ana', 'carla: Son Carlos'], 'a visitor');
+    assert.equal((await new Client(php.origin).login('/debate/php/plexonLogin.php', 'carla', 'c4rla')).status, 503,
+                 "carla's earlier holder");
+    await comment(php, 'Ana', 'an4pass', 'Outra de Ana');
+    assert.equal(fs.readFileSync(forget, 'utf8'), listed);
+    assert.deepEqual((await commentsRead(php)).sort(), ['Ana: De Ana', 'Ana: Outra de Ana', 'carla: Son Carlos']);
+
+    publishAgain(path.resolve(root), 'unchanged');
+    await comment(php, 'carla', 'c4rlos', 'Outra vez Carlos');
+    assert.deepEqual((await commentsRead(php)).sort(),
+                     ['Ana: De Ana', 'Ana: Outra de Ana', 'carla: Outra vez Carlos', 'carla: Son Carlos']);
     assert.deepEqual(php.problems(), []);
 });
 
