@@ -869,9 +869,9 @@ QStringList DenyRules(const QStringList &denied)
             QStringLiteral("Require all denied"), QStringLiteral("</FilesMatch>")};
 }
 
-DataFolderLock::DataFolderLock(const QString &folder)
+DataFolderLock::DataFolderLock(const QString &folder, const QString &lockFile)
 {
-    const QByteArray path = QFile::encodeName(QDir::cleanPath(folder) + QStringLiteral("/.lock.php"));
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(folder) + QLatin1Char('/') + lockFile);
     m_handle = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (m_handle >= 0)
         while (::flock(m_handle, LOCK_EX) != 0 && errno == EINTR) {

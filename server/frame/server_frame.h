@@ -286,11 +286,12 @@ void WriteDataFolderGuardOf(const QString &folder, const QString &marker, const 
 // make there (its .lock.php): a publication that reads a file of the folder and writes it back
 // waits for a change under way, and no change begins meanwhile. Only a lock file a script made
 // is taken (one the program made could be beyond the server's user to open); where there is
-// none, no script has changed the folder yet.
+// none, no script has changed the folder yet. lockFile: the name of a lock file of the folder's
+// own (the login library's writes take writes.lock.php in its private data folder).
 class DataFolderLock
 {
 public:
-    explicit DataFolderLock(const QString &folder);
+    explicit DataFolderLock(const QString &folder, const QString &lockFile = QStringLiteral(".lock.php"));
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock &) = delete;
     DataFolderLock &operator=(const DataFolderLock &) = delete;

@@ -527,6 +527,14 @@ void ListForgottenUsers(const QString &path, const QStringList &logins)
 {
     if (logins.isEmpty())
         return;
+    // The copy's own requests read and rewrite the list under its login library's lock (a catch-up
+    // or an owners check listing a login): this waits for one under way and lets none begin until
+    // the list is written, so that neither side's line is lost to the other.
+    const QString folder = QFileInfo(path).path();
+    const QString key = UsersDataKey(folder);
+    std::optional<DataFolderLock> held;
+    if (!key.isEmpty())
+        held.emplace(folder + QLatin1Char('/') + UsersDataFolderName(key), QStringLiteral("writes.lock.php"));
     const QStringList earlier = forgetLines(path);
     const QString number =
         QString::number(std::max(RecordNumberNow(), lastNumber(earlier) + 1));

@@ -940,7 +940,9 @@ if (!function_exists("fslogin_curdate_string")) {
     // users to forget, all under one number after every earlier one's (the update's form: see
     // plx_forget_listed); under the library's lock,
     // read as it stands then, written beside it and renamed over it, so that no store reads half
-    // of it and no writer's line is lost to another's. False when it cannot be written.
+    // of it and no writer's line is lost to another's. False when it cannot be written, or when
+    // the list changed after it was read (a writer that took no lock: the caller tries again at
+    // the next request).
     function fslogin_list_forgotten($logins, $moves = [])
     {
         global $arquiUsr;
@@ -949,7 +951,8 @@ if (!function_exists("fslogin_curdate_string")) {
             return false;
         }
         $list = __DIR__ . "/" . basename((string)$arquiUsr, ".php") . "_forget.php";
-        $lines = @file($list, FILE_IGNORE_NEW_LINES | FILE_SKIP_EMPTY_LINES);
+        $was = (string)@file_get_contents($list);
+        $lines = preg_split('/\r?\n/', $was, -1, PREG_SPLIT_NO_EMPTY);
         $lines = is_array($lines) && $lines !== [] ? $lines : ["<?php exit; ?>"];
         $last = 0;
         foreach (array_slice($lines, 1) as $line) {
@@ -962,7 +965,7 @@ if (!function_exists("fslogin_curdate_string")) {
         foreach ($moves as $from => $to) {
             $lines[] = $number . "\t" . $from . "\t" . $to;
         }
-        $written = plx_replace_file($list, implode("\n", $lines) . "\n");
+        $written = plx_replace_file($list, implode("\n", $lines) . "\n", $was);
         fslogin_unlock($lock);
         return $written;
     }

@@ -6,11 +6,16 @@
 // neither pupil logs in, nothing of theirs is shown, and Carlos finds nothing of carla's.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import readline from 'node:readline';
 import { fileURLToPath } from 'node:url';
-import { Client, codeCacheNeverChecks, isLoginForm, noRepublisher, republish, serveSites, skipUnless } from './common.mjs';
+import { harnessDir } from '../config.mjs';
+import { phpPath } from '../php.mjs';
+import { Client, codeCacheNeverChecks, isLoginForm, noRepublisher, onApache, republish, serveSites,
+         skipUnless } from './common.mjs';
 import { exchangeFiles, onExchange, upload } from './class_sites.mjs';
 import { comment, commentsRead, pupils } from './usuarios_rounds.mjs';
 
@@ -60,5 +65,34 @@ test('while the copies question is open the pupils meet no change, a no leaves e
         assert.equal(await logsInToExchange(php, user, password), false, `${user}, after the yes`);
     assert.deepEqual(await commentsRead(php), []);
     assert.deepEqual((await exchangeFiles(await onExchange(php, 'carla', 'c4rlos'))).own, [], "Carlos finds nothing of carla's");
+    assert.deepEqual(php.problems(), []);
+});
+
+// Carla's login given to Carlos, the copies updated, while a request of the comments site holds its
+// login library's lock and lists Ana in the site's list of users to forget (a PHP process of the
+// test's own, which lists her once it sees another process wait for that lock, or once told the
+// publication ended): the update waits for that request, and the list keeps both lines, carla's
+// after Ana's; the comments forget both.
+test("the copies' update waits for a request of the copy writing its list of users to forget, and neither " +
+     "loses its line", { skip: skip || (onApache && "a PHP process of the test's own writes as the server's user only on PHP's server") },
+     async () => {
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
+    for (const [user, password] of pupils) await comment(php, user, password, `De ${user}`);
+    const request = spawn(phpPath, ['-d', `session.save_path=${fs.mkdtempSync(path.join(root, 'sess-'))}`,
+                                    path.join(harnessDir, 'host', 'held_forget_list.php'), path.join(root, 'debate', 'php')],
+                          { stdio: ['pipe', 'pipe', 'inherit'] });
+    const said = readline.createInterface({ input: request.stdout })[Symbol.asyncIterator]();
+    assert.equal((await said.next()).value, 'held');
+    republish('UsersCopiesPagesTest.PublishesTheUsersSiteAgain', path.resolve(root),
+              { env: { PLEXON_REPUBLISH_ANSWER: 'yes', PLEXON_REPUBLISH_STEP: 'givenAgainSaved' }, served: root });
+    const ended = new Promise((resolve) => request.on('close', resolve));
+    request.stdin.end('ended\n');
+    assert.equal((await said.next()).value, 'listed while the publication waited');
+    await ended;
+    const lines = fs.readFileSync(path.join(root, 'debate', 'aula', 'aula_forget.php'), 'utf8').split('\n').slice(1)
+        .filter(Boolean).map((line) => line.split('\t'));
+    assert.deepEqual(lines.map(([, login]) => login), ['Ana', 'carla']);
+    assert.ok(Number(lines[1][0]) > Number(lines[0][0]), lines.join(' '));
+    assert.deepEqual(await commentsRead(php), []);
     assert.deepEqual(php.problems(), []);
 });
