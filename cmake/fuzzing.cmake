@@ -55,5 +55,6 @@ function(plexon_fuzz_test target binary_dir corpus seconds)
                 -P ${CMAKE_SOURCE_DIR}/cmake/run_fuzz.cmake)
     # Without libFuzzer the target is not built and the test is skipped.
     set_tests_properties(${target} PROPERTIES SKIP_REGULAR_EXPRESSION "No fuzz target"
-                                              TIMEOUT 300)
+                                              TIMEOUT 300
+                                              ENVIRONMENT_MODIFICATION "${PLEXON_TEST_ENVIRONMENT_CHANGES}")
 endfunction()

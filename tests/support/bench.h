@@ -33,14 +33,24 @@ inline int runs()
     return ok && count > 0 ? count : 5;
 }
 
+// Whether this is the bench's check in the test command (BENCH_SMALL set, scripts/bench --small):
+// every step of a row once, on photographs and sounds small enough that it takes seconds.
+inline bool small()
+{
+    return !qEnvironmentVariable("BENCH_SMALL").isEmpty();
+}
+
 // A folder for inputs that later runs reuse: below BENCH_BUILD_DIR when scripts/bench runs
-// the program, else below the system's temporary folder.
+// the program, else below the system's temporary folder; the small inputs apart.
 inline QString inputFolder(const QString &name)
 {
     const QString base = qEnvironmentVariableIsSet("BENCH_BUILD_DIR")
                              ? qEnvironmentVariable("BENCH_BUILD_DIR")
                              : QDir::tempPath();
-    const QString folder = base + QStringLiteral("/bench-inputs/") + name;
+    const QString folder =
+        base +
+        (small() ? QStringLiteral("/bench-inputs-small/") : QStringLiteral("/bench-inputs/")) +
+        name;
     QDir().mkpath(folder);
     return folder;
 }
@@ -96,9 +106,12 @@ inline QImage photo(QSize size, quint32 seed)
     return image;
 }
 
-// Writes the photographs that are missing, on all cores; the format follows each name.
-inline bool makePhotos(const QStringList &paths, QSize size)
+// Writes the photographs that are missing, on all cores; the format follows each name. Small
+// runs make them a tenth as wide and high, unless the row's steps need the size (keepSize).
+inline bool makePhotos(const QStringList &paths, QSize size, bool keepSize = false)
 {
+    if (small() && !keepSize)
+        size = QSize(std::max(32, size.width() / 10), std::max(24, size.height() / 10));
     QStringList missing;
     for (const QString &path : paths)
         if (!QFileInfo::exists(path))
@@ -115,9 +128,12 @@ inline bool makePhotos(const QStringList &paths, QSize size)
     return !written.contains(false);
 }
 
-// A file of random bytes (sounds and videos are compressed already), kept for later runs.
+// A file of random bytes (sounds and videos are compressed already), kept for later runs; of a
+// sixty-fourth of the size in small runs.
 inline bool makeNoiseFile(const QString &path, qint64 size)
 {
+    if (small())
+        size = std::max<qint64>(4096, size / 64 / 4 * 4);
     if (QFileInfo(path).size() == size)
         return true;
     QByteArray bytes(size, '\0');

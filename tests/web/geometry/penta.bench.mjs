@@ -3,6 +3,7 @@
 // of the same libraries (see page_ready_bench.mjs), and how long one drop of a piece takes on
 // each board (the board model is updated cell by cell), beside the same drop on 20 x 20. The
 // pages are published by the pentomino benchmark program (penta_benchmark.cpp).
+import '../bench_process.mjs';
 import { benchPageReady } from '../page_ready_bench.mjs';
 import { benchBrowser, serveFolder, webPagesDir } from '../harness.mjs';
 import path from 'node:path';

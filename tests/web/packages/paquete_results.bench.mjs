@@ -3,55 +3,51 @@
 // page in Chromium from navigation to its table, each beside a bare PHP loop that reads the same
 // XML files and answers them as JSON. The package is the one behind a users site that
 // tests/packages/paquete/paquete_pages_test.cpp publishes (paquete/aula); its class gets the 300
-// pupils, all of the teacher luis.
+// pupils, all of the teacher luis, written into its users list and storing their visits through
+// the service as the tests do, so that a change of either's form reaches the bench.
 //   PLEXON_BUILD_DIR=$PWD/build node tests/web/packages/paquete_results.bench.mjs [--json]
-// With --json it prints rows of scripts/bench (seconds) instead of a summary.
+// With --json it prints rows of scripts/bench (seconds) instead of a summary. BENCH_SMALL=1 (the
+// bench's check in the test command) runs it on three pupils of one visit.
+import '../bench_process.mjs';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { benchBrowser } from '../harness.mjs';
+import { benchBrowser, copyFolder } from '../harness.mjs';
 import { startPhpServer } from '../php.mjs';
-import { Client, isLoginForm, submitLogin } from '../server/common.mjs';
+import { Client, addUsers, isLoginForm, passwordHash, submitLogin } from '../server/common.mjs';
+import { saveResult } from '../server/class_sites.mjs';
 import { pagesRoot } from './paquete_common.mjs';
 
-const pupils = 300;
-const jobs = 10;
+const small = Boolean(process.env.BENCH_SMALL);
+const pupils = small ? 3 : 300;
+const jobs = small ? 1 : 10;
 const runs = Number(process.env.BENCH_RUNS || process.env.RUNS || 5);
 const asRow = process.argv.includes('--json');
 
 const root = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-results-'));
-fs.cpSync(path.join(pagesRoot, 'aula'), root, { recursive: true });
+copyFolder(path.join(pagesRoot, 'aula'), root);
 
-// The pupils join the class, with Ana's password.
-const classFile = path.join(root, 'clase', 'clase.php');
-let users = fs.readFileSync(classFile, 'utf8');
-const hash = users.match(/\$slogin_user\[(\d+)\]="Ana";\n\$slogin_pass\[\1\]="([^"]*)"/)[2];
-let added = '';
-for (let p = 0; p < pupils; p++) {
-    const n = 100 + p;
-    added += `$slogin_user[${n}]="p${p}";\n$slogin_pass[${n}]="${hash}";\n$slogin_name[${n}]="Pupil ${p}";\n`
-        + `$slogin_curs[${n}]="${1 + (p % 4)}A";\n$slogin_grup[${n}]="G${p % 3}";\n`
-        + `$slogin_profe[${n}]="Luis Pena";\n$slogin_role[${n}]="alu";\n`;
-}
-users = users.replace(/\?>\s*$/, `${added}?>\n`);
-fs.writeFileSync(classFile, users);
-
-// Each pupil's file: 10 visits of 4 runs.
+// The pupils join the class (a hash of bcrypt's least cost: 300 logins are set-up, not measured).
+const pass = passwordHash('pupil', 4);
+addUsers(path.join(root, 'clase', 'clase.php'), Array.from({ length: pupils }, (_, p) => ({
+    user: `p${p}`, pass, name: `Pupil ${p}`, curs: `${1 + (p % 4)}A`, grup: `G${p % 3}`,
+    profe: 'Luis Pena', role: 'alu' })));
 const storeName = fs.readdirSync(path.join(root, 'avalia')).find((f) => f.startsWith('aula_'));
-const store = path.join(root, 'avalia', storeName);
-for (let p = 0; p < pupils; p++) {
-    let xml = `<?xml version="1.0" encoding="UTF-8"?>\n<plexon user="p${p}">\n`;
-    for (let j = 1; j <= jobs; j++) {
-        xml += `  <job>\n    <id>${j}</id>\n    <date>0${1 + (j % 9)}/03/2026</date>\n`;
-        for (let a = 0; a < 4; a++)
-            xml += `    <attemp><indice>${a}</indice><hinicio>10:0${a}:00 h</hinicio><intentos>${1 + a}</intentos>`
-                + `<estado>${(p + j + a) % 3 ? 'ok' : 'erro'}</estado><hfin>10:0${a}:40 h</hfin>`
-                + `<puntos>${(p * j + a) % 10}</puntos></attemp>\n`;
-        xml += '  </job>\n';
-    }
-    fs.writeFileSync(path.join(store, `p${p}.xml`), `${xml}</plexon>\n`);
-}
+
+const php = await startPhpServer(root, {
+    workers: 2,
+    ini: { 'session.save_path': fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-sess-')) },
+});
+
+// Each pupil's visits, a run of each of the package's 4 activities, stored by the service (which
+// takes no more points than an activity gives, 1 at least); a few pupils at a time.
+const visits = (p) => Array.from({ length: jobs }, (_, j) => Array.from({ length: 4 }, (_, a) => ({
+    ind: a, hinicio: `10:0${a}:00 h`, intentos: 1 + a, estado: (p + j + a) % 3 ? 'ok' : 'erro',
+    hfin: `10:0${a}:40 h`, puntos: (p + j + a) % 2 })));
+for (let first = 0; first < pupils; first += 4)
+    await Promise.all(Array.from({ length: Math.min(4, pupils - first) }, (_, k) =>
+        saveResult(php, `p${first + k}`, 'pupil', '/index.php', visits(first + k))));
 
 // The reference: every file of the store read and answered as JSON, no login, no users.
 fs.writeFileSync(path.join(root, 'bare.php'), `<?php
@@ -73,10 +69,6 @@ foreach (glob(__DIR__ . "/avalia/${storeName}/*.xml") as $file) {
 echo json_encode(["jobs" => $jobs]);
 `);
 
-const php = await startPhpServer(root, {
-    workers: 2,
-    ini: { 'session.save_path': fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-sess-')) },
-});
 const luis = new Client(php.origin);
 assert.equal(isLoginForm((await luis.login('/index.php', 'luis', 'lu1s')).text), false, 'luis logs in');
 const bareClient = new Client(php.origin);

@@ -1,6 +1,7 @@
 // How long the published dashboard of 15 x 15 photograph cells takes from navigation to every
 // cell taking the keyboard, beside the same page without its script (see page_ready_bench.mjs).
 // The page is published by tests/pages/dashboard/dashboard_benchmark.cpp.
+import '../bench_process.mjs';
 import { benchPageReady } from '../page_ready_bench.mjs';
 
 await benchPageReady({

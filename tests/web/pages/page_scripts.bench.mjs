@@ -4,6 +4,7 @@
 // pages test publishes. Ready is when the load event has passed and every ready and load handler
 // of the page has run; the reference keeps the libraries, the text, the pictures and the
 // stylesheets and waits for the same.
+import '../bench_process.mjs';
 import { benchBrowser } from '../harness.mjs';
 import { benchPageReady } from '../page_ready_bench.mjs';
 

@@ -3,6 +3,7 @@
 // setting the same objects' markup on the board in one assignment. Run by scripts/bench, or by
 // hand after the C++ tests have published the boards:
 //   PLEXON_BUILD_DIR=$PWD/build node tests/web/pages/pizarra.bench.mjs [--json]
+import '../bench_process.mjs';
 import path from 'node:path';
 import { benchBrowser, serveFolder, webPagesDir } from '../harness.mjs';
 

@@ -3,6 +3,7 @@
 // getImageData and putImageData of the whole canvas. Run by scripts/bench, or by hand after
 // the C++ tests have published the pages:
 //   PLEXON_BUILD_DIR=$PWD/build node tests/web/picture/colorea.bench.mjs [--json]
+import '../bench_process.mjs';
 import path from 'node:path';
 import { benchBrowser, serveFolder, webPagesDir } from '../harness.mjs';
 

@@ -1,5 +1,6 @@
 // How long a published 9 x 9 picture puzzle takes from navigation to a shuffled board ready for
 // play, beside a page of the same libraries (see page_ready_bench.mjs).
+import '../bench_process.mjs';
 import { benchPageReady } from '../page_ready_bench.mjs';
 
 await benchPageReady({

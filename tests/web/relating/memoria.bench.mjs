@@ -1,5 +1,6 @@
 // How long the published memory game of eight pairs takes from navigation to a dealt board,
 // beside a page of the same libraries (see page_ready_bench.mjs).
+import '../bench_process.mjs';
 import { benchPageReady } from '../page_ready_bench.mjs';
 
 await benchPageReady({

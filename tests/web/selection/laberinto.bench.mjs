@@ -1,6 +1,7 @@
 // How long the published 20 x 20 maze of 400 picture cells takes from navigation to a table
 // ready for play, beside a page of the same libraries (see page_ready_bench.mjs). The maze is
 // published by the maze's benchmark program (laberinto_benchmark.cpp).
+import '../bench_process.mjs';
 import { benchPageReady } from '../page_ready_bench.mjs';
 
 await benchPageReady({

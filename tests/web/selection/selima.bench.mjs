@@ -1,6 +1,7 @@
 // How long the published images-and-sounds page of 12 photograph cards and 25 questions takes
 // from navigation to its first question ready for play, beside a page of the same libraries
 // (see page_ready_bench.mjs). The page is published by selima_benchmark.cpp.
+import '../bench_process.mjs';
 import { benchPageReady } from '../page_ready_bench.mjs';
 
 await benchPageReady({

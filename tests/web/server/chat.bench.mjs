@@ -9,6 +9,7 @@
 // sites, on PHP's built-in server and on Apache with mod_php (when installed), or on the servers
 // named:
 //   PLEXON_BUILD_DIR=$PWD/build node tests/web/server/chat.bench.mjs [php] [apache]
+import '../bench_process.mjs';
 import assert from 'node:assert/strict';
 import { apacheMissing } from '../apache.mjs';
 import { Client, serveSites } from './common.mjs';

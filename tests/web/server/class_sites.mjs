@@ -35,14 +35,18 @@ export async function upload(client, name, text, fType) {
 }
 
 // A pupil's result in the package (or the one a web space tracks, its page at page): one visit of
-// its first activity.
-export async function saveResult(php, user, password, page = '/paquete/index.php') {
+// its first activity, or the `visits` given, each the runs of one visit ({ ind, hinicio, intentos,
+// estado, hfin, puntos }), kept as jobs 1, 2...
+const firstRun = { ind: '0', hinicio: '10:00:00 h', intentos: '1', estado: 'ok', hfin: '10:01:00 h', puntos: '1' };
+export async function saveResult(php, user, password, page = '/paquete/index.php', visits = [[firstRun]]) {
     const client = new Client(php.origin);
     assert.equal(isLoginForm((await client.login(page, user, password)).text), false, user);
-    const run = { ind: '0', hinicio: '10:00:00 h', intentos: '1', estado: 'ok', hfin: '10:01:00 h', puntos: '1' };
-    const form = { action: 'new', idNum: '1',
-                   ...Object.fromEntries(Object.entries(run).map(([k, v]) => [`taboaIntentos[0][${k}]`, v])) };
-    assert.equal((await client.request(`${path.posix.dirname(page)}/php/plexonXML.php`, { form, headers: { Origin: php.origin } })).status, 200);
+    for (const [k, runs] of visits.entries()) {
+        const form = { action: 'new', idNum: String(k + 1), ...Object.fromEntries(runs.flatMap((run, n) =>
+            Object.entries(run).map(([key, value]) => [`taboaIntentos[${n}][${key}]`, String(value)]))) };
+        const answer = await client.request(`${path.posix.dirname(page)}/php/plexonXML.php`, { form, headers: { Origin: php.origin } });
+        assert.equal(answer.status, 200, `${user}'s visit ${k + 1}: ${answer.text}`);
+    }
     return client;
 }
 

@@ -172,6 +172,24 @@ export function removeUsers(copy, logins) {
 export const recounted = (text) => text.replace(/^\$slogin_count=\d+;$/m,
     () => `$slogin_count=${(text.match(/^\$slogin_user\[\d+\]=/mg) || []).length};`);
 
+// Adds `users` to the users list file `list` as a publication writes them: each { user, pass (the
+// password's hash), name, curs, grup, profe, role } numbered on from the list's last entry, ahead of
+// its serial and its count, which is set to the users the list then holds.
+export function addUsers(list, users) {
+    const text = fs.readFileSync(list, 'utf8');
+    const first = Math.max(0, ...[...text.matchAll(/^\$slogin_[a-z]+\[(\d+)\]=/mg)].map((m) => Number(m[1]))) + 1;
+    const quoted = (value) => String(value ?? '').replace(/[\\"$]/g, (c) => `\\${c}`);
+    const entries = users.map((entry, i) => ['user', 'pass', 'name', 'curs', 'grup', 'profe', 'role']
+        .map((key) => `$slogin_${key}[${first + i}]="${quoted(entry[key])}";\n`).join('')).join('');
+    const at = text.search(/^(\$slogin_serial=|\$slogin_count=|\?>)/m);
+    assert.ok(at >= 0, `${list} is no users list`);
+    fs.writeFileSync(list, recounted(text.slice(0, at) + entries + text.slice(at)));
+}
+
+// The hash of `password` as PHP's password_hash makes it, of bcrypt's `cost`.
+export const passwordHash = (password, cost = 10) => String(execFileSync(phpPath, ['-r',
+    `echo password_hash($argv[1], PASSWORD_BCRYPT, ["cost" => ${cost}]);`, '--', password]));
+
 // The milliseconds `work` (an async function) takes.
 export async function timed(work) {
     const started = process.hrtime.bigint();

@@ -5,6 +5,7 @@
 // whole wall or PHP reports a problem. Run after the C++ pages test has published the sites, on
 // PHP's built-in server and on Apache with mod_php (when installed), or on the servers named:
 //   PLEXON_BUILD_DIR=$PWD/build node tests/web/server/polaroid2.bench.mjs [php] [apache]
+import '../bench_process.mjs';
 import assert from 'node:assert/strict';
 import { apacheMissing } from '../apache.mjs';
 import { Client } from './common.mjs';

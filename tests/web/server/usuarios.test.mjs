@@ -9,10 +9,10 @@ import { openPage, assertNoPageErrors } from '../harness.mjs';
 import { execFileSync } from 'node:child_process';
 import { phpPath } from '../php.mjs';
 import { axeViolations } from '../axe.mjs';
-import { Client, assertInert, backgroundPicture, classmateAtEveryTurn, classmateAtSchool, clickAtItsPlace, codeCacheNeverChecks,
+import { Client, addUsers, assertInert, backgroundPicture, classmateAtEveryTurn, classmateAtSchool, clickAtItsPlace, codeCacheNeverChecks,
          guessesBehindMadeUpNames, hostileTitle, isLoginForm, loginClock, marksTakenAtSchool, newBrowser,
          oddPictureName, onApache, openSitePage, ownerThroughFlood, serveSites, sessionEnded, sharedLoginFile,
-         recounted, skipUnless, submitLogin, timed } from './common.mjs';
+         passwordHash, recounted, skipUnless, submitLogin, timed } from './common.mjs';
 
 const skip = skipUnless('chat', 'aula/aula_lib.php',
                         'the users sites have not been published (server_chat_pages_test)');
@@ -504,15 +504,10 @@ test("wrong logins under made-up names from a school's one address never keep ou
 // Adds `count` pupils pupila1, pupila2... with the password "pupila" to the users site served from
 // `root`, its hash of bcrypt's `cost`; their names.
 function addPupils(root, count, cost = 10) {
-    const list = path.join(root, 'aula', 'aula.php');
-    const hash = String(execFileSync(phpPath, ['-r', `echo password_hash("pupila", PASSWORD_BCRYPT, ["cost" => ${cost}]);`]))
-        .replace(/\$/g, '\\$');
+    const pass = passwordHash('pupila', cost);
     const pupils = Array.from({ length: count }, (_, i) => `pupila${i + 1}`);
-    const entries = pupils.map((name, i) => [
-        `$slogin_user[${i + 7}]="${name}";`, `$slogin_pass[${i + 7}]="${hash}";`, `$slogin_name[${i + 7}]="${name}";`,
-        `$slogin_curs[${i + 7}]="1A";`, `$slogin_grup[${i + 7}]="";`, `$slogin_profe[${i + 7}]="Marta Souto";`,
-        `$slogin_role[${i + 7}]="alu";`].join('\n'));
-    fs.writeFileSync(list, recounted(fs.readFileSync(list, 'utf8').replace(/\?>\s*$/, () => `${entries.join('\n')}\n?>\n`)));
+    addUsers(path.join(root, 'aula', 'aula.php'), pupils.map((name) => (
+        { user: name, pass, name, curs: '1A', grup: '', profe: 'Marta Souto', role: 'alu' })));
     return pupils;
 }
 

@@ -3,6 +3,7 @@
 // figure are reported beside `du -sb` of the same folder (the figure must match du's count of
 // the files' bytes). Run after the C++ pages test has published the site:
 //   PLEXON_BUILD_DIR=$PWD/build node tests/web/server/xarquivos.bench.mjs [php] [apache]
+import '../bench_process.mjs';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';

@@ -1,5 +1,6 @@
 // How long a published word search takes from navigation to a drawn board, beside a page of the
 // same libraries (see page_ready_bench.mjs).
+import '../bench_process.mjs';
 import { benchPageReady } from '../page_ready_bench.mjs';
 
 await benchPageReady({

@@ -21,7 +21,8 @@ TEST_F(PainterBenchmark, ALargePhotographWithTwentyFourZones)
 {
     const QString inputs = benchsupport::inputFolder(QStringLiteral("painter"));
     const QString photo = inputs + "/photo0.jpg";
-    ASSERT_TRUE(benchsupport::makePhotos({photo}, QSize(4000, 3000)));
+    // The zones below need a photograph larger than the editor's box, small run or not.
+    ASSERT_TRUE(benchsupport::makePhotos({photo}, QSize(4000, 3000), true));
     part<QSpinBox>("anchoIma1")->setValue(1500);
     part<QSpinBox>("altoIma1")->setValue(1500);
     choosePicture(photo);
