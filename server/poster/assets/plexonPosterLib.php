@@ -41,9 +41,16 @@ function poster_is_teacher()
     return $type === 'profe' || $type === 'admin';
 }
 
+// The server's clock, in seconds: on a test server the clock its environment names, as the
+// logins read it (plx_login_now), so that edit times can be tested without waiting.
+function poster_time()
+{
+    return function_exists('plx_login_now') ? plx_login_now() : time();
+}
+
 function poster_now()
 {
-    return date('d-m-Y H:i:s');
+    return date('d-m-Y H:i:s', poster_time());
 }
 
 function poster_work_folder()
@@ -227,9 +234,9 @@ function poster_find($doc, $numId, $leading = false)
 // ---- edit locks ----
 
 // Who holds an object's edit lock (or the background's): the login that took it, while it is
-// within the editor's edit time (editTime seconds) of when it was taken; '' when it is free, past
-// that time or unreadable. The server decides this itself, so that no page can keep a lock for
-// ever by taking it again, nor take it from its holder.
+// within the editor's edit time (editTime seconds) of when she first took it; '' when it is free,
+// past that time or unreadable. The server decides this itself, so that no page can keep a lock
+// for ever by taking it again, nor take it from its holder.
 function poster_lock_holder(DOMElement $obj)
 {
     $holder = trim(poster_field($obj, 'usrOpen'));
@@ -237,22 +244,34 @@ function poster_lock_holder(DOMElement $obj)
     $taken = DateTime::createFromFormat('!d-m-Y H:i:s', trim(poster_field($obj, 'dtOpen')));
     if ($taken === false) return '';
     // A time ahead of the clock (the clock set back) holds no longer than one behind it.
-    return abs(time() - $taken->getTimestamp()) <= (int) editTime ? $holder : '';
+    return abs(poster_time() - $taken->getTimestamp()) <= (int) editTime ? $holder : '';
+}
+
+// Whether the acting user may break another's lock of $obj: a teacher always, and the maker of
+// an object (the background is no pupil's), so that no classmate keeps either from an object.
+function poster_may_break_lock(DOMElement $obj)
+{
+    if (poster_is_teacher()) return true;
+    return trim(poster_field($obj, 'type')) !== 'back' && poster_maker($obj) === poster_user();
 }
 
 // The login of another user who holds the lock of $obj; '' when the acting user may take it,
-// change the object or let the lock go (free, past its time, or her own).
+// change the object or let the lock go (free, past its time, her own, or one she may break).
 function poster_lock_of_another(DOMElement $obj)
 {
     $holder = poster_lock_holder($obj);
-    return $holder === poster_user() ? '' : $holder;
+    return $holder === poster_user() || ($holder !== '' && poster_may_break_lock($obj)) ? '' : $holder;
 }
 
 // Takes the lock of $obj for the acting user; false, changing nothing, while another holds it.
+// Her own lock taken again keeps the time she first took it, past its edit time too: it ends
+// then whatever she does, and only a lock let go starts anew.
 function poster_take_lock(DOMElement $obj)
 {
     if (poster_lock_of_another($obj) !== '') return false;
-    poster_lock_fields($obj, true);
+    $own = trim(poster_field($obj, 'isOpen')) === 'Y' && trim(poster_field($obj, 'usrOpen')) === poster_user()
+        && DateTime::createFromFormat('!d-m-Y H:i:s', trim(poster_field($obj, 'dtOpen'))) !== false;
+    if (!$own) poster_lock_fields($obj, true);
     return true;
 }
 
@@ -266,8 +285,8 @@ function poster_release_lock(DOMElement $obj)
 
 // An object's edit lock (or the background's) as the acting user meets it: one she holds herself
 // (a browser of hers that ended while she edited) never keeps her out, so it reads as free to
-// her, and so does one past its time; another's names its holder as the users site names her (by
-// her login where it gives no name).
+// her, and so do one past its time and one she may break; another's names its holder as the
+// users site names her (by her login where it gives no name).
 function poster_lock_state($obj)
 {
     if ($obj === null) return ['isOpen' => '', 'usrOpen' => '', 'dtOpen' => '', 'nameOpen' => ''];
