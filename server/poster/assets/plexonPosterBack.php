@@ -10,7 +10,11 @@ if (!$reading) plx_require_same_origin();
 $field = function ($name) { return plx_post($name) !== '' ? plx_post($name) : plx_get($name); };
 $folderG = $field('folderG');
 $board = poster_board($folderG);
-if ($board === null) exit;
+// An upload to no board the user may open is stored nowhere, and told so.
+if ($board === null) {
+    if ($reading) exit;
+    poster_refuse('failed');
+}
 
 if ($reading) {
     $doc = poster_objects($board);

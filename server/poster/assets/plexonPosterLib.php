@@ -91,11 +91,17 @@ function poster_valid_board_name($name)
         && preg_match('/^[A-Za-z0-9_.@-]{1,64}$/', $name) === 1;
 }
 
-// The board folder that folderG names, when the user may open it; else null.
+// The board folder that folderG names, when the user may open it; else null. A board the user
+// may not open yet may be hers still to make (a pupil who joined since): the boards' upkeep runs
+// first, so that whatever page or store she reaches first finds it.
 function poster_board($folderG)
 {
     if (!poster_valid_board_name($folderG)) return null;
-    if (!poster_may_open('../' . folderWork . $folderG)) return null;
+    if (!poster_may_open('../' . folderWork . $folderG)) {
+        if (poster_user() === '') return null;
+        poster_boards_upkeep();
+        if (!poster_may_open('../' . folderWork . $folderG)) return null;
+    }
     $real = realpath(poster_work_folder() . $folderG);
     return $real !== false && is_dir($real) ? $real : null;
 }
@@ -838,8 +844,9 @@ function poster_copy_folder($source, $target)
 }
 
 // A poster of one board per pupil gives one to every pupil of its class, those who joined after
-// it was published too: at the board opener, each pupil the site's users list holds (or, inside a
-// class desktop, its database) and no board is listed for gets a copy of the template board.
+// it was published too: wherever a user reaches a board or the list of boards, each pupil the
+// site's users list holds (or, inside a class desktop, its database) and no board is listed for
+// gets a copy of the template board.
 // Only the desktop, whose database says who its users are, takes the board of a pupil who left
 // away; behind a users site a pupil's data goes only through its list of removed users.
 function poster_boards_upkeep()

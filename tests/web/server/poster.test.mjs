@@ -137,7 +137,7 @@ test('the board opener and every script serve a board only to its owner and the 
             ['openEditXML.php', { typeObj: 'deleteOBJ', folderG, numId: '1' }],
             ['openEditXML.php', { typeObj: 'obj', folderG, numId: '2' }]]) {
             const answer = await change(berto, 'mural', script, form);
-            assert.equal(answer.text, '', `${script} ${form.typeSave ?? form.typeObj} ${folderG}`);
+            assert.deepEqual([answer.status, answer.json], [403, { refused: 'failed' }], `${script} ${form.typeSave ?? form.typeObj} ${folderG}`);
         }
     }
     assert.equal(b.objects('Ana'), before);
@@ -269,6 +269,47 @@ test('a lock ends its edit time after it was first taken, however often its hold
     assert.deepEqual(server.problems(), []);
 });
 
+test('a pupil who joins the class after the posters were published stores on a board of her own whichever way she comes ' +
+     'in: her text, picture and board picture are each kept and read back', { skip: skip || noRepublisher }, async () => {
+    const { root, php: server } = await serveSites();
+    republish('PosterPagesTest.AddsAPupilToTheClassOfTheServedPosters', path.join(root, 'poster'), { served: root });
+    const work = path.join(root, 'poster', 'mural', 'plexonWorkFiles', 'mural');
+    const republished = fs.readFileSync(path.join(work, 'foldersWork.xml'));
+    const png = await picture(40, 20);
+    for (const [way, logIn] of [
+        ["at the site's own login page, which lands on the list of boards", async (client) => {
+            assert.equal((await client.login(php('mural', 'openPoster.php'), 'ines', '1nespass')).headers.get('location'), '../index.php');
+            const list = await client.request('/poster/mural/index.php');
+            assert.match(list.text, new RegExp(`id="openJ${folderEntries(root, 'mural').find((entry) => entry.user === 'ines')?.id}"`));
+        }],
+        ['by a script of the board page', (client) => client.login(php('mural', 'plexonPosterXML.php?typeFunc=giveMeDate'), 'ines', '1nespass')],
+    ]) {
+        // The poster as the users site's publication left it: no board of hers.
+        fs.rmSync(path.join(work, 'ines'), { recursive: true, force: true });
+        fs.writeFileSync(path.join(work, 'foldersWork.xml'), republished);
+        const ines = new Client(server.origin);
+        await logIn(ines);
+        const text = await change(ines, 'mural', 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: 'ines', css: '', url: '', txt: 'Ola, son Inés' });
+        assert.deepEqual([text.status, text.json?.id], [200, '1'], way);
+        const image = await upload(ines, 'mural', { action: 'saveImage' }, { folderG: 'ines', anchoOriginal: '80', anchoThumb: '40' },
+                                   { field: 'imaxen', name: 'foto.png', bytes: png, type: 'image/png' });
+        assert.deepEqual([image.status, image.json], [200, { error: 'OK' }], way);
+        const properties = await upload(ines, 'mural', { action: 'saveProp' }, { folderG: 'ines', comentaProper: 'O de Inés' },
+                                        { field: 'imaxenProper', name: 'eu.png', bytes: png, type: 'image/png' });
+        assert.deepEqual([properties.status, properties.json], [200, { error: 'OK' }], way);
+        const objects = await read(ines, 'mural', 'giveXMLBack.php', { typeObj: 'objects', folderG: 'ines' });
+        assert.deepEqual(objects.listType.split('~'), ['Text', 'Image', ''], way);
+        const [said, shown] = objects.listInnerHtml.split('~');
+        assert.equal(said, 'Ola, son Inés', way);
+        assert.ok(fs.existsSync(path.join(work, 'ines', 'img', 'thumbs', path.basename(shown))), way);
+        const own = folderEntries(root, 'mural').find((entry) => entry.user === 'ines');
+        assert.equal(own.title, 'O de Inés', way);
+        assert.ok(own.thumb.startsWith('../plexonWorkFiles/mural/ines/thumb/') && fs.existsSync(path.join(work, 'ines', 'thumb', path.basename(own.thumb))),
+                  `${way}: ${own.thumb}`);
+    }
+    assert.deepEqual(server.problems(), []);
+});
+
 test('a pupil who joins the class after the posters were published opens every board they give her once the users ' +
      'site is published again: the shared board, and a board of her own', { skip: skip || noRepublisher }, async () => {
     const { root, php: server } = await serveSites();
@@ -356,12 +397,12 @@ test('texts, links, css, drawings and file names are stored only in their safe f
     // Drawings: a PNG data URL under the cap only.
     assert.equal((await save({ typeSave: 'pngFile', imageData: PNG })).json.id, '4');
     const before = b.objects('Ana');
-    // No PNG stores nothing; over the cap, a PNG's first bytes and 5 MB more is refused as too
-    // large, and 20 MB PHP itself refuses.
-    for (const [imageData, status, text] of [['data:image/svg+xml;base64,PHN2Zz48L3N2Zz4=', 200, ''],
-                                             ['data:image/png;base64,SGVsbG8=', 200, ''],
+    // No PNG is refused as a kind not allowed; over the cap, a PNG's first bytes and 5 MB more is
+    // refused as too large, and 20 MB, which PHP itself drops, as not stored.
+    for (const [imageData, status, text] of [['data:image/svg+xml;base64,PHN2Zz48L3N2Zz4=', 403, '{"refused":"type"}'],
+                                             ['data:image/png;base64,SGVsbG8=', 403, '{"refused":"type"}'],
                                              ['data:image/png;base64,iVBORw0KGgo' + 'A'.repeat(5 * 1048576 + 1), 403, '{"refused":"large"}'],
-                                             ['data:image/png;base64,' + 'A'.repeat(20 * 1048576), 200, '']]) {
+                                             ['data:image/png;base64,' + 'A'.repeat(20 * 1048576), 403, '{"refused":"failed"}']]) {
         const answer = await save({ typeSave: 'pngFile', imageData });
         assert.deepEqual([answer.status, answer.text], [status, text], imageData.slice(0, 30));
     }
@@ -369,7 +410,7 @@ test('texts, links, css, drawings and file names are stored only in their safe f
     for (const [typeSave, field] of [['saveNewImage', 'imgSRC'], ['saveNewMedia', 'iH']])
         for (const address of ['../../php/cfg2.php', '../php/cfg2.php', '../plexonWorkFiles/mural/berto/img/thumbs/index.php',
                                '../plexonWorkFiles/mural/Ana/img/thumbs/../../../../php/cfg2.php'])
-            assert.equal((await save({ typeSave, [field]: address, typeM: 'Audio' })).text, '', `${typeSave} ${address}`);
+            assert.equal((await save({ typeSave, [field]: address, typeM: 'Audio' })).text, '{"refused":"failed"}', `${typeSave} ${address}`);
     for (const typeSave of ['saveNewText', 'saveNewEmbed'])
         assert.deepEqual(await save({ typeSave, txt: 'x'.repeat(100001) }), { status: 403, text: '{"refused":"large"}', json: { refused: 'large' } });
     assert.equal(b.objects('Ana'), before);
