@@ -76,12 +76,21 @@ QString ChildText(const QString &element, const QString &name)
 QStringList FolderListLines(const QList<FolderEntry> &entries, const QString &posterName,
                             const QString &stored)
 {
-    // The stored elements are kept as the server wrote them (already escaped).
-    QMap<QString, std::pair<QString, QString>> kept;
+    // The stored elements are kept as the server wrote them (already escaped): a board's title,
+    // its picture and, where the server recorded it, whose the picture is (a line of its own).
+    struct Kept
+    {
+        QString title, thumb, owner;
+    };
+    QMap<QString, Kept> kept;
     for (const QString &element : StoredFolders(stored)) {
         const QString name = ChildText(element, QStringLiteral("folderName")).trimmed();
+        const bool owned = element.contains(QStringLiteral("<thumbUsu>"));
         if (!kept.contains(name))
-            kept.insert(name, {ChildText(element, QStringLiteral("title")), ChildText(element, QStringLiteral("thumb"))});
+            kept.insert(name, {ChildText(element, QStringLiteral("title")), ChildText(element, QStringLiteral("thumb")),
+                               owned ? QStringLiteral("      <thumbUsu>") + ChildText(element, QStringLiteral("thumbUsu")) +
+                                           QStringLiteral("</thumbUsu>")
+                                     : QString()});
     }
     QStringList lines{QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), commentLine(),
                       QStringLiteral("<foldersWork>")};
@@ -91,14 +100,16 @@ QStringList FolderListLines(const QList<FolderEntry> &entries, const QString &po
         const auto was = kept.constFind(name);
         lines << QStringLiteral("   <folder>")
               << QStringLiteral("      <id>%1</id>").arg(entry.id)
-              << QStringLiteral("      <title>") + (was != kept.cend() ? was->first : pagekit::XmlText(entry.title)) +
+              << QStringLiteral("      <title>") + (was != kept.cend() ? was->title : pagekit::XmlText(entry.title)) +
                      QStringLiteral("</title>")
-              << QStringLiteral("      <thumb>") + (was != kept.cend() ? was->second : QString()) +
+              << QStringLiteral("      <thumb>") + (was != kept.cend() ? was->thumb : QString()) +
                      QStringLiteral("</thumb>")
               << QStringLiteral("      <folderName>") + name + QStringLiteral("</folderName>")
               << QStringLiteral("      <folderUsu>") + pagekit::XmlText(entry.login) +
-                     QStringLiteral("</folderUsu>")
-              << QStringLiteral("   </folder>");
+                     QStringLiteral("</folderUsu>");
+        if (was != kept.cend() && !was->owner.isEmpty())
+            lines << was->owner;
+        lines << QStringLiteral("   </folder>");
     }
     lines << QStringLiteral("</foldersWork>");
     return lines;

@@ -3,6 +3,9 @@
 // The board opener: after the login, the board of the id num when the user may open it, else
 // the refusal page.
 require_once __DIR__ . '/plexonPosterLib.php';
+// A pupil who joined since finds her board whichever way she came in: by a board's number, or
+// at the site's own login, which lands on the list of boards.
+poster_boards_upkeep();
 $num = plx_get('num');
 // Without a board: back where the browser came from (the opener of a board, whose login form
 // posts here without its number), but to the show page's list of boards when that is this opener
@@ -16,7 +19,6 @@ if ($num === '' || $num === '0') {
                                ? $back : '../index.php'));
     exit;
 }
-poster_boards_upkeep();
 $doc = poster_folder_list();
 $target = null;
 if ($doc !== null && preg_match('/^\d+$/', $num))

@@ -10,7 +10,11 @@ if (!$reading) plx_require_same_origin();
 $field = function ($name) { return plx_post($name) !== '' ? plx_post($name) : plx_get($name); };
 $folderG = $field('folderG');
 $board = poster_board($folderG);
-if ($board === null) exit;
+// An upload to no board the user may open is stored nowhere, and told so.
+if ($board === null) {
+    if ($reading) exit;
+    poster_refuse('failed');
+}
 
 if ($reading) {
     $doc = poster_objects($board);
@@ -240,7 +244,9 @@ if ($action === 'saveProp') {
     if (!isset($upload['error']) || $upload['error'] !== 'none') {
         $image = isset($upload['error']) ? false : poster_decode($upload['tmp'], $upload['image']);
         if ($image === false) poster_refuse(isset($upload['error']) ? poster_upload_refusal($upload['error']) : 'type');
-        $name = plx_one_dot_name('prop_' . poster_user() . '.' . poster_type_extension($upload['image']));
+        // Named at random, never for its giver (two logins may make one name): the folder list
+        // records whose it is.
+        $name = poster_stored_name([$board . '/thumb'], poster_type_extension($upload['image']), '_prop');
         $width = min(2000, max(1, (int) round(75 * imagesx($image) / imagesy($image))));
         if (poster_write_picture($image, $upload['image'], $width, 75, $board . '/thumb/' . $name))
             $thumb = '../' . folderWork . $folderG . '/thumb/' . $name;
@@ -250,15 +256,22 @@ if ($action === 'saveProp') {
     $lock = plx_lock($work, true);
     $list = poster_folder_list();
     $saved = false;
+    $replaced = [];
     if ($list !== null) {
         foreach ($list->getElementsByTagName('folder') as $folder)
             if (trim(plx_child_text($folder, 'folderName')) === '../' . folderWork . $folderG) {
                 // As typed, as the generator writes the titles: every page escapes it when showing it.
                 poster_set($folder, 'title', poster_plain_text(plx_post('comentaProper')));
-                if ($thumb !== null) poster_set($folder, 'thumb', $thumb);
+                if ($thumb === null) continue;
+                $replaced[] = poster_thumb_file($folder);
+                poster_set($folder, 'thumb', $thumb);
+                poster_record_thumb_owner($folder, poster_user());
             }
         $saved = plx_save_xml($list, $work . 'foldersWork.xml');
     }
+    // The board's picture it replaced goes; the new one, when it is not listed, goes itself.
+    if ($saved) poster_unlink_unshown_thumbs($list, array_filter($replaced));
+    elseif ($thumb !== null) poster_remove_files($board, [$board . '/thumb/' . basename($thumb)]);
     plx_unlock($lock);
     if (!$saved) poster_refuse('failed');
     plx_json(['error' => 'OK']);

@@ -41,9 +41,16 @@ function poster_is_teacher()
     return $type === 'profe' || $type === 'admin';
 }
 
+// The server's clock, in seconds: on a test server the clock its environment names, as the
+// logins read it (plx_login_now), so that edit times can be tested without waiting.
+function poster_time()
+{
+    return function_exists('plx_login_now') ? plx_login_now() : time();
+}
+
 function poster_now()
 {
-    return date('d-m-Y H:i:s');
+    return date('d-m-Y H:i:s', poster_time());
 }
 
 function poster_work_folder()
@@ -84,11 +91,17 @@ function poster_valid_board_name($name)
         && preg_match('/^[A-Za-z0-9_.@-]{1,64}$/', $name) === 1;
 }
 
-// The board folder that folderG names, when the user may open it; else null.
+// The board folder that folderG names, when the user may open it; else null. A board the user
+// may not open yet may be hers still to make (a pupil who joined since): the boards' upkeep runs
+// first, so that whatever page or store she reaches first finds it.
 function poster_board($folderG)
 {
     if (!poster_valid_board_name($folderG)) return null;
-    if (!poster_may_open('../' . folderWork . $folderG)) return null;
+    if (!poster_may_open('../' . folderWork . $folderG)) {
+        if (poster_user() === '') return null;
+        poster_boards_upkeep();
+        if (!poster_may_open('../' . folderWork . $folderG)) return null;
+    }
     $real = realpath(poster_work_folder() . $folderG);
     return $real !== false && is_dir($real) ? $real : null;
 }
@@ -227,9 +240,9 @@ function poster_find($doc, $numId, $leading = false)
 // ---- edit locks ----
 
 // Who holds an object's edit lock (or the background's): the login that took it, while it is
-// within the editor's edit time (editTime seconds) of when it was taken; '' when it is free, past
-// that time or unreadable. The server decides this itself, so that no page can keep a lock for
-// ever by taking it again, nor take it from its holder.
+// within the editor's edit time (editTime seconds) of when she first took it; '' when it is free,
+// past that time or unreadable. The server decides this itself, so that no page can keep a lock
+// for ever by taking it again, nor take it from its holder.
 function poster_lock_holder(DOMElement $obj)
 {
     $holder = trim(poster_field($obj, 'usrOpen'));
@@ -237,22 +250,34 @@ function poster_lock_holder(DOMElement $obj)
     $taken = DateTime::createFromFormat('!d-m-Y H:i:s', trim(poster_field($obj, 'dtOpen')));
     if ($taken === false) return '';
     // A time ahead of the clock (the clock set back) holds no longer than one behind it.
-    return abs(time() - $taken->getTimestamp()) <= (int) editTime ? $holder : '';
+    return abs(poster_time() - $taken->getTimestamp()) <= (int) editTime ? $holder : '';
+}
+
+// Whether the acting user may break another's lock of $obj: a teacher always, and the maker of
+// an object (the background is no pupil's), so that no classmate keeps either from an object.
+function poster_may_break_lock(DOMElement $obj)
+{
+    if (poster_is_teacher()) return true;
+    return trim(poster_field($obj, 'type')) !== 'back' && poster_maker($obj) === poster_user();
 }
 
 // The login of another user who holds the lock of $obj; '' when the acting user may take it,
-// change the object or let the lock go (free, past its time, or her own).
+// change the object or let the lock go (free, past its time, her own, or one she may break).
 function poster_lock_of_another(DOMElement $obj)
 {
     $holder = poster_lock_holder($obj);
-    return $holder === poster_user() ? '' : $holder;
+    return $holder === poster_user() || ($holder !== '' && poster_may_break_lock($obj)) ? '' : $holder;
 }
 
 // Takes the lock of $obj for the acting user; false, changing nothing, while another holds it.
+// Her own lock taken again keeps the time she first took it, past its edit time too: it ends
+// then whatever she does, and only a lock let go starts anew.
 function poster_take_lock(DOMElement $obj)
 {
     if (poster_lock_of_another($obj) !== '') return false;
-    poster_lock_fields($obj, true);
+    $own = trim(poster_field($obj, 'isOpen')) === 'Y' && trim(poster_field($obj, 'usrOpen')) === poster_user()
+        && DateTime::createFromFormat('!d-m-Y H:i:s', trim(poster_field($obj, 'dtOpen'))) !== false;
+    if (!$own) poster_lock_fields($obj, true);
     return true;
 }
 
@@ -266,8 +291,8 @@ function poster_release_lock(DOMElement $obj)
 
 // An object's edit lock (or the background's) as the acting user meets it: one she holds herself
 // (a browser of hers that ended while she edited) never keeps her out, so it reads as free to
-// her, and so does one past its time; another's names its holder as the users site names her (by
-// her login where it gives no name).
+// her, and so do one past its time and one she may break; another's names its holder as the
+// users site names her (by her login where it gives no name).
 function poster_lock_state($obj)
 {
     if ($obj === null) return ['isOpen' => '', 'usrOpen' => '', 'dtOpen' => '', 'nameOpen' => ''];
@@ -709,14 +734,133 @@ function poster_shown_inner($type, $inner)
     return poster_inert_separators($inner);
 }
 
+// ---- a board's picture (its thumb in the show page's list) ----
+
+// A board's picture is the user's who gave it, as the folder list records it beside the picture
+// (thumbUsu), never as its name says: pictures are stored under names drawn at random. A picture
+// stored before its giver was recorded is named "prop_" and her login with every inner dot as "_"
+// (plx_one_dot_name), which two logins that differ by "." and "_" share: it is the one login of
+// $logins that gives that name, else no one's.
+function poster_thumb_owner(DOMElement $folder, array $logins)
+{
+    foreach ($folder->childNodes as $child)
+        if ($child instanceof DOMElement && $child->tagName === 'thumbUsu') return trim($child->textContent);
+    return poster_old_thumb_owner(basename(trim(plx_child_text($folder, 'thumb'))), $logins);
+}
+
+function poster_old_thumb_owner($name, array $logins)
+{
+    $dot = strrpos($name, '.');
+    if (strncmp($name, 'prop_', 5) !== 0 || $dot === false) return '';
+    $makers = [];
+    foreach ($logins as $login)
+        if (plx_one_dot_name('prop_' . $login . substr($name, $dot)) === $name) $makers[(string) $login] = true;
+    return count($makers) === 1 ? (string) array_keys($makers)[0] : '';
+}
+
+// Records $owner as the giver of the picture of the entry $folder; false when it was already.
+function poster_record_thumb_owner(DOMElement $folder, $owner)
+{
+    foreach ($folder->childNodes as $child)
+        if ($child instanceof DOMElement && $child->tagName === 'thumbUsu' && trim($child->textContent) === $owner) return false;
+    poster_set($folder, 'thumbUsu', $owner);
+    return true;
+}
+
+// The board folder name of an entry of the folder list, '' for one that names none.
+function poster_entry_board(DOMElement $folder)
+{
+    $name = trim(plx_child_text($folder, 'folderName'));
+    $board = strpos($name, '../' . folderWork) === 0 ? substr($name, strlen('../' . folderWork)) : '';
+    return poster_valid_board_name($board) && $board !== 'dummy' ? $board : '';
+}
+
+// The file an entry of the folder list shows as its board's picture, as a real path in that
+// board's thumb folder; null for none.
+function poster_thumb_file(DOMElement $folder)
+{
+    $board = poster_entry_board($folder);
+    $prefix = '../' . folderWork . $board . '/thumb/';
+    $thumb = trim(plx_child_text($folder, 'thumb'));
+    if ($board === '' || strpos($thumb, $prefix) !== 0) return null;
+    return plx_confined_path(substr($thumb, strlen($prefix)), [poster_work_folder() . $board . '/thumb']);
+}
+
+// Every board's picture that the folder list $doc shows, as real paths.
+function poster_shown_thumbs(DOMDocument $doc)
+{
+    $shown = [];
+    foreach ($doc->getElementsByTagName('folder') as $folder) {
+        $file = poster_thumb_file($folder);
+        if ($file !== null) $shown[$file] = true;
+    }
+    return $shown;
+}
+
+// Removes the pictures of $files that the folder list $doc (as saved) no longer shows.
+function poster_unlink_unshown_thumbs(DOMDocument $doc, array $files)
+{
+    $shown = poster_shown_thumbs($doc);
+    foreach (array_unique($files) as $file)
+        if (!isset($shown[$file])) plx_remove_file($file, dirname($file));
+}
+
+// Removed users' board pictures, under the data folder's lock: a picture one of them gave a
+// board goes, and the board shows the site's own again; one stored before its giver was recorded
+// goes when only one of them could have made its name (shown or not), and one that another
+// listed login could have made too is no one's from then on. False when the folder list cannot
+// be read or saved (tried again at the next request).
+function poster_forget_thumbs(array $logins)
+{
+    $work = poster_work_folder();
+    $lock = plx_lock($work, true);
+    $doc = poster_folder_list();
+    if ($doc === null) {
+        plx_unlock($lock);
+        return !is_file($work . 'foldersWork.xml');
+    }
+    $gone = array_fill_keys($logins, true);
+    $logins = array_merge(plx_listed_users(), $logins);
+    $changed = false;
+    $files = [];
+    foreach ($doc->getElementsByTagName('folder') as $folder) {
+        $file = poster_thumb_file($folder);
+        if ($file === null) continue;
+        $owner = poster_thumb_owner($folder, $logins);
+        if (isset($gone[$owner])) {
+            $files[] = $file;
+            poster_set($folder, 'thumb', '');
+            poster_set($folder, 'thumbUsu', '');
+            $changed = true;
+        } elseif ($owner === '') {
+            // Recorded as no one's, so that the login left to make its name never takes it.
+            $changed = poster_record_thumb_owner($folder, '') || $changed;
+        }
+    }
+    $shown = poster_shown_thumbs($doc);
+    // The pictures an earlier version left beside the shown one, named for their givers.
+    foreach (@scandir($work) ?: [] as $board)
+        if (poster_valid_board_name($board) && $board !== 'dummy' && is_dir($work . $board . '/thumb'))
+            foreach (@scandir($work . $board . '/thumb') ?: [] as $name) {
+                $file = plx_confined_path($name, [$work . $board . '/thumb']);
+                if ($file !== null && !isset($shown[$file]) && is_file($file) && isset($gone[poster_old_thumb_owner($name, $logins)]))
+                    $files[] = $file;
+            }
+    $ok = !$changed || plx_save_xml($doc, $work . 'foldersWork.xml');
+    if ($ok) poster_unlink_unshown_thumbs($doc, $files);
+    plx_unlock($lock);
+    return $ok;
+}
+
 // Users the teacher removed since, before anything is served, on every board under its lock:
 // the objects that were theirs alone (made and last saved by them) go, with the files no other
 // object shows. The board's background stays, whoever set it last; an object one of them made
 // and another saved, or the other way round, stays as the other's; no lock is left in their name.
+// The board pictures they gave go too (poster_forget_thumbs).
 function poster_forget(array $logins)
 {
     $gone = array_fill_keys($logins, true);
-    $done = true;
+    $done = poster_forget_thumbs($logins);
     foreach (@scandir(poster_work_folder()) ?: [] as $entry) {
         $board = poster_work_folder() . $entry;
         if (!poster_valid_board_name($entry) || !is_file($board . '/objects.xml')) continue;
@@ -819,8 +963,9 @@ function poster_copy_folder($source, $target)
 }
 
 // A poster of one board per pupil gives one to every pupil of its class, those who joined after
-// it was published too: at the board opener, each pupil the site's users list holds (or, inside a
-// class desktop, its database) and no board is listed for gets a copy of the template board.
+// it was published too: wherever a user reaches a board or the list of boards, each pupil the
+// site's users list holds (or, inside a class desktop, its database) and no board is listed for
+// gets a copy of the template board.
 // Only the desktop, whose database says who its users are, takes the board of a pupil who left
 // away; behind a users site a pupil's data goes only through its list of removed users.
 function poster_boards_upkeep()
@@ -953,23 +1098,20 @@ function poster_moved_boards(array $map)
 }
 
 // An address of a board's file as its objects and the folder list store it, with the board
-// renamed ($boards: old name => new) and a renamed file of its thumb folder ($thumbs: board =>
-// [old name => new]) under its new name.
-function poster_moved_address($address, array $boards, array $thumbs)
+// renamed ($boards: old name => new).
+function poster_moved_address($address, array $boards)
 {
     $prefix = '../' . folderWork;
     if (strpos($address, $prefix) !== 0) return $address;
     $parts = explode('/', substr($address, strlen($prefix)), 2);
     $board = $boards[$parts[0]] ?? $parts[0];
     $rest = $parts[1] ?? null;
-    if ($rest !== null && strpos($rest, 'thumb/') === 0 && isset($thumbs[$board][substr($rest, 6)]))
-        $rest = 'thumb/' . $thumbs[$board][substr($rest, 6)];
     return $prefix . $board . ($rest === null ? '' : '/' . $rest);
 }
 
 // Users whose login changed, as one change (the map gives them all at once, so two who swap
 // logins keep their own): on every board, the objects they made or saved and the locks they hold
-// name their new logins, and the picture they gave a board its thumb by is named for them; a
+// name their new logins, and the folder list records a board's picture they gave as theirs; a
 // pupil's own board takes her new login's name, its objects' addresses with it; the folder list
 // lists each under her new login. Under the lock of the folder list and of each board.
 function poster_move(array $map)
@@ -989,21 +1131,10 @@ function poster_move(array $map)
         if (is_dir($work . $board)) $held[] = plx_lock($work . $board, true);
     $ok = $ok && plx_move_renames($move, 'boards', $work, function () use ($boards) { return $boards; });
     foreach ($held as $handle) plx_unlock($handle);
-    $thumbs = [];
     foreach ($ok ? (@scandir($work) ?: []) : [] as $entry) {
         $board = $work . $entry;
         if (!poster_valid_board_name($entry) || !is_file($board . '/objects.xml')) continue;
         $boardLock = plx_lock($board, true);
-        foreach (['jpg', 'png', 'gif'] as $extension) {
-            $renames = plx_move_plan($move, 'thumb:' . $entry . ':' . $extension, function () use ($board, $map, $extension) {
-                return plx_moved_files($board . '/thumb', $map, function ($login) use ($extension) {
-                    return plx_one_dot_name('prop_' . $login . '.' . $extension);
-                });
-            });
-            $ok = $ok && is_array($renames) && plx_move_renames($move, 'thumb:' . $entry . ':' . $extension, $board . '/thumb',
-                                                              function () use ($renames) { return $renames; });
-            $thumbs[$entry] = ($thumbs[$entry] ?? []) + (is_array($renames) ? $renames : []);
-        }
         $ok = $ok && plx_move_rewrite($move, 'objects:' . $entry, $board . '/objects.xml', function ($text) use ($board, $map, $boards) {
             if ($text === null) return null;
             $doc = poster_objects($board);
@@ -1014,21 +1145,26 @@ function poster_move(array $map)
                     if (isset($map[$login])) poster_set($obj, $field, $map[$login]);
                 }
                 $inner = poster_field($obj, 'innerHtml');
-                if (poster_moved_address($inner, $boards, []) !== $inner) poster_set($obj, 'innerHtml', poster_moved_address($inner, $boards, []));
+                if (poster_moved_address($inner, $boards) !== $inner) poster_set($obj, 'innerHtml', poster_moved_address($inner, $boards));
                 $css = poster_field($obj, 'css');
-                if (preg_match('#url\(([^)]*)\)#', $css, $m) === 1 && poster_moved_address($m[1], $boards, []) !== $m[1])
-                    poster_set($obj, 'css', str_replace($m[0], 'url(' . poster_moved_address($m[1], $boards, []) . ')', $css));
+                if (preg_match('#url\(([^)]*)\)#', $css, $m) === 1 && poster_moved_address($m[1], $boards) !== $m[1])
+                    poster_set($obj, 'css', str_replace($m[0], 'url(' . poster_moved_address($m[1], $boards) . ')', $css));
             }
             return $doc->saveXML();
         });
         plx_unlock($boardLock);
     }
     $list = $work . 'foldersWork.xml';
-    $ok = $ok && plx_move_rewrite($move, 'folders', $list, function ($text) use ($map, $boards, $thumbs, $list) {
+    $ok = $ok && plx_move_rewrite($move, 'folders', $list, function ($text) use ($map, $boards, $list) {
         if ($text === null) return null;
         $doc = poster_folder_list();
         if ($doc === null || plx_damaged_xml($list)) return false;
+        // The logins as they were before the move, whose names an older picture's name was made of.
+        $before = array_merge(array_diff(plx_listed_users(), array_map('strval', $map)), array_map('strval', array_keys($map)));
         foreach ($doc->getElementsByTagName('folder') as $folder) {
+            // A board's picture stays under its name and goes with its giver's identity.
+            if (trim(plx_child_text($folder, 'thumb')) !== '')
+                poster_record_thumb_owner($folder, plx_moved_login(poster_thumb_owner($folder, $before), $map));
             $name = trim(plx_child_text($folder, 'folderName'));
             $board = strpos($name, '../' . folderWork) === 0 ? substr($name, strlen('../' . folderWork)) : '';
             $login = trim(plx_child_text($folder, 'folderUsu'));
@@ -1039,8 +1175,8 @@ function poster_move(array $map)
                 if (trim(plx_child_text($folder, 'title')) === $board) poster_set($folder, 'title', $boards[$board]);
             }
             $thumb = trim(plx_child_text($folder, 'thumb'));
-            if ($thumb !== '' && poster_moved_address($thumb, $boards, $thumbs) !== $thumb)
-                poster_set($folder, 'thumb', poster_moved_address($thumb, $boards, $thumbs));
+            if ($thumb !== '' && poster_moved_address($thumb, $boards) !== $thumb)
+                poster_set($folder, 'thumb', poster_moved_address($thumb, $boards));
         }
         return $doc->saveXML();
     });

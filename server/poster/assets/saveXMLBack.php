@@ -6,9 +6,10 @@ require_once __DIR__ . '/plexonPosterLib.php';
 plx_require_same_origin();
 $folderG = plx_post('folderG');
 $board = poster_board($folderG);
-if ($board === null) exit;
+// What goes to no board the user may open, or to one that cannot be read, is kept nowhere.
+if ($board === null) poster_refuse('failed');
 $change = poster_begin_change($board);
-if ($change === null) exit;
+if ($change === null) poster_refuse('failed');
 [$doc, $lock] = $change;
 $typeSave = plx_post('typeSave');
 $css = poster_clean_css(plx_post('css'));
@@ -35,7 +36,8 @@ if ($typeSave === 'saveNewText') {
 } elseif ($typeSave === 'pngFile') {
     $drawing = poster_clean_drawing(plx_post('imageData'));
     if (strlen(plx_post('imageData')) > POSTER_MAX_DRAWING) $refusal = 'large';
-    elseif ($drawing !== null) $appended(poster_append($doc, $board, 'Image', '-', '-', $drawing, '-', $css, false));
+    elseif ($drawing === null) $refusal = 'type';
+    else $appended(poster_append($doc, $board, 'Image', '-', '-', $drawing, '-', $css, false));
 } elseif ($typeSave === 'saveNewImage' || $typeSave === 'saveNewMedia') {
     // A picture or media file the board holds, shown again: never one another user's object shows.
     $image = $typeSave === 'saveNewImage';
@@ -104,6 +106,9 @@ if ($typeSave === 'saveNewText') {
     $changed = true;
 }
 if ($changed && !poster_save($doc, $board)) $refusal = poster_save_refusal();
+// A store that kept nothing (its object gone meanwhile, a value not taken) is never answered as
+// stored; letting a lock go stores nothing.
+if (!$changed && $refusal === null && $typeSave !== 'escActNewText' && $typeSave !== 'escSaveBack') $refusal = 'failed';
 plx_unlock($lock);
 if ($refusal !== null) poster_refuse($refusal);
 if ($reply !== null) plx_json($reply);

@@ -623,11 +623,13 @@ QString PosterTest::publishedWithAnasBoard()
 TEST_F(PosterTest, PublishingAgainKeepsThePupilsObjectsTheBackgroundTheySetAndOnlyTheFilesNamed)
 {
     const QString work = publishedWithAnasBoard();
-    // Ana's board properties, as the server stores them: a title and a thumbnail of hers.
+    // Ana's board properties, as the server stores them: a title and a thumbnail of hers, with
+    // the record that it is hers.
     QString list = readText(work + QStringLiteral("foldersWork.xml"));
-    const QString given = QStringLiteral("<title>O meu &amp; teu</title><thumb>../plexonWorkFiles/Vivo/ana/thumb/prop_ana.png</thumb>");
+    const QString given = QStringLiteral("<title>O meu &amp; teu</title><thumb>../plexonWorkFiles/Vivo/ana/thumb/5f3a_prop.png</thumb>");
     ASSERT_EQ(list.count(QStringLiteral("<title>ana</title>")), 1) << list.toStdString();
     list.replace(QRegularExpression(QStringLiteral("<title>ana</title>\\s*<thumb></thumb>")), given);
+    list.replace(QStringLiteral("<folderUsu>ana</folderUsu>"), QStringLiteral("<folderUsu>ana</folderUsu><thumbUsu>ana</thumbUsu>"));
     ASSERT_TRUE(list.contains(given));
     ASSERT_TRUE(testsupport::writeFile(work + QStringLiteral("foldersWork.xml"), list.toUtf8()));
     // A background set on the board outlives a lock taken and dropped on it, and a board
@@ -665,7 +667,8 @@ TEST_F(PosterTest, PublishingAgainKeepsThePupilsObjectsTheBackgroundTheySetAndOn
     EXPECT_TRUE(QFileInfo::exists(work + QStringLiteral("luis/back/fondo.png")));
     const QString kept = readText(work + QStringLiteral("foldersWork.xml"));
     EXPECT_TRUE(kept.contains(QStringLiteral("<title>O meu &amp; teu</title>"))) << kept.toStdString();
-    EXPECT_TRUE(kept.contains(QStringLiteral("<thumb>../plexonWorkFiles/Vivo/ana/thumb/prop_ana.png</thumb>")));
+    EXPECT_TRUE(kept.contains(QStringLiteral("<thumb>../plexonWorkFiles/Vivo/ana/thumb/5f3a_prop.png</thumb>")));
+    EXPECT_EQ(kept.count(QStringLiteral("<thumbUsu>ana</thumbUsu>")), 1) << kept.toStdString();
     EXPECT_TRUE(kept.contains(QStringLiteral("<title>luis</title>")));
     EXPECT_TRUE(servertest::wellFormedXml(work + QStringLiteral("foldersWork.xml")));
     // The template board for new pupils holds the background alone.

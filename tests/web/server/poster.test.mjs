@@ -9,7 +9,7 @@ import os from 'node:os';
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { phpPath } from '../php.mjs';
-import { Client, noRepublisher, onApache, removeUsers, republish, serveSites as serveTypeSites, skipUnless } from './common.mjs';
+import { Client, loginClock, noRepublisher, onApache, removeUsers, republish, serveSites as serveTypeSites, skipUnless } from './common.mjs';
 import { boardObjects, earlier, folderEntries, skipWithout } from './poster_site.mjs';
 
 const skip = skipUnless('poster', 'mural/php/openPoster.php',
@@ -119,11 +119,12 @@ test('the board opener and every script serve a board only to its owner and the 
     const teacher = await change(luis, 'mural', 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: 'Ana', css: '', url: '', txt: 'Ben' });
     assert.equal(teacher.json.id, '2');
     await change(ana, 'mural', 'openEditXML.php', { typeObj: 'obj', folderG: 'Ana', numId: '1' });
-    // Her lock keeps her out of nothing; to her teacher it names her, as the users site does.
+    // Her lock, held in the session user's name, keeps out neither her nor her teacher, who may
+    // break it.
     const lockOf = async (client) => read(client, 'mural', 'giveXMLBack.php', { typeObj: 'isOpen', folderG: 'Ana', numId: '1' });
+    assert.match(b.objects('Ana'), /<id>1<\/id>[\s\S]*?<isOpen>Y<\/isOpen>[\s\S]*?<usrOpen>Ana<\/usrOpen>/, 'the holder is the session user');
     assert.equal((await lockOf(ana)).isOpen, 'N');
-    const locked = await lockOf(luis);
-    assert.deepEqual([locked.isOpen, locked.usrOpen, locked.nameOpen], ['Y', 'Ana', 'Ana Díaz'], 'the holder is the session user');
+    assert.equal((await lockOf(luis)).isOpen, 'N');
     const before = b.objects('Ana');
 
     // berto, on Ana's board, by every name of it: nothing read, nothing changed.
@@ -136,7 +137,7 @@ test('the board opener and every script serve a board only to its owner and the 
             ['openEditXML.php', { typeObj: 'deleteOBJ', folderG, numId: '1' }],
             ['openEditXML.php', { typeObj: 'obj', folderG, numId: '2' }]]) {
             const answer = await change(berto, 'mural', script, form);
-            assert.equal(answer.text, '', `${script} ${form.typeSave ?? form.typeObj} ${folderG}`);
+            assert.deepEqual([answer.status, answer.json], [403, { refused: 'failed' }], `${script} ${form.typeSave ?? form.typeObj} ${folderG}`);
         }
     }
     assert.equal(b.objects('Ana'), before);
@@ -158,6 +159,7 @@ test("an edit lock is its holder's until the edit time has passed: a classmate's
     const name = folderEntries(root, 'comun')[0].board;
     const ana = await loggedIn(server, 'comun', 'Ana', 'an4pass');
     const berto = await loggedIn(server, 'comun', 'berto', 'b3rto');
+    const carla = await loggedIn(server, 'comun', 'carla', 'c4rla');
     const id = (await change(ana, 'comun', 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: name, css: '', url: '', txt: 'Ola' })).json.id;
     const objects = () => fs.readFileSync(path.join(root, 'poster', 'comun', 'plexonWorkFiles', 'comun', name, 'objects.xml'), 'utf8');
     const holder = (objId) => boardObjects(root, 'comun', name).find((o) => o.id === objId).usrOpen;
@@ -189,10 +191,9 @@ test("an edit lock is its holder's until the edit time has passed: a classmate's
         assert.equal((await change(berto, 'comun', 'saveXMLBack.php', { folderG: name, ...form })).status, 200, form.typeSave);
     assert.equal((await change(berto, 'comun', 'plexonPosterBack.php', { typeSave: 'escSaveBack', folderG: name })).status, 200);
     assert.equal(objects(), held);
-    // She takes her own again, and it holds on from then.
+    // She takes her own again: it holds on, from when she first took it.
     await lockedAgo(id, 250);
     assert.equal((await take(ana)).status, 200);
-    await lockedAgo(id, 250);
     refusedToBerto(await take(berto), 'take, 250 s on');
 
     // Past the edit time (300 s) the lock is anyone's, a time ahead of the clock as one behind it.
@@ -201,10 +202,110 @@ test("an edit lock is its holder's until the edit time has passed: a classmate's
         assert.equal((await read(berto, 'comun', 'giveXMLBack.php', { typeObj: 'isOpen', folderG: name, numId: id })).isOpen, 'N', String(seconds));
         assert.equal((await take(berto)).status, 200, String(seconds));
         assert.equal(holder(id), 'berto');
-        assert.equal((await take(ana)).json?.nameOpen, 'Berto Gil', String(seconds));
+        assert.equal((await take(carla)).json?.nameOpen, 'Berto Gil', String(seconds));
         assert.equal((await change(berto, 'comun', 'saveXMLBack.php', { typeSave: 'escActNewText', folderG: name, numId: id })).status, 200);
         assert.equal(holder(id), '-');
         assert.equal((await take(ana)).status, 200);
+    }
+    assert.deepEqual(server.problems(), []);
+});
+
+test('a lock ends its edit time after it was first taken, however often its holder takes it again; the object\'s maker ' +
+     'and a teacher break it at any time, a classmate only once that time is over', { skip }, async () => {
+    // The server's clock is the test's: berto takes the lock again every 60 s of it.
+    const clock = loginClock();
+    const { root, php: server } = await serveTypeSites('poster', { at: 'poster', env: clock.env });
+    const name = folderEntries(root, 'comun')[0].board;
+    const [ana, berto, carla, luis] = await Promise.all([['Ana', 'an4pass'], ['berto', 'b3rto'], ['carla', 'c4rla'], ['luis', 'lu1s']]
+        .map(([user, password]) => loggedIn(server, 'comun', user, password)));
+    const clients = { Ana: ana, berto, carla, luis };
+    // Each act on a text (its id) or, without one, on the background.
+    const acts = {
+        take: (client, id) => (id ? change(client, 'comun', 'openEditXML.php', { typeObj: 'obj', folderG: name, numId: id })
+                                  : change(client, 'comun', 'plexonPosterBack.php', { typeObj: '0', folderG: name })),
+        save: (client, id) => (id ? change(client, 'comun', 'saveXMLBack.php', { typeSave: 'actNewText', folderG: name, numId: id, css: '',
+                                                                              url: '', txt: 'corrixido', comen: '', alter: '' })
+                                  : change(client, 'comun', 'saveXMLBack.php', { typeSave: 'saveBack', folderG: name, css: 'background-color:#123456|' })),
+        delete: (client, id) => change(client, 'comun', 'openEditXML.php', { typeObj: 'deleteOBJ', folderG: name, numId: id }),
+    };
+    const record = (id) => boardObjects(root, 'comun', name).find((o) => (id ? o.id === id : o.type === 'back'));
+    // [what, berto's last take (s after his first), the act's time, who, act, whether it is done]
+    for (const [what, renewed, at, who, act, done] of [
+        ['text', 240, 299, 'carla', 'take', false], ['text', 240, 299, 'carla', 'save', false], ['text', 240, 299, 'carla', 'delete', false],
+        ['text', 240, 299, 'Ana', 'take', true], ['text', 240, 299, 'Ana', 'save', true],
+        ['text', 240, 299, 'luis', 'take', true], ['text', 240, 299, 'luis', 'delete', true],
+        ['text', 360, 360, 'carla', 'take', true], ['text', 360, 360, 'Ana', 'save', true], ['text', 360, 360, 'Ana', 'take', true],
+        ['text', 360, 360, 'luis', 'delete', true],
+        ['background', 240, 299, 'carla', 'take', false], ['background', 240, 299, 'Ana', 'save', false],
+        ['background', 240, 299, 'luis', 'take', true], ['background', 240, 299, 'luis', 'save', true],
+        ['background', 360, 360, 'carla', 'take', true], ['background', 360, 360, 'Ana', 'save', true],
+    ]) {
+        const row = `${who} ${act}s the ${what} at ${at} s, berto's lock taken again up to ${renewed} s`;
+        // Whatever an earlier row left held has lapsed.
+        clock.pass(301);
+        const id = what === 'text'
+            ? (await change(ana, 'comun', 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: name, css: '', url: '', txt: 'Ola' })).json.id : '';
+        // His take of a lock he let go starts anew.
+        if (!id) await change(berto, 'comun', 'saveXMLBack.php', { typeSave: 'escSaveBack', folderG: name });
+        for (let second = 0; second <= renewed; second += 60) {
+            if (second > 0) clock.pass(60);
+            assert.equal((await acts.take(berto, id)).status, 200, `${row}: berto's take at ${second} s`);
+        }
+        clock.pass(at - renewed);
+        const before = record(id);
+        assert.equal(before.usrOpen, 'berto', row);
+        const answer = await acts[act](clients[who], id);
+        if (!done) {
+            assert.deepEqual([answer.status, answer.json?.refused, answer.json?.usrOpen], [403, 'lock', 'berto'], row);
+            assert.deepEqual(record(id), before, row);
+        } else {
+            assert.equal(answer.status, 200, row);
+            const after = record(id);
+            if (act === 'delete') assert.equal(after, undefined, row);
+            else if (act === 'take') assert.deepEqual([after.isOpen, after.usrOpen], ['Y', who], row);
+            else assert.deepEqual([after.isOpen, after.usrOpen, after.usr], ['N', '-', who], row);
+        }
+    }
+    assert.deepEqual(server.problems(), []);
+});
+
+test('a pupil who joins the class after the posters were published stores on a board of her own whichever way she comes ' +
+     'in: her text, picture and board picture are each kept and read back', { skip: skip || noRepublisher }, async () => {
+    const { root, php: server } = await serveSites();
+    republish('PosterPagesTest.AddsAPupilToTheClassOfTheServedPosters', path.join(root, 'poster'), { served: root });
+    const work = path.join(root, 'poster', 'mural', 'plexonWorkFiles', 'mural');
+    const republished = fs.readFileSync(path.join(work, 'foldersWork.xml'));
+    const png = await picture(40, 20);
+    for (const [way, logIn] of [
+        ["at the site's own login page, which lands on the list of boards", async (client) => {
+            assert.equal((await client.login(php('mural', 'openPoster.php'), 'ines', '1nespass')).headers.get('location'), '../index.php');
+            const list = await client.request('/poster/mural/index.php');
+            assert.match(list.text, new RegExp(`id="openJ${folderEntries(root, 'mural').find((entry) => entry.user === 'ines')?.id}"`));
+        }],
+        ['by a script of the board page', (client) => client.login(php('mural', 'plexonPosterXML.php?typeFunc=giveMeDate'), 'ines', '1nespass')],
+    ]) {
+        // The poster as the users site's publication left it: no board of hers.
+        fs.rmSync(path.join(work, 'ines'), { recursive: true, force: true });
+        fs.writeFileSync(path.join(work, 'foldersWork.xml'), republished);
+        const ines = new Client(server.origin);
+        await logIn(ines);
+        const text = await change(ines, 'mural', 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: 'ines', css: '', url: '', txt: 'Ola, son Inés' });
+        assert.deepEqual([text.status, text.json?.id], [200, '1'], way);
+        const image = await upload(ines, 'mural', { action: 'saveImage' }, { folderG: 'ines', anchoOriginal: '80', anchoThumb: '40' },
+                                   { field: 'imaxen', name: 'foto.png', bytes: png, type: 'image/png' });
+        assert.deepEqual([image.status, image.json], [200, { error: 'OK' }], way);
+        const properties = await upload(ines, 'mural', { action: 'saveProp' }, { folderG: 'ines', comentaProper: 'O de Inés' },
+                                        { field: 'imaxenProper', name: 'eu.png', bytes: png, type: 'image/png' });
+        assert.deepEqual([properties.status, properties.json], [200, { error: 'OK' }], way);
+        const objects = await read(ines, 'mural', 'giveXMLBack.php', { typeObj: 'objects', folderG: 'ines' });
+        assert.deepEqual(objects.listType.split('~'), ['Text', 'Image', ''], way);
+        const [said, shown] = objects.listInnerHtml.split('~');
+        assert.equal(said, 'Ola, son Inés', way);
+        assert.ok(fs.existsSync(path.join(work, 'ines', 'img', 'thumbs', path.basename(shown))), way);
+        const own = folderEntries(root, 'mural').find((entry) => entry.user === 'ines');
+        assert.equal(own.title, 'O de Inés', way);
+        assert.ok(own.thumb.startsWith('../plexonWorkFiles/mural/ines/thumb/') && fs.existsSync(path.join(work, 'ines', 'thumb', path.basename(own.thumb))),
+                  `${way}: ${own.thumb}`);
     }
     assert.deepEqual(server.problems(), []);
 });
@@ -296,12 +397,12 @@ test('texts, links, css, drawings and file names are stored only in their safe f
     // Drawings: a PNG data URL under the cap only.
     assert.equal((await save({ typeSave: 'pngFile', imageData: PNG })).json.id, '4');
     const before = b.objects('Ana');
-    // No PNG stores nothing; over the cap, a PNG's first bytes and 5 MB more is refused as too
-    // large, and 20 MB PHP itself refuses.
-    for (const [imageData, status, text] of [['data:image/svg+xml;base64,PHN2Zz48L3N2Zz4=', 200, ''],
-                                             ['data:image/png;base64,SGVsbG8=', 200, ''],
+    // No PNG is refused as a kind not allowed; over the cap, a PNG's first bytes and 5 MB more is
+    // refused as too large, and 20 MB, which PHP itself drops, as not stored.
+    for (const [imageData, status, text] of [['data:image/svg+xml;base64,PHN2Zz48L3N2Zz4=', 403, '{"refused":"type"}'],
+                                             ['data:image/png;base64,SGVsbG8=', 403, '{"refused":"type"}'],
                                              ['data:image/png;base64,iVBORw0KGgo' + 'A'.repeat(5 * 1048576 + 1), 403, '{"refused":"large"}'],
-                                             ['data:image/png;base64,' + 'A'.repeat(20 * 1048576), 200, '']]) {
+                                             ['data:image/png;base64,' + 'A'.repeat(20 * 1048576), 403, '{"refused":"failed"}']]) {
         const answer = await save({ typeSave: 'pngFile', imageData });
         assert.deepEqual([answer.status, answer.text], [status, text], imageData.slice(0, 30));
     }
@@ -309,7 +410,7 @@ test('texts, links, css, drawings and file names are stored only in their safe f
     for (const [typeSave, field] of [['saveNewImage', 'imgSRC'], ['saveNewMedia', 'iH']])
         for (const address of ['../../php/cfg2.php', '../php/cfg2.php', '../plexonWorkFiles/mural/berto/img/thumbs/index.php',
                                '../plexonWorkFiles/mural/Ana/img/thumbs/../../../../php/cfg2.php'])
-            assert.equal((await save({ typeSave, [field]: address, typeM: 'Audio' })).text, '', `${typeSave} ${address}`);
+            assert.equal((await save({ typeSave, [field]: address, typeM: 'Audio' })).text, '{"refused":"failed"}', `${typeSave} ${address}`);
     for (const typeSave of ['saveNewText', 'saveNewEmbed'])
         assert.deepEqual(await save({ typeSave, txt: 'x'.repeat(100001) }), { status: 403, text: '{"refused":"large"}', json: { refused: 'large' } });
     assert.equal(b.objects('Ana'), before);

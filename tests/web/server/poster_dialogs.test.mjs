@@ -136,9 +136,10 @@ test('the background, properties, sound, video and embed dialogs store what the 
     await ana.fill('#comentaProper', title);
     await pressOk(ana, 'plexonPosterBack.php');
     await dialogGone(ana);
-    const thumb = `../plexonWorkFiles/${site}/${board}/thumb/prop_Ana.png`;
+    const [thumb] = new Set(folderEntries(root, site).map((e) => e.thumb));
+    assert.match(thumb, new RegExp(`^\\.\\./plexonWorkFiles/${site}/${board}/thumb/[0-9a-f]{32}_prop\\.png$`));
     assert.deepEqual([...new Set(folderEntries(root, site).map((e) => `${e.title} ${e.thumb}`))], [`${title} ${thumb}`]);
-    const stored = fs.readFileSync(path.join(work(root, site), board, 'thumb', 'prop_Ana.png'));
+    const stored = fs.readFileSync(path.join(work(root, site), board, 'thumb', path.basename(thumb)));
     assert.deepEqual([stored.readUInt32BE(16), stored.readUInt32BE(20)], [113, 75]);
     // The show page's menu and bar show the title as typed.
     const show = await openSitePage(t, php.url(`/poster/${site}/index.php`));
