@@ -19,6 +19,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -36,6 +37,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QUrl>
 #include <array>
 #include <memory>
 
@@ -280,8 +282,13 @@ TEST_F(LanguageSwitch, TheFileDialogsSpeakTheInterfaceLanguage)
             dialog->reject();
         });
         // Qt's dialog opens its places as wide as they were left: here, narrower than any name.
-        QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
-            .setValue(QStringLiteral("FileDialog/sidebarWidth"), 40);
+        QSettings qtDialogs(QSettings::UserScope, QStringLiteral("QtProject"));
+        qtDialogs.setValue(QStringLiteral("FileDialog/sidebarWidth"), 40);
+        // Qt restores the places with the width (none when none were kept): Qt's own two.
+        qtDialogs.setValue(QStringLiteral("FileDialog/shortcuts"),
+                           QStringList{QStringLiteral("file:"),
+                                       QUrl::fromLocalFile(QDir::homePath()).toString()});
+        qtDialogs.sync();
         std::unique_ptr<formkit::Dialogs> scripted = formkit::setDialogs(formkit::makeQtDialogs());
         {
             const testsupport::AllowModalWindows shownAndClosedHere;

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QMetaObject>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -116,6 +119,12 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt keeps its own dialogs' state (a file dialog's places and columns) in the user's
+    // configuration: each test program has one of its own, so that no test sees what another
+    // program running beside it, or the machine's user, left there.
+    const QTemporaryDir configHome(QDir::tempPath() + QStringLiteral("/plexon-test-config-XXXXXX"));
+    if (configHome.isValid())
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
     QApplication app(argc, argv);
     ModalWindowGuard guard;
     app.installEventFilter(&guard);
