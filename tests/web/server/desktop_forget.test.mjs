@@ -94,6 +94,15 @@ function storesOf(root, login) {
         }
     };
     walk(folder, false);
+    // The messenger's attachments are hers by its record.
+    const messenger = path.join(folder, 'Mese_1', 'plexonWorkFiles');
+    for (const data of fs.existsSync(messenger) ? fs.readdirSync(messenger) : []) {
+        const record = path.join(messenger, data, '.attachments.php');
+        if (!fs.existsSync(record)) continue;
+        for (const [name, owner] of Object.entries(JSON.parse(fs.readFileSync(record, 'utf8').slice('<?php exit; ?>'.length))))
+            if (owner === login && fs.existsSync(path.join(messenger, data, 'media', name)))
+                found[path.relative(folder, path.join(messenger, data, 'media', name))] = 'recorded';
+    }
     return found;
 }
 
@@ -156,14 +165,14 @@ test('a pupil the teacher lets go leaves nothing in any store, and her login lis
     assert.deepEqual(await messenger(luis, { action: 'savePost', text: 'ola, alu07', type: 'P', to: 'alu07' }), { id: 'Y' });
     assert.deepEqual(await messenger(luis, { action: 'savePost', text: 'bo día, clase', type: 'G', to: 'G' }), { id: 'Y' });
     assert.match(JSON.parse(await sendFile(alu07, 'Mese_1/php/plexonMessenger.php', { action: 'saveFile' }, 'file', 'x.pdf', pdf,
-                                           'application/pdf')).namefile, /alu07_[0-9a-f]{32}\.pdf$/);
+                                           'application/pdf')).namefile, /=[0-9a-f]{32}\.pdf$/);
     await sendFile(alu07, 'Mese_1/php/plexonMessenger.php', { action: 'changeAvatar' }, 'file', 'yo.jpg',
                    fs.readFileSync(await picture(40, 40)), 'image/jpeg');
 
     const before = storesOf(root, 'alu07');
     const where = Object.keys(before);
     for (const store of ['table users', 'table notes', 'table jobnotes', 'table joblibrary', 'table joblink']) assert.ok(store in before, store);
-    const expected = [`${w.own('alu07')}`, `Mese_1/plexonWorkFiles/avatars/avatar_alu07.jpg`, 'media/alu07_',
+    const expected = [`${w.own('alu07')}`, `Mese_1/plexonWorkFiles/avatars/avatar_alu07.jpg`, 'media/',
                       `library/repaso/avalia/repaso_${hex}/`, 'Mese_1.xml', path.basename(w.index), '.php'];
     for (const part of expected) assert.ok(where.some((p) => p.includes(part)), `${part} in ${JSON.stringify(before)}`);
     const classmate = storesOf(root, 'alu08');

@@ -31,6 +31,8 @@ export function dataFolder(root, name = 'historia') {
         name: data, folder, xml: path.join(folder, `${data}.xml`),
         events: () => fs.readdirSync(folder).filter((f) => f.endsWith('.txt')).sort(),
         text: () => fs.readFileSync(path.join(folder, `${data}.xml`), 'utf8'),
+        // The picture the event `id` names (its file's 18th line), '' for none.
+        picture: (id) => fs.readFileSync(path.join(folder, `${id}.txt`), 'utf8').split('\n')[17],
     };
 }
 
