@@ -13,7 +13,7 @@ const pupils = [['Ana', 'an4pass'], ['berto', 'b3rto'], ['carla', 'c4rla']];
 // The list of the users site the copy is of (as its <initials>_taken.php names it, when it is
 // served too) and the copy's, with the logins of $map (from => to) given to their holders'
 // identities, as a publication writes them.
-function correctLogins(copy, map) {
+export function correctLogins(copy, map) {
     const taken = fs.readFileSync(path.join(copy, `${path.basename(copy)}_taken.php`), 'utf8');
     const users = path.resolve(copy, taken.match(/^users\t([^\t\n]+)/m)[1]);
     if (fs.existsSync(path.join(users, `${path.basename(users)}.php`))) correctList(users, map);
