@@ -447,3 +447,37 @@ test('a pupil whose login was corrected finds everything she stored under the ne
     assert.match(forget, /^\d+\talu08\talu09$/m);
     assert.deepEqual(php.problems(), []);
 });
+
+test('on the class desktop, clara.r and clara_r each keep only their own attachments through a corrected login and a removal', {
+    skip: skipMw || noRepublisher }, async () => {
+    const { root, php } = await serveMwSites();
+    const id = (letter) => letter.repeat(32);
+    publishAgain(root, '', 'clara.r clara_r', `clara.r=${id('a')} clara_r=${id('b')}`);
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    await messenger(luis, { action: 'saveCFG', is_o: 'Y', txt1: 'Pechado', txt2: '', txt3: '', delmes: 'N', bdeldate: '' });
+    const sent = {};
+    for (const login of ['clara.r', 'clara_r']) {
+        const pupil = await loggedIn(php, login, `${login}P4ss`);
+        assert.ok(pupil.token, login);
+        sent[login] = JSON.parse(await sendFile(pupil, 'Mese_1/php/plexonMessenger.php', { action: 'saveFile' }, 'file', 'x.pdf', pdf,
+                                                'application/pdf')).namefile;
+        assert.deepEqual(await messenger(pupil, { action: 'savePost', text: `<a href="${sent[login]}">pdf</a>`, type: 'P', to: 'luis' }),
+                         { id: 'Y' });
+    }
+    const reads = async (login, address) => (await fetch(`${php.origin}${site}/Mese_1/${address}`, {
+        headers: { Cookie: (await loggedIn(php, login, `${login}P4ss`)).cookieHeader() } })).status;
+    const table = async (logins) => {
+        const seen = {};
+        for (const login of logins) seen[login] = [await reads(login, sent['clara.r']), await reads(login, sent.clara_r)];
+        return seen;
+    };
+    assert.deepEqual(await table(['clara.r', 'clara_r']), { 'clara.r': [200, 403], clara_r: [403, 200] });
+
+    // clara_r is claraz now: her file follows her, clara.r's stays hers.
+    publishAgain(root, 'clara_r', 'clara.r claraz', `clara.r=${id('a')} claraz=${id('b')}`, true);
+    assert.deepEqual(await table(['clara.r', 'claraz']), { 'clara.r': [200, 403], claraz: [403, 200] });
+    // claraz let go: her file goes, clara.r's stays.
+    publishAgain(root, 'claraz', 'clara.r', `clara.r=${id('a')}`);
+    assert.deepEqual(await table(['clara.r']), { 'clara.r': [200, 404] });
+    assert.deepEqual(php.problems(), []);
+});
