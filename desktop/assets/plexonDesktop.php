@@ -546,19 +546,27 @@ function desk_forget_file_manager($tool, array $logins)
             plx_forget_log("$work/$entry", $logins);
 }
 
-// The messenger: the posts they sent and those sent to them alone, the attachments they sent
-// (named by the sender and a token) and their pictures.
-function desk_forget_messenger($copy, $data, array $logins)
+// The messenger's posts file in its data folder $data, or null.
+function desk_messenger_posts($copy, $data)
 {
     $posts = desk_defined("$copy/php/cfg.php", 'xmlFile');
-    if ($posts !== '' && strpbrk($posts, "/\\") === false && is_file($data . $posts))
-        desk_forget_records($data . $posts, function (DOMElement $item) use ($logins) {
+    return $posts !== '' && strpbrk($posts, "/\\") === false && is_file($data . $posts) ? $data . $posts : null;
+}
+
+// The messenger: the posts they sent and those sent to them alone, the attachments its record
+// gives them (told before their posts go: a post may be what tells it) and their pictures.
+function desk_forget_messenger($copy, $data, array $logins)
+{
+    $posts = desk_messenger_posts($copy, $data);
+    require_once "$copy/php/plexonMessengerStore.php";
+    $makers = array_merge(desk_listed_logins(), array_keys($logins));
+    $theirs = messenger_attachments_of_logins($data, $logins, $makers, $posts === null ? null : plx_load_xml($posts));
+    if ($posts !== null)
+        desk_forget_records($posts, function (DOMElement $item) use ($logins) {
             return isset($logins[plx_child_text($item, 'from')])
                 || (plx_child_text($item, 'type') !== 'G' && isset($logins[plx_child_text($item, 'to')]));
         });
-    foreach (@scandir($data . 'media') ?: [] as $entry)
-        if (preg_match('/^([A-Za-z0-9_.@-]{1,32})_[0-9a-f]{32}\.[a-z0-9]{1,5}$/', $entry, $m) === 1 && isset($logins[$m[1]]))
-            @unlink($data . 'media/' . $entry);
+    messenger_remove_attachments($data, $theirs, $makers, null);
     foreach (array_keys($logins) as $login) @unlink("$copy/plexonWorkFiles/avatars/avatar_$login.jpg");
 }
 
@@ -871,44 +879,20 @@ function desk_move_file_manager($tool, $work, array $moves, $number)
     desk_moved($ok && plx_move_done($move));
 }
 
-// The messenger: the posts they sent and those sent to them, the attachments they sent (named by
-// the sender and a token, which the posts name: one that finds its new name taken takes another,
-// which its posts then name) and their pictures.
+// The messenger: the posts they sent and those sent to them, the attachments its record gives
+// them (whose names, and the posts that show them, stay as they are) and their pictures.
 function desk_move_messenger($copy, $data, array $moves, $number)
 {
     $move = desk_move_begin($data, $moves, $number);
     if ($move === null) return;
-    $media = $data . 'media/';
-    $renamed = plx_move_plan($move, 'media', function () use ($media, $moves) {
-        $moving = [];
-        foreach (@scandir($media) ?: [] as $entry)
-            if (preg_match('/^([A-Za-z0-9_.@-]{1,32})_([0-9a-f]{32}\.[a-z0-9]{1,5})$/', $entry, $m) === 1 && isset($moves[$m[1]]))
-                $moving[$entry] = $moves[$m[1]] . '_' . $m[2];
-        $taken = [];
-        foreach ($moving as $entry => $target)
-            $moving[$entry] = plx_free_name($media, $target, $moving, $taken, function ($n) use ($target) {
-                $dot = strrpos($target, '.');
-                return substr($target, 0, $dot) . '~' . $n . substr($target, $dot);
-            });
-        return $moving;
-    });
-    $ok = is_array($renamed) && plx_move_renames($move, 'media', $media, function () use ($renamed) { return $renamed; }, false);
-    $posts = desk_defined("$copy/php/cfg.php", 'xmlFile');
-    if ($ok && $posts !== '' && strpbrk($posts, "/\\") === false && is_file($data . $posts))
-        $ok = plx_move_rewrite($move, 'posts', $data . $posts, function ($text) use ($moves, $renamed) {
-            return desk_moved_records($text, function (DOMElement $item) use ($moves, $renamed) {
+    $posts = desk_messenger_posts($copy, $data);
+    require_once "$copy/php/plexonMessengerStore.php";
+    $ok = messenger_move_attachments($move, $data, desk_listed_logins(), $posts === null ? null : plx_load_xml($posts));
+    if ($ok && $posts !== null)
+        $ok = plx_move_rewrite($move, 'posts', $posts, function ($text) use ($moves) {
+            return desk_moved_records($text, function (DOMElement $item) use ($moves) {
                 $changed = desk_move_field($item, 'from', $moves);
                 if (plx_child_text($item, 'type') !== 'G') $changed = desk_move_field($item, 'to', $moves) || $changed;
-                // The attachments a post shows are named by their sender's login.
-                foreach ($item->childNodes as $child)
-                    if ($child instanceof DOMElement && $child->tagName === 'text') {
-                        $shown = preg_replace_callback('/(?<=file=)([A-Za-z0-9_.@-]{1,32}_[0-9a-f]{32}\.[a-z0-9]{1,5})/',
-                            function ($m) use ($renamed) { return $renamed[$m[1]] ?? $m[1]; }, $child->textContent);
-                        if ($shown !== $child->textContent) {
-                            $child->textContent = $shown;
-                            $changed = true;
-                        }
-                    }
                 return $changed;
             });
         });

@@ -816,6 +816,23 @@ bool checkUsers(formkit::Form &form)
     return messages.isEmpty();
 }
 
+// The logins of the list that differ only by "." and "_", each such set as "a / b", apart by
+// ", ": an earlier version named what the sites stored for a user by her login with its dots made
+// "_", so such logins shared those names, and the sites give those files to neither of them.
+QString loginsOfOneOldName(const QList<UserEntry> &entries)
+{
+    QMap<QString, QStringList> byOldName;
+    for (const UserEntry &entry : entries)
+        if (QStringList &logins = byOldName[QString(entry.login).replace(QLatin1Char('.'), QLatin1Char('_'))];
+            !logins.contains(entry.login))
+            logins << entry.login;
+    QStringList shared;
+    for (const QStringList &logins : std::as_const(byOldName))
+        if (logins.size() > 1)
+            shared << logins.join(QStringLiteral(" / "));
+    return shared.join(QStringLiteral(", "));
+}
+
 // What the project's hidden fields hold of its publications: its identity, the folder it published
 // to last and the logins deleted since.
 QStringList publicationRecord(const formkit::Form &form)
@@ -961,6 +978,9 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         pagekit::ShowProgressPanel(form, false);
         return;
     }
+    if (const QString shared = loginsOfOneOldName(UserEntries(form)); !shared.isEmpty())
+        formkit::dialogs().warning(shell::UiText(QStringLiteral("UsuLoginsPuntoGuion"))
+                                       .replace(QStringLiteral("xxx"), shared, Qt::CaseInsensitive));
     // The site is written in place: a folder it cannot write is said by its name before any file
     // of the site serving there is touched.
     if (asked == shell::PublishMode::Folder &&

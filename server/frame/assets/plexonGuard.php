@@ -515,6 +515,48 @@ function plx_one_dot_name($name)
     return $dot === false ? $name : str_replace('.', '_', substr($name, 0, $dot)) . substr($name, $dot);
 }
 
+// The logins of $logins that could have made $stem, the part of a file name an earlier version
+// built from its maker's login: the login as it stands, or with each dot made "_" by
+// plx_one_dot_name. Two logins that differ only by "." and "_" both could; such a name tells no
+// owner, and a store keeps whose its files are in its own record (plx_files_record).
+function plx_one_dot_makers($stem, array $logins)
+{
+    $found = [];
+    foreach ($logins as $login)
+        if ((string) $login === $stem || str_replace('.', '_', (string) $login) === $stem) $found[(string) $login] = true;
+    return array_map('strval', array_keys($found));
+}
+
+// A store's record of whose its files are: file name => login, or '' for a file it holds for no
+// one (stored under an earlier name that two logins could both have made). [] when it has none.
+function plx_files_record($path)
+{
+    return plx_files_record_of(is_file($path) ? @file_get_contents($path) : '');
+}
+
+// The record a record file's text holds (a line that stops PHP, then the entries as JSON).
+function plx_files_record_of($text)
+{
+    $record = is_string($text) && strncmp($text, '<?php exit; ?>', 14) === 0 ? json_decode(substr($text, 14), true) : null;
+    $files = [];
+    foreach (is_array($record) ? $record : [] as $name => $owner)
+        if (is_string($owner) && ($owner === '' || plx_valid_login($owner))) $files[(string) $name] = $owner;
+    return $files;
+}
+
+// The text of a record file that holds $files.
+function plx_files_record_text(array $files)
+{
+    return '<?php exit; ?>' . json_encode((object) $files, JSON_UNESCAPED_SLASHES);
+}
+
+// Writes the record (plx_files_record) whole, beside it and renamed into place, under the store's
+// lock: one short entry a file the store keeps. False when it cannot.
+function plx_write_files_record($path, array $files)
+{
+    return plx_replace_file($path, plx_files_record_text($files));
+}
+
 // The most pixels a picture may have to be decoded (GD needs about 5 bytes a pixel).
 define('PLX_MAX_PIXELS', 16000000);
 

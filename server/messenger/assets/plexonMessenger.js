@@ -256,7 +256,7 @@ function sendRequest(kind) {
 
 // Keeps of a post's markup only what this script writes: text, line breaks, a link to an
 // http(s) address or an attachment, an attachment picture, the comment span and the icons.
-var plxMedia = /^php\/plexonMessenger\.php\?file=[A-Za-z0-9_.@\-]{1,32}_[0-9a-f]{32}\.(jpg|png|pdf|mp3|ogg|mp4|ogv|webm)$/;
+var plxMedia = /^php\/plexonMessenger\.php\?file=([A-Za-z0-9_.@\-]{1,32}_)?[0-9a-f]{32}\.(jpg|png|pdf|mp3|ogg|mp4|ogv|webm)$/;
 var plxSvgAttributes = ['width', 'height', 'viewBox', 'fill', 'stroke', 'stroke-width', 'd', 'x', 'y', 'rx',
                         'cx', 'cy', 'r', 'points', 'x1', 'y1', 'x2', 'y2'];
 var plxPostTags = {

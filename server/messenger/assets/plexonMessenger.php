@@ -34,18 +34,22 @@ $action = plx_post('action');
 if (in_array($action, ['savePost', 'delPosts', 'saveCFG', 'changeAvatar', 'saveFile', 'logout'], true))
     plx_require_same_origin();
 
-// An attachment's name: its sender, "_", 32 random hexadecimal digits and its extension.
-$attachmentName = '([A-Za-z0-9_.@\-]{1,32})_[0-9a-f]{32}\.(jpg|png|pdf|mp3|ogg|mp4|ogv|webm)';
+// An attachment's name: 32 random hexadecimal digits and its extension (one stored by an earlier
+// version begins with a login and "_"). Whose it is, the store's record says.
+$attachmentName = '(?:[A-Za-z0-9_.@\-]{1,32}_)?[0-9a-f]{32}\.(jpg|png|pdf|mp3|ogg|mp4|ogv|webm)';
 
 // Users the teacher removed since, before anything is served: the posts they wrote and the
 // posts only they were sent, their attachments and their avatar go; the others' posts to the
 // group and to each other stay as they are.
 function forget_users(array $logins)
 {
-    global $folderN, $xmlPath, $mediaDir;
+    global $folderN, $xmlPath;
     $gone = array_fill_keys($logins, true);
     $lock = plx_lock($folderN, true);
     $doc = load_posts(false);
+    // Their attachments by the record, told before their posts go (a post may be what tells it).
+    $makers = array_merge(messenger_users(), $logins);
+    $theirs = messenger_attachments_of_logins($folderN, $gone, $makers, $doc);
     $removed = false;
     foreach (post_items($doc) as $item)
         if (isset($gone[plx_child_text($item, 'from')])
@@ -54,8 +58,7 @@ function forget_users(array $logins)
             $removed = true;
         }
     $ok = !$removed || plx_save_xml($doc, $xmlPath);
-    foreach (is_dir($mediaDir) ? (scandir($mediaDir) ?: []) : [] as $name)
-        if (isset($gone[(string) attachment_sender($name)])) plx_remove_file($mediaDir . $name, $mediaDir);
+    $ok = messenger_remove_attachments($folderN, $theirs, $makers, null) && $ok;
     plx_unlock($lock);
     foreach ($logins as $login) {
         $avatar = __DIR__ . '/../plexonWorkFiles/avatars/avatar_' . $login . '.jpg';
@@ -65,47 +68,27 @@ function forget_users(array $logins)
 }
 
 // Users whose login changed, as one change (the map gives them all at once, so two who swap
-// logins keep their own): the posts they wrote and were sent name their new logins, their
-// attachments are named for them (and the posts that show them say so), and their avatars follow.
+// logins keep their own): the posts they wrote and were sent name their new logins, the record
+// gives them their attachments (whose names, and the posts that show them, stay as they are), and
+// their avatars follow.
 function move_users(array $map)
 {
-    global $folderN, $xmlPath, $mediaDir, $mediaAddress;
+    global $folderN, $xmlPath;
     $lock = plx_lock($folderN, true);
     $move = plx_move_begin($folderN, $map);
-    $renamed = $move === null || $move === false ? null : plx_move_plan($move, 'media', function () use ($map, $mediaDir) {
-        $moving = [];
-        foreach (is_dir($mediaDir) ? (scandir($mediaDir) ?: []) : [] as $name) {
-            $sender = (string) attachment_sender($name);
-            if (isset($map[$sender])) $moving[$name] = plx_one_dot_name($map[$sender] . substr($name, strlen($sender)));
-        }
-        $taken = [];
-        foreach ($moving as $name => $target)
-            $moving[$name] = plx_free_name($mediaDir, $target, $moving, $taken, function ($n) use ($target) { return $target . '~' . $n; });
-        return $moving;
-    });
     $avatars = __DIR__ . '/../plexonWorkFiles/avatars';
-    $ok = $move === null || ($move !== false && is_array($renamed)
-        && plx_move_renames($move, 'media', $mediaDir, function () use ($renamed) { return $renamed; })
-        && plx_move_rewrite($move, 'posts', $xmlPath, function ($text) use ($map, $renamed, $mediaAddress, $xmlPath) {
+    $ok = $move === null || ($move !== false
+        && messenger_move_attachments($move, $folderN, messenger_users(), load_posts(false))
+        && plx_move_rewrite($move, 'posts', $xmlPath, function ($text) use ($map, $xmlPath) {
             if ($text === null) return null;
             $doc = load_posts(false);
             if ($doc === null || plx_damaged_xml($xmlPath)) return false;
-            $addresses = [];
-            foreach ($renamed as $name => $target) $addresses[$mediaAddress . $name] = $mediaAddress . $target;
             foreach (post_items($doc) as $item) {
                 $group = plx_child_text($item, 'type') === 'G';
-                foreach (iterator_to_array($item->childNodes) as $child) {
-                    if (!($child instanceof DOMElement)) continue;
-                    if (($child->tagName === 'from' || ($child->tagName === 'to' && !$group)) && isset($map[$child->textContent]))
+                foreach (iterator_to_array($item->childNodes) as $child)
+                    if ($child instanceof DOMElement && ($child->tagName === 'from' || ($child->tagName === 'to' && !$group))
+                        && isset($map[$child->textContent]))
                         $child->textContent = $map[$child->textContent];
-                    if ($child->tagName === 'text' && $addresses !== []) {
-                        $shown = strtr($child->textContent, $addresses);
-                        if ($shown !== $child->textContent) {
-                            while ($child->firstChild !== null) $child->removeChild($child->firstChild);
-                            $child->appendChild($doc->createCDATASection($shown));
-                        }
-                    }
-                }
             }
             return $doc->saveXML();
         })
@@ -119,6 +102,9 @@ function move_users(array $map)
 if (function_exists('slogin_forget_since')) slogin_forget_since($folderN, 'forget_users', 'move_users');
 
 $lock = plx_lock($folderN, in_array($action, ['savePost', 'delPosts', 'saveCFG', 'saveFile'], true));
+// Files stored under an earlier version's names get their owners first, while every post that
+// may tell one is there (a post removed below could be what tells it).
+attachment_owners(function () { return load_posts(false); });
 
 function read_settings()
 {
@@ -250,29 +236,29 @@ function attachment_of($address)
     return substr($address, strlen($mediaAddress));
 }
 
-function attachment_sender($name)
+// Whose each stored attachment is, by the store's record (name => login, '' for no one's).
+function attachment_owners($posts)
 {
-    global $attachmentName;
-    return preg_match('#^' . $attachmentName . '$#', $name, $m) === 1 ? $m[1] : null;
+    global $folderN;
+    return messenger_attachment_owners($folderN, messenger_users(), $posts);
 }
 
 // The stored attachments of a user: [file name => [bytes, last change]].
-function attachments_of($user)
+function attachments_of($user, $posts)
 {
     global $mediaDir;
     $found = [];
-    foreach (is_dir($mediaDir) ? (scandir($mediaDir) ?: []) : [] as $name) {
-        if (attachment_sender($name) !== $user || !is_file($mediaDir . $name)) continue;
+    foreach (attachment_owners($posts) as $name => $owner) {
+        if ($owner !== $user || !is_file($mediaDir . $name)) continue;
         $found[$name] = [(int) filesize($mediaDir . $name), (int) filemtime($mediaDir . $name)];
     }
     return $found;
 }
 
 // Whether a post of its sender shows the attachment.
-function attachment_posted($name, $posts)
+function attachment_posted($name, $sender, $posts)
 {
     global $mediaAddress;
-    $sender = attachment_sender($name);
     foreach (post_items($posts) as $item)
         if (plx_child_text($item, 'from') === $sender
             && strpos(plx_child_text($item, 'text'), $mediaAddress . $name) !== false) return true;
@@ -285,11 +271,14 @@ function attachment_posted($name, $posts)
 function may_read_attachment($name)
 {
     global $me, $myType, $mediaAddress;
-    $sender = attachment_sender($name);
-    if ($sender === null) return false;
-    if ($sender === $me || $myType === 'profe' || $myType === 'admin') return true;
+    if ($myType === 'profe' || $myType === 'admin') return true;
+    $posts = load_posts(false);
+    // One held for no one is nobody's to read but the teachers'.
+    $sender = attachment_owners($posts)[$name] ?? '';
+    if ($sender === '') return false;
+    if ($sender === $me) return true;
     $address = $mediaAddress . $name;
-    foreach (post_items(load_posts(false)) as $item) {
+    foreach (post_items($posts) as $item) {
         if (plx_child_text($item, 'from') !== $sender) continue;
         $to = plx_child_text($item, 'to');
         if (($to === 'G' || $to === $me) && strpos(plx_child_text($item, 'text'), $address) !== false) return true;
@@ -450,10 +439,9 @@ if ($action === 'delPosts') {
         plx_save_xml($doc, $xmlPath);
         // Only this post's own attachment: one its writer sent, that the post shows.
         $name = attachment_of($delefile);
-        if ($name !== null && attachment_sender($name) === $from && strpos($text, $delefile) !== false) {
-            $target = plx_confined_path($name, [$mediaDir]);
-            if ($target !== null) plx_remove_file($target, $mediaDir);
-        }
+        if ($name !== null && strpos($text, $delefile) !== false && plx_confined_path($name, [$mediaDir]) !== null
+            && (attachment_owners($doc)[$name] ?? '') === $from)
+            messenger_remove_attachments($folderN, [$name], messenger_users(), $doc);
         break;
     }
     plx_json(['id' => '1']);
@@ -543,11 +531,13 @@ if ($action === 'saveFile') {
         // An earlier upload that no post shows was given up: it leaves the user's room.
         $used = 0;
         $posts = load_posts(false);
-        foreach (attachments_of($me) as $old => list($bytes, $changed)) {
-            if ($changed < time() - PLX_UNPOSTED_SECONDS && !attachment_posted($old, $posts)) plx_remove_file($mediaDir . $old, $mediaDir);
+        $given = [];
+        foreach (attachments_of($me, $posts) as $old => list($bytes, $changed)) {
+            if ($changed < time() - PLX_UNPOSTED_SECONDS && !attachment_posted($old, $me, $posts)) $given[] = $old;
             else $used += $bytes;
         }
-        $name = plx_one_dot_name($me . '_' . bin2hex(random_bytes(16)) . $extension);
+        messenger_remove_attachments($folderN, $given, messenger_users(), $posts);
+        $name = messenger_attachment_name($extension);
         $target = $mediaDir . $name;
         if (plx_file_login($me) && in_array($real, $contents, true)) {
             $stored = messenger_store_attachment($file, $target, $extension, $used, $altomax);
@@ -555,7 +545,7 @@ if ($action === 'saveFile') {
                 // A refusal by the user's room answers as one.
                 http_response_code(403);
                 $answer['error'] = 'quota';
-            } elseif ($stored === 'stored') {
+            } elseif ($stored === 'stored' && messenger_record_attachment($folderN, $name, $me, messenger_users(), $posts)) {
                 $answer['namefile'] = $mediaAddress . $name;
             }
         }

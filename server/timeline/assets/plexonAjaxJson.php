@@ -198,42 +198,30 @@ function plx_forget_users(array $logins)
 
 // Where the events of the logins of $map go: [old id, new id, old picture, new picture, new
 // login] an event. An event keeps its number where her new login holds none of that number (but
-// one that moves away), else takes the lowest free one; its picture is named for its new id, as
-// a save names it.
+// one that moves away), else takes the lowest free one; its picture keeps its name, which names
+// no one.
 function plx_moved_events(array $map)
 {
-    global $datos_directory, $orig_directory, $thumb_directory;
+    global $datos_directory;
     $moving = [];
     foreach (plx_event_files() as $file)
         foreach ($map as $from => $to)
             if (plx_event_index($file, (string) $from) >= 0) $moving[] = [(string) $from, plx_event_index($file, (string) $from), (string) $to];
     $leaving = [];
-    $pictures = [];
-    foreach ($moving as [$from, $n]) {
-        $leaving[$from . '_' . $n . '.txt'] = true;
-        $pictures[$from . '_' . $n] = trim(plx_line(plx_read_lines($datos_directory . $from . '_' . $n . '.txt') ?? [], 17));
-        if ($pictures[$from . '_' . $n] !== '') $leaving[$pictures[$from . '_' . $n]] = true;
-    }
+    foreach ($moving as [$from, $n]) $leaving[$from . '_' . $n . '.txt'] = true;
     $taken = [];
     $plan = [];
     foreach ($moving as [$from, $n, $to]) {
-        $old = $pictures[$from . '_' . $n];
-        $extension = preg_match('/\.(jpg|gif|png)$/', $old, $m) === 1 ? '.' . $m[1] : '';
-        $free = function ($index) use ($to, $extension, $leaving, $taken, $datos_directory, $orig_directory, $thumb_directory) {
-            $id = $to . '_' . $index;
-            $picture = $extension === '' ? '' : plx_one_dot_name($id . $extension);
-            if (isset($taken[$id . '.txt']) || ($picture !== '' && isset($taken[$picture]))) return false;
-            foreach ([[$datos_directory, $id . '.txt'], [$orig_directory, $picture], [$thumb_directory, $picture]] as [$folder, $name])
-                if ($name !== '' && file_exists($folder . $name) && !isset($leaving[$name])) return false;
-            return true;
+        $picture = trim(plx_line(plx_read_lines($datos_directory . $from . '_' . $n . '.txt') ?? [], 17));
+        $free = function ($index) use ($to, $leaving, $taken, $datos_directory) {
+            $name = $to . '_' . $index . '.txt';
+            return !isset($taken[$name]) && (!file_exists($datos_directory . $name) || isset($leaving[$name]));
         };
         $index = $n;
         if (!$free($index)) for ($index = 0; !$free($index); ++$index);
         $id = $to . '_' . $index;
-        $picture = $extension === '' ? $old : plx_one_dot_name($id . $extension);
         $taken[$id . '.txt'] = true;
-        if ($picture !== '') $taken[$picture] = true;
-        $plan[] = [$from . '_' . $n, $id, $old, $picture, $to];
+        $plan[] = [$from . '_' . $n, $id, $picture, $picture, $to];
     }
     return $plan;
 }
@@ -419,7 +407,7 @@ if ($action === 'all') {
             exit;
         }
         $extension = $kind === IMAGETYPE_JPEG ? '.jpg' : ($kind === IMAGETYPE_GIF ? '.gif' : '.png');
-        $image = plx_one_dot_name($id . $extension);
+        $image = plx_new_picture_name($extension);
     } elseif ($upload['error'] !== 'none') {
         plx_unlock($lock);
         plx_text(PLX_BAD_PHOTO_TEXT);
@@ -467,8 +455,8 @@ if ($action === 'all') {
         plx_write_picture($picture, $kind, $width, $orig_directory . $image);
         plx_write_picture($picture, $kind, 200, $thumb_directory . $image);
         imagedestroy($picture);
-        // A picture of another kind replaces the one the event showed, which goes.
-        if ($oldImage !== $image) plx_remove_pictures($oldImage);
+        // The new picture replaces the one the event showed, which goes.
+        if ($oldImage !== $image) plx_remove_pictures($oldImage, $id);
     }
     if (!plx_write_event($id, $text)) {
         plx_unlock($lock);

@@ -12,12 +12,53 @@ function plx_write_event($id, $text)
         && @file_put_contents($datos_directory . $id . '.txt', $text, LOCK_EX) !== false;
 }
 
-// An event's picture and its thumb ("<id>.<extension>", the one name an event's picture has),
-// removed.
-function plx_remove_pictures($image)
+// A new picture's name: 32 random hexadecimal digits and its extension. It is the picture of the
+// one event that names it; whose the event is, the event says.
+function plx_new_picture_name($extension)
 {
-    global $orig_directory, $thumb_directory;
-    if (preg_match('/^[A-Za-z0-9_.@-]+_[0-9]{1,6}\.(jpg|gif|png)$/', $image) !== 1) return;
+    return bin2hex(random_bytes(16)) . $extension;
+}
+
+// Whether $image is a name an earlier version gave a picture: its event's id (the login, each dot
+// made "_", and its number), which two logins that differ only by "." and "_" could both have made.
+function plx_old_picture($image)
+{
+    return preg_match('/^[A-Za-z0-9_.@-]+_[0-9]{1,6}\.(jpg|gif|png)$/', $image) === 1;
+}
+
+// The pictures of earlier names held for no one (name => ''): one that events of two authors named
+// when it was first seen is recorded so, and no deletion, removal or change of either removes it.
+function plx_held_pictures()
+{
+    global $datos_directory;
+    $record = $datos_directory . '.pictures.php';
+    $held = plx_files_record($record);
+    $authors = [];
+    foreach (plx_event_files() as $file) {
+        $lines = plx_read_lines($datos_directory . $file) ?? [];
+        $image = trim(plx_line($lines, 17));
+        if (plx_old_picture($image)) $authors[$image][trim(plx_line($lines, 0))] = true;
+    }
+    $more = false;
+    foreach ($authors as $image => $by)
+        if (count($by) > 1 && !isset($held[$image])) {
+            $held[(string) $image] = '';
+            $more = true;
+        }
+    if ($more) plx_write_files_record($record, $held);
+    return $held;
+}
+
+// The picture and thumb of the event $id removed: the name it was given, or one of an earlier
+// name that no other event names and that is held for no one.
+function plx_remove_pictures($image, $id)
+{
+    global $datos_directory, $orig_directory, $thumb_directory;
+    if (preg_match('/^[0-9a-f]{32}\.(jpg|gif|png)$/', $image) !== 1) {
+        if (!plx_old_picture($image) || isset(plx_held_pictures()[$image])) return;
+        foreach (plx_event_files() as $file)
+            if ($file !== $id . '.txt' && trim(plx_line(plx_read_lines($datos_directory . $file) ?? [], 17)) === $image) return;
+    }
     plx_remove_file($orig_directory . $image, $orig_directory);
     plx_remove_file($thumb_directory . $image, $thumb_directory);
 }
@@ -28,10 +69,10 @@ function plx_delete_event($owner, $n, $withPictures)
     $id = $owner . '_' . $n;
     $path = $datos_directory . $id . '.txt';
     $lines = plx_read_lines($path);
-    if ($withPictures && $lines !== null) {
-        $image = trim(plx_line($lines, 17));
-        plx_remove_pictures($image);
-    }
+    $image = $lines === null ? '' : trim(plx_line($lines, 17));
+    // A picture of an earlier name is judged while this event still names it.
+    if (plx_old_picture($image)) plx_held_pictures();
+    if ($withPictures && $lines !== null) plx_remove_pictures($image, $id);
     plx_remove_file($path, $datos_directory);
     $doc = plx_load_data();
     plx_remove_event($doc, $id);

@@ -187,7 +187,7 @@ test('an uploaded file is served as the data it is, never run as a script', { sk
         `${php.origin}${page}/php/plexonMessenger.php`,
         { method: 'POST', body: data,
           headers: { Cookie: pupil.cookieHeader(), Origin: php.origin } })).text()).namefile;
-    assert.match(stored, /^php\/plexonMessenger\.php\?file=berto_[0-9a-f]{32}\.pdf$/);
+    assert.match(stored, /^php\/plexonMessenger\.php\?file=[0-9a-f]{32}\.pdf$/);
     const answer = await fetch(`${php.origin}${page}/${stored}`, { headers: { Cookie: pupil.cookieHeader() } });
     assert.equal(answer.status, 200);
     assert.equal(answer.headers.get('content-type'), 'application/pdf');

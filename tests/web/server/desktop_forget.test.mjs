@@ -94,6 +94,15 @@ function storesOf(root, login) {
         }
     };
     walk(folder, false);
+    // The messenger's attachments are hers by its record.
+    const messenger = path.join(folder, 'Mese_1', 'plexonWorkFiles');
+    for (const data of fs.existsSync(messenger) ? fs.readdirSync(messenger) : []) {
+        const record = path.join(messenger, data, '.attachments.php');
+        if (!fs.existsSync(record)) continue;
+        for (const [name, owner] of Object.entries(JSON.parse(fs.readFileSync(record, 'utf8').slice('<?php exit; ?>'.length))))
+            if (owner === login && fs.existsSync(path.join(messenger, data, 'media', name)))
+                found[path.relative(folder, path.join(messenger, data, 'media', name))] = 'recorded';
+    }
     return found;
 }
 
@@ -156,14 +165,14 @@ test('a pupil the teacher lets go leaves nothing in any store, and her login lis
     assert.deepEqual(await messenger(luis, { action: 'savePost', text: 'ola, alu07', type: 'P', to: 'alu07' }), { id: 'Y' });
     assert.deepEqual(await messenger(luis, { action: 'savePost', text: 'bo día, clase', type: 'G', to: 'G' }), { id: 'Y' });
     assert.match(JSON.parse(await sendFile(alu07, 'Mese_1/php/plexonMessenger.php', { action: 'saveFile' }, 'file', 'x.pdf', pdf,
-                                           'application/pdf')).namefile, /alu07_[0-9a-f]{32}\.pdf$/);
+                                           'application/pdf')).namefile, /=[0-9a-f]{32}\.pdf$/);
     await sendFile(alu07, 'Mese_1/php/plexonMessenger.php', { action: 'changeAvatar' }, 'file', 'yo.jpg',
                    fs.readFileSync(await picture(40, 40)), 'image/jpeg');
 
     const before = storesOf(root, 'alu07');
     const where = Object.keys(before);
     for (const store of ['table users', 'table notes', 'table jobnotes', 'table joblibrary', 'table joblink']) assert.ok(store in before, store);
-    const expected = [`${w.own('alu07')}`, `Mese_1/plexonWorkFiles/avatars/avatar_alu07.jpg`, 'media/alu07_',
+    const expected = [`${w.own('alu07')}`, `Mese_1/plexonWorkFiles/avatars/avatar_alu07.jpg`, 'media/',
                       `library/repaso/avalia/repaso_${hex}/`, 'Mese_1.xml', path.basename(w.index), '.php'];
     for (const part of expected) assert.ok(where.some((p) => p.includes(part)), `${part} in ${JSON.stringify(before)}`);
     const classmate = storesOf(root, 'alu08');
@@ -436,5 +445,39 @@ test('a pupil whose login was corrected finds everything she stored under the ne
                                              'library_forget.php'), 'utf8');
     assert.match(forget, /^\d+\talu07\tclara$/m);
     assert.match(forget, /^\d+\talu08\talu09$/m);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('on the class desktop, clara.r and clara_r each keep only their own attachments through a corrected login and a removal', {
+    skip: skipMw || noRepublisher }, async () => {
+    const { root, php } = await serveMwSites();
+    const id = (letter) => letter.repeat(32);
+    publishAgain(root, '', 'clara.r clara_r', `clara.r=${id('a')} clara_r=${id('b')}`);
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    await messenger(luis, { action: 'saveCFG', is_o: 'Y', txt1: 'Pechado', txt2: '', txt3: '', delmes: 'N', bdeldate: '' });
+    const sent = {};
+    for (const login of ['clara.r', 'clara_r']) {
+        const pupil = await loggedIn(php, login, `${login}P4ss`);
+        assert.ok(pupil.token, login);
+        sent[login] = JSON.parse(await sendFile(pupil, 'Mese_1/php/plexonMessenger.php', { action: 'saveFile' }, 'file', 'x.pdf', pdf,
+                                                'application/pdf')).namefile;
+        assert.deepEqual(await messenger(pupil, { action: 'savePost', text: `<a href="${sent[login]}">pdf</a>`, type: 'P', to: 'luis' }),
+                         { id: 'Y' });
+    }
+    const reads = async (login, address) => (await fetch(`${php.origin}${site}/Mese_1/${address}`, {
+        headers: { Cookie: (await loggedIn(php, login, `${login}P4ss`)).cookieHeader() } })).status;
+    const table = async (logins) => {
+        const seen = {};
+        for (const login of logins) seen[login] = [await reads(login, sent['clara.r']), await reads(login, sent.clara_r)];
+        return seen;
+    };
+    assert.deepEqual(await table(['clara.r', 'clara_r']), { 'clara.r': [200, 403], clara_r: [403, 200] });
+
+    // clara_r is claraz now: her file follows her, clara.r's stays hers.
+    publishAgain(root, 'clara_r', 'clara.r claraz', `clara.r=${id('a')} claraz=${id('b')}`, true);
+    assert.deepEqual(await table(['clara.r', 'claraz']), { 'clara.r': [200, 403], claraz: [403, 200] });
+    // claraz let go: her file goes, clara.r's stays.
+    publishAgain(root, 'claraz', 'clara.r', `clara.r=${id('a')}`);
+    assert.deepEqual(await table(['clara.r']), { 'clara.r': [200, 404] });
     assert.deepEqual(php.problems(), []);
 });

@@ -136,7 +136,7 @@ test('forged, foreign and anonymous requests change nothing; hostile posts stay 
     const attached = await fetch(`${php.origin}${mese}/php/plexonMessenger.php`, {
         method: 'POST', body: data, headers: { Cookie: alu01.cookieHeader(), 'X-Plexon-Token': alu01.token } });
     const name = JSON.parse(await attached.text()).namefile;
-    assert.match(name, /^php\/plexonMessenger\.php\?file=alu01_[0-9a-f]{32}\.png$/);
+    assert.match(name, /^php\/plexonMessenger\.php\?file=[0-9a-f]{32}\.png$/);
     const copy = path.join(root, 'desktop', 'mw', 'Mese_1');
     const dataFolder = fs.readdirSync(path.join(copy, 'plexonWorkFiles')).find((f) => /_[0-9a-f]{32}$/.test(f));
     assert.ok(fs.existsSync(path.join(copy, 'plexonWorkFiles', dataFolder, 'media', name.split('=')[1])));

@@ -39,7 +39,7 @@ test('posts, files and settings change only for their rightful users', { skip },
 
     // An attachment: pictures are checked by content and scaled to the page's height.
     const named = JSON.parse(await upload(berto, 'saveFile', await picture(1000, 800), 'image/jpeg')).namefile;
-    assert.match(named, /^php\/plexonMessenger\.php\?file=berto_[0-9a-f]{32}\.jpg$/);
+    assert.match(named, /^php\/plexonMessenger\.php\?file=[0-9a-f]{32}\.jpg$/);
     const stored = path.join(site, 'plexonWorkFiles', data, 'media', named.split('=')[1]);
     const size = execFileSync(phpPath, ['-r', `echo implode("x", array_slice(getimagesize(${JSON.stringify(stored)}), 0, 2));`]);
     assert.equal(String(size), '500x400');
@@ -103,7 +103,7 @@ test('an attachment has a name no one can guess, reaches only the readers of its
     // Two uploads at once get two names, neither built from the login and the time alone.
     const [first, second] = await Promise.all([send(ana), send(ana)]);
     const name = (answer) => answer.namefile.split('=')[1];
-    assert.match(first.namefile, /^php\/plexonMessenger\.php\?file=Ana_[0-9a-f]{32}\.jpg$/);
+    assert.match(first.namefile, /^php\/plexonMessenger\.php\?file=[0-9a-f]{32}\.jpg$/);
     assert.notEqual(first.namefile, second.namefile);
     assert.deepEqual(fs.readdirSync(media).filter((n) => n.endsWith('.jpg')).sort(),
                      [name(first), name(second)].sort());
@@ -154,14 +154,15 @@ test('an attachment has a name no one can guess, reaches only the readers of its
     assert.ok(fs.existsSync(path.join(media, name(first))) && fs.existsSync(path.join(media, name(fourth))));
     const room = Number(fs.readFileSync(path.join(site, 'php', 'plexonMessenger.php'), 'utf8')
         .match(/define\('PLX_ATTACHMENT_BYTES', (\d+)\)/)[1]);
-    const used = fs.readdirSync(media).filter((n) => n.startsWith('Ana_'))
+    // (All the pictures stored so far are hers; a file of an earlier name only Ana could have made is hers too.)
+    const used = fs.readdirSync(media).filter((n) => /^[0-9a-f]{32}\.jpg$/.test(n))
         .reduce((sum, n) => sum + fs.statSync(path.join(media, n)).size, 0);
     fs.writeFileSync(path.join(media, `Ana_${'0'.repeat(32)}.pdf`), Buffer.alloc(room - used - 100));
     const before = fs.readdirSync(media).sort();
     assert.deepEqual(await send(ana), { namefile: 'X', error: 'quota' });
     assert.deepEqual(fs.readdirSync(media).sort(), before);
     // Berto's room is his own.
-    assert.match((await send(berto)).namefile, /file=berto_/);
+    assert.match((await send(berto)).namefile, /file=[0-9a-f]{32}\.jpg$/);
     assert.deepEqual(php.problems(), []);
 });
 

@@ -7,8 +7,9 @@ import fs from 'node:fs';
 import path from 'node:path';
 import os from 'node:os';
 import { phpPath } from '../php.mjs';
-import { Client, serveSites as serveTypeSites, skipUnless, openSitePage, submitLogin }
+import { Client, serveSites as serveTypeSites, skipUnless, openSitePage, submitLogin, removeUsers }
     from './common.mjs';
+import { correctLogins } from './login_moves.mjs';
 
 // A fresh copy of the published sites (the pages write their data) served by PHP's server.
 export const serveSites = () => serveTypeSites('messenger', { at: 'messenger' });
@@ -98,4 +99,87 @@ export async function messengerPage(t, php, user, password, site = page) {
 export async function send(tab, text) {
     await tab.fill('.message-input input[type=text]', text);
     await tab.press('.message-input input[type=text]', 'Enter');
+}
+
+// The class with two pupils whose logins differ only by "." and "_": Ana's login made "clara.r"
+// and carla's "clara_r" (as a publication writes them, each keeping her identity), berto beside
+// them. The served copy of the users site, for removals and corrected logins.
+export const dotted = { 'clara.r': 'an4pass', clara_r: 'c4rla', berto: 'b3rto', claraz: 'c4rla', luis: 'lu1s' };
+export function dottedClass(root) {
+    const copy = path.join(root, 'messenger', 'mensaxes', 'aula');
+    correctLogins(copy, { Ana: 'clara.r', carla: 'clara_r' });
+    return copy;
+}
+
+// What a user of the dotted class gets of an attachment's address: its HTTP status.
+export const readsAttachment = (php, client, address) =>
+    fetch(`${php.origin}${page}/${address}`, { headers: { Cookie: client.cookieHeader() } }).then((answer) => answer.status);
+
+// clara.r and clara_r each keep, open and lose only their own attachments, through posts, a
+// deletion, the unposted cleanup, the room of each, a removal of one and a corrected login of the
+// other (`served`: the messenger's sites served fresh, on any server).
+export async function dottedLoginsKeepTheirOwn({ root, php }) {
+    const copy = dottedClass(root);
+    const media = path.join(path.dirname(postsFile(root)), 'media');
+    await openMessenger(php);
+    const as = async (user) => loggedIn(php, user, dotted[user]);
+    const [dot, under, berto] = [await as('clara.r'), await as('clara_r'), await as('berto')];
+    const photo = await picture(30, 20);
+    const send = async (client) => JSON.parse(await upload(client, 'saveFile', photo, 'image/jpeg'));
+    const post = (client, address, to = 'berto') => json(client, {
+        action: 'savePost', type: to === 'G' ? 'G' : 'P', to, text: `<img class="imamessa" src="${address}">` });
+    const file = (answer) => path.join(media, answer.namefile.split('=')[1]);
+    const reads = async (address, clients) => Promise.all(clients.map((client) => readsAttachment(php, client, address)));
+
+    // Each sends berto a photo: the sender and berto open it, the other does not.
+    const a = await send(dot);
+    const b = await send(under);
+    assert.notEqual(a.namefile, 'X');
+    assert.notEqual(b.namefile, 'X');
+    assert.deepEqual([await post(dot, a.namefile), await post(under, b.namefile)], [{ id: 'Y' }, { id: 'Y' }]);
+    assert.deepEqual(await reads(a.namefile, [dot, berto, under]), [200, 200, 403], "clara.r's photo");
+    assert.deepEqual(await reads(b.namefile, [under, berto, dot]), [200, 200, 403], "clara_r's photo");
+
+    // clara.r deletes a post of hers to the group: its photo goes, clara_r's stays.
+    const g = await send(dot);
+    await post(dot, g.namefile, 'G');
+    const group = await json(dot, { action: 'getPosts', to: 'G' });
+    await json(dot, { action: 'delPosts', id: group.listid.at(-1), delefile: g.namefile });
+    assert.deepEqual([fs.existsSync(file(g)), fs.existsSync(file(b))], [false, true]);
+
+    // An upload no post shows, given up: clara_r's next upload leaves clara.r's alone, her own takes it.
+    const c = await send(dot);
+    const long = Date.now() / 1000 - 3600;
+    for (const old of [a, c]) fs.utimesSync(file(old), long, long);
+    const d = await send(under);
+    assert.deepEqual([fs.existsSync(file(a)), fs.existsSync(file(c))], [true, true]);
+    const e = await send(dot);
+    assert.deepEqual([fs.existsSync(file(a)), fs.existsSync(file(c)), fs.existsSync(file(e))], [true, false, true]);
+
+    // clara.r's room, filled: her next upload is refused, clara_r's is stored.
+    const room = Number(fs.readFileSync(path.join(root, 'messenger', 'mensaxes', 'php', 'plexonMessenger.php'), 'utf8')
+        .match(/define\('PLX_ATTACHMENT_BYTES', (\d+)\)/)[1]);
+    fs.writeFileSync(file(e), Buffer.alloc(room - 1000));
+    assert.deepEqual(await send(dot), { namefile: 'X', error: 'quota' });
+    const h = await send(under);
+    assert.notEqual(h.namefile, 'X');
+
+    // clara_r removed: what she sent goes, clara.r's stays and opens.
+    removeUsers(copy, ['clara_r']);
+    await json(berto, { action: 'getPosts', to: 'G' });
+    assert.deepEqual([b, d, h, a, e].map((sent) => fs.existsSync(file(sent))), [false, false, false, true, true]);
+    assert.deepEqual(await reads(a.namefile, [dot, berto]), [200, 200]);
+
+    // clara_r's login corrected to claraz: her new photo follows her, clara.r's stays clara.r's.
+    const f = await send(under);
+    assert.deepEqual(await post(under, f.namefile), { id: 'Y' });
+    correctLogins(copy, { clara_r: 'claraz' });
+    const now = await as('claraz');
+    assert.deepEqual(await reads(f.namefile, [now, berto, dot]), [200, 200, 403], "claraz's photo");
+    assert.deepEqual(await reads(a.namefile, [dot, berto, now]), [200, 200, 403], "clara.r's photo");
+    // The record of whose each one is tells no one over HTTP.
+    const record = `${page}/plexonWorkFiles/${path.basename(path.dirname(media))}/.attachments.php`;
+    assert.ok(fs.readFileSync(path.join(path.dirname(media), '.attachments.php'), 'utf8').includes('clara.r'));
+    assert.doesNotMatch(await fetch(`${php.origin}${record}`).then((answer) => answer.text()), /clara/);
+    assert.deepEqual(php.problems(), []);
 }

@@ -13,7 +13,9 @@ import { nginxMissing } from '../nginx.mjs';
 import { Client, guardedFolders, serveSites, skipUnless } from './common.mjs';
 import { exchangeWork, idUser, loggedIn as exchangeLogin, askJson } from './xarquivos_site.mjs';
 import { loggedIn as desktopLogin } from './desktop_site.mjs';
-import { loggedIn as messengerLogin, openMessenger, page, picture, upload } from './messenger_site.mjs';
+import { loggedIn as messengerLogin, openMessenger, page, picture, upload,
+         dottedLoginsKeepTheirOwn as attachmentsStayHers } from './messenger_site.mjs';
+import { dottedLoginsKeepTheirOwn as picturesStayHers } from './timeline_site.mjs';
 import { privateRecordingsStayHers, serveSites as servedRecorders } from './gravadora_site.mjs';
 
 const skip = skipUnless('xarquivos', 'troca/index.php', 'the server pages have not been published (server_*_pages_test)');
@@ -149,7 +151,7 @@ test('an attachment is refused by its address and handed to its reader by the me
     await openMessenger(php);
     const pupil = await messengerLogin(php, 'berto', 'b3rto');
     const stored = JSON.parse(await upload(pupil, 'saveFile', await picture(4, 4, 'png'), 'image/png')).namefile;
-    const name = stored.match(/^php\/plexonMessenger\.php\?file=(berto_[0-9a-f]{32}\.png)$/)[1];
+    const name = stored.match(/^php\/plexonMessenger\.php\?file=([0-9a-f]{32}\.png)$/)[1];
     const work = path.join(root, 'messenger', 'mensaxes', 'plexonWorkFiles');
     const folder = fs.readdirSync(work).find((f) => /^mensaxes_[0-9a-f]{32}$/.test(f));
     const kept = fs.readFileSync(path.join(work, folder, 'media', name));
@@ -202,5 +204,13 @@ test('the page of a folder made for a user is PHP that prints nothing', { skip }
         await empty(php, root, path.join(work.pupils, own));
         assert.deepEqual(php.problems(), []);
         await php.close();
+    }
+});
+
+test('on nginx, clara.r and clara_r each keep, open and lose only their own attachments and event pictures', { skip }, async () => {
+    for (const [type, scenario] of [['messenger', attachmentsStayHers], ['timeline', picturesStayHers]]) {
+        const site = await served(type);
+        await scenario(site);
+        await site.php.close();
     }
 });

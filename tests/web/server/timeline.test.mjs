@@ -28,14 +28,17 @@ test('pupils add, change and delete their own events; the data file mirrors them
     assert.deepEqual(data.events(), ['Ana_0.txt', 'Ana_1.txt', 'Ana_2.txt']);
     const xml = data.text();
     assert.match(xml, /<event start="-500" durationEvent="true" end="100" id="Ana_0" autor="Ana" title="Romanos" color="#ff2600">Tres &amp; &lt;catro&gt;<\/event>/);
-    assert.match(xml, /start="Mar 07 2000 09:00:00 GMT" id="Ana_1" autor="Ana" title="&lt;b&gt;x" icon="images\/red-circle.png" image="img\/original\/Ana_1.png"/);
+    // A picture's name is drawn at random: its event is what makes it hers.
+    const shown = data.picture('Ana_1');
+    assert.match(shown, /^[0-9a-f]{32}\.png$/);
+    assert.match(xml, new RegExp(`start="Mar 07 2000 09:00:00 GMT" id="Ana_1" autor="Ana" title="&lt;b&gt;x" icon="images/red-circle.png" image="img/original/${shown}"`));
     assert.match(xml, /start="Jan 01 1800 00:00:00 GMT" id="Ana_2"/);
     // The event file keeps the text as typed.
     assert.equal(fs.readFileSync(path.join(data.folder, 'Ana_0.txt'), 'utf8').split('\n').slice(19).join('\n'),
                  'Tres & <catro>');
-    assert.equal(await pictureSize(path.join(data.folder, 'img/original/Ana_1.png')), '75x50');
-    assert.equal(await pictureSize(path.join(data.folder, 'img/thumbs/Ana_1.png')), '200x133');
-    assert.equal(await pictureSize(path.join(data.folder, 'img/thumbs/Ana_2.jpg')), '200x50');
+    assert.equal(await pictureSize(path.join(data.folder, `img/original/${shown}`)), '75x50');
+    assert.equal(await pictureSize(path.join(data.folder, `img/thumbs/${shown}`)), '200x133');
+    assert.equal(await pictureSize(path.join(data.folder, `img/thumbs/${data.picture('Ana_2')}`)), '200x50');
 
     // Sorted by the plain letters of the titles: Ábaco as abaco, "<b>x" as bx.
     const list = await all(ana);
@@ -45,7 +48,7 @@ test('pupils add, change and delete their own events; the data file mirrors them
 
     // Changed without a new picture: the picture stays, the event moves to the end.
     await saveItem(ana, { titulo: '<b>x', anoI: '2001' }, { indi: 2 });
-    assert.match(data.text(), /id="Ana_2".*id="Ana_1"[^>]*image="img\/original\/Ana_1.png"/s);
+    assert.match(data.text(), new RegExp(`id="Ana_2".*id="Ana_1"[^>]*image="img/original/${shown}"`, 's'));
     // The entry page shows the stored title as text in its field.
     const form = await ana.request(`${site()}/php/introDatos.php?ele=2`);
     assert.match(form.text, /id="titulo"[^>]*value="&lt;b&gt;x"/);
@@ -136,17 +139,19 @@ test('other users, foreign pages, links and oversized or hostile input change no
     unchanged();
     await saveItem(ana, { titulo: 'Ancho', ancho: '100000', url1: 'javascript:alert(1)' },
                    { indi: 1, picture: await picture(100, 50) });
-    assert.equal(await pictureSize(path.join(data.folder, 'img/original/Ana_0.png')), '1000x500');
+    assert.equal(await pictureSize(path.join(data.folder, `img/original/${data.picture('Ana_0')}`)), '1000x500');
     assert.ok(!data.text().includes('javascript'));
-    assert.deepEqual(fs.readdirSync(path.join(data.folder, 'img/original')).sort(), ['.htaccess', 'Ana_0.png', 'index.php']);
+    // The picture it replaced went.
+    assert.deepEqual(fs.readdirSync(path.join(data.folder, 'img/original')).sort(), ['.htaccess', data.picture('Ana_0'), 'index.php'].sort());
     // A very tall picture is stored narrower, never higher than 4000 pixels.
     await saveItem(ana, { titulo: 'Alto', ancho: '1000' }, { indi: 1, picture: await picture(10, 12000) });
-    assert.equal(await pictureSize(path.join(data.folder, 'img/original/Ana_0.png')), '3x4000');
+    const tall = data.picture('Ana_0');
+    assert.equal(await pictureSize(path.join(data.folder, `img/original/${tall}`)), '3x4000');
 
     // A teacher deletes a pupil's event with its pictures.
     await ask(luis, { action: 'deleteItem', author: 'Ana', item: '1' });
     assert.deepEqual(data.events(), []);
-    assert.ok(!fs.existsSync(path.join(data.folder, 'img/thumbs/Ana_0.png')));
+    assert.ok(!fs.existsSync(path.join(data.folder, `img/thumbs/${tall}`)));
     assert.ok(!data.text().includes('<event'));
     assert.deepEqual(php.problems(), []);
 });
@@ -314,7 +319,7 @@ test('on Apache the event files are denied and nothing stored runs', { skip: ski
     const base = `${site()}/plexonWorkFiles/${data.name}`;
     assert.equal((await ana.request(`${base}/Ana_0.txt`)).status, 403);
     assert.equal((await ana.request(`${base}/${data.name}.xml`)).status, 200);
-    const shown = await ana.request(`${base}/img/original/Ana_0.png`);
+    const shown = await ana.request(`${base}/img/original/${data.picture('Ana_0')}`);
     assert.equal(shown.status, 200);
     assert.match(shown.headers.get('content-type'), /^image\/png/);
 });

@@ -166,7 +166,8 @@ for (const between of [true, false]) test(`carla's login given to a new pupil fi
     const pictures = () => filesBelow(path.join(timeline.folder, 'img'));
     assert.deepEqual(timeline.events(), ['Ana_0.txt', 'carla_0.txt']);
     const anasEvent = fs.readFileSync(path.join(timeline.folder, 'Ana_0.txt'));
-    const anasPictures = pictures().filter((file) => !/carla/.test(file));
+    const carlasPicture = timeline.picture('carla_0');
+    const anasPictures = pictures().filter((file) => !file.includes(carlasPicture));
     assert.ok(anasPictures.length > 0 && pictures().length > anasPictures.length, pictures().join(' '));
     const luis = await onMessenger(php, 'luis', 'lu1s');
     await messenger(luis, { action: 'saveCFG', is_o: 'Y', txt1: '', txt2: '', txt3: '', delmes: 'N', bdeldate: '' });

@@ -69,7 +69,8 @@ async function found(php, who, login) {
         .filter((entry) => entry.comment === `De ${who}`).map((entry) => entry.usr);
     const timeline = await loggedIn(php, 'timeline/historia', login, password);
     const events = (await timelineEvents(timeline)).filter((event) => event.word.trim() === `Evento de ${who}`);
-    seen.timeline = events.map((event) => [event.author.trim(), event.txt, event.srcIma.trim()]);
+    // A picture keeps the name it was given, which names no one.
+    seen.timeline = events.map((event) => [event.author.trim(), event.txt, /^[0-9a-f]{32}\.png$/.test(event.srcIma.trim())]);
     const chat = await loggedIn(php, 'charla', login, password);
     seen.chat = chat.in && (await chat.post('/charla/index.php', { indice: '0' })).text.includes(`${login}</span>: <span class="mensaje">Ola de ${who}<`);
     const messenger = await loggedIn(php, 'mensaxes', login, password);
@@ -81,14 +82,14 @@ async function found(php, who, login) {
         // Her attachment, for her and for a classmate who reads the group.
         const other = await loggedIn(php, 'mensaxes', 'luis', 'lu1s');
         seen.attachment = [(await messenger.request(`/mensaxes/${address}`)).status, (await other.request(`/mensaxes/${address}`)).status,
-                           address.includes(`file=${login}_`)];
+                           /file=[0-9a-f]{32}\.jpg$/.test(address)];
     }
     const poster = await loggedIn(php, 'poster/taboleiro', login, password);
     seen.poster = poster.in && (await poster.request(`${posterScript('giveXMLBack.php')}?typeObj=objects&folderG=Ana`)).text.includes(`Texto de ${who}`);
     return seen;
 }
 
-const expected = (login) => ({ comments: [login], timeline: [[login, `${login}_0.txt`, `${login}_0.png`]], chat: true,
+const expected = (login) => ({ comments: [login], timeline: [[login, `${login}_0.txt`, true]], chat: true,
                                messenger: login, attachment: [200, 200, true], poster: true });
 
 // The stored data of `login` as the stores' files hold it: her files by name, and her records of
@@ -96,8 +97,10 @@ const expected = (login) => ({ comments: [login], timeline: [[login, `${login}_0
 function heldBy(root, login) {
     const held = {};
     const timeline = dataFolder(root);
+    const events = fs.readdirSync(timeline.folder).filter((f) => f.startsWith(`${login}_`));
+    const shown = events.filter((f) => f.endsWith('.txt')).map((f) => timeline.picture(f.slice(0, -4)));
     for (const sub of ['', 'img/original', 'img/thumbs'])
-        for (const file of fs.readdirSync(path.join(timeline.folder, sub)).filter((f) => f.startsWith(`${login}_`)))
+        for (const file of fs.readdirSync(path.join(timeline.folder, sub)).filter((f) => (sub ? shown : events).includes(f)))
             held[`timeline/${sub}/${file}`] = fs.readFileSync(path.join(timeline.folder, sub, file), 'latin1');
     held['timeline events'] = timeline.text().match(new RegExp(`<event [^>]*autor="${login}"[\\s\\S]*?</event>`, 'g'));
     const debate = path.join(root, 'debate', 'plexonWorkFiles');
@@ -109,7 +112,9 @@ function heldBy(root, login) {
     const mensaxes = path.join(root, 'mensaxes', 'plexonWorkFiles');
     const data = path.join(mensaxes, fs.readdirSync(mensaxes).find((f) => /^mensaxes_[0-9a-f]{32}$/.test(f)));
     held.posts = fs.readFileSync(path.join(data, 'mensaxes.xml'), 'utf8').match(new RegExp(`<item>(?:(?!</item>).)*<from>${login}</from>.*?</item>`, 'gs'));
-    for (const file of fs.readdirSync(path.join(data, 'media')).filter((f) => f.startsWith(`${login}_`)))
+    // Her attachments, by the messenger's record.
+    const owners = JSON.parse(fs.readFileSync(path.join(data, '.attachments.php'), 'utf8').slice('<?php exit; ?>'.length));
+    for (const file of fs.readdirSync(path.join(data, 'media')).filter((f) => owners[f] === login))
         held[`media/${file}`] = fs.readFileSync(path.join(data, 'media', file), 'latin1');
     const work = path.join(root, 'poster', 'taboleiro', 'plexonWorkFiles', 'taboleiro');
     held.poster = boardObjects(path.join(root), 'taboleiro', 'Ana').filter((obj) => obj.autor === login);
