@@ -30,12 +30,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -329,7 +331,22 @@ void writeUsersExport(const QList<server::UserEntry> &entries, const QString &pa
         xml << QStringLiteral("</item>");
     }
     xml << QStringLiteral("</users>");
-    shell::WriteWholeFile(path, xml.join(QLatin1Char('\n')).toUtf8() + '\n');
+    const QByteArray bytes = xml.join(QLatin1Char('\n')).toUtf8() + '\n';
+    // Beside the users copy, out of the private data folder: a database put back there from a
+    // backup is told from one of this export by the digest, and refuses as unsettled the logins
+    // it holds otherwise than listed here (whose identity, no password).
+    QStringList listed{QStringLiteral("<?php exit; ?>"),
+                       QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())};
+    QSet<QString> seen;
+    for (const server::UserEntry &entry : entries)
+        if (!entry.login.contains(QLatin1Char('\t')) && !entry.login.contains(QLatin1Char('\n')) && !seen.contains(entry.login)) {
+            seen.insert(entry.login);
+            listed << entry.login + QLatin1Char('\t') + entry.identity;
+        }
+    const QString u = file.completeBaseName();
+    const QString record = QFileInfo(file.path()).path() + QLatin1Char('/') + u + QLatin1Char('/') + u + QStringLiteral("_listed.php");
+    shell::WriteWholeFile(path, bytes);
+    shell::WriteWholeFile(record, listed.join(QLatin1Char('\n')).toUtf8() + '\n');
 }
 
 // A file of a published site as text; empty when it cannot be read.

@@ -54,6 +54,7 @@
 #include "webspace/ewmenu/ewmenu_tracking.h"
 
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QProcess>
 #include <QRadioButton>
 #include <QDirIterator>
@@ -910,7 +911,7 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
     }
     for (const auto &[file, bytes] : before)
         EXPECT_TRUE(after.count(file)) << file.toStdString() << " is gone";
-    ASSERT_EQ(changed.size(), 35) << changed.join(' ').toStdString();
+    ASSERT_EQ(changed.size(), 36) << changed.join(' ').toStdString();
     // Each copy, the desktop's too, says which release of the users site its users are of.
     EXPECT_EQ(changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate|mensaxes|gravadora/voces|charla|timeline/historia|enquisa|poster/taboleiro|escritorio)/aula/aula_taken\\.php$"))).size(), 12)
         << changed.join(' ').toStdString();
@@ -931,6 +932,14 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
     EXPECT_TRUE(exported.contains(QStringLiteral("<username>dora</username>")));
     EXPECT_FALSE(exported.contains(QStringLiteral("<username>carla</username>")));
     EXPECT_TRUE(exported.contains(QStringLiteral("<username>Ana</username>")));
+    // Beside it, out of the database's folder, whom the export lists and which export it is.
+    const QString listed = QString::fromUtf8(after.at(QStringLiteral("escritorio/aula/aula_listed.php")));
+    EXPECT_TRUE(listed.startsWith(QStringLiteral("<?php exit; ?>\n") +
+                                  QString::fromLatin1(QCryptographicHash::hash(after.at(exports.first()), QCryptographicHash::Sha256).toHex()) +
+                                  QLatin1Char('\n')))
+        << listed.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("(?m)^dora\t[0-9a-f]{32}$")).match(listed).hasMatch()) << listed.toStdString();
+    EXPECT_FALSE(listed.contains(QStringLiteral("carla"))) << listed.toStdString();
 }
 
 TEST_F(UsersCopiesPagesTest, ALoginDeletedAndListedAgainBeforeThePublicationIsDroppedThroughTheProjectFile)

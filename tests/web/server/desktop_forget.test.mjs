@@ -6,6 +6,7 @@
 // her login is listed again she finds nothing of hers (the shared helpers: desktop_site.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -410,12 +411,17 @@ test('a pupil whose login was corrected finds everything she stored under the ne
     const classmate = storesOf(root, 'alu10');
     const results = path.join(mwFolder(root), 'library', 'repaso', 'avalia', `repaso_${hex}`);
     const result = fs.readFileSync(path.join(results, `${scrambled(root, 'alu07', 'mw')}.xml`));
+    // A backup of the desktop's database folder, taken before the logins change.
+    const dataFolder = path.join(mwFolder(root), fs.readdirSync(mwFolder(root)).find((f) => /^db_[0-9a-f]{32}$/.test(f)));
+    const backup = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-desktop-db-'));
+    fs.cpSync(dataFolder, backup, { recursive: true });
 
     // alu07 is clara now; alu08 and alu09 swap logins.
-    publishAgain(root, 'alu07', 'clara', `clara=${id('a')} alu08=${id('c')} alu09=${id('b')} alu10=${id('d')}`, true);
+    const corrected = `clara=${id('a')} alu08=${id('c')} alu09=${id('b')} alu10=${id('d')}`;
+    publishAgain(root, 'alu07', 'clara', corrected, true);
     assert.equal((await loggedIn(php, 'alu07', 'clave07')).token, '', 'the old login logs in no more');
     // (The users site was published afresh: the teacher logs in again.)
-    const teacher = await loggedIn(php, 'luis', 'lu1s');
+    let teacher = await loggedIn(php, 'luis', 'lu1s');
     const finds = async (login, password) => {
         const pupil = await loggedIn(php, login, password);
         assert.ok(pupil.token, login);
@@ -436,5 +442,30 @@ test('a pupil whose login was corrected finds everything she stored under the ne
                                              'library_forget.php'), 'utf8');
     assert.match(forget, /^\d+\talu07\tclara$/m);
     assert.match(forget, /^\d+\talu08\talu09$/m);
+
+    // The database folder put back from the backup: a login it holds otherwise than the users
+    // site now lists it (not at all, under her old login, with another person's identity) is
+    // told the site is being updated, never that her password is wrong, and nobody gets in with
+    // another's data; a pupil whose login did not change logs in, and a login nobody has is
+    // refused as wrong.
+    fs.rmSync(dataFolder, { recursive: true, force: true });
+    fs.cpSync(backup, dataFolder, { recursive: true });
+    fs.rmSync(backup, { recursive: true, force: true });
+    // (Put back as the server's own files, as through its account.)
+    const { uid, gid } = fs.statSync(mwFolder(root));
+    if (process.getuid() === 0) execFileSync('chown', ['-R', `${uid}:${gid}`, dataFolder]);
+    for (const [login, password, answer] of [['clara', 'claraP4ss', 503], ['alu07', 'clave07', 503], ['alu08', 'clave08', 503],
+                                             ['alu09', 'clave09', 503], ['alu10', 'clave10', 302], ['ninguen', 'x', 302]]) {
+        const pupil = await loggedIn(php, login, password);
+        assert.equal(pupil.sent.status, answer, `${login}: ${pupil.sent.text}`);
+        if (answer === 503) assert.equal(pupil.sent.headers.get('retry-after'), '120', login);
+        assert.equal(Boolean(pupil.token), login === 'alu10', login);
+    }
+    // Published again, the desktop brings its database up to the users site: clara finds all hers.
+    publishAgain(root, 'alu07', 'clara', corrected, true);
+    teacher = await loggedIn(php, 'luis', 'lu1s');
+    assert.deepEqual(await finds('clara', 'claraP4ss'),
+                     { notes: ['Nota de alu07', 'Para alu07'], text: 'de alu07', posts: ['ola de alu07'] });
+    assert.equal((await loggedIn(php, 'alu07', 'clave07')).sent.status, 302);
     assert.deepEqual(php.problems(), []);
 });
