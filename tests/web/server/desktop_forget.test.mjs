@@ -105,11 +105,14 @@ function storesOf(root, login) {
 // her project ("login=identity", apart by blanks; "login=" lists her with none, as a users site
 // published before users had identities does). Everybody else keeps the identity she had.
 // `moved`: those left out are listed again by their identity under another login, and nobody is
-// asked about them.
-const publishAgain = (root, without, extra = '', identities = '', moved = false) =>
+// asked about them. `given`: the logins the users site now gives to someone else, whom the desktop
+// names before what they stored goes; the teacher says yes, or no with `keep` (nothing is
+// published).
+const publishAgain = (root, without, extra = '', identities = '', moved = false, { given = [], keep = false } = {}) =>
     republish('DesktopMwPagesTest.PublishesTheDesktopAgain', path.join(root, 'desktop'),
               { served: root, env: { PLEXON_REPUBLISH_WITHOUT: without || '', PLEXON_REPUBLISH_EXTRA: extra,
-                                     PLEXON_REPUBLISH_IDENTITIES: identities, PLEXON_REPUBLISH_MOVED: moved ? '1' : '' } });
+                                     PLEXON_REPUBLISH_IDENTITIES: identities, PLEXON_REPUBLISH_MOVED: moved ? '1' : '',
+                                     PLEXON_REPUBLISH_GIVEN: given.join(', '), PLEXON_REPUBLISH_KEEP: keep ? '1' : '' } });
 
 test('a pupil the teacher lets go leaves nothing in any store, and her login listed again starts empty', {
     skip: skipMw || noRepublisher }, async () => {
@@ -246,7 +249,11 @@ test('a login given to someone else by identity starts empty on the desktop, the
     const hers = (login) => ({ notes: [`Nota de ${login}`], files: ['index.php', 'texto.text'] });
     const empty = { notes: [], files: ['index.php'] };
 
-    publishAgain(root, '', '', listing('next'));
+    // The users site gives alu08's login to someone else: the desktop's publication names her
+    // first (her login is listed still), and the teacher's no leaves her all she stored.
+    publishAgain(root, '', '', listing('next'), false, { given: ['alu08'], keep: true });
+    assert.deepEqual(await finds('alu08', chosen('alu08')), hers('alu08'));
+    publishAgain(root, '', '', listing('next'), false, { given: ['alu08'] });
     for (const { login, same, chooses } of pupils) {
         // The new holder logs in first, with the list's password.
         const [kept, refused] = same && chooses ? [chosen(login), password(login)] : [password(login), chosen(login)];
@@ -255,7 +262,8 @@ test('a login given to someone else by identity starts empty on the desktop, the
     }
     // The identity the desktop took from the list is hers: a list that gives the login another
     // one gives it to someone else.
-    publishAgain(root, '', '', `alu09=${id('f')} alu07=${id('a')}`);
+    // (alu10, listed with none by the last list, has a new identity in the project now.)
+    publishAgain(root, '', '', `alu09=${id('f')} alu07=${id('a')}`, false, { given: ['alu09', 'alu10'] });
     assert.deepEqual(await finds('alu09', password('alu09')), empty);
     assert.deepEqual(await finds('alu07', chosen('alu07')), hers('alu07'));
 
@@ -263,7 +271,7 @@ test('a login given to someone else by identity starts empty on the desktop, the
     fs.rmSync(mwFolder(root), { recursive: true, force: true });
     fs.cpSync(backup, mwFolder(root), { recursive: true });
     fs.rmSync(backup, { recursive: true, force: true });
-    publishAgain(root, '', '', `alu08=${id('e')} alu07=${id('a')}`);
+    publishAgain(root, '', '', `alu08=${id('e')} alu07=${id('a')}`, false, { given: ['alu08', 'alu10'] });
     assert.deepEqual(await finds('alu08', password('alu08')), empty);
     assert.equal(await finds('alu08', chosen('alu08')), null);
     assert.deepEqual(await finds('alu07', chosen('alu07')), hers('alu07'));
