@@ -612,7 +612,7 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         asked = giveCarlasLoginAgain(into, unsaved);
         expected = unsaved ? 4 : 3;
         if (unsaved) {
-            EXPECT_EQ(asked.value(1), text("UsuOutraCopia", QStringLiteral("Dora Rei (dora)")));
+            EXPECT_EQ(asked.value(1), text("UsuAlleosAoProxecto", QStringLiteral("Dora Rei (dora)")));
             EXPECT_TRUE(asked.value(2).contains(text("UsuCopiasDeNovo", QStringLiteral("Dora Rei (dora)")).chopped(1))) << asked.value(2).toStdString();
         } else
             EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), {}, QStringLiteral("Carla Vidal (carla)")));
@@ -772,7 +772,7 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         openClassProject(into, QStringLiteral("segunda.plx"));
         asked = yes ? publishUsers(into, {true, true, true, true}) : publishUsers(into, {true, false});
         expected = yes ? 4 : 2;
-        EXPECT_EQ(asked.value(1), text("UsuOutraCopia", QStringLiteral("Ines Vila (ines)")));
+        EXPECT_EQ(asked.value(1), text("UsuAlleosAoProxecto", QStringLiteral("Ines Vila (ines)")));
     } else if (step == QLatin1String("olderFirst")) {
         // A project of an earlier version (aula3.plx, naming no publish folder) opened, its users
         // site published where the teacher chooses and its file exchange behind it; the program
@@ -899,7 +899,7 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
     addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
     EXPECT_EQ(publishUsers(into, {true, true, true, true}),
               (QStringList{testsupport::ReplacingQuestion(into + QStringLiteral("/aula"), false),
-                           text("UsuOutraCopia", QStringLiteral("Dora Rei (dora)")), question,
+                           text("UsuAlleosAoProxecto", QStringLiteral("Dora Rei (dora)")), question,
                            text("UsuCopiasBorrarDatos", QStringLiteral("Carla Vidal (carla)"))}));
     const std::map<QString, QByteArray> after = sitesFiles(into);
     const QByteArray list = testsupport::readFile(into + QStringLiteral("/aula/aula.php"));
@@ -989,6 +989,7 @@ TEST_F(UsersCopiesPagesTest, ASecondUsersProjectOfTheSameNameIsToldApartAndDelet
     const QString other = text("UsuOutroProxecto", QDir::toNativeSeparators(into + QStringLiteral("/aula")));
 
     EXPECT_EQ(publishAnotherClass(into, {false}), QStringList{other});
+    EXPECT_EQ(m_window->statusText(1), text("NadaPublicado"));
     EXPECT_EQ(testsupport::readFile(into + QStringLiteral("/aula/aula.php")), classList);
     EXPECT_TRUE(sitesFiles(into) == before);
 
@@ -1298,7 +1299,7 @@ TEST_F(UsersCopiesPagesTest, ACopyOfTheProjectOlderThanTheSiteIsToldWhomItTakesO
 
     openClassProject(into, QStringLiteral("segunda.plx"));
     const QString ines = QStringLiteral("Ines Vila (ines)");
-    const QString other = text("UsuOutraCopia", ines);
+    const QString other = text("UsuAlleosAoProxecto", ines);
     EXPECT_EQ(publishUsers(into, {true, false}), (QStringList{testsupport::ReplacingQuestion(aula, false), other}));
     EXPECT_EQ(testsupport::readFile(aula + QStringLiteral("/aula.php")), list);
     EXPECT_TRUE(sitesFiles(into) == before);
