@@ -313,6 +313,29 @@ void mergeBack(const QString &from, const QString &to)
 
 } // namespace
 
+QStringList StoresListedAfterRestore(const QString &site, const QString &dataFolder, const QString &users)
+{
+    const QString data = site + QLatin1Char('/') + dataFolder + QLatin1Char('/');
+    QFile record(site + QLatin1Char('/') + users + QLatin1Char('/') + users + QStringLiteral("_listed.php"));
+    if (QFileInfo::exists(data + users + QStringLiteral(".xml")) || !QFileInfo::exists(data + users + QStringLiteral(".db")) ||
+        !record.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList lines = QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    static const QRegularExpression digestShape(QStringLiteral("^[0-9a-f]{64}$"));
+    if (lines.size() < 2 || lines[0] != QLatin1String("<?php exit; ?>") || !digestShape.match(lines[1]).hasMatch())
+        return {};
+    const Database db = opened(data + users + QStringLiteral(".db"));
+    const auto table = db ? column(db.get(), "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'imported'")
+                          : std::nullopt;
+    if (!table)
+        return {};
+    const auto imported = table->isEmpty() ? std::optional<QStringList>(QStringList())
+                                           : column(db.get(), "SELECT digest FROM imported");
+    if (!imported || imported->value(0) == lines[1])
+        return {};
+    return lines.mid(2);
+}
+
 void WriteForgottenUsers(const QString &dataFolder, const KeptDesktop &kept)
 {
     if (kept.forgotten.isEmpty())
@@ -616,6 +639,7 @@ std::optional<QStringList> KeptDesktopFolders(const formkit::Form &form, const Q
     kept.dataFolder = dataFolder;
     kept.key = key;
     kept.usersName = users;
+    kept.filesListed = StoresListedAfterRestore(site, dataFolder, users);
     for (const QString &folder : folders)
         if (folder != QLatin1String("plexonWorkFiles") && folder != QLatin1String("library"))
             kept.copiedWork << folder;

@@ -309,7 +309,8 @@ namespace {
 // that an export written before a number never takes it. Each user's identity goes with her login
 // (none for a list written before users had one): the import forgets what the earlier holder of a
 // login stored when the identity it gets differs from the one it recorded.
-void writeUsersExport(const QList<server::UserEntry> &entries, const QString &path, bool settles)
+void writeUsersExport(const QList<server::UserEntry> &entries, const QString &path, bool settles,
+                      const QStringList &filesListed)
 {
     const QFileInfo file(path);
     const qint64 forget =
@@ -329,6 +330,15 @@ void writeUsersExport(const QList<server::UserEntry> &entries, const QString &pa
         if (!entry.identity.isEmpty())
             xml << element("ident", entry.identity);
         xml << QStringLiteral("</item>");
+    }
+    // A database put back from a backup is behind the stores: whom their files are of.
+    if (!filesListed.isEmpty()) {
+        xml << QStringLiteral("<files>");
+        for (const QString &line : filesListed)
+            xml << QStringLiteral("<held login=\"%1\" ident=\"%2\"/>")
+                       .arg(pagekit::XmlText(line.section(QLatin1Char('\t'), 0, 0).left(500)),
+                            pagekit::XmlText(line.section(QLatin1Char('\t'), 1).left(64)));
+        xml << QStringLiteral("</files>");
     }
     xml << QStringLiteral("</users>");
     const QByteArray bytes = xml.join(QLatin1Char('\n')).toUtf8() + '\n';
@@ -378,11 +388,12 @@ QList<server::UserEntry> wholeUsers(const QString &list)
 
 } // namespace
 
-void WriteUsersImport(const formkit::Form &form, const QString &root, const QString &dataFolder)
+void WriteUsersImport(const formkit::Form &form, const QString &root, const QString &dataFolder,
+                      const QStringList &filesListed)
 {
     const QString u = usersName(form);
     const QString list = root + u + QLatin1Char('/') + u + QStringLiteral(".php");
-    writeUsersExport(wholeUsers(list), root + dataFolder + QLatin1Char('/') + u + QStringLiteral(".xml"), true);
+    writeUsersExport(wholeUsers(list), root + dataFolder + QLatin1Char('/') + u + QStringLiteral(".xml"), true, filesListed);
     pagekit::WriteLines(list, {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
                                QStringLiteral("require_once __DIR__ . '/../php/plexonDesktop.php';"),
                                QStringLiteral("desk_import();"), QStringLiteral("?>")});
@@ -407,7 +418,8 @@ void UpdateUsersCopy(const QString &copy, const QString &usersFolder, const QStr
     // for the import, however many updates or publications come first.
     server::ListForgottenUsers(server::ForgetListFile(root + dataFolder, u), givenAgain);
     writeUsersExport(wholeUsers(server::UserListFile(usersFolder)),
-                     root + dataFolder + QLatin1Char('/') + u + QStringLiteral(".xml"), false);
+                     root + dataFolder + QLatin1Char('/') + u + QStringLiteral(".xml"), false,
+                     StoresListedAfterRestore(root, dataFolder, u));
 }
 
 void AdaptLogin(const formkit::Form &form, const QString &root)
@@ -657,7 +669,7 @@ static void writeSite(formkit::Form &form, const QString &root, const KeptDeskto
     shell::ShowProgress(form, 126);
     WriteIndexPage(form, root);
     shell::ShowProgress(form, 128);
-    WriteUsersImport(form, root, dataFolder);
+    WriteUsersImport(form, root, dataFolder, kept.filesListed);
     WriteForgottenUsers(root + dataFolder + QLatin1Char('/'), kept);
     if (on(form, "haiAxenda"))
         WriteNotesPage(form, root);

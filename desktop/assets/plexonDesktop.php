@@ -243,11 +243,16 @@ function desk_import_export($db, $export)
             // A run over this export that removed files before moving them and stopped before its
             // end removes them again but for the new logins, which hold what it moved.
             $removing = array_map('desk_plain', array_unique(array_merge($forgotten, $dropped)));
-            if ($moves !== [] && desk_move_step($export, 'removed'))
-                $removing = array_values(array_diff($removing, array_map('desk_plain', array_values($moves))));
+            // A database put back from a backup is behind what the stores hold: the export says
+            // whom their files are of, and their moves and removals start from there.
+            $fileMoves = $moves;
+            $filesOf = desk_files_held($doc);
+            if ($filesOf !== null) [$fileMoves, $removing] = desk_files_changes($filesOf, $doc);
+            if ($fileMoves !== [] && desk_move_step($export, 'removed'))
+                $removing = array_values(array_diff($removing, array_map('desk_plain', array_values($fileMoves))));
             desk_forget_files($removing);
-            if ($moves !== []) desk_move_step($export, 'removed', true);
-            desk_move_files($moves, $export);
+            if ($fileMoves !== []) desk_move_step($export, 'removed', true);
+            desk_move_files($fileMoves, $export);
             $db->exec('DELETE FROM unsettled WHERE username NOT IN (SELECT username FROM users)');
             // Which export the database is of: one put back from a backup is told by it (desk_behind).
             $db->exec('CREATE TABLE IF NOT EXISTS imported (digest TEXT)');
@@ -347,6 +352,52 @@ function desk_export_identity(DOMElement $item)
 {
     $ident = plx_child_text($item, 'ident');
     return preg_match('/^[0-9a-f]{32}$/', $ident) === 1 ? $ident : '';
+}
+
+// Whom the stores' files are of when the export was written over a database put back from a
+// backup (its "files" element: login => identity, '' for none); null for an export without one.
+function desk_files_held(DOMDocument $doc)
+{
+    $files = $doc->getElementsByTagName('files');
+    if ($files->length === 0) return null;
+    $held = [];
+    foreach ($files->item(0)->getElementsByTagName('held') as $entry) {
+        $login = $entry->getAttribute('login');
+        $ident = $entry->getAttribute('ident');
+        if (desk_valid_login($login) && !isset($held[$login]))
+            $held[$login] = preg_match('/^[0-9a-f]{32}$/', $ident) === 1 ? $ident : '';
+    }
+    return $held;
+}
+
+// What the import does to the stores' files, from whom they are of ($held, desk_files_held) to
+// the export, by the rule it forgets rows by: [moves from => to, logins whose files go]. A login
+// the export lists by the identity a file holder had under another login is hers, corrected; one
+// it lists with another identity, or no longer lists, goes.
+function desk_files_changes(array $held, DOMDocument $doc)
+{
+    $holder = [];
+    foreach ($held as $login => $ident) if ($ident !== '') $holder[$ident] = $login;
+    $listed = [];
+    $moves = [];
+    foreach ($doc->getElementsByTagName('item') as $item) {
+        $login = plx_child_text($item, 'username');
+        if (!desk_valid_login($login) || isset($listed[$login])) continue;
+        $ident = desk_export_identity($item);
+        $listed[$login] = $ident;
+        $from = $ident === '' ? null : ($holder[$ident] ?? null);
+        if ($from !== null && $from !== $login && !isset($moves[$from]) && !in_array($login, $moves, true)) $moves[$from] = $login;
+    }
+    $removing = [];
+    foreach ($held as $login => $ident) {
+        if (isset($moves[$login])) continue;
+        if (!array_key_exists($login, $listed)) {
+            if ($listed !== []) $removing[] = $login;
+        } elseif ($ident !== '' && $listed[$login] !== '' && !hash_equals($ident, $listed[$login])) {
+            $removing[] = $login;
+        }
+    }
+    return [$moves, $removing];
 }
 
 // The users (stored names) whose login the export gives with another identity than the one the

@@ -469,11 +469,16 @@ test('a pupil whose login was corrected finds everything she stored under the ne
         if (answer === 503) assert.equal(pupil.sent.headers.get('retry-after'), '120', login);
         assert.equal(Boolean(pupil.token), login === 'alu10', login);
     }
-    // Published again, the desktop brings its database up to the users site: clara finds all hers.
+    // Published again, the desktop brings its database up to the users site, and what the stores
+    // hold already stays whose it is: each finds all hers, the two who swapped logins too.
     publishAgain(root, 'alu07', 'clara', corrected, true);
     teacher = await loggedIn(php, 'luis', 'lu1s');
     assert.deepEqual(await finds('clara', 'claraP4ss'),
                      { notes: ['Nota de alu07', 'Para alu07'], text: 'de alu07', posts: ['ola de alu07'] });
+    assert.deepEqual(await finds('alu08', 'clave08'), { notes: ['Nota de alu09'], text: 'de alu09', posts: ['ola de alu09'] });
+    assert.deepEqual(await finds('alu09', 'clave09'), { notes: ['Nota de alu08'], text: 'de alu08', posts: ['ola de alu08'] });
+    assert.deepEqual(fs.readFileSync(path.join(results, `${scrambled(root, 'clara', 'mw')}.xml`)), result);
+    assert.deepEqual(storesOf(root, 'alu10'), classmate);
     assert.equal((await loggedIn(php, 'alu07', 'clave07')).sent.status, 302);
     assert.deepEqual(php.problems(), []);
 });
