@@ -5,6 +5,7 @@
 #include "formkit/services.h"
 #include "pagekit/page_text.h"
 #include "server/frame/server_frame.h"
+#include "server/frame/users_copies.h"
 #include "server/usuarios/users_site.h"
 #include "shell/language.h"
 #include "shell/folders.h"
@@ -312,6 +313,29 @@ void mergeBack(const QString &from, const QString &to)
 
 } // namespace
 
+QStringList StoresListedAfterRestore(const QString &site, const QString &dataFolder, const QString &users)
+{
+    const QString data = site + QLatin1Char('/') + dataFolder + QLatin1Char('/');
+    QFile record(site + QLatin1Char('/') + users + QLatin1Char('/') + users + QStringLiteral("_listed.php"));
+    if (QFileInfo::exists(data + users + QStringLiteral(".xml")) || !QFileInfo::exists(data + users + QStringLiteral(".db")) ||
+        !record.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList lines = QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    static const QRegularExpression digestShape(QStringLiteral("^[0-9a-f]{64}$"));
+    if (lines.size() < 2 || lines[0] != QLatin1String("<?php exit; ?>") || !digestShape.match(lines[1]).hasMatch())
+        return {};
+    const Database db = opened(data + users + QStringLiteral(".db"));
+    const auto table = db ? column(db.get(), "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'imported'")
+                          : std::nullopt;
+    if (!table)
+        return {};
+    const auto imported = table->isEmpty() ? std::optional<QStringList>(QStringList())
+                                           : column(db.get(), "SELECT digest FROM imported");
+    if (!imported || imported->value(0) == lines[1])
+        return {};
+    return lines.mid(2);
+}
+
 void WriteForgottenUsers(const QString &dataFolder, const KeptDesktop &kept)
 {
     if (kept.forgotten.isEmpty())
@@ -400,6 +424,57 @@ QHash<QString, QString> recordedIdentities(sqlite3 *db, const QString &key)
                                   .value_or(QStringList()))
         identities.insert(unscrambled(row.section(QLatin1Char('\t'), 0, 0), key), row.section(QLatin1Char('\t'), 1));
     return identities;
+}
+
+// What the site's next import forgets of the users its database holds (desk_import, given an
+// export of entries): a user the export no longer lists goes (unlisted), but for one the desktop's
+// administration added and one it lists by her identity under another login, the same person
+// with her login corrected (her data follows her); one whose login it lists with another identity
+// than the one recorded with it is someone else's login now (givenToOthers). Each login's first
+// entry counts, and one the site takes for no login is no entry.
+struct ImportForgets
+{
+    QStringList unlisted;
+    QStringList givenToOthers;
+};
+
+ImportForgets importForgets(const QStringList &held, const QHash<QString, QString> &recorded, const QSet<QString> &added,
+                            const QList<server::UserEntry> &entries)
+{
+    static const QRegularExpression loginShape(QStringLiteral("^[A-Za-z0-9_.@-]{1,32}$"));
+    static const QRegularExpression identityShape(QStringLiteral("^[0-9a-f]{32}$"));
+    const auto isLogin = [](const QString &login) {
+        return loginShape.match(login).hasMatch() && login != QLatin1String(".") && login != QLatin1String("..");
+    };
+    QHash<QString, QString> holder;
+    for (const auto &[login, identity] : recorded.asKeyValueRange())
+        holder.insert(identity, login);
+    QHash<QString, QString> listed; // login => identity ('' for none)
+    QHash<QString, QString> moves;
+    QSet<QString> movedTo;
+    for (const server::UserEntry &entry : entries) {
+        if (!isLogin(entry.login) || listed.contains(entry.login))
+            continue;
+        const QString identity = identityShape.match(entry.identity).hasMatch() ? entry.identity : QString();
+        listed.insert(entry.login, identity);
+        const QString from = identity.isEmpty() ? QString() : holder.value(identity);
+        if (!from.isEmpty() && from != entry.login && isLogin(from) && !moves.contains(from) && !movedTo.contains(entry.login)) {
+            moves.insert(from, entry.login);
+            movedTo.insert(entry.login);
+        }
+    }
+    ImportForgets forgets;
+    for (const QString &login : held) {
+        if (moves.contains(login))
+            continue;
+        if (const auto given = listed.constFind(login); given != listed.cend()) {
+            if (!given->isEmpty() && !recorded.value(login).isEmpty() && *given != recorded.value(login))
+                forgets.givenToOthers << login;
+        } else if (!listed.isEmpty() && !added.contains(login)) {
+            forgets.unlisted << login;
+        }
+    }
+    return forgets;
 }
 
 // The full names the desktop's database gives its users (scrambled under key), by login; none
@@ -520,47 +595,51 @@ std::optional<QStringList> KeptDesktopFolders(const formkit::Form &form, const Q
         const auto held = heldUsers(db.get());
         if (!held)
             return refuseDamaged(site);
-        // Users the editor no longer lists go at the site's next request: say who stored data.
+        // Users the site's next request forgets (by the rule its import forgets by): say who stored
+        // data.
         const QString name = shell::FileNamePart(field::text(form, "DirectorioUsuarios"));
-        QSet<QString> listed;
-        QSet<QString> identities;
-        for (const server::UserEntry &entry :
-             server::ReadUserList(field::text(form, "DirectorioUsuarios") + QLatin1Char('/') + name + QStringLiteral(".php"))) {
-            listed.insert(Scrambled(entry.login, key));
-            if (!entry.identity.isEmpty())
-                identities.insert(entry.identity);
-        }
-        // A user the list holds by her identity under another login is the same person, her login
-        // corrected: the site's next request moves what she stored there.
-        const QHash<QString, QString> recorded = recordedIdentities(db.get(), key);
+        const QList<server::UserEntry> entries =
+            server::ReadUserList(field::text(form, "DirectorioUsuarios") + QLatin1Char('/') + name + QStringLiteral(".php"));
         // Users the desktop's administration added stay: no users export drops them.
         const auto addedTable = column(db.get(), "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'added'");
         const auto added = addedTable && !addedTable->isEmpty() ? column(db.get(), "SELECT username FROM added")
                                                                  : std::optional<QStringList>(QStringList());
         if (!added)
             return refuseDamaged(site);
+        QStringList logins;
+        QSet<QString> addedLogins;
+        for (const QString &user : *held)
+            logins << unscrambled(user, key);
+        for (const QString &user : *added)
+            addedLogins.insert(unscrambled(user, key));
+        const ImportForgets forgets = importForgets(logins, recordedIdentities(db.get(), key), addedLogins, entries);
         QStringList dropped;
-        for (const QString &user : *held) {
-            if (listed.contains(user) || added->contains(user))
-                continue;
-            const QString login = unscrambled(user, key);
-            if (const QString identity = recorded.value(login); !identity.isEmpty() && identities.contains(identity))
-                continue;
-            if (storedData(db.get(), site, login, user)) {
+        QStringList givenToOthers;
+        for (const QString &login : forgets.unlisted)
+            if (storedData(db.get(), site, login, Scrambled(login, key))) {
                 dropped << login;
-                kept.forgotten << user;
+                kept.forgotten << Scrambled(login, key);
             }
-        }
-        if (!dropped.isEmpty() &&
-            !formkit::dialogs().confirmDiscarding(
-                shell::UiText(QStringLiteral("EscritorioBorraUsuarios"))
-                    .replace(QStringLiteral("xxx"), server::PeopleText(dropped, heldNames(db.get(), key)),
-                             Qt::CaseInsensitive)))
-            return std::nullopt;
+        // The users site asks about the logins it gives to others where its record knows the
+        // desktop's copy (HoldForgetLists); one that does not (another project's site in its
+        // place) leaves the question to the desktop.
+        if (!server::KnowsUsersCopy(site + QLatin1Char('/') + users, field::text(form, "DirectorioUsuarios")))
+            for (const QString &login : forgets.givenToOthers)
+                if (storedData(db.get(), site, login, Scrambled(login, key)))
+                    givenToOthers << login;
+        const QHash<QString, QString> names = heldNames(db.get(), key);
+        for (const auto &[people, question] : {std::pair{dropped, "EscritorioBorraUsuarios"},
+                                                std::pair{givenToOthers, "EscritorioLoginsOutros"}})
+            if (!people.isEmpty() &&
+                !formkit::dialogs().confirmDiscarding(shell::UiText(QString::fromLatin1(question))
+                                                          .replace(QStringLiteral("xxx"), server::PeopleText(people, names),
+                                                                   Qt::CaseInsensitive)))
+                return std::nullopt;
     }
     kept.dataFolder = dataFolder;
     kept.key = key;
     kept.usersName = users;
+    kept.filesListed = StoresListedAfterRestore(site, dataFolder, users);
     for (const QString &folder : folders)
         if (folder != QLatin1String("plexonWorkFiles") && folder != QLatin1String("library"))
             kept.copiedWork << folder;

@@ -26,12 +26,22 @@ struct KeptDesktop
     // The users the teacher let go with what they stored (their scrambled names): the site's next
     // import deletes it all, even when the editor lists one of them again by then.
     QStringList forgotten;
+    // Its database put back from a backup: whom the stores' files are of (the lines of the list
+    // the last users export left, StoresListedAfterRestore), which the import's moves and removals
+    // of files start from.
+    QStringList filesListed;
 };
 
 // The folders of the desktop at site (relative to it) that stay, with the key and data folder
 // in kept. A database that cannot be read stops the publication with a message; so does the
 // teacher's no when users the editor no longer lists stored data in it.
 std::optional<QStringList> KeptDesktopFolders(const formkit::Form &form, const QString &site, KeptDesktop &kept);
+
+// The desktop at site (relative paths: its data folder, its users copy) whose database was put
+// back from a backup: it is of another export than the last one written, none waits, so the
+// stores hold what the import of that last export left; the lines ("login\tidentity") of the
+// list that export left beside the users copy. Empty otherwise.
+QStringList StoresListedAfterRestore(const QString &site, const QString &dataFolder, const QString &users);
 
 // Adds the users kept forgets to those the data folder (a path ending in "/") already names for
 // the site's next import.

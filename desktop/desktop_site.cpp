@@ -30,12 +30,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -307,7 +309,8 @@ namespace {
 // that an export written before a number never takes it. Each user's identity goes with her login
 // (none for a list written before users had one): the import forgets what the earlier holder of a
 // login stored when the identity it gets differs from the one it recorded.
-void writeUsersExport(const QList<server::UserEntry> &entries, const QString &path, bool settles)
+void writeUsersExport(const QList<server::UserEntry> &entries, const QString &path, bool settles,
+                      const QStringList &filesListed)
 {
     const QFileInfo file(path);
     const qint64 forget =
@@ -328,8 +331,32 @@ void writeUsersExport(const QList<server::UserEntry> &entries, const QString &pa
             xml << element("ident", entry.identity);
         xml << QStringLiteral("</item>");
     }
+    // A database put back from a backup is behind the stores: whom their files are of.
+    if (!filesListed.isEmpty()) {
+        xml << QStringLiteral("<files>");
+        for (const QString &line : filesListed)
+            xml << QStringLiteral("<held login=\"%1\" ident=\"%2\"/>")
+                       .arg(pagekit::XmlText(line.section(QLatin1Char('\t'), 0, 0).left(500)),
+                            pagekit::XmlText(line.section(QLatin1Char('\t'), 1).left(64)));
+        xml << QStringLiteral("</files>");
+    }
     xml << QStringLiteral("</users>");
-    shell::WriteWholeFile(path, xml.join(QLatin1Char('\n')).toUtf8() + '\n');
+    const QByteArray bytes = xml.join(QLatin1Char('\n')).toUtf8() + '\n';
+    // Beside the users copy, out of the private data folder: a database put back there from a
+    // backup is told from one of this export by the digest, and refuses as unsettled the logins
+    // it holds otherwise than listed here (whose identity, no password).
+    QStringList listed{QStringLiteral("<?php exit; ?>"),
+                       QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())};
+    QSet<QString> seen;
+    for (const server::UserEntry &entry : entries)
+        if (!entry.login.contains(QLatin1Char('\t')) && !entry.login.contains(QLatin1Char('\n')) && !seen.contains(entry.login)) {
+            seen.insert(entry.login);
+            listed << entry.login + QLatin1Char('\t') + entry.identity;
+        }
+    const QString u = file.completeBaseName();
+    const QString record = QFileInfo(file.path()).path() + QLatin1Char('/') + u + QLatin1Char('/') + u + QStringLiteral("_listed.php");
+    shell::WriteWholeFile(path, bytes);
+    shell::WriteWholeFile(record, listed.join(QLatin1Char('\n')).toUtf8() + '\n');
 }
 
 // A file of a published site as text; empty when it cannot be read.
@@ -361,11 +388,12 @@ QList<server::UserEntry> wholeUsers(const QString &list)
 
 } // namespace
 
-void WriteUsersImport(const formkit::Form &form, const QString &root, const QString &dataFolder)
+void WriteUsersImport(const formkit::Form &form, const QString &root, const QString &dataFolder,
+                      const QStringList &filesListed)
 {
     const QString u = usersName(form);
     const QString list = root + u + QLatin1Char('/') + u + QStringLiteral(".php");
-    writeUsersExport(wholeUsers(list), root + dataFolder + QLatin1Char('/') + u + QStringLiteral(".xml"), true);
+    writeUsersExport(wholeUsers(list), root + dataFolder + QLatin1Char('/') + u + QStringLiteral(".xml"), true, filesListed);
     pagekit::WriteLines(list, {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
                                QStringLiteral("require_once __DIR__ . '/../php/plexonDesktop.php';"),
                                QStringLiteral("desk_import();"), QStringLiteral("?>")});
@@ -390,7 +418,8 @@ void UpdateUsersCopy(const QString &copy, const QString &usersFolder, const QStr
     // for the import, however many updates or publications come first.
     server::ListForgottenUsers(server::ForgetListFile(root + dataFolder, u), givenAgain);
     writeUsersExport(wholeUsers(server::UserListFile(usersFolder)),
-                     root + dataFolder + QLatin1Char('/') + u + QStringLiteral(".xml"), false);
+                     root + dataFolder + QLatin1Char('/') + u + QStringLiteral(".xml"), false,
+                     StoresListedAfterRestore(root, dataFolder, u));
 }
 
 void AdaptLogin(const formkit::Form &form, const QString &root)
@@ -640,7 +669,7 @@ static void writeSite(formkit::Form &form, const QString &root, const KeptDeskto
     shell::ShowProgress(form, 126);
     WriteIndexPage(form, root);
     shell::ShowProgress(form, 128);
-    WriteUsersImport(form, root, dataFolder);
+    WriteUsersImport(form, root, dataFolder, kept.filesListed);
     WriteForgottenUsers(root + dataFolder + QLatin1Char('/'), kept);
     if (on(form, "haiAxenda"))
         WriteNotesPage(form, root);

@@ -43,7 +43,8 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode);
 
 // The writers, each given the site root (ending in "/") and the private data folder's name.
 void WriteIndexPage(const formkit::Form &form, const QString &root);
-void WriteUsersImport(const formkit::Form &form, const QString &root, const QString &dataFolder);
+void WriteUsersImport(const formkit::Form &form, const QString &root, const QString &dataFolder,
+                      const QStringList &filesListed = {});
 // A copy of a users site that a published desktop turned into its login (its user list replaced
 // by the import), and its update from the users site at usersFolder: a new users export, which the
 // desktop's next request merges into its database, and the logins of givenAgain (held by users

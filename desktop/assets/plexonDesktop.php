@@ -140,7 +140,8 @@ function desk_import_export($db, $export)
     desk_forgetting($db, function ($db) use ($export) {
         $doc = new DOMDocument();
         // A request that waited for another finds the list used up.
-        if (is_file($export) && @$doc->load($export, LIBXML_NONET) && $doc->documentElement !== null
+        $bytes = is_file($export) ? @file_get_contents($export) : false;
+        if (is_string($bytes) && $bytes !== '' && @$doc->loadXML($bytes, LIBXML_NONET) && $doc->documentElement !== null
             && $doc->documentElement->nodeName === 'users') {
             // A database from before identities were recorded gains their column, empty (in the
             // exclusive transaction: two first requests at once add it once).
@@ -242,12 +243,21 @@ function desk_import_export($db, $export)
             // A run over this export that removed files before moving them and stopped before its
             // end removes them again but for the new logins, which hold what it moved.
             $removing = array_map('desk_plain', array_unique(array_merge($forgotten, $dropped)));
-            if ($moves !== [] && desk_move_step($export, 'removed'))
-                $removing = array_values(array_diff($removing, array_map('desk_plain', array_values($moves))));
+            // A database put back from a backup is behind what the stores hold: the export says
+            // whom their files are of, and their moves and removals start from there.
+            $fileMoves = $moves;
+            $filesOf = desk_files_held($doc);
+            if ($filesOf !== null) [$fileMoves, $removing] = desk_files_changes($filesOf, $doc);
+            if ($fileMoves !== [] && desk_move_step($export, 'removed'))
+                $removing = array_values(array_diff($removing, array_map('desk_plain', array_values($fileMoves))));
             desk_forget_files($removing);
-            if ($moves !== []) desk_move_step($export, 'removed', true);
-            desk_move_files($moves, $export);
+            if ($fileMoves !== []) desk_move_step($export, 'removed', true);
+            desk_move_files($fileMoves, $export);
             $db->exec('DELETE FROM unsettled WHERE username NOT IN (SELECT username FROM users)');
+            // Which export the database is of: one put back from a backup is told by it (desk_behind).
+            $db->exec('CREATE TABLE IF NOT EXISTS imported (digest TEXT)');
+            $db->exec('DELETE FROM imported');
+            $db->prepare('INSERT INTO imported (digest) VALUES (?)')->execute([hash('sha256', $bytes)]);
             @unlink(desk_forget_list());
             @unlink($export);
         }
@@ -342,6 +352,52 @@ function desk_export_identity(DOMElement $item)
 {
     $ident = plx_child_text($item, 'ident');
     return preg_match('/^[0-9a-f]{32}$/', $ident) === 1 ? $ident : '';
+}
+
+// Whom the stores' files are of when the export was written over a database put back from a
+// backup (its "files" element: login => identity, '' for none); null for an export without one.
+function desk_files_held(DOMDocument $doc)
+{
+    $files = $doc->getElementsByTagName('files');
+    if ($files->length === 0) return null;
+    $held = [];
+    foreach ($files->item(0)->getElementsByTagName('held') as $entry) {
+        $login = $entry->getAttribute('login');
+        $ident = $entry->getAttribute('ident');
+        if (desk_valid_login($login) && !isset($held[$login]))
+            $held[$login] = preg_match('/^[0-9a-f]{32}$/', $ident) === 1 ? $ident : '';
+    }
+    return $held;
+}
+
+// What the import does to the stores' files, from whom they are of ($held, desk_files_held) to
+// the export, by the rule it forgets rows by: [moves from => to, logins whose files go]. A login
+// the export lists by the identity a file holder had under another login is hers, corrected; one
+// it lists with another identity, or no longer lists, goes.
+function desk_files_changes(array $held, DOMDocument $doc)
+{
+    $holder = [];
+    foreach ($held as $login => $ident) if ($ident !== '') $holder[$ident] = $login;
+    $listed = [];
+    $moves = [];
+    foreach ($doc->getElementsByTagName('item') as $item) {
+        $login = plx_child_text($item, 'username');
+        if (!desk_valid_login($login) || isset($listed[$login])) continue;
+        $ident = desk_export_identity($item);
+        $listed[$login] = $ident;
+        $from = $ident === '' ? null : ($holder[$ident] ?? null);
+        if ($from !== null && $from !== $login && !isset($moves[$from]) && !in_array($login, $moves, true)) $moves[$from] = $login;
+    }
+    $removing = [];
+    foreach ($held as $login => $ident) {
+        if (isset($moves[$login])) continue;
+        if (!array_key_exists($login, $listed)) {
+            if ($listed !== []) $removing[] = $login;
+        } elseif ($ident !== '' && $listed[$login] !== '' && !hash_equals($ident, $listed[$login])) {
+            $removing[] = $login;
+        }
+    }
+    return [$moves, $removing];
 }
 
 // The users (stored names) whose login the export gives with another identity than the one the
@@ -903,16 +959,67 @@ function desk_move_messenger($copy, $data, array $moves, $number)
     desk_moved($ok && plx_move_done($move));
 }
 
-// A login the desktop holds without knowing whose it is now (desk_import): refused with the users
-// site's answer for a site that cannot read its users, HTTP 503, until a publication settles it.
+// A login the desktop holds without knowing whose it is now (desk_import), or one its database,
+// put back from a backup, holds otherwise than the last export lists it (desk_behind): refused
+// with the users site's answer for a site that cannot read its users, HTTP 503, until a
+// publication settles it.
 function desk_unsettled($login)
 {
     $db = desk_db();
     $tables = $db->query("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'unsettled'")->fetchAll(PDO::FETCH_COLUMN);
-    if ($tables === [] || !desk_valid_login($login)) return false;
+    if (!desk_valid_login($login)) return false;
+    if ($tables === []) return desk_behind($login);
     $find = $db->prepare('SELECT 1 FROM unsettled WHERE username = ?');
     $find->execute([desk_key($login)]);
-    return $find->fetchColumn() !== false;
+    return $find->fetchColumn() !== false || desk_behind($login);
+}
+
+// The users of the last export the editor wrote, as it lists them beside the desktop's users copy
+// (outside the database's folder, so that a backup put back there leaves it): the export's digest
+// and each login's identity ('' for none); null when there is no such list.
+function desk_listed_record()
+{
+    static $record = false;
+    if ($record !== false) return $record;
+    $lines = @file(desk_root() . '/' . uName . '/' . uName . '_listed.php', FILE_IGNORE_NEW_LINES);
+    $record = null;
+    if (!is_array($lines) || count($lines) < 2 || $lines[0] !== '<?php exit; ?>' || preg_match('/^[0-9a-f]{64}$/', $lines[1]) !== 1)
+        return $record;
+    $users = [];
+    foreach (array_slice($lines, 2) as $line) {
+        $parts = explode("\t", $line);
+        if (count($parts) === 2 && !isset($users[$parts[0]])) $users[$parts[0]] = $parts[1];
+    }
+    $record = ['digest' => $lines[1], 'users' => $users];
+    return $record;
+}
+
+// Whether the database is of an older export than the last the editor wrote (its folder put back
+// from a backup), and holds that login otherwise than that export lists it: not at all, with
+// another identity, or still while the export no longer lists it. Only the desktop's publication
+// brings the database up to that export; until then the login is refused as unsettled, never
+// taken for a wrong password, and never let in to what its earlier holder stored.
+function desk_behind($login)
+{
+    $record = desk_listed_record();
+    if ($record === null || is_file(desk_root() . '/' . dbFolder . '/' . uName . '.xml')) return false;
+    $db = desk_db();
+    $tables = $db->query("SELECT name FROM sqlite_master WHERE type = 'table'")->fetchAll(PDO::FETCH_COLUMN);
+    $digest = in_array('imported', $tables, true) ? (string) $db->query('SELECT digest FROM imported')->fetchColumn() : '';
+    if (hash_equals($record['digest'], $digest)) return false;
+    $find = $db->prepare(in_array('listed', $tables, true)
+        ? 'SELECT ifnull(l.ident, \'\') FROM users u LEFT JOIN listed l ON l.username = u.username WHERE u.username = ?'
+        : "SELECT '' FROM users WHERE username = ?");
+    $find->execute([desk_key($login)]);
+    $held = $find->fetchColumn();
+    if (array_key_exists($login, $record['users'])) {
+        $ident = $record['users'][$login];
+        return $held === false || ($ident !== '' && (string) $held !== '' && !hash_equals((string) $held, $ident));
+    }
+    if ($held === false || !in_array('added', $tables, true)) return $held !== false;
+    $added = $db->prepare('SELECT 1 FROM added WHERE username = ?');
+    $added->execute([desk_key($login)]);
+    return $added->fetchColumn() === false;
 }
 
 function desk_refuse_unsettled()

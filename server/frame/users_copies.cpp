@@ -780,6 +780,16 @@ bool heldOf(const HeldForgetList &held, const QString &usersFolder, const UsersC
 
 } // namespace
 
+bool KnowsUsersCopy(const QString &copy, const QString &usersFolder)
+{
+    if (usersFolder.trimmed().isEmpty() || !IsUsersSiteFolder(usersFolder))
+        return false;
+    HeldForgetList held;
+    held.copy = QDir::cleanPath(copy);
+    held.key = fingerprint(UsersSiteKey(copy));
+    return heldOf(held, usersFolder, ReadUsersCopiesRecord(usersFolder));
+}
+
 std::optional<HeldForgetLists> HoldForgetLists(const QString &site, const QString &usersFolder)
 {
     HeldForgetLists held;

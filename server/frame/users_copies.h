@@ -153,6 +153,9 @@ using HeldForgetLists = QList<HeldForgetList>;
 // the users site dropped or released their logins since its copy took the list, the teacher is
 // asked first (keeping is the default): nothing on no.
 std::optional<HeldForgetLists> HoldForgetLists(const QString &site, const QString &usersFolder);
+// Whether the users site at usersFolder knows the users copy at copy as one of its own (its record
+// holds the copy's key): HoldForgetLists then asks about the users the copy's site loses.
+bool KnowsUsersCopy(const QString &copy, const QString &usersFolder);
 
 // After a publication of site (its final folder) behind the users site at usersFolder: each list
 // held from the site it replaced goes back, numbers and all, into the copy at the same place

@@ -26,6 +26,7 @@
 #include "shell/paths.h"
 #include "shell/rich_text_html.h"
 #include "shell/statement_frame.h"
+#include "shell/status_notes.h"
 
 #include <algorithm>
 #include <functional>
@@ -998,6 +999,7 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
                                         .replace(QStringLiteral("xxx"), QDir::toNativeSeparators(target->shownFolder),
                                                  Qt::CaseInsensitive))) {
         pagekit::ShowProgressPanel(form, false);
+        shell::NoteNothingPublished();
         return;
     }
     // The site's private data folder (its locks of failed logins, its browsers' marks) and the key
@@ -1033,14 +1035,15 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
     asking.writeInPlace = false;
     if (!pagekit::ConfirmReplacing(form, asked, *target, asking))
         return;
-    // Users the site lists whom this project does not hold were listed by a publication from
-    // another copy of it since (or from this one, not saved after): publishing takes them out,
-    // and the teacher is told so before anything changes.
+    // Users the site lists whom this project does not hold (listed since by another copy of the
+    // project, by this one not saved after, or the site put back from a backup: the program cannot
+    // tell which): publishing takes them out, and the teacher is told so before anything changes.
     if (const QString unknown = usersNotInProject(form, heldUsers);
         !unknown.isEmpty() &&
-        !formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("UsuOutraCopia"))
+        !formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("UsuAlleosAoProxecto"))
                                                   .replace(QStringLiteral("xxx"), unknown, Qt::CaseInsensitive))) {
         pagekit::ShowProgressPanel(form, false);
+        shell::NoteNothingPublished();
         return;
     }
     const QString folder = target->shownFolder;

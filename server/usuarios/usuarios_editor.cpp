@@ -9,6 +9,7 @@
 #include "server/frame/server_frame.h"
 #include "server/usuarios/users_site.h"
 #include "shell/activity_types.h"
+#include "shell/author_changes.h"
 #include "shell/colors.h"
 #include "shell/editor_form.h"
 #include "shell/font_picker.h"
@@ -1185,6 +1186,9 @@ void buildUsersTab(formkit::Form &form, UsuariosEditor *handlers, formkit::TabSh
     shell::SetHintKey(list, QStringLiteral("UsuListaAxuda"));
     filterLine->addWidget(list);
     auto *pupilGrid = makeGrid(form, "GridAlumnos", pupils, 7, 200, true);
+    // It shows what the filters above it let through of the pupils' records, which the project
+    // keeps in GridUnions: showing another part of them is no change.
+    shell::NotAnAuthorChange(pupilGrid, "the pupils' records as the filters show them (GridUnions keeps them)");
     fitColumns(pupilGrid);
     pupilsLayout->addWidget(pupilGrid, 1);
     auto *pupilGroup = addGroup(form, "GroupAlumnos", pupils, QString());

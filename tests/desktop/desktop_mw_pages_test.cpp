@@ -99,11 +99,12 @@ public:
     }
 
     // The desktop name ("mw" unless given) into destination (root() when empty), with the notes
-    // when asked; the question of replacing it and, when dropping, that of the users dropped are
-    // answered yes, and the questions kept in m_asked.
+    // when asked; the questions of the users who lose what they stored are answered as losing
+    // says, in turn, and that of replacing it, once they are all yes, yes; the questions are kept
+    // in m_asked.
     QString publishDesktop(const QString &usersSite, const QString &messenger, const QString &exchange,
                            const QString &board, const QString &destination = {}, bool notes = false,
-                           bool dropping = false, const QString &name = QStringLiteral("mw"))
+                           const QList<bool> &losing = {}, const QString &name = QStringLiteral("mw"))
     {
         const QString into = destination.isEmpty() ? root() : destination;
         desktop::TDesktopW desk;
@@ -122,9 +123,9 @@ public:
         desk.find<QCheckBox>(QStringLiteral("HaiProcesador"))->setChecked(true);
         desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioPizarra"))->setText(board);
         testsupport::DialogScript script;
-        if (dropping)
-            script->answerYes();
-        if (QFileInfo::exists(into + QLatin1Char('/') + name))
+        for (const bool yes : losing)
+            script->answerConfirm(yes);
+        if (!losing.contains(false) && QFileInfo::exists(into + QLatin1Char('/') + name))
             script->answerYes();
         desktop::GeneratePages(desk, shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
@@ -175,7 +176,7 @@ TEST_F(DesktopMwPagesTest, PublishesTheDesktopWithAMessengerAndAWhiteboard)
     for (const auto &language : languages) {
         shell::SelectLanguage(QString::fromLatin1(language.letter));
         const QString folder = publishDesktop(aula, peers() + QStringLiteral("/Mese_1"), peers() + QStringLiteral("/troca"),
-                                              peers() + QStringLiteral("/pizarra"), {}, true, false,
+                                              peers() + QStringLiteral("/pizarra"), {}, true, {},
                                               QString::fromLatin1(language.name));
         QString scripts;
         for (const char *script : {"/js/plexonDesktop.js", "/js/plexonnotes.js",
@@ -197,7 +198,10 @@ TEST_F(DesktopMwPagesTest, PublishesTheDesktopWithAMessengerAndAWhiteboard)
 // the identity the users site the desktop was last published with gives her login (a user added
 // since has a new one). PLEXON_REPUBLISH_IDENTITIES ("login=identity", apart by blanks) gives a
 // user another identity in the editor; "login=" publishes her with none, as a users site published
-// before users had identities lists her.
+// before users had identities lists her. The users site is published into a folder of its own,
+// whose record knows none of the desktop's copies: the desktop asks itself about the logins it now
+// gives to someone else, PLEXON_REPUBLISH_GIVEN (apart by ", "), after those it drops; the teacher
+// says yes, or no to that question when PLEXON_REPUBLISH_KEEP is set (nothing is published).
 TEST_F(DesktopMwPagesTest, PublishesTheDesktopAgain)
 {
     const QString into = qEnvironmentVariable("PLEXON_REPUBLISH_INTO");
@@ -260,23 +264,35 @@ TEST_F(DesktopMwPagesTest, PublishesTheDesktopAgain)
     // Pupils PLEXON_REPUBLISH_MOVED says are listed again by their identity under another login
     // lose nothing: nobody is asked about them.
     const bool asks = !without.isEmpty() && qEnvironmentVariable("PLEXON_REPUBLISH_MOVED").isEmpty();
+    const QStringList given = qEnvironmentVariable("PLEXON_REPUBLISH_GIVEN").split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    const bool keeps = !qEnvironmentVariable("PLEXON_REPUBLISH_KEEP").isEmpty();
+    QList<bool> losing;
+    if (asks)
+        losing << true;
+    if (!given.isEmpty())
+        losing << !keeps;
     const QString site = publishDesktop(aula, peers() + QStringLiteral("/Mese_1"), peers() + QStringLiteral("/troca"),
-                                        peers() + QStringLiteral("/pizarra"), into, true, asks);
-    EXPECT_EQ(m_asked.size(), asks ? 2 : 1) << m_asked.join(QLatin1Char('|')).toStdString();
-    if (asks) {
-        // The question names each of them once, by name and login, in the database's order.
-        const QString question = shell::UiText(QStringLiteral("EscritorioBorraUsuarios"));
+                                        peers() + QStringLiteral("/pizarra"), into, true, losing);
+    EXPECT_EQ(m_asked.size(), losing.size() + (keeps ? 0 : 1)) << m_asked.join(QLatin1Char('|')).toStdString();
+    // Each question names each of its people once, by name and login, in the database's order.
+    const auto expectNamed = [&](const char *key, const QString &asked, const QStringList &logins) {
+        const QString question = shell::UiText(QString::fromLatin1(key));
         const qsizetype at = question.indexOf(QStringLiteral("xxx"));
-        const QString asked = m_asked.value(0);
         ASSERT_TRUE(asked.startsWith(question.left(at)) && asked.endsWith(question.mid(at + 3))) << asked.toStdString();
         QStringList named = asked.mid(at, asked.size() - question.size() + 3).split(QStringLiteral(", "));
         QStringList expected;
-        for (const QString &login : dropped)
+        for (const QString &login : logins)
             expected << names.value(login) + QStringLiteral(" (") + login + QLatin1Char(')');
         named.sort();
         expected.sort();
         EXPECT_EQ(named, expected) << asked.toStdString();
-    }
+    };
+    if (asks)
+        expectNamed("EscritorioBorraUsuarios", m_asked.value(0), dropped);
+    if (!given.isEmpty())
+        expectNamed("EscritorioLoginsOutros", m_asked.value(asks ? 1 : 0), given);
+    if (keeps)
+        return;
     EXPECT_EQ(servertest::phpLintFailures(site), QStringList());
 }
 

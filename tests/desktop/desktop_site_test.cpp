@@ -826,6 +826,54 @@ TEST_F(DesktopRepublishTest, AUsersListCutShortIsNeverExported)
     EXPECT_EQ(usersOf(root), QStringLiteral("coord luis marta Ana berto carla "));
 }
 
+// The users site replaced by one that gives berto's login to someone else (another project's
+// site in its place): the desktop's import forgets what the earlier berto stored there by his
+// identity, so its publication names him first, though his login is still listed; a no leaves the
+// desktop as it was, his note with it, and a yes lets the new holder in with nothing of his.
+TEST_F(DesktopRepublishTest, ALoginTheUsersSiteGivesToSomeoneElseIsAskedAboutByIdentity)
+{
+    linkClass();
+    const QString root = publish();
+    if (!phpAvailable())
+        GTEST_SKIP() << "php is not installed";
+    const QString notes = QStringLiteral("$db = desk_db(); $db->exec('CREATE TABLE IF NOT EXISTS notes (id INTEGER PRIMARY KEY "
+                                         "AUTOINCREMENT, user TEXT,color TEXT,start TEXT,finish TEXT,type STRING,txt TEXT, coment TEXT)');");
+    ASSERT_EQ(php(root, QStringLiteral("desk_import(); ") + notes +
+                            QStringLiteral("echo desk_write('INSERT INTO notes (user, txt) VALUES (?, ?)', [desk_key('berto'), "
+                                           "desk_key('nota')]);")),
+              QStringLiteral("1"));
+    const QString bertosNotes = notes + QStringLiteral("desk_import(); $q = $db->prepare('SELECT COUNT(*) FROM notes WHERE user = ?'); "
+                                                       "$q->execute([desk_key('berto')]); echo $q->fetchColumn();");
+    const QString list = out(QStringLiteral("sites/aula/aula.php"));
+    QString text = servertest::readText(list);
+    const QRegularExpressionMatch entry = QRegularExpression(QStringLiteral("\\$slogin_user\\[(\\d+)\\]=\"berto\";")).match(text);
+    ASSERT_TRUE(entry.hasMatch());
+    const QRegularExpression identity(QStringLiteral("(\\$slogin_ident\\[%1\\]=\")[0-9a-f]{32}\"").arg(entry.captured(1)));
+    ASSERT_TRUE(identity.match(text).hasMatch());
+    text.replace(identity, QStringLiteral("\\1") + QString(32, QLatin1Char('f')) + QLatin1Char('"'));
+    ASSERT_TRUE(testsupport::writeFile(list, text.toUtf8()));
+    // Its record of copies knows none of the desktop's: the users site's publication asked nothing
+    // of the desktop.
+    ASSERT_TRUE(QFile::remove(server::UsersCopiesFile(out(QStringLiteral("sites/aula")))));
+    const QString database = root + dataFolder(root) + QStringLiteral("/aula.db");
+    const QByteArray before = testsupport::readFile(database);
+    const QString question = shell::UiText(QStringLiteral("EscritorioLoginsOutros"))
+                                 .replace(QStringLiteral("xxx"), QStringLiteral("Berto Gil (berto)"));
+
+    publishAgain({false});
+    ASSERT_EQ(m_asked.size(), 1);
+    EXPECT_EQ(m_asked.first().text, question);
+    EXPECT_EQ(testsupport::readFile(database), before);
+    EXPECT_EQ(php(root, bertosNotes), QStringLiteral("1"));
+
+    publishAgain({true, true});
+    EXPECT_EQ(m_errors, QStringList());
+    ASSERT_FALSE(m_asked.isEmpty());
+    EXPECT_EQ(m_asked.first().text, question);
+    EXPECT_EQ(php(root, bertosNotes), QStringLiteral("0"));
+    EXPECT_EQ(php(root, QStringLiteral("echo desk_login('berto', 'b3rto') ? 'in' : 'out';")), QStringLiteral("in"));
+}
+
 TEST_F(DesktopRepublishTest, ADesktopWhoseDataCannotBeReadIsNeverWrittenOver)
 {
     linkClass();

@@ -54,6 +54,7 @@
 #include "webspace/ewmenu/ewmenu_tracking.h"
 
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QProcess>
 #include <QRadioButton>
 #include <QDirIterator>
@@ -611,7 +612,7 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         asked = giveCarlasLoginAgain(into, unsaved);
         expected = unsaved ? 4 : 3;
         if (unsaved) {
-            EXPECT_EQ(asked.value(1), text("UsuOutraCopia", QStringLiteral("Dora Rei (dora)")));
+            EXPECT_EQ(asked.value(1), text("UsuAlleosAoProxecto", QStringLiteral("Dora Rei (dora)")));
             EXPECT_TRUE(asked.value(2).contains(text("UsuCopiasDeNovo", QStringLiteral("Dora Rei (dora)")).chopped(1))) << asked.value(2).toStdString();
         } else
             EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), {}, QStringLiteral("Carla Vidal (carla)")));
@@ -771,7 +772,7 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         openClassProject(into, QStringLiteral("segunda.plx"));
         asked = yes ? publishUsers(into, {true, true, true, true}) : publishUsers(into, {true, false});
         expected = yes ? 4 : 2;
-        EXPECT_EQ(asked.value(1), text("UsuOutraCopia", QStringLiteral("Ines Vila (ines)")));
+        EXPECT_EQ(asked.value(1), text("UsuAlleosAoProxecto", QStringLiteral("Ines Vila (ines)")));
     } else if (step == QLatin1String("olderFirst")) {
         // A project of an earlier version (aula3.plx, naming no publish folder) opened, its users
         // site published where the teacher chooses and its file exchange behind it; the program
@@ -898,7 +899,7 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
     addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
     EXPECT_EQ(publishUsers(into, {true, true, true, true}),
               (QStringList{testsupport::ReplacingQuestion(into + QStringLiteral("/aula"), false),
-                           text("UsuOutraCopia", QStringLiteral("Dora Rei (dora)")), question,
+                           text("UsuAlleosAoProxecto", QStringLiteral("Dora Rei (dora)")), question,
                            text("UsuCopiasBorrarDatos", QStringLiteral("Carla Vidal (carla)"))}));
     const std::map<QString, QByteArray> after = sitesFiles(into);
     const QByteArray list = testsupport::readFile(into + QStringLiteral("/aula/aula.php"));
@@ -910,7 +911,7 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
     }
     for (const auto &[file, bytes] : before)
         EXPECT_TRUE(after.count(file)) << file.toStdString() << " is gone";
-    ASSERT_EQ(changed.size(), 35) << changed.join(' ').toStdString();
+    ASSERT_EQ(changed.size(), 36) << changed.join(' ').toStdString();
     // Each copy, the desktop's too, says which release of the users site its users are of.
     EXPECT_EQ(changed.filter(QRegularExpression(QStringLiteral("^(troca|paquete|espazo|mural|debate|mensaxes|gravadora/voces|charla|timeline/historia|enquisa|poster/taboleiro|escritorio)/aula/aula_taken\\.php$"))).size(), 12)
         << changed.join(' ').toStdString();
@@ -931,6 +932,14 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
     EXPECT_TRUE(exported.contains(QStringLiteral("<username>dora</username>")));
     EXPECT_FALSE(exported.contains(QStringLiteral("<username>carla</username>")));
     EXPECT_TRUE(exported.contains(QStringLiteral("<username>Ana</username>")));
+    // Beside it, out of the database's folder, whom the export lists and which export it is.
+    const QString listed = QString::fromUtf8(after.at(QStringLiteral("escritorio/aula/aula_listed.php")));
+    EXPECT_TRUE(listed.startsWith(QStringLiteral("<?php exit; ?>\n") +
+                                  QString::fromLatin1(QCryptographicHash::hash(after.at(exports.first()), QCryptographicHash::Sha256).toHex()) +
+                                  QLatin1Char('\n')))
+        << listed.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("(?m)^dora\t[0-9a-f]{32}$")).match(listed).hasMatch()) << listed.toStdString();
+    EXPECT_FALSE(listed.contains(QStringLiteral("carla"))) << listed.toStdString();
 }
 
 TEST_F(UsersCopiesPagesTest, ALoginDeletedAndListedAgainBeforeThePublicationIsDroppedThroughTheProjectFile)
@@ -980,6 +989,7 @@ TEST_F(UsersCopiesPagesTest, ASecondUsersProjectOfTheSameNameIsToldApartAndDelet
     const QString other = text("UsuOutroProxecto", QDir::toNativeSeparators(into + QStringLiteral("/aula")));
 
     EXPECT_EQ(publishAnotherClass(into, {false}), QStringList{other});
+    EXPECT_EQ(m_window->statusText(1), text("NadaPublicado"));
     EXPECT_EQ(testsupport::readFile(into + QStringLiteral("/aula/aula.php")), classList);
     EXPECT_TRUE(sitesFiles(into) == before);
 
@@ -1289,7 +1299,7 @@ TEST_F(UsersCopiesPagesTest, ACopyOfTheProjectOlderThanTheSiteIsToldWhomItTakesO
 
     openClassProject(into, QStringLiteral("segunda.plx"));
     const QString ines = QStringLiteral("Ines Vila (ines)");
-    const QString other = text("UsuOutraCopia", ines);
+    const QString other = text("UsuAlleosAoProxecto", ines);
     EXPECT_EQ(publishUsers(into, {true, false}), (QStringList{testsupport::ReplacingQuestion(aula, false), other}));
     EXPECT_EQ(testsupport::readFile(aula + QStringLiteral("/aula.php")), list);
     EXPECT_TRUE(sitesFiles(into) == before);

@@ -7,6 +7,7 @@
 #include "project/project_opener.h"
 #include "project/project_writer.h"
 #include "shell/activity_types.h"
+#include "shell/author_changes.h"
 #include "shell/statement_frame.h"
 #include "support/readability.h"
 #include "support/typing.h"
@@ -15,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
@@ -311,6 +313,44 @@ TEST_F(UsuariosEditorTest, FiltersCombineAndAnEditChangesThePupilShownInThatRow)
     handlers().SpeedButton6Click();
     EXPECT_EQ(grid("GridUnions").cell(2, 4), QStringLiteral("eva"));
     EXPECT_FALSE(rows("GridAlumnos", 3).join(',').contains(QStringLiteral("eva")));
+}
+
+// The filters above the pupils' grid choose which pupils it shows, and the project keeps the
+// pupils in their records, whatever the grid shows: the author's choice in a filter leaves the
+// project saved, and an entry added while the grid is filtered marks it.
+TEST_F(UsuariosEditorTest, AFilterOfThePupilsGridIsNoChangeOfTheProject)
+{
+    fillClass();
+    shell::WatchAuthorChanges(users());
+    handlers().PageControl1Change();
+    const QStringList all = rows("GridAlumnos", 3);
+    for (const char *name : {"cCursoFilter", "cGrupoFilter", "ComboProfeFiltro"}) {
+        QComboBox &filter = list(name);
+        shell::ProjectSaved = 1;
+        filter.setFocus();
+        QTest::keyClick(&filter, Qt::Key_Down);
+        for (int k = 0; k < 3; ++k)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(filter.currentIndex(), 1) << name;
+        EXPECT_NE(rows("GridAlumnos", 3), all) << name << ": the grid shows fewer pupils";
+        EXPECT_EQ(shell::ProjectSaved, 1) << name;
+        QTest::keyClick(&filter, Qt::Key_Up);
+        for (int k = 0; k < 3; ++k)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(rows("GridAlumnos", 3), all) << name;
+        EXPECT_EQ(shell::ProjectSaved, 1) << name;
+    }
+    list("cCursoFilter").setCurrentIndex(1);
+    handlers().RefreshStudentsGrid();
+    shell::ProjectSaved = 1;
+    setText(users(), "NomeCoAlumnos", QStringLiteral("Eva"));
+    setText(users(), "NomeUsuAlumnos", QStringLiteral("eva"));
+    setText(users(), "contraAlumnos", QStringLiteral("ev4pass"));
+    QTest::mouseClick(users().find<QAbstractButton>(QStringLiteral("SpeedButton6")), Qt::LeftButton);
+    for (int k = 0; k < 3; ++k)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(grid("GridUnions").cell(2, 4), QStringLiteral("eva"));
+    EXPECT_EQ(shell::ProjectSaved, 0);
 }
 
 TEST_F(UsuariosEditorTest, RefusalsNameTheFieldAndStoreNothing)

@@ -6,6 +6,7 @@
 // her login is listed again she finds nothing of hers (the shared helpers: desktop_site.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -113,11 +114,14 @@ function storesOf(root, login) {
 // her project ("login=identity", apart by blanks; "login=" lists her with none, as a users site
 // published before users had identities does). Everybody else keeps the identity she had.
 // `moved`: those left out are listed again by their identity under another login, and nobody is
-// asked about them.
-const publishAgain = (root, without, extra = '', identities = '', moved = false) =>
+// asked about them. `given`: the logins the users site now gives to someone else, whom the desktop
+// names before what they stored goes; the teacher says yes, or no with `keep` (nothing is
+// published).
+const publishAgain = (root, without, extra = '', identities = '', moved = false, { given = [], keep = false } = {}) =>
     republish('DesktopMwPagesTest.PublishesTheDesktopAgain', path.join(root, 'desktop'),
               { served: root, env: { PLEXON_REPUBLISH_WITHOUT: without || '', PLEXON_REPUBLISH_EXTRA: extra,
-                                     PLEXON_REPUBLISH_IDENTITIES: identities, PLEXON_REPUBLISH_MOVED: moved ? '1' : '' } });
+                                     PLEXON_REPUBLISH_IDENTITIES: identities, PLEXON_REPUBLISH_MOVED: moved ? '1' : '',
+                                     PLEXON_REPUBLISH_GIVEN: given.join(', '), PLEXON_REPUBLISH_KEEP: keep ? '1' : '' } });
 
 test('a pupil the teacher lets go leaves nothing in any store, and her login listed again starts empty', {
     skip: skipMw || noRepublisher }, async () => {
@@ -254,7 +258,11 @@ test('a login given to someone else by identity starts empty on the desktop, the
     const hers = (login) => ({ notes: [`Nota de ${login}`], files: ['index.php', 'texto.text'] });
     const empty = { notes: [], files: ['index.php'] };
 
-    publishAgain(root, '', '', listing('next'));
+    // The users site gives alu08's login to someone else: the desktop's publication names her
+    // first (her login is listed still), and the teacher's no leaves her all she stored.
+    publishAgain(root, '', '', listing('next'), false, { given: ['alu08'], keep: true });
+    assert.deepEqual(await finds('alu08', chosen('alu08')), hers('alu08'));
+    publishAgain(root, '', '', listing('next'), false, { given: ['alu08'] });
     for (const { login, same, chooses } of pupils) {
         // The new holder logs in first, with the list's password.
         const [kept, refused] = same && chooses ? [chosen(login), password(login)] : [password(login), chosen(login)];
@@ -263,7 +271,8 @@ test('a login given to someone else by identity starts empty on the desktop, the
     }
     // The identity the desktop took from the list is hers: a list that gives the login another
     // one gives it to someone else.
-    publishAgain(root, '', '', `alu09=${id('f')} alu07=${id('a')}`);
+    // (alu10, listed with none by the last list, has a new identity in the project now.)
+    publishAgain(root, '', '', `alu09=${id('f')} alu07=${id('a')}`, false, { given: ['alu09', 'alu10'] });
     assert.deepEqual(await finds('alu09', password('alu09')), empty);
     assert.deepEqual(await finds('alu07', chosen('alu07')), hers('alu07'));
 
@@ -271,7 +280,7 @@ test('a login given to someone else by identity starts empty on the desktop, the
     fs.rmSync(mwFolder(root), { recursive: true, force: true });
     fs.cpSync(backup, mwFolder(root), { recursive: true });
     fs.rmSync(backup, { recursive: true, force: true });
-    publishAgain(root, '', '', `alu08=${id('e')} alu07=${id('a')}`);
+    publishAgain(root, '', '', `alu08=${id('e')} alu07=${id('a')}`, false, { given: ['alu08', 'alu10'] });
     assert.deepEqual(await finds('alu08', password('alu08')), empty);
     assert.equal(await finds('alu08', chosen('alu08')), null);
     assert.deepEqual(await finds('alu07', chosen('alu07')), hers('alu07'));
@@ -419,12 +428,17 @@ test('a pupil whose login was corrected finds everything she stored under the ne
     const classmate = storesOf(root, 'alu10');
     const results = path.join(mwFolder(root), 'library', 'repaso', 'avalia', `repaso_${hex}`);
     const result = fs.readFileSync(path.join(results, `${scrambled(root, 'alu07', 'mw')}.xml`));
+    // A backup of the desktop's database folder, taken before the logins change.
+    const dataFolder = path.join(mwFolder(root), fs.readdirSync(mwFolder(root)).find((f) => /^db_[0-9a-f]{32}$/.test(f)));
+    const backup = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-desktop-db-'));
+    fs.cpSync(dataFolder, backup, { recursive: true });
 
     // alu07 is clara now; alu08 and alu09 swap logins.
-    publishAgain(root, 'alu07', 'clara', `clara=${id('a')} alu08=${id('c')} alu09=${id('b')} alu10=${id('d')}`, true);
+    const corrected = `clara=${id('a')} alu08=${id('c')} alu09=${id('b')} alu10=${id('d')}`;
+    publishAgain(root, 'alu07', 'clara', corrected, true);
     assert.equal((await loggedIn(php, 'alu07', 'clave07')).token, '', 'the old login logs in no more');
     // (The users site was published afresh: the teacher logs in again.)
-    const teacher = await loggedIn(php, 'luis', 'lu1s');
+    let teacher = await loggedIn(php, 'luis', 'lu1s');
     const finds = async (login, password) => {
         const pupil = await loggedIn(php, login, password);
         assert.ok(pupil.token, login);
@@ -445,6 +459,36 @@ test('a pupil whose login was corrected finds everything she stored under the ne
                                              'library_forget.php'), 'utf8');
     assert.match(forget, /^\d+\talu07\tclara$/m);
     assert.match(forget, /^\d+\talu08\talu09$/m);
+
+    // The database folder put back from the backup: a login it holds otherwise than the users
+    // site now lists it (not at all, under her old login, with another person's identity) is
+    // told the site is being updated, never that her password is wrong, and nobody gets in with
+    // another's data; a pupil whose login did not change logs in, and a login nobody has is
+    // refused as wrong.
+    fs.rmSync(dataFolder, { recursive: true, force: true });
+    fs.cpSync(backup, dataFolder, { recursive: true });
+    fs.rmSync(backup, { recursive: true, force: true });
+    // (Put back as the server's own files, as through its account.)
+    const { uid, gid } = fs.statSync(mwFolder(root));
+    if (process.getuid() === 0) execFileSync('chown', ['-R', `${uid}:${gid}`, dataFolder]);
+    for (const [login, password, answer] of [['clara', 'claraP4ss', 503], ['alu07', 'clave07', 503], ['alu08', 'clave08', 503],
+                                             ['alu09', 'clave09', 503], ['alu10', 'clave10', 302], ['ninguen', 'x', 302]]) {
+        const pupil = await loggedIn(php, login, password);
+        assert.equal(pupil.sent.status, answer, `${login}: ${pupil.sent.text}`);
+        if (answer === 503) assert.equal(pupil.sent.headers.get('retry-after'), '120', login);
+        assert.equal(Boolean(pupil.token), login === 'alu10', login);
+    }
+    // Published again, the desktop brings its database up to the users site, and what the stores
+    // hold already stays whose it is: each finds all hers, the two who swapped logins too.
+    publishAgain(root, 'alu07', 'clara', corrected, true);
+    teacher = await loggedIn(php, 'luis', 'lu1s');
+    assert.deepEqual(await finds('clara', 'claraP4ss'),
+                     { notes: ['Nota de alu07', 'Para alu07'], text: 'de alu07', posts: ['ola de alu07'] });
+    assert.deepEqual(await finds('alu08', 'clave08'), { notes: ['Nota de alu09'], text: 'de alu09', posts: ['ola de alu09'] });
+    assert.deepEqual(await finds('alu09', 'clave09'), { notes: ['Nota de alu08'], text: 'de alu08', posts: ['ola de alu08'] });
+    assert.deepEqual(fs.readFileSync(path.join(results, `${scrambled(root, 'clara', 'mw')}.xml`)), result);
+    assert.deepEqual(storesOf(root, 'alu10'), classmate);
+    assert.equal((await loggedIn(php, 'alu07', 'clave07')).sent.status, 302);
     assert.deepEqual(php.problems(), []);
 });
 

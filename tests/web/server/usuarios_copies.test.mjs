@@ -408,6 +408,12 @@ test("an export the desktop takes before carla's login is listed for someone els
                  `$1${carlas}`);
     assert.ok(earlier.includes(carlas));
     fs.writeFileSync(exported, earlier);
+    // (With what such an export leaves beside the desktop's users copy: its digest, and carla by
+    // her identity of then.)
+    const listed = path.join(root, 'escritorio', 'aula', 'aula_listed.php');
+    const [head, , ...users] = fs.readFileSync(listed, 'utf8').split('\n');
+    fs.writeFileSync(listed, [head, crypto.createHash('sha256').update(earlier).digest('hex'),
+                              ...users.map((line) => (line.startsWith('carla\t') ? `carla\t${carlas}` : line))].join('\n'));
     const before = await onDesktop(php, 'carla', 'C4rlaNova');
     assert.deepEqual((await notesListed(before)).text, ['Nota de Carla']);
     // The export that follows the update's list forgets her: here the one of the desktop published
