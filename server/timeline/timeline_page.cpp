@@ -365,7 +365,9 @@ void WriteServerScript(const formkit::Form &form, const QString &site)
                    {QStringLiteral("NOT_CREATED"),
                     PhpSingleQuoted(shell::UiText(QStringLiteral("TlNonCreado")))},
                    {QStringLiteral("SHARE_FULL"),
-                    PhpSingleQuoted(shell::UiText(QStringLiteral("TlCotaChea")))}});
+                    PhpSingleQuoted(shell::UiText(QStringLiteral("TlCotaChea")))},
+                   {QStringLiteral("DISK_FULL"),
+                    PhpSingleQuoted(shell::UiText(QStringLiteral("ServidorDiscoCheo")))}});
 }
 
 void WriteEntryPage(const formkit::Form &form, const QString &site)

@@ -242,9 +242,10 @@ if ($action === 'saveProp') {
         if ($image === false) poster_refuse(isset($upload['error']) ? poster_upload_refusal($upload['error']) : 'type');
         $name = plx_one_dot_name('prop_' . poster_user() . '.' . poster_type_extension($upload['image']));
         $width = min(2000, max(1, (int) round(75 * imagesx($image) / imagesy($image))));
-        if (poster_write_picture($image, $upload['image'], $width, 75, $board . '/thumb/' . $name))
-            $thumb = '../' . folderWork . $folderG . '/thumb/' . $name;
+        $written = poster_write_picture($image, $upload['image'], $width, 75, $board . '/thumb/' . $name);
         imagedestroy($image);
+        if (!$written) poster_refuse('failed');
+        $thumb = '../' . folderWork . $folderG . '/thumb/' . $name;
     }
     $work = poster_work_folder();
     $lock = plx_lock($work, true);

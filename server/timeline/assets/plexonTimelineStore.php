@@ -4,12 +4,13 @@
 // script writes a file. What bounds them (each user's share of the events and of the data file)
 // is checked, under the data folder's lock, before these are called.
 
-// An event's own text file, named by its id, written whole. False when it cannot be written.
+// An event's own text file, named by its id, written whole (beside it, then renamed). False when
+// it cannot be written (plx_write_failure says why).
 function plx_write_event($id, $text)
 {
     global $datos_directory;
     return preg_match('/^[A-Za-z0-9_.@-]+_[0-9]{1,6}$/', $id) === 1
-        && @file_put_contents($datos_directory . $id . '.txt', $text, LOCK_EX) !== false;
+        && plx_replace_file($datos_directory . $id . '.txt', $text);
 }
 
 // An event's picture and its thumb ("<id>.<extension>", the one name an event's picture has),
@@ -22,20 +23,23 @@ function plx_remove_pictures($image)
     plx_remove_file($thumb_directory . $image, $thumb_directory);
 }
 
+// An event deleted: first from the data file, then its own files, so that an event the data file
+// still shows keeps them. False, nothing removed, when the data file could not be written.
 function plx_delete_event($owner, $n, $withPictures)
 {
     global $datos_directory, $xml_file;
     $id = $owner . '_' . $n;
     $path = $datos_directory . $id . '.txt';
     $lines = plx_read_lines($path);
+    $doc = plx_load_data();
+    plx_remove_event($doc, $id);
+    if (!plx_save_xml($doc, $xml_file)) return false;
     if ($withPictures && $lines !== null) {
         $image = trim(plx_line($lines, 17));
         plx_remove_pictures($image);
     }
     plx_remove_file($path, $datos_directory);
-    $doc = plx_load_data();
-    plx_remove_event($doc, $id);
-    plx_save_xml($doc, $xml_file);
+    return true;
 }
 
 // The picture at $width pixels wide, proportions kept, scaled without resampling, written in
@@ -58,14 +62,8 @@ function plx_write_picture($image, $type, $width, $target)
         imagefill($scaled, 0, 0, imagecolorallocatealpha($scaled, 0, 0, 0, 127));
     }
     imagecopyresized($scaled, $image, 0, 0, 0, 0, $width, $height, $w, $h);
-    $temporary = $target . '.' . bin2hex(random_bytes(6)) . '.tmp';
-    $ok = $type === IMAGETYPE_JPEG ? imagejpeg($scaled, $temporary)
-        : ($type === IMAGETYPE_GIF ? imagegif($scaled, $temporary) : imagepng($scaled, $temporary));
+    $bytes = plx_picture_bytes($scaled, $type);
     imagedestroy($scaled);
-    if (!$ok || !@rename($temporary, $target)) {
-        @unlink($temporary);
-        return false;
-    }
-    return true;
+    return $bytes !== null && plx_replace_file($target, $bytes);
 }
 ?>
