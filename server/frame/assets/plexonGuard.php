@@ -607,23 +607,38 @@ function normaliza($text)
 }
 
 // A log of a page (a PHP file that stops at once, one record a user's line "==>login" begins)
-// without the records of the users $logins names (as keys).
+// without the records of the users $logins names (as keys), written beside and renamed over it
+// under the lock of the log's own file (plx_lock_log).
 function plx_forget_log($file, array $logins)
 {
-    $handle = @fopen($file, 'r+');
+    $handle = plx_lock_log($file, 'r+');
     if ($handle === false) return;
-    flock($handle, LOCK_EX);
     $text = (string) stream_get_contents($handle);
     $records = strncmp($text, '<?php exit; ?>', 14) === 0 ? explode("\n==>", $text) : [$text];
     $kept = [array_shift($records)];
     foreach ($records as $record) if (!isset($logins[(string) strtok($record, "\n")])) $kept[] = $record;
-    if (count($kept) !== count($records) + 1) {
-        ftruncate($handle, 0);
-        rewind($handle);
-        fwrite($handle, implode("\n==>", $kept));
-    }
+    if (count($kept) !== count($records) + 1) plx_replace_file($file, implode("\n==>", $kept));
     flock($handle, LOCK_UN);
     fclose($handle);
+}
+
+// The log $file opened as $mode and locked for writing: a writer that replaced it by renaming
+// while this one waited leaves the lock on the file it replaced, so the log is opened again.
+// False when it cannot be.
+function plx_lock_log($file, $mode)
+{
+    for ($tries = 0; $tries < 10; ++$tries) {
+        $handle = @fopen($file, $mode);
+        if ($handle === false) return false;
+        if (flock($handle, LOCK_EX)) {
+            clearstatcache(true, $file);
+            $now = @stat($file);
+            if ($now !== false && $now['ino'] === fstat($handle)['ino']) return $handle;
+            flock($handle, LOCK_UN);
+        }
+        fclose($handle);
+    }
+    return false;
 }
 
 }

@@ -518,9 +518,8 @@ define('XA_LOG_BYTES', 1048576);
 function xa_log($name, $path)
 {
     $file = xa_work() . $name . '.php';
-    $handle = @fopen($file, 'c+');
+    $handle = plx_lock_log($file, 'c+');
     if ($handle === false) return 'Error creando archivo';
-    flock($handle, LOCK_EX);
     $head = "<?php exit; ?>\n";
     $text = (string) stream_get_contents($handle);
     $record = xa_user() . "\n" . date('d/m/Y H:i:s') . ' File-->' . str_replace(["\r", "\n"], ' ', $path)
