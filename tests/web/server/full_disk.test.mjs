@@ -191,13 +191,12 @@ test('a full disk keeps every store as it was and every answer says so; freed, e
     assert.equal((await asked(ana.chat, '/charla/index.php', { w: 'Ola, son Ana' })).status, 200);
     assert.match(String((await onDesk(ana.desk, 'php/plexonNotesXML.php', { action: 'saveNote', text: 'Nota de Ana', ...noteDays })).json.id), /^P\d+$/);
     const deskText = (ct) => onDesk(ana.desk, 'php/plexonXML.php', { action: 'saveFileText', fn: `../troca/${ownFolder}/texto.text`, ct });
-    const textStored = await deskText('antes');
-    assert.equal(textStored.json.ok, true, `${ownFolder}: ${JSON.stringify(textStored)}`);
+    assert.equal((await deskText('antes')).json.ok, true, ownFolder);
     const listed = await exchangeFiles(ana.exchange);
     const before = snapshot(root);
 
     const free = fillDisk(mounted);
-    // Each write on the full disk: what it answers, and whether what it sent shows once freed.
+    // Each store's write on the full disk, and what it answers.
     // The class is published in Galician.
     const timelineText = languageText('ServidorDiscoCheo', 'galego');
     const writes = [
@@ -234,12 +233,12 @@ test('a full disk keeps every store as it was and every answer says so; freed, e
         }, { status: 507, json: disk }],
         ['a line of the chat', () => asked(ana.chat, '/charla/index.php', { w: 'Outra liña' }), { status: 507, json: disk }],
         ["the desktop's text file", () => deskText('despois'.repeat(3000)), { status: 507, json: disk }],
+        // Its notes go into its database: SQLite's own "disk is full" is answered alike.
+        ['a note on the desktop', () => onDesk(ana.desk, 'php/plexonNotesXML.php', { action: 'saveNote', text: 'Outra nota', ...noteDays }),
+         { status: 507, json: disk }],
     ];
     const answers = [];
     for (const [what, write] of writes) answers.push([what, await write()]);
-    // A note on the desktop goes into its database, which SQLite writes: one that has no room
-    // for it is refused as the sites refuse, one it had room for is stored and answered so.
-    const deskNote = await onDesk(ana.desk, 'php/plexonNotesXML.php', { action: 'saveNote', text: 'Outra nota', ...noteDays });
     free();
 
     // Nothing stored before changed, nothing was left beside a store, and no file is cut or empty
@@ -251,9 +250,8 @@ test('a full disk keeps every store as it was and every answer says so; freed, e
     assert.deepEqual(answers, writes.map(([what, , expected]) => [what, expected]));
     assert.deepEqual(await exchangeFiles(ana.exchange), listed);
     assert.deepEqual(await personalInfo(ana.results), ['ok']);
-    const notes = (await onDesk(ana.desk, 'php/plexonNotesXML.php', { action: 'listNote', actdate: '11/02/2027' })).json.text;
-    if (deskNote.status === 200) assert.deepEqual(notes, ['Nota de Ana', 'Outra nota']);
-    else assert.deepEqual([deskNote, notes], [{ status: 507, json: disk }, ['Nota de Ana']]);
+    assert.deepEqual((await onDesk(ana.desk, 'php/plexonNotesXML.php', { action: 'listNote', actdate: '11/02/2027' })).json.text,
+                     ['Nota de Ana']);
 
     // The space freed, every store takes what it is sent.
     assert.deepEqual(await run(ana.results, '/paquete/index.php', '2'), { status: 200, json: {} });
@@ -266,5 +264,7 @@ test('a full disk keeps every store as it was and every answer says so; freed, e
     assert.match(String((await comment('Outro comentario')).json), /^\d+$/);
     assert.deepEqual(await commentsRead(php), ['Ana: De Ana', 'Ana: Outro comentario']);
     assert.equal((await deskText('despois')).json.ok, true);
+    assert.match(String((await onDesk(ana.desk, 'php/plexonNotesXML.php', { action: 'saveNote', text: 'Outra nota', ...noteDays })).json.id),
+                 /^P\d+$/);
     assert.deepEqual(php.problems(), []);
 });
