@@ -117,7 +117,7 @@ function plxPhotoDialog(photo) {
                    function (title) {
         var send = function (picture) {
             updateItem(photo.tit, photo.usu, title, $('#descricion').val(), picture, plxEditorHtml(), function (answer) {
-                if (answer && answer.status === 'Error') { plxEntryRefused(); return; }
+                if (answer && (answer.status === 'Error' || answer.refused)) { plxEntryRefused(answer); return; }
                 plxCloseEntry();
                 getJob();
             });
