@@ -121,9 +121,7 @@ function plx_login_write($file, $data)
         if (is_file($file)) @unlink($file);
         return;
     }
-    $part = $file . '.part';
-    if (@file_put_contents($part, "<?php exit; ?>\n" . json_encode($data)) !== false) @rename($part, $file);
-    else @unlink($part);
+    plx_replace_file($file, "<?php exit; ?>\n" . json_encode($data));
 }
 
 // Writes $text as the file $path: beside it under a name no other writer takes, then renamed over
