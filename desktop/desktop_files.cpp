@@ -166,7 +166,8 @@ QString TextRefusalsScript()
 {
     QStringList texts;
     for (const auto &[reason, key] : {std::pair{"quota", "DeskCartafolCheo"}, std::pair{"entries", "XaCotaEntradas"},
-                                      std::pair{"full", "XaTrocaChea"}, std::pair{"damaged", "MDatosDanados"}})
+                                      std::pair{"full", "XaTrocaChea"}, std::pair{"damaged", "MDatosDanados"},
+                                      std::pair{"disk", "ServidorDiscoCheo"}})
         texts << latin(reason) + QStringLiteral(": ") + pagekit::Quoted(shell::UiText(latin(key)));
     return QStringLiteral("{ ") + texts.join(QStringLiteral(", ")) + QStringLiteral(" }");
 }

@@ -267,7 +267,8 @@ QString NotesScript(const formkit::Form &form)
                              "borrarText", "borrarText1", "borrarText2", "sesionClose2", "sesionAceptar2", "Edit23",
                              "Edit27", "sesionClose1", "sesionAceptar1"})
         settings << latin(name) + QStringLiteral(": ") + pagekit::Quoted(text(form, name));
-    for (const auto &[setting, key] : {std::pair{"notesFull", "DeskNotasCheas"}, std::pair{"errorTitle", "MError"}})
+    for (const auto &[setting, key] : {std::pair{"notesFull", "DeskNotasCheas"}, std::pair{"errorTitle", "MError"},
+                                       std::pair{"diskFull", "ServidorDiscoCheo"}})
         settings << latin(setting) + QStringLiteral(": ") + pagekit::Quoted(shell::UiText(latin(key)));
     return pagekit::FillTemplate(
         QStringLiteral(":/desktop/notes/plexonnotes.js"),

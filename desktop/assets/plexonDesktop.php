@@ -55,6 +55,16 @@ function desk_db()
         }
         $db->setAttribute(PDO::ATTR_ERRMODE, PDO::ERRMODE_EXCEPTION);
         $db->setAttribute(PDO::ATTR_TIMEOUT, 10);
+        // A change the disk has no room for (SQLite's "database or disk is full") is answered as
+        // the sites answer a full disk; SQLite keeps the database as it was.
+        set_exception_handler(function ($e) {
+            if ($e instanceof PDOException && (int) ($e->errorInfo[1] ?? 0) === 13) {
+                plx_write_failure('full');
+                plx_refuse_if_full();
+            }
+            error_log('PHP Fatal error:  Uncaught ' . $e);
+            if (!headers_sent()) http_response_code(500);
+        });
         $db->exec('PRAGMA busy_timeout = 10000');
         try {
             // Scrambled values are text: a numeric column would turn "0123" into 123.
@@ -1205,7 +1215,7 @@ function desk_token()
 
 // Writes the text file $path (in the user's own folder) as the file manager stores a file: ''
 // when written; else why not: 'damaged' (the index cannot be read), 'quota' (past the user's
-// share), 'entries' or 'full' (no room in the index), 'write'.
+// share), 'entries' or 'full' (no room in the index), 'disk' (no room on the disk), 'write'.
 function desk_store_text($path, $text)
 {
     if (xa_index_damaged()) return 'damaged';
@@ -1218,11 +1228,12 @@ function desk_store_text($path, $text)
         $entry = xa_page_path($path);
         $new = !xa_entries($doc, $entry);
         if ($new && !xa_index_put($doc, '1', $entry, '')) return xa_index_refusal($doc);
-        if (@file_put_contents($path, $text, LOCK_EX) === false) return 'write';
+        if (!plx_replace_file($path, $text)) return plx_write_failure() === 'full' ? 'disk' : 'write';
         if ($new && !xa_index_save($doc)) {
             // No file is kept without its entry.
+            $why = plx_write_failure();
             if (!$existed) @unlink($path);
-            return 'write';
+            return $why === 'full' ? 'disk' : 'write';
         }
         return '';
     } finally {
@@ -1282,8 +1293,20 @@ function desk_add_note($user, array $note, $start)
         $db->exec('COMMIT');
         return $id;
     } catch (Exception $e) {
-        $db->exec('ROLLBACK');
+        desk_failed_change($db, $e);
         return null;
+    }
+}
+
+// A change the database could not make, undone (SQLite may have undone it already); one the disk
+// had no room for is remembered as such (plx_write_failure), for the answer to say so.
+function desk_failed_change(PDO $db, Exception $e)
+{
+    if ($e instanceof PDOException && (int) ($e->errorInfo[1] ?? 0) === 13) plx_write_failure('full');
+    try {
+        $db->exec('ROLLBACK');
+    } catch (Exception $none) {
+        // Nothing was left to undo.
     }
 }
 
@@ -1301,7 +1324,7 @@ function desk_change_note(array $old, array $note)
             $changed->execute([$note['color'], $note['type'], $note['end'], $txt, $coment, $old['id']]);
         $db->exec('COMMIT');
     } catch (Exception $e) {
-        $db->exec('ROLLBACK');
+        desk_failed_change($db, $e);
         return 'failed';
     }
     if (!$fits) return 'full';

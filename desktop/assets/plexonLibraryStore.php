@@ -30,7 +30,8 @@ function lib_store_thumb($source, array $info, $jpeg, $width, $height, $target)
     imagealphablending($thumb, false);
     imagesavealpha($thumb, true);
     imagecopyresampled($thumb, $source, 0, 0, 0, 0, $width, $height, $info[0], $info[1]);
-    $saved = $jpeg ? imagejpeg($thumb, $target) : imagepng($thumb, $target);
+    $bytes = plx_picture_bytes($thumb, $jpeg ? IMAGETYPE_JPEG : IMAGETYPE_PNG);
+    $saved = $bytes !== null && plx_replace_file($target, $bytes);
     plx_unlock($lock);
     return $saved;
 }
@@ -47,7 +48,8 @@ function lib_store_upload(array $file, $path, $archive, &$refused)
         $adds = $archive ? lib_unpacked_bytes($file['tmp_name']) : (int) filesize($file['tmp_name']);
         if ($adds === null) return 'extract';
         if (lib_bytes($lib) + lib_bytes($thumbs) + $adds > LIB_MAX_BYTES) return 'full';
-        if (is_dir($path) || is_link($path) || !move_uploaded_file($file['tmp_name'], $path)) return 'move';
+        if (is_dir($path) || is_link($path) || !is_uploaded_file($file['tmp_name'])
+            || !plx_replace_with_copy($path, $file['tmp_name'])) return 'move';
         if ($archive) {
             $unpacked = lib_unzip($path, $lib, $refused);
             @unlink($path);
@@ -68,7 +70,7 @@ function lib_remove_item($path)
 
 function lib_copy($from, $to)
 {
-    if (is_file($from)) @copy($from, $to);
+    if (is_file($from)) plx_replace_with_copy($to, $from);
 }
 
 // A server page's settings made the desktop's: where its users site lies ("profUname", "prof2",
@@ -84,7 +86,7 @@ function lib_fit_settings($template, $settings)
     foreach (@file($settings, FILE_IGNORE_NEW_LINES) ?: [] as $line)
         if (preg_match($shape, $line, $m) === 1 && !isset($ours[$m[1]])) $lines[] = trim($line);
     $text = implode("\n", array_merge($lines, array_values($ours), ['?>'])) . "\n";
-    if ((string) @file_get_contents($settings) !== $text) @file_put_contents($settings, $text);
+    if ((string) @file_get_contents($settings) !== $text) plx_replace_file($settings, $text);
 }
 
 function deleteDirectory($dir)
@@ -200,13 +202,12 @@ function lib_unzip($archive, $target, &$refused)
         $real = realpath(dirname($path));
         if ($real === false || strpos($real . '/', realpath($target) . '/') !== 0 || is_link($path)) continue;
         $in = $zip->getStream($name);
-        $out = $in === false ? false : @fopen($path, 'wb');
-        if ($out !== false) {
-            // No more than the entry declares, which the library's room was checked against.
-            stream_copy_to_stream($in, $out, (int) ($zip->statIndex($i)['size'] ?? 0));
-            fclose($out);
+        // No more than the entry declares, which the library's room was checked against; an
+        // entry the disk has no room for is not left cut.
+        if ($in !== false) {
+            plx_replace_from_stream($path, $in, (int) ($zip->statIndex($i)['size'] ?? 0));
+            fclose($in);
         }
-        if ($in !== false) fclose($in);
     }
     $zip->close();
     return true;

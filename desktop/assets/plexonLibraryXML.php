@@ -357,6 +357,7 @@ case 'savethumb':
     plx_drop_upload($file);
     // The page names the thumb only once it is stored.
     if ($saved) plx_json(['saved' => $name]);
+    else plx_refuse_if_full();
     break;
 
 case 'savefile':
@@ -382,6 +383,7 @@ case 'savefile':
         break;
     }
     if ($stored === 'extract') lib_fail('Failed to extract file.');
+    if ($stored === 'move') plx_refuse_if_full();
     if ($stored === 'move') lib_fail('Failed to move uploaded file.');
     $new = lib_scan(true);
     // One answer: the first new item (others appear at the next scan of the settings window), and

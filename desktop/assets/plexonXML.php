@@ -200,6 +200,10 @@ case 'saveFileText':
     // A text counts as an upload does: against the user's share of the folders' quota and his
     // entries in the file manager's index, under the file manager's lock.
     $refusal = desk_store_text($parent . '/' . $name, $text);
+    if ($refusal === 'disk') {
+        plx_write_failure('full');
+        plx_refuse_if_full();
+    }
     if ($refusal === 'write') exit('Cannot create file');
     if ($refusal !== '') {
         plx_json(['ok' => false, 'refused' => $refusal]);

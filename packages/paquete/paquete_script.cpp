@@ -370,7 +370,8 @@ QString ServerScriptFunctions(const ServerScriptOptions &options, int count)
                                                          : QString()},
                      // The question names the learner, so it waits for who they are.
                      {QStringLiteral("AFTER_ID"), options.resume ? progressRequest(count) : QString()},
-                     {QStringLiteral("TOO_LONG"), Quoted(shell::UiText(QStringLiteral("VisitaLonga")))}});
+                     {QStringLiteral("TOO_LONG"), Quoted(shell::UiText(QStringLiteral("VisitaLonga")))},
+                     {QStringLiteral("DISK_FULL"), Quoted(shell::UiText(QStringLiteral("ServidorDiscoCheo")))}});
     return out;
 }
 

@@ -298,7 +298,9 @@ void GenerateChat(formkit::Form &form, shell::PublishMode mode)
                 QStringLiteral(":/server/chat/plexonchat.js"),
                 {{QStringLiteral("NO_AJAX"), PageText(QStringLiteral("ChatSenAjax"), PageTextForm::ScriptLiteral)},
                  {QStringLiteral("SHARE_FULL"),
-                  PageText(QStringLiteral("ChatMaisQuePartilla"), PageTextForm::ScriptLiteral)}})));
+                  PageText(QStringLiteral("ChatMaisQuePartilla"), PageTextForm::ScriptLiteral)},
+                 {QStringLiteral("DISK_FULL"),
+                  PageText(QStringLiteral("ServidorDiscoCheo"), PageTextForm::ScriptLiteral)}})));
         shell::ShowProgress(form, 180);
         shell::ShowProgress(form, 198);
     } catch (...) {

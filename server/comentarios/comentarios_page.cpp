@@ -228,7 +228,10 @@ void WritePageScript(const formkit::Form &form, const QString &pageFolder)
                   pagekit::ScriptString(shell::UiText(QStringLiteral("ServPaxinaChea"))));
     values.insert(QStringLiteral("removed"),
                   pagekit::ScriptString(shell::UiText(QStringLiteral("ServComentRetirado"))));
-    server::AddPageTexts(values, {{"shareFull", "ServComentPartillaChea"}}, server::PageTextForm::ScriptInside);
+    server::AddPageTexts(values,
+                         {{"shareFull", "ServComentPartillaChea"}, {"diskFull", "ServidorDiscoCheo"},
+                          {"notSaved", "ServNonGardado"}},
+                         server::PageTextForm::ScriptInside);
     pagekit::WriteLines(pageFolder + QStringLiteral("js/plexonComentarios.js"),
                         pagekit::TextLines(pagekit::FillTemplate(
                             QStringLiteral(":/server/comentarios/plexonComentarios.js"), values)));

@@ -425,6 +425,7 @@ QString scriptConfig(const formkit::Form &form)
         {QStringLiteral("deleted"),
          deleted.isEmpty() ? shell::UiText(QStringLiteral("ProxBorrado")) : deleted},
         {QStringLiteral("failed"), shell::UiText(QStringLiteral("MPa6"))},
+        {QStringLiteral("diskFull"), shell::UiText(QStringLiteral("ServidorDiscoCheo"))},
         {QStringLiteral("error"), shell::UiText(QStringLiteral("MErro"))},
         {QStringLiteral("tooLong"), TooLongMessage(AnswerTextChars)}};
     const QJsonObject config{

@@ -278,6 +278,7 @@ QStringList ScriptSettings(const formkit::Form &form)
          {"recording", key("Gravando")},
          {"recorded", key("Gravado")},
          {"refused", key("GravaNonGardado")},
+         {"diskFull", key("ServidorDiscoCheo")},
          // Why, for the server's reasons a pupil can act on.
          {"reasons", QStringLiteral("{size: %1, type: %2, UpMaxUpload: %3, ItemMaxUpload: %4}")
                          .arg(key("GravaMoiGrande"), key("PosterTipoNonPermitido"),

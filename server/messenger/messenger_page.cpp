@@ -246,6 +246,7 @@ void WritePageScript(const formkit::Form &form, const QString &pageFolder)
                   {"group", "MessGrupo"},
                   {"sessionClosed", "MessSesionPechada"},
                   {"shareFull", "MessMaisQuePartilla"},
+                  {"diskFull", "ServidorDiscoCheo"},
                   {"dateFormat", "MessFormatoData"}},
                  PageTextForm::ScriptInside);
     for (const char *name : {"avatar3", "avatar4", "avatar7", "ConfiguracionText", "activada1",

@@ -40,7 +40,8 @@ QString textsObject(const formkit::Form &form)
     for (const auto &[reason, key] :
          {std::pair{"type", "PosterTipoNonPermitido"}, std::pair{"size", "PosterMoiGrande"},
           std::pair{"large", "PosterMoiLongo"}, std::pair{"share", "PosterCotaChea"}, std::pair{"full", "PosterChea"},
-          std::pair{"embed", "PosterEmbedNonValido"}, std::pair{"failed", "PosterNonGardado"}})
+          std::pair{"embed", "PosterEmbedNonValido"}, std::pair{"failed", "PosterNonGardado"},
+          std::pair{"disk", "ServidorDiscoCheo"}})
         refusals << QString::fromLatin1(reason) + QLatin1Char(':') +
                         pagekit::Quoted(shell::UiText(QString::fromLatin1(key)));
     entries << QStringLiteral("refused:{") + refusals.join(QLatin1Char(',')) + QLatin1Char('}');

@@ -337,7 +337,9 @@ void WriteTeacherTablePage(const formkit::Form &form, const QString &site)
 void WriteTeacherScript(const formkit::Form &form, const QString &site)
 {
     QHash<QString, QString> values{{QStringLiteral("COMMENT_LINES"), commentLines()},
-                                   {QStringLiteral("textoProfe"), quoted(form, "textoProfe")}};
+                                   {QStringLiteral("textoProfe"), quoted(form, "textoProfe")},
+                                   {QStringLiteral("DISK_FULL"),
+                                    pagekit::Quoted(shell::UiText(QStringLiteral("ServidorDiscoCheo")))}};
     for (const char *key :
          {"Numero", "PanelAlumnos", "NomeUsu", "Cursos", "Grupos", "PanelPuntos", "Texto"})
         values.insert(QString::fromLatin1(key),
@@ -365,7 +367,9 @@ void WriteServerScript(const formkit::Form &form, const QString &site)
                    {QStringLiteral("NOT_CREATED"),
                     PhpSingleQuoted(shell::UiText(QStringLiteral("TlNonCreado")))},
                    {QStringLiteral("SHARE_FULL"),
-                    PhpSingleQuoted(shell::UiText(QStringLiteral("TlCotaChea")))}});
+                    PhpSingleQuoted(shell::UiText(QStringLiteral("TlCotaChea")))},
+                   {QStringLiteral("DISK_FULL"),
+                    PhpSingleQuoted(shell::UiText(QStringLiteral("ServidorDiscoCheo")))}});
 }
 
 void WriteEntryPage(const formkit::Form &form, const QString &site)
@@ -426,7 +430,9 @@ void WriteEntryScript(const formkit::Form &form, const QString &site)
                    {QStringLiteral("NUMBER_TEXT"),
                     pagekit::Quoted(shell::UiText(QStringLiteral("TlNumero")))},
                    {QStringLiteral("TITLE_TEXT"),
-                    pagekit::Quoted(shell::UiText(QStringLiteral("TlPonTitulo")))}});
+                    pagekit::Quoted(shell::UiText(QStringLiteral("TlPonTitulo")))},
+                   {QStringLiteral("DISK_FULL"),
+                    pagekit::Quoted(shell::UiText(QStringLiteral("ServidorDiscoCheo")))}});
 }
 
 void WriteStylesheet(const formkit::Form &form, const QString &site)

@@ -389,6 +389,7 @@ QString BarSettings(const formkit::Form &form)
          {"loginTitle", quoted("TxtUsuarios")},
          {"loginFrame", pagekit::Quoted(server::LoginFrameTitle(form))},
          {"refused", pagekit::Quoted(shell::UiText(QStringLiteral("PlxNonGardado")))},
+         {"diskFull", pagekit::Quoted(shell::UiText(QStringLiteral("ServidorDiscoCheo")))},
          // What a limit the server names means, and who can raise it.
          {"limits", QStringLiteral("{UpMaxUpload: %1, ItemMaxUpload: %2}")
                         .arg(pagekit::Quoted(shell::UiText(QStringLiteral("MuroCotaChea"))),

@@ -109,7 +109,8 @@ function boardWrite(fn, text, done) {
                  // A board the server has no room for is said, and the dialog stays.
                  if (d && d.refused) showalert(plxBoard.refusals[d.refused]);
                  else if (d) done();
-             } });
+             },
+             error: function (x) { if (x.status === 507) showalert(plxBoard.refusals.disk); } });
 }
 function savepiz(filename, text) {
     var user = boardUser();

@@ -144,6 +144,7 @@ case 'saveNote':
     if ($note === null || !desk_fits($start, NOTE_MAX_DATE)) break;
     $id = desk_add_note($myUser, $note, $start);
     if ($id === 0) notes_full();
+    if ($id === null) plx_refuse_if_full();
     if ($id === null || $id === 0) break;
     if ($note['type'] === '2') notes_set_recipients($id, $note['to']);
     plx_json(['id' => 'P' . $id]);
@@ -187,6 +188,7 @@ case 'editNote':
     if ($old === null || $note === null) break;
     $changed = desk_change_note($old, $note);
     if ($changed === 'full') notes_full();
+    if ($changed === 'failed') plx_refuse_if_full();
     if ($changed !== 'changed') break;
     desk_write('DELETE FROM jobnotes WHERE idnote = ?', [$old['id']]);
     notes_set_recipients($old['id'], $note['to']);

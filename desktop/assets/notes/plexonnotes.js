@@ -16,17 +16,20 @@ function fromDesktop(name) {
 }
 function noteAsk(action, data, done) {
     return $.ajax({ url: 'plexonNotesXML.php', type: 'POST', dataType: 'json', data: $.extend({ action: action }, data),
-                    success: done });
+                    success: done,
+                    error: function (request) { if (request.status === 507) noteRefused(request.responseJSON); } });
 }
 function noteChanged(d) {
     return !!d && d.ok === true;
 }
-// A note the server has no room for: the writer keeps as many as the site allows.
+// A note the server has no room for: the writer keeps as many as the site allows, and the disk
+// holds what it has room for.
 function noteRefused(d) {
-    if (!d || d.refused !== 'full') return;
+    if (!d || (d.refused !== 'full' && d.refused !== 'disk')) return;
     jsPanel.hint.create({ position: 'center-top 0 15 down', contentSize: '330 auto', theme: 'danger filledlight',
                           headerTitle: $('<span>').text(nSet.errorTitle).html(),
-                          content: $('<p id="noteRefused">').css('margin', '10px').text(nSet.notesFull)[0] });
+                          content: $('<p id="noteRefused">').css('margin', '10px')
+                              .text(d.refused === 'disk' ? nSet.diskFull : nSet.notesFull)[0] });
 }
 function noteColour(colour) {
     return /^#[0-9a-fA-F]{6}$/.test(String(colour)) ? String(colour) : '';

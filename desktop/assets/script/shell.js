@@ -1,7 +1,9 @@
 // The page's token goes with every request, so that the server knows the request comes from this page.
 $.ajaxSetup({ headers: { 'X-Plexon-Token': $('meta[name="plexon-token"]').attr('content') || '' } });
+// A change the disk had no room for (507) comes to done as its refusal.
 function ask(action, data, done, url) {
-    return $.ajax({ url: url || 'php/plexonXML.php', type: 'POST', dataType: 'json', data: $.extend({ action: action }, data || {}), success: done });
+    return $.ajax({ url: url || 'php/plexonXML.php', type: 'POST', dataType: 'json', data: $.extend({ action: action }, data || {}), success: done,
+                    error: function (x) { if (x.status === 507 && done) done(x.responseJSON || null); } });
 }
 // A changing request counts as done only when the server says so.
 function done(d) {

@@ -125,10 +125,16 @@ function plexon_int($value, $min, $max)
 }
 
 // A learner's results file written whole, under plexon_lock: a new run drops the oldest jobs
-// until the file fits PLEXON_FILE_BYTES, a deletion only makes it smaller.
+// until the file fits PLEXON_FILE_BYTES, a deletion only makes it smaller. Written beside and
+// renamed into place, so what she stored before stays whole whatever the disk does; a write that
+// fails is answered as one (a full disk as such).
 function plexon_write($file, $xml)
 {
-    return @file_put_contents($file, $xml, LOCK_EX) !== false;
+    if (plx_replace_file($file, $xml)) {
+        return;
+    }
+    plx_refuse_if_full();
+    plexon_refuse(500);
 }
 
 // A removed learner's results file, gone.
@@ -230,6 +236,11 @@ if ($action === "new") {
     $file = plexon_file($store, $me);
     $lock = plexon_lock($store);
     $doc = plexon_load($file);
+    // A file there that no longer reads (cut by a crash, changed by hand) may still be mended by
+    // hand: it is never started anew over it.
+    if ($doc === null && (int)@filesize($file) > 0) {
+        plexon_refuse(500);
+    }
     if ($doc === null) {
         $doc = new DOMDocument("1.0", "UTF-8");
         $root = $doc->createElement($plexon_root);

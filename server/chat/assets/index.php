@@ -163,8 +163,15 @@ if (fslogin_post("w", null) !== null) {
             escribir(chat_system($chat_user . CHAT_BACK));
         }
     }
-    if (!escribir("<span class=\"user\">" . $chat_user . "</span>: <span class=\"mensaje\">"
-        . htmlspecialchars($w, ENT_QUOTES | ENT_SUBSTITUTE, "UTF-8") . "</span>")) {
+    $kept = escribir("<span class=\"user\">" . $chat_user . "</span>: <span class=\"mensaje\">"
+        . htmlspecialchars($w, ENT_QUOTES | ENT_SUBSTITUTE, "UTF-8") . "</span>");
+    // Not written: a full disk is said as such, any other failure as one.
+    if ($kept === null) {
+        plx_refuse_if_full();
+        http_response_code(500);
+        exit;
+    }
+    if (!$kept) {
         http_response_code(413);
         header("Content-Type: text/plain; charset=utf-8");
         echo "share";

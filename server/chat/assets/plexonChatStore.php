@@ -36,29 +36,29 @@ function chat_make_log()
     if (!is_dir($chat_dir)) {
         @mkdir($chat_dir, 0775, true);
     }
-    $chat_new = @fopen($chat_log, "x");
-    if ($chat_new !== false) {
-        if (flock($chat_new, LOCK_EX)) {
-            fwrite($chat_new, "1\n<span class=\"sistema\">" . date("d-n-y, H:i:s") . "</span>");
-            fflush($chat_new);
-            flock($chat_new, LOCK_UN);
-        }
-        fclose($chat_new);
-    }
+    // Made whole beside it and renamed, unless another request made it meanwhile.
+    $first = "1\n<span class=\"sistema\">" . date("d-n-y, H:i:s") . "</span>";
+    $lock = plx_lock($chat_dir, true);
+    if (!file_exists($chat_log)) plx_replace_file($chat_log, $first);
+    plx_unlock($lock);
 }
 
 // Adds a line; one exclusive lock covers the read and the rewrite, so two writers never start
 // from the same old log. The log keeps at most its lines and its bytes: past either, the oldest
 // lines of whoever holds more than her share of it go (plx_fair_trim). False, with nothing
-// written, when the new line takes more than one user's share of its bytes: it could not be kept.
+// written, when the new line takes more than one user's share of its bytes: it could not be kept;
+// null when the log could not be written (plx_write_failure says why). The log is written beside
+// and renamed over itself: a writer waiting for the lock opens the new one (chat_open_log).
 function escribir($t)
 {
+    global $chat_log;
     $numlineas = CHAT_MAX_LINES;
     $handle = chat_open_log("c+", LOCK_EX);
     if ($handle === false) {
         return true;
     }
     $refused = false;
+    $written = true;
     $lines = explode("\n", chat_head($handle));
     $index = (int)trim($lines[0]) + 1;
     // The pairs of index and line, oldest first, the new one last.
@@ -86,20 +86,19 @@ function escribir($t)
         foreach (array_reverse($pairs) as [$number, $line]) {
             array_push($text, $number, $line);
         }
-        rewind($handle);
-        ftruncate($handle, 0);
-        fwrite($handle, implode("\n", $text));
-        fflush($handle);
+        $written = plx_replace_file($chat_log, implode("\n", $text));
     }
     flock($handle, LOCK_UN);
     fclose($handle);
-    return !$refused;
+    return $refused ? false : ($written ? true : null);
 }
 
 // Users the teacher removed since: the lines they wrote, and the chat's own lines of their
 // coming and going, go before anything is served; the others' lines stay as they are.
 function chat_forget(array $logins)
 {
+    global $chat_log;
+    $written = true;
     $handle = chat_open_log("c+", LOCK_EX);
     if ($handle === false) {
         return false;
@@ -129,14 +128,11 @@ function chat_forget(array $logins)
             $kept = ["", chat_system(date("d-n-y, H:i:s"))];
         }
         $kept[0] = (string)((int)trim($lines[0]) + 1);
-        rewind($handle);
-        ftruncate($handle, 0);
-        fwrite($handle, implode("\n", $kept));
-        fflush($handle);
+        $written = plx_replace_file($chat_log, implode("\n", $kept));
     }
     flock($handle, LOCK_UN);
     fclose($handle);
-    return true;
+    return $written;
 }
 
 // Users whose login changed: the lines they wrote, and the chat's own lines of their coming and

@@ -152,6 +152,13 @@ function save_entry(DOMDocument $doc, DOMElement $entry, $old)
 // A write refused by a bound ('long', 'full', 'share') answers as a refusal, with its reason.
 function refuse_write($reason)
 {
+    // Not written at all: a full disk is said as such, anything else as a failure.
+    if ($reason === 'fail') {
+        plx_refuse_if_full();
+        http_response_code(500);
+        plx_text('0');
+        return;
+    }
     http_response_code(403);
     plx_text($reason);
 }
@@ -311,7 +318,7 @@ if ($action === 'saveComment') {
     $id = (string) ($largest + 1);
     $saved = save_entry($doc, new_entry($doc, $id, $parent, $slogin_Username, $comment), null);
     plx_unlock($lock);
-    if ($saved === 'ok' || $saved === 'fail') plx_text($saved === 'ok' ? $id : '0');
+    if ($saved === 'ok') plx_text($id);
     else refuse_write($saved);
     exit;
 }
@@ -334,7 +341,7 @@ if ($action === 'editComment') {
         break;
     }
     plx_unlock($lock);
-    if ($saved === 'full' || $saved === 'share') refuse_write($saved);
+    if ($saved !== 'ok') refuse_write($saved);
     exit;
 }
 
@@ -371,7 +378,11 @@ if ($action === 'deleComment') {
             // A placeholder no answer is left under goes (her unanswered comment, or the removed
             // comment whose last answer this was).
             drop_entries($doc, []);
-            plx_save_xml($doc, $dataFile);
+            if (!plx_save_xml($doc, $dataFile)) {
+                plx_unlock($lock);
+                refuse_write('fail');
+                exit;
+            }
         }
         plx_unlock($lock);
     }
@@ -404,6 +415,7 @@ if ($action === 'saveAvatar') {
         imagedestroy($image);
     }
     plx_drop_upload($file);
+    if (!$stored) plx_refuse_if_full();
     plx_json(['item' => $stored ? 1 : 0]);
     exit;
 }

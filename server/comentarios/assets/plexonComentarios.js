@@ -9,7 +9,8 @@ var plxTexts = {
     CancelarText: '{{CancelarText}}', PlaceHolder: '{{PlaceHolder}}',
     textoCambiarAvatar: '{{textoCambiarAvatar}}', ArquivoText: '{{ArquivoText}}',
     debesdesubirarquivo: '{{debesdesubirarquivo}}', debedeserjpg: '{{debedeserjpg}}',
-    tooLong: '{{tooLong}}', pageFull: '{{pageFull}}', removed: '{{removed}}', shareFull: '{{shareFull}}'
+    tooLong: '{{tooLong}}', pageFull: '{{pageFull}}', removed: '{{removed}}', shareFull: '{{shareFull}}',
+    diskFull: '{{diskFull}}', notSaved: '{{notSaved}}'
 };
 // The server refuses a longer comment (bytes of its markup, pictures included).
 var plxCommentBytes = {{COMMENT_BYTES}};
@@ -296,9 +297,12 @@ function refusal(text) {
     $('#modalBar').before($('<div class="plx-limit" role="alert"></div>').text(text));
 }
 
-// A write the server refused by a bound: its reason in the dialog.
+// A write the server refused by a bound, or could not store (a full disk said as such): its
+// reason in the dialog.
 function refused(request) {
     if (request.status === 403) written(request.responseText);
+    else if (request.status === 507) refusal(plxTexts.diskFull);
+    else refusal(plxTexts.notSaved);
 }
 
 // After a write: the server's refusal in the dialog, or the page drawn again.
@@ -339,7 +343,7 @@ function editComment(father, id, user) {
 function delComment(father, id, user) {
     openDialog(plxTexts.borrarText, $('<div class="modaltext"></div>').text(plxTexts.borrarPregunta), function () {
         $.ajax({ url: 'php/plexonAjax.php', type: 'POST', dataType: 'text',
-                 data: { action: 'deleComment', id: id, user: user }, success: afterWrite });
+                 data: { action: 'deleComment', id: id, user: user }, success: afterWrite, error: refused });
     });
 }
 

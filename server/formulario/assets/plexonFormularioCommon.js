@@ -159,7 +159,9 @@ function plxSave(url, type, nameUser, after) {
         } else {
             plxSay(answer && answer.reason === "size" ? plxSite.texts.tooLong : plxSite.texts.failed, false);
         }
-    }).fail(function () { plxSay(plxSite.texts.failed, false); });
+    }).fail(function (request) {
+        plxSay(request.status === 507 ? plxSite.texts.diskFull : plxSite.texts.failed, false);
+    });
 }
 
 function toggleFullScreen() {

@@ -248,6 +248,7 @@ if ($action === 'new') {
         if (!plx_user_exists($target)) plx_error();
     }
     $result = plx_write_answers($target);
+    if ($result === 'fail') plx_refuse_if_full();
     if ($result === 'size') plx_json(['status' => 'Error', 'reason' => 'size']);
     else plx_status($result === 'ok');
     exit;

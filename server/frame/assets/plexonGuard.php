@@ -110,18 +110,17 @@ function plx_damaged_xml($path)
     return true;
 }
 
-// Writes through a temporary file so that a reader never sees half a file; false when the file
-// could not be written or the one there is damaged (plx_damaged_xml).
+// Writes through the one writer (plx_replace_file) so that a reader never sees half a file; false
+// when the file could not be written (plx_write_failure says why) or the one there is damaged
+// (plx_damaged_xml).
 function plx_save_xml(DOMDocument $doc, $path)
 {
-    if (plx_damaged_xml($path)) return false;
-    $temporary = $path . '.' . bin2hex(random_bytes(6)) . '.tmp';
-    if ($doc->save($temporary) === false) return false;
-    if (!@rename($temporary, $path)) {
-        @unlink($temporary);
+    if (plx_damaged_xml($path)) {
+        plx_write_failure('failed');
         return false;
     }
-    return true;
+    $text = $doc->saveXML();
+    return $text !== false && plx_replace_file($path, $text);
 }
 
 function plx_load_xml($path)
@@ -456,14 +455,20 @@ function plx_write_avatar($image, $target)
     $newWidth = max(1, (int) round(40 * $width / $height));
     $avatar = imagecreatetruecolor($newWidth, 40);
     imagecopyresized($avatar, $image, 0, 0, 0, 0, $newWidth, 40, $width, $height);
-    $temporary = $target . '.' . bin2hex(random_bytes(6)) . '.tmp';
-    $ok = imagejpeg($avatar, $temporary);
+    $jpeg = plx_picture_bytes($avatar, IMAGETYPE_JPEG);
     imagedestroy($avatar);
-    if (!$ok || !@rename($temporary, $target)) {
-        @unlink($temporary);
-        return false;
-    }
-    return true;
+    return $jpeg !== null && plx_replace_file($target, $jpeg);
+}
+
+// The picture $image encoded as $type (IMAGETYPE_JPEG, _PNG, _GIF or _BMP), or null: what a store
+// then writes through plx_replace_file like any other file.
+function plx_picture_bytes($image, $type)
+{
+    ob_start();
+    $ok = $type === IMAGETYPE_PNG ? imagepng($image) : ($type === IMAGETYPE_GIF ? imagegif($image)
+        : ($type === IMAGETYPE_BMP ? imagebmp($image) : imagejpeg($image)));
+    $bytes = (string) ob_get_clean();
+    return $ok && $bytes !== '' ? $bytes : null;
 }
 
 // ---- uploads and paths ----
@@ -492,7 +497,7 @@ function plx_drop_upload($file)
 // False when it cannot be written.
 function plx_placeholder_page($folder, $marker)
 {
-    return @file_put_contents($folder . '/index.php', "<?php\n// {{CREDIT}}\n//" . $marker . "-dummy php\n?>\n") !== false;
+    return plx_replace_file($folder . '/index.php', "<?php\n// {{CREDIT}}\n//" . $marker . "-dummy php\n?>\n");
 }
 
 // Names of files a server would run or obey, in any letter case, wherever the extension stands
@@ -644,23 +649,38 @@ function normaliza($text)
 }
 
 // A log of a page (a PHP file that stops at once, one record a user's line "==>login" begins)
-// without the records of the users $logins names (as keys).
+// without the records of the users $logins names (as keys), written beside and renamed over it
+// under the lock of the log's own file (plx_lock_log).
 function plx_forget_log($file, array $logins)
 {
-    $handle = @fopen($file, 'r+');
+    $handle = plx_lock_log($file, 'r+');
     if ($handle === false) return;
-    flock($handle, LOCK_EX);
     $text = (string) stream_get_contents($handle);
     $records = strncmp($text, '<?php exit; ?>', 14) === 0 ? explode("\n==>", $text) : [$text];
     $kept = [array_shift($records)];
     foreach ($records as $record) if (!isset($logins[(string) strtok($record, "\n")])) $kept[] = $record;
-    if (count($kept) !== count($records) + 1) {
-        ftruncate($handle, 0);
-        rewind($handle);
-        fwrite($handle, implode("\n==>", $kept));
-    }
+    if (count($kept) !== count($records) + 1) plx_replace_file($file, implode("\n==>", $kept));
     flock($handle, LOCK_UN);
     fclose($handle);
+}
+
+// The log $file opened as $mode and locked for writing: a writer that replaced it by renaming
+// while this one waited leaves the lock on the file it replaced, so the log is opened again.
+// False when it cannot be.
+function plx_lock_log($file, $mode)
+{
+    for ($tries = 0; $tries < 10; ++$tries) {
+        $handle = @fopen($file, $mode);
+        if ($handle === false) return false;
+        if (flock($handle, LOCK_EX)) {
+            clearstatcache(true, $file);
+            $now = @stat($file);
+            if ($now !== false && $now['ino'] === fstat($handle)['ino']) return $handle;
+            flock($handle, LOCK_UN);
+        }
+        fclose($handle);
+    }
+    return false;
 }
 
 }

@@ -560,6 +560,7 @@ function recRun(teacher, upload) {
 // The reason the server gave for refusing an upload, as the page shows it.
 function recRefusal(request) {
     var answer = request && request.responseJSON;
+    if (answer && answer.refused === 'disk') return plxRec.diskFull;
     var why = answer && answer.error && plxRec.reasons.hasOwnProperty(answer.error) ? plxRec.reasons[answer.error] : '';
     return why ? plxRec.refused + ': ' + why : plxRec.refused;
 }

@@ -181,6 +181,8 @@ function plx_rec_oversized()
 
 function plx_rec_refuse($error)
 {
+    // An upload or a list the disk had no room for is said as such.
+    if ($error === 'upload') plx_refuse_if_full();
     http_response_code($error === 'size' ? 413 : 400);
     plx_json(['status' => 'Error', 'error' => $error]);
 }
@@ -206,8 +208,8 @@ function plx_rec_store_upload($stem)
     $upload = plx_check_upload('file', PLX_REC_BYTES, []);
     if (isset($upload['error'])) return $upload;
     $name = plx_rec_fresh_name($stem, $suffix);
-    if (plx_forbidden_name($name) || file_exists(plx_rec_store_folder() . $name)
-        || !@move_uploaded_file($upload['tmp'], plx_rec_store_folder() . $name))
+    if (plx_forbidden_name($name) || file_exists(plx_rec_store_folder() . $name) || !is_uploaded_file($upload['tmp'])
+        || !plx_replace_with_copy(plx_rec_store_folder() . $name, $upload['tmp']))
         return ['error' => 'upload'];
     return $name;
 }

@@ -73,7 +73,10 @@ case 'updateItem':
             plx_rec_replace($doc, $entry, $values);
             $changed++;
         }
-        if ($changed > 0) plx_save_xml($doc, plx_rec_path());
+        if ($changed > 0 && !plx_save_xml($doc, plx_rec_path())) {
+            plx_refuse_if_full();
+            $changed = 0;
+        }
     }
     plx_unlock($lock);
     plx_json(['status' => $changed]);
@@ -126,6 +129,7 @@ case 'updateAllJob':
                     $fresh->documentElement->appendChild(plx_rec_element($fresh, $values));
                 }
             if (plx_save_xml($fresh, plx_rec_path())) $written = $place;
+            else plx_refuse_if_full();
         }
     }
     plx_unlock($lock);
@@ -146,7 +150,8 @@ case 'deleteItem':
             $doc->documentElement->removeChild($entry);
             $gone[] = $values;
         }
-        if ($gone && plx_save_xml($doc, plx_rec_path()))
+        if ($gone && !plx_save_xml($doc, plx_rec_path())) plx_refuse_if_full();
+        elseif ($gone)
             foreach ($gone as $values) {
                 plx_rec_delete_media($values['name']);
                 plx_rec_delete_media($values['tea_name']);
@@ -181,7 +186,10 @@ case 'answer':
             plx_rec_replace($doc, $entry, $values);
             $answered++;
         }
-        if ($answered > 0) plx_save_xml($doc, plx_rec_path());
+        if ($answered > 0 && !plx_save_xml($doc, plx_rec_path())) {
+            plx_refuse_if_full();
+            $answered = 0;
+        }
     }
     plx_unlock($lock);
     plx_json(['status' => 'Ok', 'answered' => $answered]);
@@ -205,6 +213,7 @@ case 'delmediateacher':
             $found = true;
         }
         if ($found && plx_save_xml($doc, plx_rec_path())) plx_rec_delete_media($tname);
+        elseif ($found) plx_refuse_if_full();
     }
     plx_unlock($lock);
     plx_json(['status' => '_']);

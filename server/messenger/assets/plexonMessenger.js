@@ -9,7 +9,7 @@ var plxTexts = {
     Tit1: '{{Tit1}}', Tit2: '{{Tit2}}', Tit3: '{{Tit3}}', tit4: '{{tit4}}',
     tooLong: '{{tooLong}}', settingTooLong: '{{settingTooLong}}', notSaved: '{{notSaved}}', refused: '{{refused}}',
     attachmentsFull: '{{attachmentsFull}}',
-    shareFull: '{{shareFull}}',
+    shareFull: '{{shareFull}}', diskFull: '{{diskFull}}',
     showContacts: '{{showContacts}}', hideContacts: '{{hideContacts}}', settings: '{{settings}}',
     logOut: '{{logOut}}', fullScreen: '{{fullScreen}}', remove: '{{remove}}', newMessages: '{{newMessages}}',
     cancel: '{{cancel}}', save: '{{save}}', group: '{{group}}', sessionClosed: '{{sessionClosed}}',
@@ -29,11 +29,27 @@ var plxTouch = 'ontouchstart' in document.documentElement;
 var plxToken = $('meta[name="plexon-token"]').attr('content') || '';
 $.ajaxSetup({ headers: { 'X-Plexon-Token': plxToken } });
 
-// A request to the server script; a refusal (403) comes to done too, with its reason.
+// An answer that says why nothing was stored: a refusal (403), a disk with no room (507) or a
+// write that failed (500), each with its reason.
+function refusal(request) {
+    return [403, 500, 507].indexOf(request.status) >= 0 && request.responseJSON ? request.responseJSON : null;
+}
+
+// A request to the server script; a refusal comes to done too, with its reason.
 function ask(action, data, done, async) {
     return $.ajax({ url: plxServer, type: 'POST', data: $.extend({ action: action }, data || {}),
                     dataType: 'json', async: async !== false, success: done,
-                    error: function (request) { if (request.status === 403 && request.responseJSON && done) done(request.responseJSON); } });
+                    error: function (request) { if (refusal(request) && done) done(refusal(request)); } });
+}
+
+// What a refusal of a store says, or '' for none of these.
+function storeRefusal(answer) {
+    if (!answer) return '';
+    if (answer.refused === 'disk') return plxTexts.diskFull;
+    if (answer.error === 'size') return plxTexts.tooLong;
+    if (answer.error === 'share') return plxTexts.shareFull;
+    if (answer.error === 'failed') return plxTexts.notSaved;
+    return '';
 }
 
 function pictureWidths() {
@@ -396,12 +412,12 @@ function showLimit(input, limit, message) {
 // typed (when nothing else has been typed since).
 function sendPost(html, typed) {
     ask('savePost', { text: html, from: userId, to: userTo, type: typeChat }, function (answer) {
-        if (answer && (answer.error === 'size' || answer.error === 'share')) {
+        if (storeRefusal(answer)) {
             var input = $('.message-input input[type=text]');
             if (typed && input.val() === '') input.val(typed);
             input.parent().find('.plx-limit').remove();
             input.parent().append($('<div class="alert alert-danger plx-limit" role="alert"></div>')
-                .text(answer.error === 'size' ? plxTexts.tooLong : plxTexts.shareFull));
+                .text(storeRefusal(answer)));
         } else if (answer && answer.id === 'N') {
             stopPolling();
             showClosedNotice();
@@ -454,6 +470,7 @@ function uploadAttachment(event) {
     data.append('file', input.files[0]);
     var stored = function (answer) {
         if (answer && answer.error === 'quota') alertInto('#fattach', plxTexts.attachmentsFull);
+        else if (storeRefusal(answer)) alertInto('#fattach', storeRefusal(answer));
         if (answer && answer.error === 'closed') {
             $('#m_attach').modal('hide');
             stopPolling();
@@ -473,7 +490,7 @@ function uploadAttachment(event) {
     };
     $.ajax({ url: plxServer, type: 'POST', data: data, processData: false, contentType: false,
              dataType: 'json', success: stored,
-             error: function (request) { if (request.status === 403) stored(request.responseJSON); } });
+             error: function (request) { if (refusal(request)) stored(refusal(request)); } });
     return false;
 }
 
@@ -549,10 +566,11 @@ function docontrolcfg(t1, t2, t3) {
             function (answer) {
                 var outcome = answer ? answer.profundidade : undefined;
                 if (outcome === -1) told(plxTexts.refused);
+                else if (answer && answer.refused === 'disk') told(plxTexts.diskFull);
                 else if (outcome === 0 && answer.error === 'size') told(plxTexts.settingTooLong);
                 else if (!(outcome >= 1)) told(plxTexts.notSaved);
                 else window.location.href = 'index.php';
-            }).fail(function (request) { if (!(request.status === 403 && request.responseJSON)) told(plxTexts.notSaved); });
+            }).fail(function (request) { if (!refusal(request)) told(plxTexts.notSaved); });
     });
 }
 

@@ -402,6 +402,7 @@ if ($action === 'savePost') {
     $fits = strlen($text) <= PLX_POST_BYTES
         && plx_length(html_entity_decode(strip_tags($text), ENT_QUOTES | ENT_HTML5, 'UTF-8')) <= PLX_POST_CHARS;
     $shared = true;
+    $kept = true;
     if ($isOpen === 'Y' && $valid && $fits) {
         $doc = load_posts(true);
         $largest = null;
@@ -417,12 +418,13 @@ if ($action === 'savePost') {
         plx_add_child($doc, $item, 'to', $to);
         $doc->documentElement->appendChild($item);
         $shared = trim_posts($doc, $item);
-        if ($shared) plx_save_xml($doc, $xmlPath);
+        if ($shared) $kept = plx_save_xml($doc, $xmlPath);
+        if (!$kept) plx_refuse_if_full();
     }
-    // A refusal answers as one and says why: the post is too long, or larger than its sender's
-    // share of the file.
-    $refused = !$fits ? 'size' : ($shared ? null : 'share');
-    if ($refused !== null && $isOpen === 'Y') http_response_code(403);
+    // A refusal answers as one and says why: the post is too long, larger than its sender's
+    // share of the file, or could not be written.
+    $refused = !$fits ? 'size' : ($shared ? ($kept ? null : 'failed') : 'share');
+    if ($refused !== null && $isOpen === 'Y') http_response_code($kept ? 403 : 500);
     plx_json($refused === null || $isOpen !== 'Y' ? ['id' => $isOpen] : ['id' => $isOpen, 'error' => $refused]);
 }
 
@@ -436,7 +438,12 @@ if ($action === 'delPosts') {
         if ($from !== $me && $myType !== 'profe' && $myType !== 'admin') continue;
         $text = plx_child_text($item, 'text');
         $doc->documentElement->removeChild($item);
-        plx_save_xml($doc, $xmlPath);
+        if (!plx_save_xml($doc, $xmlPath)) {
+            plx_refuse_if_full();
+            http_response_code(500);
+            plx_json(['id' => '0', 'error' => 'failed']);
+            exit;
+        }
         // Only this post's own attachment: one its writer sent, that the post shows.
         $name = attachment_of($delefile);
         if ($name !== null && strpos($text, $delefile) !== false && plx_confined_path($name, [$mediaDir]) !== null
@@ -464,6 +471,7 @@ if ($action === 'saveCFG') {
         foreach ($texts as $key => $value) plx_add_child($doc, $item, $key, $value, true);
         // 0: nothing was saved (a text too long, or the file could not be written).
         $outcome = $fits && plx_save_xml($doc, $cfgPath) ? 1 : 0;
+        if ($fits && $outcome === 0) plx_refuse_if_full();
         if ($outcome === 1 && plx_post('delmes') === 'Y') {
             $limit = plx_post('bdeldate');
             if (!is_valid_date($limit)) {
@@ -480,7 +488,10 @@ if ($action === 'saveCFG') {
                             $outcome = 4;
                         }
                     }
-                    if ($outcome === 4) plx_save_xml($posts, $xmlPath);
+                    if ($outcome === 4 && !plx_save_xml($posts, $xmlPath)) {
+                        plx_refuse_if_full();
+                        $outcome = 0;
+                    }
                 }
             }
         }
@@ -500,8 +511,9 @@ if ($action === 'changeAvatar') {
         }
         $image = plx_read_jpeg($file['tmp_name']);
         if ($image !== null && plx_valid_login($me)) {
-            plx_write_avatar($image, __DIR__ . '/../plexonWorkFiles/avatars/avatar_' . $me . '.jpg');
+            $written = plx_write_avatar($image, __DIR__ . '/../plexonWorkFiles/avatars/avatar_' . $me . '.jpg');
             imagedestroy($image);
+            if (!$written) plx_refuse_if_full();
         }
         plx_drop_upload($file);
     }
@@ -547,6 +559,10 @@ if ($action === 'saveFile') {
                 $answer['error'] = 'quota';
             } elseif ($stored === 'stored' && messenger_record_attachment($folderN, $name, $me, messenger_users(), $posts)) {
                 $answer['namefile'] = $mediaAddress . $name;
+            } else {
+                plx_refuse_if_full();
+                http_response_code(500);
+                $answer['error'] = 'failed';
             }
         }
         plx_drop_upload($file);

@@ -7,7 +7,7 @@ if (!function_exists('messenger_store_attachment')) {
 
 // Stores the upload $file as $target, a picture resized to $height pixels high at most, within
 // the room of one user: $used is what she keeps already, and a file that would take her past
-// PLX_ATTACHMENT_BYTES is removed again. 'stored', 'quota' or 'failed'.
+// PLX_ATTACHMENT_BYTES is removed again. 'stored', 'quota', 'disk' (no room on the disk) or 'failed'.
 function messenger_store_attachment(array $file, $target, $extension, $used, $height)
 {
     $folder = dirname($target);
@@ -27,15 +27,16 @@ function messenger_store_attachment(array $file, $target, $extension, $used, $he
                 }
                 $canvas = imagecreatetruecolor($width, $high);
                 imagecopyresampled($canvas, $image, 0, 0, 0, 0, $width, $high, $info[0], $info[1]);
-                $written = $extension === '.jpg' ? imagejpeg($canvas, $target) : imagepng($canvas, $target);
+                $bytes = plx_picture_bytes($canvas, $wanted);
+                $written = $bytes !== null && plx_replace_file($target, $bytes);
                 imagedestroy($canvas);
                 imagedestroy($image);
             }
         }
     } else {
-        $written = move_uploaded_file($file['tmp_name'], $target);
+        $written = is_uploaded_file($file['tmp_name']) && plx_replace_with_copy($target, $file['tmp_name']);
     }
-    if (!$written) return 'failed';
+    if (!$written) return plx_write_failure() === 'full' ? 'disk' : 'failed';
     // What the user keeps, this file with it, stays within the room of one user.
     if ($used + (int) filesize($target) > PLX_ATTACHMENT_BYTES) {
         @unlink($target);

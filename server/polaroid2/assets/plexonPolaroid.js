@@ -154,7 +154,9 @@ function delJob(user, title, date) {
 function updateItem(oldTitle, user, title, description, picture, html, done) {
     if (user !== userN && !userTeacher) return;
     plxPost('php/plexonXML.php', { action: 'updateItem', oldItem: $.trim(oldTitle), tit: title, des: description,
-                                   ima: picture, htm: html, usu: user }, done);
+                                   ima: picture, htm: html, usu: user }, done, false,
+            // Not stored (a full disk among the reasons): a refusal, with the server's reason.
+            function (answer) { done(answer && answer.refused ? answer : { refused: true }); });
 }
 
 function touchHandler(event) {

@@ -100,7 +100,7 @@ function plxNewEntry() {
             }, true, function (answer) {
                 // At a limit the dialog keeps what she typed and chose and says which limit it is.
                 if (answer && plxBar.limits[answer.status]) plxEntryLimit(answer.status);
-                else plxEntryRefused();
+                else plxEntryRefused(answer);
             });
         });
     });
@@ -117,7 +117,7 @@ function plxPhotoDialog(photo) {
                    function (title) {
         var send = function (picture) {
             updateItem(photo.tit, photo.usu, title, $('#descricion').val(), picture, plxEditorHtml(), function (answer) {
-                if (answer && answer.status === 'Error') { plxEntryRefused(); return; }
+                if (answer && (answer.status === 'Error' || answer.refused)) { plxEntryRefused(answer); return; }
                 plxCloseEntry();
                 getJob();
             });

@@ -79,6 +79,7 @@ case 'new':
     plx_photo_set($doc, $item, $values);
     $saved = plx_save_xml($doc, $path);
     plx_unlock($lock);
+    if (!$saved) plx_refuse_if_full();
     plx_json(['status' => $saved ? 'Ok' : 'Error']);
     break;
 
@@ -107,8 +108,9 @@ case 'updateItem':
         plx_photo_set($doc, $item, $values);
         $changed = true;
     }
-    if ($changed && !$refused) plx_save_xml($doc, $path);
+    if ($changed && !$refused && !plx_save_xml($doc, $path)) $refused = true;
     plx_unlock($lock);
+    if ($refused) plx_refuse_if_full();
     if ($refused) plx_json(['status' => 'Error']);
     else plx_json($items ? ['status1' => $last, 'status2' => trim(plx_post('tit'))] : null);
     break;

@@ -248,9 +248,10 @@ if ($action === 'saveProp') {
         // records whose it is.
         $name = poster_stored_name([$board . '/thumb'], poster_type_extension($upload['image']), '_prop');
         $width = min(2000, max(1, (int) round(75 * imagesx($image) / imagesy($image))));
-        if (poster_write_picture($image, $upload['image'], $width, 75, $board . '/thumb/' . $name))
-            $thumb = '../' . folderWork . $folderG . '/thumb/' . $name;
+        $written = poster_write_picture($image, $upload['image'], $width, 75, $board . '/thumb/' . $name);
         imagedestroy($image);
+        if (!$written) poster_refuse('failed');
+        $thumb = '../' . folderWork . $folderG . '/thumb/' . $name;
     }
     $work = poster_work_folder();
     $lock = plx_lock($work, true);

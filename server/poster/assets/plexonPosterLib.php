@@ -161,9 +161,11 @@ function poster_save_refusal()
 // A refusal as the page tells it, in its language: "type" (a kind of file not allowed), "size"
 // (a file larger than allowed), "large" (a text, drawing or embed longer than one object holds),
 // "share" (the user's share of the board is full), "full" (the board holds its most objects),
-// "embed" (a code not accepted) or "failed" (not stored).
+// "embed" (a code not accepted) or "failed" (not stored); "failed" for a disk with no room is
+// "disk", answered 507.
 function poster_refuse($reason)
 {
+    if ($reason === 'failed') plx_refuse_if_full();
     plx_refuse(['refused' => $reason]);
     exit;
 }
@@ -910,7 +912,7 @@ function poster_store_upload(DOMDocument $doc, $board, array $upload, $target, $
     $base = realpath($board);
     if ($folder === false || $base === false || strncmp($folder . '/', $base . '/', strlen($base) + 1) !== 0
         || file_exists($target) || !poster_has_room($doc, $board, (int) $upload['size'], $skip)) return false;
-    return move_uploaded_file($upload['tmp'], $target);
+    return is_uploaded_file($upload['tmp']) && plx_replace_with_copy($target, $upload['tmp']);
 }
 
 // A picture resized to $width x $height written as $target (the caller counts what it wrote
@@ -921,10 +923,9 @@ function poster_write_picture($image, $type, $width, $height, $target)
     imagealphablending($copy, false);
     imagesavealpha($copy, true);
     imagecopyresized($copy, $image, 0, 0, 0, 0, $width, $height, imagesx($image), imagesy($image));
-    $ok = $type === IMAGETYPE_JPEG ? imagejpeg($copy, $target)
-        : ($type === IMAGETYPE_GIF ? imagegif($copy, $target) : imagepng($copy, $target));
+    $bytes = plx_picture_bytes($copy, $type === IMAGETYPE_JPEG || $type === IMAGETYPE_GIF ? $type : IMAGETYPE_PNG);
     imagedestroy($copy);
-    return $ok;
+    return $bytes !== null && plx_replace_file($target, $bytes);
 }
 
 // Removes files written for an object that was not stored, within the board's folder.
@@ -952,7 +953,7 @@ function poster_delete_folder($dir)
 function poster_copy_folder($source, $target)
 {
     if (!is_dir($source)) {
-        @copy($source, $target);
+        plx_replace_with_copy($target, $source);
         return;
     }
     @mkdir($target);

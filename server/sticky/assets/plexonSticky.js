@@ -202,7 +202,8 @@ function updateItem(oldTitle, user, title, description, back, border) {
     var refused = false;
     plxPost('php/plexonXML.php', { action: 'updateItem', oldItem: $.trim(oldTitle), item: title, com: description,
                                    cBack: back, cBorder: border, nameUser: user },
-            function (answer) { refused = !!answer && answer.status === 'Error'; }, true);
+            function (answer) { refused = !!answer && answer.status === 'Error'; }, true,
+            function () { refused = true; });
     return refused;
 }
 

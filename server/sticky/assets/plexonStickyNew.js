@@ -36,7 +36,7 @@ function plxNewEntry() {
         }, true, function (answer) {
             // At a limit the dialog keeps what she typed and says which limit it is.
             if (answer && plxBar.limits[answer.status]) plxEntryLimit(answer.status);
-            else plxEntryRefused();
+            else plxEntryRefused(answer);
         });
         getJob(true);
         if (allJobs.length >= plxEntry.itemMax) $('#editBut').remove();

@@ -76,6 +76,7 @@ case 'new':
                                'cBa' => plx_wall_colour(plx_post('cBack'), PLX_BACK)]);
     $saved = plx_save_xml($doc, $path);
     plx_unlock($lock);
+    if (!$saved) plx_refuse_if_full();
     plx_json(['status' => $saved ? 'Ok' : 'Error']);
     break;
 
@@ -103,8 +104,13 @@ case 'updateItem':
                                    'cBa' => plx_wall_colour(trim(plx_post('cBack')), PLX_BACK)]);
         $changed = true;
     }
-    if ($changed) plx_save_xml($doc, $path);
+    $saved = !$changed || plx_save_xml($doc, $path);
     plx_unlock($lock);
+    if (!$saved) {
+        plx_refuse_if_full();
+        plx_json(['status' => 'Error']);
+        break;
+    }
     plx_json($items ? ['act' => $old] : null);
     break;
 

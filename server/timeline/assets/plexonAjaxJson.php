@@ -30,6 +30,8 @@ define('PLX_BAD_PHOTO_TEXT', '{{BAD_PHOTO}}');
 define('PLX_NOT_CREATED_TEXT', '{{NOT_CREATED}}');
 // The answer of a save that the user's share of the timeline refuses, in the site's language.
 define('PLX_SHARE_FULL_TEXT', '{{SHARE_FULL}}');
+// The answer of a save the server's disk has no room for, in the site's language.
+define('PLX_DISK_FULL_TEXT', '{{DISK_FULL}}');
 
 $datos_directory = __DIR__ . '/../plexonWorkFiles/' . xmlName . '/';
 $orig_directory = $datos_directory . 'img/original/';
@@ -324,8 +326,12 @@ if ($action === 'all') {
     $item = plx_whole(plx_post('item'), 1);
     if (plx_valid_login($author) && $item !== null && ($author === $me || plx_is_teacher($me))) {
         $lock = plx_lock(__DIR__ . '/../plexonWorkFiles', true);
-        plx_delete_event($author, $item - 1, true);
+        $deleted = plx_delete_event($author, $item - 1, true);
         plx_unlock($lock);
+        if (!$deleted) {
+            plx_refuse_if_full();
+            http_response_code(500);
+        }
     }
 } elseif ($action === 'getDataUser') {
     $author = trim(plx_post('author'));
@@ -340,8 +346,12 @@ if ($action === 'all') {
     $indi = plx_whole(plx_post('indi'), 1);
     if ($indi !== null && plx_valid_login($me)) {
         $lock = plx_lock(__DIR__ . '/../plexonWorkFiles', true);
-        plx_delete_event($me, $indi - 1, false);
+        $deleted = plx_delete_event($me, $indi - 1, false);
         plx_unlock($lock);
+        if (!$deleted) {
+            plx_refuse_if_full();
+            http_response_code(500);
+        }
     }
 } elseif ($queryAction === 'saveItem') {
     $indi = isset($_GET['indi']) && is_string($_GET['indi']) ? plx_whole($_GET['indi'], 0) : null;
@@ -451,19 +461,40 @@ if ($action === 'all') {
         plx_refuse(PLX_SHARE_FULL_TEXT);
         exit;
     }
-    if ($picture) {
-        plx_write_picture($picture, $kind, $width, $orig_directory . $image);
-        plx_write_picture($picture, $kind, 200, $thumb_directory . $image);
-        imagedestroy($picture);
-        // The new picture replaces the one the event showed, which goes.
-        if ($oldImage !== $image) plx_remove_pictures($oldImage, $id);
-    }
-    if (!plx_write_event($id, $text)) {
+    // A picture of an earlier name is judged while this event still names it.
+    if ($picture && plx_old_picture($oldImage)) plx_held_pictures();
+    // Not stored, she is told so (a full disk as such) and what the event was before stays: its
+    // text, its entry and, but for a picture of the same name, its pictures.
+    $notStored = function () use ($lock) {
         plx_unlock($lock);
+        plx_refuse_if_full(PLX_DISK_FULL_TEXT);
+        http_response_code(500);
         plx_text(PLX_NOT_CREATED_TEXT);
         exit;
+    };
+    if ($picture) {
+        $written = plx_write_picture($picture, $kind, $width, $orig_directory . $image)
+            && plx_write_picture($picture, $kind, 200, $thumb_directory . $image);
+        imagedestroy($picture);
+        if (!$written) {
+            if ($image !== $oldImage) plx_remove_pictures($image, $id);
+            $notStored();
+        }
     }
-    plx_save_xml($doc, $xml_file);
+    if (!plx_write_event($id, $text)) {
+        if ($picture && $image !== $oldImage) plx_remove_pictures($image, $id);
+        $notStored();
+    }
+    if (!plx_save_xml($doc, $xml_file)) {
+        $why = plx_write_failure();
+        if ($old === null) plx_remove_file($datos_directory . $id . '.txt', $datos_directory);
+        else plx_write_event($id, implode("", $old));
+        if ($picture && $image !== $oldImage) plx_remove_pictures($image, $id);
+        plx_write_failure($why);
+        $notStored();
+    }
+    // The new picture replaces the one the event showed, which goes.
+    if ($picture && $oldImage !== $image) plx_remove_pictures($oldImage, $id);
     plx_unlock($lock);
     // The timeline opens on the event she saved.
     header('Location: ../index.php?event=' . rawurlencode($id));

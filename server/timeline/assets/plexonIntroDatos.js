@@ -91,7 +91,9 @@ $(function () {
                 }
                 $.ajax({ type: 'POST', url: 'plexonAjaxJson.php', dataType: 'json', async: false,
                          headers: { 'X-Plexon-Token': plxToken },
-                         data: { action: 'dele', indi: form.speedA.value } });
+                         data: { action: 'dele', indi: form.speedA.value },
+                         // A deletion the disk has no room to write is said; the event stays.
+                         error: function (x) { if (x.status === 507) alert({{DISK_FULL}}); } });
                 $(this).dialog('close');
                 window.open('../index.php', '_blank');
             } },

@@ -6,8 +6,10 @@ var plxToken = $('meta[name="plexon-token"]').attr('content') || '';
 $.ajaxSetup({ headers: { 'X-Plexon-Token': plxToken } });
 
 function delJob(userJob, wordJob) {
+    // A deletion the disk has no room to write is said; the event stays.
     $.ajax({ type: 'POST', url: 'plexonAjaxJson.php', dataType: 'json', async: false,
-             data: { action: 'deleteItem', item: wordJob, author: userJob } });
+             data: { action: 'deleteItem', item: wordJob, author: userJob },
+             error: function (x) { if (x.status === 507) alert({{DISK_FULL}}); } });
     window.close();
 }
 

@@ -4,12 +4,13 @@
 // script writes a file. What bounds them (each user's share of the events and of the data file)
 // is checked, under the data folder's lock, before these are called.
 
-// An event's own text file, named by its id, written whole. False when it cannot be written.
+// An event's own text file, named by its id, written whole (beside it, then renamed). False when
+// it cannot be written (plx_write_failure says why).
 function plx_write_event($id, $text)
 {
     global $datos_directory;
     return preg_match('/^[A-Za-z0-9_.@-]+_[0-9]{1,6}$/', $id) === 1
-        && @file_put_contents($datos_directory . $id . '.txt', $text, LOCK_EX) !== false;
+        && plx_replace_file($datos_directory . $id . '.txt', $text);
 }
 
 // A new picture's name: 32 random hexadecimal digits and its extension. It is the picture of the
@@ -63,6 +64,8 @@ function plx_remove_pictures($image, $id)
     plx_remove_file($thumb_directory . $image, $thumb_directory);
 }
 
+// An event deleted: first from the data file, then its own files, so that an event the data file
+// still shows keeps them. False, nothing removed, when the data file could not be written.
 function plx_delete_event($owner, $n, $withPictures)
 {
     global $datos_directory, $xml_file;
@@ -72,11 +75,12 @@ function plx_delete_event($owner, $n, $withPictures)
     $image = $lines === null ? '' : trim(plx_line($lines, 17));
     // A picture of an earlier name is judged while this event still names it.
     if (plx_old_picture($image)) plx_held_pictures();
-    if ($withPictures && $lines !== null) plx_remove_pictures($image, $id);
-    plx_remove_file($path, $datos_directory);
     $doc = plx_load_data();
     plx_remove_event($doc, $id);
-    plx_save_xml($doc, $xml_file);
+    if (!plx_save_xml($doc, $xml_file)) return false;
+    if ($withPictures && $lines !== null) plx_remove_pictures($image, $id);
+    plx_remove_file($path, $datos_directory);
+    return true;
 }
 
 // The picture at $width pixels wide, proportions kept, scaled without resampling, written in
@@ -99,14 +103,8 @@ function plx_write_picture($image, $type, $width, $target)
         imagefill($scaled, 0, 0, imagecolorallocatealpha($scaled, 0, 0, 0, 127));
     }
     imagecopyresized($scaled, $image, 0, 0, 0, 0, $width, $height, $w, $h);
-    $temporary = $target . '.' . bin2hex(random_bytes(6)) . '.tmp';
-    $ok = $type === IMAGETYPE_JPEG ? imagejpeg($scaled, $temporary)
-        : ($type === IMAGETYPE_GIF ? imagegif($scaled, $temporary) : imagepng($scaled, $temporary));
+    $bytes = plx_picture_bytes($scaled, $type);
     imagedestroy($scaled);
-    if (!$ok || !@rename($temporary, $target)) {
-        @unlink($temporary);
-        return false;
-    }
-    return true;
+    return $bytes !== null && plx_replace_file($target, $bytes);
 }
 ?>

@@ -216,11 +216,12 @@ function plxLogout() {
 }
 
 // The error box of the entry dialog; at most one shows.
-// An entry the server refused: the dialog stays open with what was typed, says so and may be
+// An entry the server refused: the dialog stays open with what was typed, says so (a disk with no
+// room as such) and may be
 // sent again.
-function plxEntryRefused() {
+function plxEntryRefused(answer) {
     $('#oKBut, #editExitB').show();
-    plxEntryError(plxBar.refused);
+    plxEntryError(answer && answer.refused === 'disk' ? plxBar.diskFull : plxBar.refused);
 }
 
 // What the page says of a limit ("UpMaxUpload", "ItemMaxUpload"): the author's message where the

@@ -249,7 +249,13 @@ function plx_wall_shared_action($action)
                     $doc->documentElement->removeChild($item);
                     $removed = true;
                 }
-            if ($removed) plx_save_xml($doc, $path);
+            if ($removed && !plx_save_xml($doc, $path)) {
+                plx_unlock($lock);
+                plx_refuse_if_full();
+                http_response_code(500);
+                plx_json(['status' => 'Error']);
+                return true;
+            }
             $left = count(plx_wall_items($doc));
         }
         plx_unlock($lock);

@@ -21,7 +21,7 @@ var xaTexts = {
     Gravando: {{Gravando}}, GardarComo: {{GardarComo}}, Comentario: {{Comentario}}, Gravado: {{Gravado}},
     XaSenDereito: {{XaSenDereito}}, XaNonFeito: {{XaNonFeito}}, XaSubidaNonPermitida: {{XaSubidaNonPermitida}},
     XaNonGardados: {{XaNonGardados}}, XaNomeNonValido: {{XaNomeNonValido}}, XaNomeOcupado: {{XaNomeOcupado}},
-    XaCotaEntradas: {{XaCotaEntradas}}, XaTrocaChea: {{XaTrocaChea}},
+    XaCotaEntradas: {{XaCotaEntradas}}, XaTrocaChea: {{XaTrocaChea}}, ServidorDiscoCheo: {{ServidorDiscoCheo}},
     XaCarpetaAberta: {{XaCarpetaAberta}}, XaImaxeCarpetaAberta: {{XaImaxeCarpetaAberta}},
     XaCargando: {{XaCargando}}, Comenzar: {{Comenzar}}, GravarDeter: {{GravarDeter}}
 };
@@ -355,7 +355,8 @@ function uploadBar(obj, s) {
 function xaRefusalText(reason) {
     var texts = { folder: xaTexts.XaSenDereito, count: xaTexts.Edit32 + ' ' + xaMaxFiles, size: xaTexts.Edit13,
                   quota: xaTexts.Edit12, kind: xaTexts.Edit17, content: xaTexts.Edit17, name: xaTexts.XaNomeNonValido,
-                  taken: xaTexts.XaNomeOcupado, entries: xaTexts.XaCotaEntradas, full: xaTexts.XaTrocaChea };
+                  taken: xaTexts.XaNomeOcupado, entries: xaTexts.XaCotaEntradas, full: xaTexts.XaTrocaChea,
+                  disk: xaTexts.ServidorDiscoCheo };
     return $('<p>').html(Object.prototype.hasOwnProperty.call(texts, reason) ? texts[reason] : xaTexts.XaNonFeito).text();
 }
 

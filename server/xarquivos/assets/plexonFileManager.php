@@ -26,6 +26,12 @@ if (in_array($action, ['deleteDir', 'addXml', 'renameFile', 'deleteFile', 'moveF
 
 function xa_done($made, $refused = false)
 {
+    // A change the disk had no room for says so.
+    if (!$made && !$refused && plx_write_failure() === 'full') {
+        http_response_code(507);
+        plx_json(['status' => 'f', 'refused' => 'disk', 'reason' => 'disk']);
+        return;
+    }
     plx_json($made ? ['status' => 't'] : ($refused ? ['status' => 'f', 'refused' => true] : ['status' => 'f']));
 }
 
@@ -224,6 +230,7 @@ case 'rotateImg':
         && xa_extension($real) === $type && xa_inside($real, $roots) !== null && xa_stored_bytes($real, basename($real)) !== null)
         $made = xa_turn_picture($real, $type, $angle, $roots, $refused, $reason);
     // The file as sent, whether it was turned, and why not when it was no room.
+    if ($reason === 'disk') http_response_code(507);
     plx_json(['file' => $sent, 'status' => $made ? 't' : 'f'] + ($refused ? ['refused' => true] : [])
              + ($reason !== '' ? ['reason' => $reason] : []));
     break;

@@ -518,15 +518,16 @@ define('XA_LOG_BYTES', 1048576);
 function xa_log($name, $path)
 {
     $file = xa_work() . $name . '.php';
-    $handle = @fopen($file, 'c+');
+    $handle = plx_lock_log($file, 'c+');
     if ($handle === false) return 'Error creando archivo';
-    flock($handle, LOCK_EX);
     $head = "<?php exit; ?>\n";
     $text = (string) stream_get_contents($handle);
     $record = xa_user() . "\n" . date('d/m/Y H:i:s') . ' File-->' . str_replace(["\r", "\n"], ' ', $path)
         . ' IP:' . (string) ($_SERVER['REMOTE_ADDR'] ?? '');
     if (strncmp($text, $head, strlen($head)) === 0 && strlen($text) + strlen($record) + 4 <= XA_LOG_BYTES) {
-        $ok = fwrite($handle, "\n==>" . $record) !== false;
+        // A record the disk has no room for goes again whole: the log keeps no record cut short.
+        $ok = @fwrite($handle, "\n==>" . $record) === strlen($record) + 4 && fflush($handle);
+        if (!$ok) ftruncate($handle, strlen($text));
     } else {
         // A new log gets the line that stops PHP first; a full one drops what plx_fair_trim says.
         $records = explode("\n==>", strncmp($text, $head, strlen($head)) === 0 ? substr($text, strlen($head)) : $text);
@@ -537,7 +538,8 @@ function xa_log($name, $path)
         foreach ($records as $one) $sizes[] = [(string) strtok($one, "\n"), strlen($one) + 4];
         $dropped = array_flip(plx_fair_trim(plx_listed_users(), $sizes, XA_LOG_BYTES - strlen($kept)));
         foreach ($records as $i => $one) if (!isset($dropped[$i])) $kept .= "\n==>" . $one;
-        $ok = ftruncate($handle, 0) && rewind($handle) && fwrite($handle, $kept) !== false;
+        // Written beside and renamed over it, so that the log stays whole whatever the disk does.
+        $ok = plx_replace_file($file, $kept);
     }
     fflush($handle);
     flock($handle, LOCK_UN);
@@ -649,7 +651,7 @@ function xa_check_content($path, $name)
 {
     if (xa_extension($name) !== 'svg') return xa_stored_bytes($path, $name) !== null;
     $clean = xa_clean_svg(@file_get_contents($path));
-    return $clean !== null && strlen($clean) <= XA_MAX_FILE_BYTES && @file_put_contents($path, $clean) !== false;
+    return $clean !== null && strlen($clean) <= XA_MAX_FILE_BYTES && plx_replace_file($path, $clean);
 }
 
 // Whether a file begins as markup once blank bytes and byte-order marks are skipped: a browser's
@@ -764,8 +766,7 @@ function xa_make_folder($folder, $kind)
     return xa_locked(function () use ($folder, $kind) {
         $doc = xa_index_load();
         if (file_exists($folder) || !xa_folder_put($doc, $kind, $folder) || !@mkdir($folder, 0777)) return false;
-        plx_placeholder_page($folder, 'XARQUIVOS');
-        if (xa_index_save($doc)) return true;
+        if (plx_placeholder_page($folder, 'XARQUIVOS') && xa_index_save($doc)) return true;
         deleteDir($folder);
         return false;
     });
@@ -811,8 +812,9 @@ function xa_rename_file($source, $target, $roots, &$refused)
         foreach (xa_entries($doc, xa_page_path($source)) as $file)
             foreach ($file->childNodes as $child)
                 if ($child instanceof DOMElement && $child->tagName === 'path') $child->textContent = xa_page_path($target);
-        xa_index_save($doc);
-        return true;
+        if (xa_index_save($doc)) return true;
+        @rename($target, $source);
+        return false;
     });
 }
 
@@ -851,15 +853,14 @@ function xa_move_or_copy($source, $target, $move, $kind, $sourceKind, $targetKin
         $free = xa_free_name(dirname($target), basename($target));
         if ($free === null) return false;
         $target = dirname($target) . '/' . $free;
-        if (!@copy($source, $target)) return false;
+        if (!plx_replace_with_copy($target, $source)) return false;
         if (!xa_check_content($target, basename($target))) {
-            @unlink($target);
+            xa_drop_written($target);
             return false;
         }
         $doc = xa_index_load();
         $entries = xa_entries($doc, xa_page_path($source));
         if ($move) {
-            @unlink($source);
             // The entry goes along with its uploader, under the folder kind it now lies in; a
             // file that had none gets one naming the user who moved it.
             foreach ($entries as $file)
@@ -876,14 +877,28 @@ function xa_move_or_copy($source, $target, $move, $kind, $sourceKind, $targetKin
                 return false;
             }
         }
-        xa_index_save($doc);
+        // The source goes only once the index names the file where it now lies.
+        if (!xa_index_save($doc)) {
+            xa_drop_written($target);
+            return false;
+        }
+        if ($move) @unlink($source);
         return true;
     });
 }
 
+// A file just written that is not kept after all, removed; why its store failed is kept.
+function xa_drop_written($target)
+{
+    $why = plx_write_failure();
+    @unlink($target);
+    plx_write_failure($why);
+}
+
 // Stores an upload as $folder/$name of the folder kind $kind with its entry in $doc, the caller
 // holding the index lock: never past the file size or the kind's share (xa_over_quota), and a
-// file the index has no room for is not kept. '' when stored, else why not.
+// file the index has no room for is not kept. '' when stored, else why not ("disk" when the disk
+// had no room for it).
 function xa_store_upload($temporary, $folder, $name, $kind, $comment, DOMDocument $doc)
 {
     $size = is_string($temporary) && is_uploaded_file($temporary) ? filesize($temporary) : false;
@@ -891,12 +906,22 @@ function xa_store_upload($temporary, $folder, $name, $kind, $comment, DOMDocumen
     if ($size > XA_MAX_FILE_BYTES) return 'size';
     if (xa_over_quota($kind, $size, $folder)) return 'quota';
     $target = $folder . $name;
-    if (!move_uploaded_file($temporary, $target)) return 'failed';
-    if (!xa_index_put($doc, $kind, xa_page_path($target), $comment) || !xa_index_save($doc)) {
+    if (!plx_replace_with_copy($target, $temporary)) return xa_write_refusal();
+    if (!xa_index_put($doc, $kind, xa_page_path($target), $comment)) {
         @unlink($target);
         return xa_index_refusal($doc) ?: 'failed';
     }
+    if (!xa_index_save($doc)) {
+        xa_drop_written($target);
+        return xa_write_refusal();
+    }
     return '';
+}
+
+// Why a write failed, as an answer names it: "disk" when the disk had no room, else "failed".
+function xa_write_refusal()
+{
+    return plx_write_failure() === 'full' ? 'disk' : 'failed';
 }
 
 // A picture of the user's turned a quarter, written over itself once the turned one is complete.
@@ -913,13 +938,11 @@ function xa_turn_picture($real, $type, $angle, $roots, &$refused, &$reason)
         // Written outside the users' folders first: the picture is encoded anew and can be far
         // larger (a palette picture turns true colour, a JPEG takes the default quality), and
         // what it grows counts against the user's share before it replaces the file.
-        $temporary = xa_work() . 'turned_' . bin2hex(random_bytes(6)) . '.tmp';
-        $ok = $type === 'png' ? imagepng($turned, $temporary)
-            : ($type === 'bmp' ? imagebmp($turned, $temporary) : imagejpeg($turned, $temporary));
+        $bytes = plx_picture_bytes($turned, $type === 'png' ? IMAGETYPE_PNG : ($type === 'bmp' ? IMAGETYPE_BMP : IMAGETYPE_JPEG));
         clearstatcache();
-        if ($ok) $reason = xa_room_refusal(xa_inside($real, $roots), $real, (int) filesize($temporary), (int) filesize($real));
-        if ($ok && $reason === '' && @rename($temporary, $real)) return true;
-        @unlink($temporary);
+        if ($bytes !== null) $reason = xa_room_refusal(xa_inside($real, $roots), $real, strlen($bytes), (int) filesize($real));
+        if ($bytes !== null && $reason === '' && plx_replace_file($real, $bytes)) return true;
+        if ($bytes !== null && $reason === '' && plx_write_failure() === 'full') $reason = 'disk';
         return false;
     });
 }

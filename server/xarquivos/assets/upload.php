@@ -76,12 +76,9 @@ foreach ($names as $i => $sent) {
         continue;
     }
     $reply[$sent] = xa_page_path($target);
+    // A log that cannot be written is the server's to tell: the file is stored all the same.
     $error = xa_log('upload.log', xa_page_path($target));
-    if ($error !== '') {
-        plx_unlock($lock);
-        plx_text($error);
-        exit;
-    }
+    if ($error !== '') error_log('Plexon: ' . $error);
 }
 plx_unlock($lock);
 $answer();

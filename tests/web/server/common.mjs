@@ -56,11 +56,12 @@ export function skipUnless(type, file, unpublished) {
 // pages see (the login clock of loginClock()); `https`: the pages see every request as one that
 // came over HTTPS; `ini`: PHP settings of the test's own.
 // `from`: another folder of published sites to serve in place of those of `type`;
-// `allowOverride`: on Apache, what the sites' .htaccess files may set.
+// `allowOverride`: on Apache, what the sites' .htaccess files may set; `into`: the folder the copy
+// is made in (a file system of the test's own), the temporary folder by default.
 export async function serveSites(type = 'chat', { at = '', workers, server = webServer, env, ini = {},
                                                  https = false, from = publishedSites(type),
-                                                 allowOverride } = {}) {
-    const root = fs.mkdtempSync(path.join(os.tmpdir(), `plexon-${type}-`));
+                                                 allowOverride, into = os.tmpdir() } = {}) {
+    const root = fs.mkdtempSync(path.join(into, `plexon-${type}-`));
     copyFolder(from, path.join(root, at));
     const start = { php: startPhpServer, apache: startApacheServer, nginx: startNginxServer }[server];
     const php = await start(root, {
