@@ -568,6 +568,32 @@ QString PageFolder::dataFolderName() const
 }
 
 namespace {
+// What a publication of the site killed on its way left beside it (named as below, where a site
+// waits while it is replaced), finished before anything of the site is read.
+void finishKilledPublication(const QString &outputFolder, const QString &pageName, const QString &site)
+{
+    const QRegularExpression left(QStringLiteral("^\\.") + QRegularExpression::escape(pageName) +
+                                  QStringLiteral("-[0-9a-f]{16}(\\.kept|\\.failed)?$"));
+    QStringList asides;
+    QStringList dropped;
+    const QString base = QDir::cleanPath(outputFolder) + QLatin1Char('/');
+    for (const QString &entry : QDir(outputFolder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QRegularExpressionMatch match = left.match(entry);
+        if (!match.hasMatch())
+            continue;
+        if (match.captured(1) == QLatin1String(".kept"))
+            dropped << base + entry;
+        else
+            asides << base + entry;
+    }
+    // The site set aside before the new pages it was putting back.
+    std::sort(asides.begin(), asides.end(), [](const QString &a, const QString &b) {
+        return !a.endsWith(QLatin1String(".failed")) && b.endsWith(QLatin1String(".failed"));
+    });
+    pagekit::FinishKilledReplacement(site, asides, dropped);
+    shell::RemoveLeftParts();
+}
+
 std::optional<PageFolder> beginGeneration(formkit::Form &form, shell::PublishMode mode,
                                           const QString &previewName, const KeptFolders &keptFolders,
                                           bool previewAtBase)
@@ -607,6 +633,8 @@ std::optional<PageFolder> beginGeneration(formkit::Form &form, shell::PublishMod
     // The folders of the site replaced that the new one keeps: what its users stored.
     const QString usersFolder = fields::text(form, "DirectorioUsuarios");
     const QString site = QDir::cleanPath(target->activityFolder);
+    if (asked != shell::PublishMode::Preview)
+        finishKilledPublication(target->outputFolder, target->pageName, site);
     QStringList keptHere;
     PreviousSettings previous;
     HeldForgetLists forgetLists;
