@@ -4,9 +4,12 @@
 
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "shell/file_writes.h"
 
 #include <QCheckBox>
 #include <QRegularExpression>
+
+#include <optional>
 
 namespace {
 
@@ -39,6 +42,22 @@ protected:
             if (box)
                 box->setChecked(check.section(QLatin1Char('='), 1) == QLatin1String("1"));
         }
+        // Held as it renames the settings into place (PLEXON_REPUBLISH_HOLD, a folder of two
+        // pipes): the part's path is written to "held", and the publication goes on once "go" is
+        // written and closed.
+        std::optional<shell::HeldAtRename> hold;
+        if (const QString pipes = qEnvironmentVariable("PLEXON_REPUBLISH_HOLD"); !pipes.isEmpty())
+            hold.emplace([pipes](const QString &part, const QString &to) {
+                if (!to.endsWith(QStringLiteral("/php/cfg.php")))
+                    return;
+                QFile held(pipes + QStringLiteral("/held"));
+                if (held.open(QIODevice::WriteOnly))
+                    held.write(part.toUtf8());
+                held.close();
+                QFile go(pipes + QStringLiteral("/go"));
+                if (go.open(QIODevice::ReadOnly))
+                    go.readAll();
+            });
         testsupport::DialogScript script;
         const bool refused = !qEnvironmentVariable("PLEXON_REPUBLISH_REFUSED").isEmpty();
         if (!refused && QFileInfo(into + QLatin1Char('/') + pageName()).isDir())
