@@ -638,8 +638,11 @@ std::optional<PageFolder> beginGeneration(formkit::Form &form, shell::PublishMod
     QStringList keptHere;
     PreviousSettings previous;
     HeldForgetLists forgetLists;
+    QStringList dataBefore;
     if (asked != shell::PublishMode::Preview && QFileInfo(site).isDir()) {
         previous = ReadPreviousSettings(site);
+        TakeSettingsOfKeptData(previous, site);
+        dataBefore = WorkDataFolders(site);
         std::optional<HeldForgetLists> held = HoldForgetLists(site, usersFolder);
         if (!held) {
             pagekit::ShowProgressPanel(form, false);
@@ -688,7 +691,7 @@ std::optional<PageFolder> beginGeneration(formkit::Form &form, shell::PublishMod
     }
     const PageFolder page{target->outputFolder, target->pageName,
                           previewAtBase && asked == shell::PublishMode::Preview, std::move(previous),
-                          std::move(forgetLists), std::move(replaced)};
+                          std::move(forgetLists), std::move(replaced), std::move(dataBefore)};
     shell::ShowProgress(form, 20);
     QDir().mkpath(page.base);
     if (page.atBase)
@@ -735,6 +738,13 @@ void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const Pa
         // A page behind a users site carries a copy of it, which that site's publication updates
         // (an editor without the field reads it empty, which is never remembered). Until that is
         // recorded the publication is not complete, and the site it replaced can come back.
+        // Each store's folder this publication made records what it holds and the scripts that
+        // name it: a site copied over without deleting still finds which folder holds the data.
+        static const QRegularExpression storeFolder(QStringLiteral("^plexonWorkFiles/.+_[0-9a-f]{32}$"));
+        const QString site = QDir::cleanPath(page.path());
+        for (const QString &folder : WorkDataFolders(site))
+            if (storeFolder.match(folder).hasMatch() && !page.dataBefore.contains(folder))
+                WriteDataFolderRecord(site, folder, shell::UiText(QStringLiteral("ServDatosAoLado")));
         if (page.replaced)
             page.replaced->refuseIfDiskFilled();
         RememberUsersCopies(page.path(), fields::text(form, "DirectorioUsuarios"), page.forgetLists);
@@ -976,7 +986,7 @@ bool HoldsStoredData(const QString &folder)
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString name = QFileInfo(it.next()).fileName();
-        if (name != QLatin1String("index.php") && name != QLatin1String(".htaccess") &&
+        if (name != QLatin1String("index.php") && name != QLatin1String(".htaccess") && name != DataFolderRecord &&
             !name.endsWith(QLatin1String(".lock")))
             return true;
     }
