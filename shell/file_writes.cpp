@@ -14,6 +14,10 @@
 #include <QRandomGenerator>
 #include <QStorageInfo>
 #include <algorithm>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
@@ -142,7 +146,7 @@ bool OpenPartBeside(const QString &to, QFile &part)
     const QString parts = partsFolderFor(target.absolutePath());
     if (!parts.isEmpty() && !QFileInfo(parts).isDir())
         QDir().mkpath(parts);
-    const bool away = !parts.isEmpty() && QFileInfo(parts).isDir();
+    bool away = !parts.isEmpty() && QFileInfo(parts).isDir();
     for (int attempt = 0; attempt < 100; ++attempt) {
         // Beside the file (another disk than the working folder's), a name the servers refuse to
         // send (Apache's stock rules deny ".ht*", nginx's as the README writes them every hidden
@@ -154,6 +158,19 @@ bool OpenPartBeside(const QString &to, QFile &part)
                  : target.absolutePath() + QLatin1Char('/') + name +
                        QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, QLatin1Char('0')));
         if (part.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+#ifdef Q_OS_UNIX
+            // Made away from its folder, the part takes the group a file made there would have
+            // (a folder given to the web server's group passes it on to what is made in it).
+            struct stat folder;
+            if (away && ::stat(QFile::encodeName(target.absolutePath()).constData(), &folder) == 0 &&
+                (folder.st_mode & S_ISGID) && ::fchown(part.handle(), uid_t(-1), folder.st_gid) != 0) {
+                // Not one of that group: the part is made beside the file, which gives it.
+                part.close();
+                part.remove();
+                away = false;
+                continue;
+            }
+#endif
             if (target.exists() && !part.setPermissions(target.permissions())) {
                 part.close();
                 part.remove();
