@@ -239,14 +239,14 @@ function lib_refused_entry($parts, Closure $content)
         || lib_foreign_script($parts, $content);
 }
 
-// Whether an entry is the record a publication leaves in a store's folder it made
+// Whether an entry is the record a publication leaves in a store's folder
 // (plexonWorkFiles/<store>_<32 hexadecimal digits>/.htsite.php): a script that ends at once,
 // followed by lines of names and values in base 64 that nothing runs.
 function lib_data_record($parts, $code)
 {
     $n = count($parts);
     return $n >= 3 && $parts[$n - 3] === 'plexonWorkFiles' && preg_match('/^.+_[0-9a-f]{32}$/', $parts[$n - 2]) === 1
-        && is_string($code) && preg_match('/\A<\?php exit; \?>\n(?:(?:file\t[A-Za-z0-9+\/=]*\t[0-9]+|script\t[A-Za-z0-9+\/=]*\t[A-Za-z0-9+\/=]*'
+        && is_string($code) && preg_match('/\A<\?php exit; \?>\nmade\t[01]\n(?:(?:file\t[A-Za-z0-9+\/=]*\t[0-9]+|script\t[A-Za-z0-9+\/=]*\t[A-Za-z0-9+\/=]*'
                                            . '|refusal\t[A-Za-z0-9+\/=]*)\n)*\z/', $code) === 1;
 }
 

@@ -135,6 +135,8 @@ namespace {
 struct DataRecord
 {
     bool read = false;
+    // The publication that wrote it made the folder: files is just what it left there.
+    bool made = false;
     QHash<QString, qint64> files;
     QHash<QString, QString> scripts;
 };
@@ -148,7 +150,9 @@ DataRecord readRecord(const QString &folder)
     record.read = true;
     for (const QByteArray &line : file.readAll().split('\n')) {
         const QList<QByteArray> fields = line.split('\t');
-        if (fields.size() == 3 && fields[0] == "file")
+        if (fields.size() == 2 && fields[0] == "made")
+            record.made = fields[1] == "1";
+        else if (fields.size() == 3 && fields[0] == "file")
             record.files.insert(QString::fromUtf8(QByteArray::fromBase64(fields[1])), fields[2].toLongLong());
         else if (fields.size() == 3 && fields[0] == "script")
             record.scripts.insert(QString::fromUtf8(QByteArray::fromBase64(fields[1])),
@@ -187,10 +191,10 @@ QHash<QString, QString> siteScripts(const QString &site)
 
 } // namespace
 
-void WriteDataFolderRecord(const QString &site, const QString &folder, const QString &refusal)
+void WriteDataFolderRecord(const QString &site, const QString &folder, bool made, const QString &refusal)
 {
     const QString name = QFileInfo(folder).fileName();
-    QByteArray text = "<?php exit; ?>\n";
+    QByteArray text = QByteArray("<?php exit; ?>\nmade\t") + (made ? "1" : "0") + '\n';
     const QHash<QString, qint64> files = heldFiles(site + QLatin1Char('/') + folder);
     QStringList paths = files.keys();
     paths.sort();
@@ -210,7 +214,7 @@ bool HoldsUsersData(const QString &folder)
 {
     const QHash<QString, qint64> files = heldFiles(folder);
     const DataRecord record = readRecord(folder);
-    if (record.read)
+    if (record.read && record.made)
         return files != record.files;
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
         const QString name = QFileInfo(it.key()).fileName();

@@ -70,17 +70,18 @@ QString PublishedDataFolder(const QString &parent, const QString &stem, const QS
 // That entry when parent holds one, or else a fresh name of that shape.
 QString KeptDataName(const QString &parent, const QString &stem, const QString &suffix = {});
 
-// The record a publication leaves in each data folder it makes (a store's folder named stem + "_" +
-// 32 hexadecimal digits below a site's plexonWorkFiles), a script that prints nothing: the files
-// the folder holds once published, with their sizes; the site's scripts that name the folder
+// The record a publication leaves in each data folder of a store (a folder named stem + "_" + 32
+// hexadecimal digits below a site's plexonWorkFiles) that has none, a script that prints nothing:
+// whether it made the folder (made), the files the folder holds once published, with their sizes; the site's scripts that name the folder
 // (paths from the site), whose keys go with the data stored there; and the sentence the site
 // answers with (refusal, the page's language) while its scripts name a folder that holds just
 // that and another folder of the store beside it holds its users' data, as after a publication
 // into an empty folder was copied over the served site without deleting.
 extern const QString DataFolderRecord;
-void WriteDataFolderRecord(const QString &site, const QString &folder, const QString &refusal);
+void WriteDataFolderRecord(const QString &site, const QString &folder, bool made, const QString &refusal);
 // Whether a data folder holds what its users stored: a file but its guards, locks and record,
 // unless it holds just what the publication that made it left there (its record says so).
+// (A folder kept by the publication that recorded it may hold its users' data already.)
 bool HoldsUsersData(const QString &folder);
 // Where the site's scripts name a data folder of a store that holds just what its publication
 // left while another of the store beside it holds the users' data (the one PublishedDataFolder

@@ -738,13 +738,15 @@ void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const Pa
         // A page behind a users site carries a copy of it, which that site's publication updates
         // (an editor without the field reads it empty, which is never remembered). Until that is
         // recorded the publication is not complete, and the site it replaced can come back.
-        // Each store's folder this publication made records what it holds and the scripts that
-        // name it: a site copied over without deleting still finds which folder holds the data.
+        // Each store's folder records, once, what it holds and the scripts that name it: a site
+        // copied over without deleting still finds which folder holds the data, and its keys.
         static const QRegularExpression storeFolder(QStringLiteral("^plexonWorkFiles/.+_[0-9a-f]{32}$"));
         const QString site = QDir::cleanPath(page.path());
         for (const QString &folder : WorkDataFolders(site))
-            if (storeFolder.match(folder).hasMatch() && !page.dataBefore.contains(folder))
-                WriteDataFolderRecord(site, folder, shell::UiText(QStringLiteral("ServDatosAoLado")));
+            if (storeFolder.match(folder).hasMatch() &&
+                !QFileInfo::exists(site + QLatin1Char('/') + folder + QLatin1Char('/') + DataFolderRecord))
+                WriteDataFolderRecord(site, folder, !page.dataBefore.contains(folder),
+                                      shell::UiText(QStringLiteral("ServDatosAoLado")));
         if (page.replaced)
             page.replaced->refuseIfDiskFilled();
         RememberUsersCopies(page.path(), fields::text(form, "DirectorioUsuarios"), page.forgetLists);

@@ -625,17 +625,18 @@ function plx_forget_log($file, array $logins)
 // ---- the data folders the site's scripts name ----
 if (!function_exists('plx_refuse_data_beside')) {
 
-// What a publication recorded in a data folder it made (.htsite.php): the files it held then, by
-// path, with their sizes, and the sentence of a site whose scripts name that folder while the
+// What a publication recorded in a data folder (.htsite.php): whether it made the folder, the
+// files it held then, by path, with their sizes, and the sentence of a site whose scripts name that folder while the
 // data lies beside it. Null for a folder without a record (made before records were).
 function plx_data_record($folder)
 {
     $text = @file_get_contents($folder . '/.htsite.php');
     if (!is_string($text)) return null;
-    $record = ['files' => [], 'refusal' => ''];
+    $record = ['made' => false, 'files' => [], 'refusal' => ''];
     foreach (explode("\n", $text) as $line) {
         $fields = explode("\t", $line);
-        if (count($fields) === 3 && $fields[0] === 'file') $record['files'][(string) base64_decode($fields[1])] = (int) $fields[2];
+        if (count($fields) === 2 && $fields[0] === 'made') $record['made'] = $fields[1] === '1';
+        elseif (count($fields) === 3 && $fields[0] === 'file') $record['files'][(string) base64_decode($fields[1])] = (int) $fields[2];
         elseif (count($fields) === 2 && $fields[0] === 'refusal') $record['refusal'] = (string) base64_decode($fields[1]);
     }
     return $record;
@@ -645,6 +646,8 @@ function plx_data_record($folder)
 // unless it holds just what the publication that made it left there ($record says what).
 function plx_holds_users_data($folder, $record)
 {
+    // A folder the recording publication kept may have held its users' data already.
+    if ($record !== null && !$record['made']) $record = null;
     $files = [];
     try {
         $found = new RecursiveIteratorIterator(new RecursiveDirectoryIterator($folder, FilesystemIterator::SKIP_DOTS));
@@ -691,7 +694,7 @@ function plx_refuse_data_beside()
         foreach ($folders as $named) {
             if (strpos($scripts, $named) === false) continue;
             $record = plx_data_record($work . '/' . $named);
-            if ($record === null || plx_holds_users_data($work . '/' . $named, $record)) continue;
+            if ($record === null || !$record['made'] || plx_holds_users_data($work . '/' . $named, $record)) continue;
             foreach ($folders as $other) {
                 if ($other === $named || strpos($scripts, $other) !== false
                     || !plx_holds_users_data($work . '/' . $other, plx_data_record($work . '/' . $other))) continue;
