@@ -15,6 +15,7 @@
 #include "shell/status_notes.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -300,6 +301,47 @@ void ReplacedFolder::restore()
     dir.rename(m_aside, m_folder);
     if (QFileInfo::exists(failed))
         shell::DeleteFolderTree(failed);
+}
+
+namespace {
+
+// Moves into to every entry of from that to lacks, going down into the folders both hold; what
+// both hold as files stays as to has it.
+void mergeInto(const QString &from, const QString &to)
+{
+    QDir dir;
+    for (const QFileInfo &entry : QDir(from).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                           QDir::NoDotAndDotDot)) {
+        const QString there = to + QLatin1Char('/') + entry.fileName();
+        const QFileInfo target(there);
+        if (!target.exists() && !target.isSymLink())
+            dir.rename(entry.absoluteFilePath(), there);
+        else if (entry.isDir() && !entry.isSymLink() && target.isDir() && !target.isSymLink())
+            mergeInto(entry.absoluteFilePath(), there);
+    }
+}
+
+} // namespace
+
+void FinishKilledReplacement(const QString &folder, const QStringList &asides, const QStringList &dropped)
+{
+    const QString site = withoutSlash(QDir::cleanPath(folder));
+    for (const QString &aside : asides) {
+        if (!QFileInfo(aside).isDir())
+            continue;
+        if (!QFileInfo::exists(site) && QDir().rename(aside, site))
+            continue;
+        mergeInto(aside, site);
+        shell::DeleteFolderTree(aside);
+    }
+    for (const QString &gone : dropped)
+        shell::DeleteFolderTree(gone);
+    if (!QFileInfo(site).isDir())
+        return;
+    QDirIterator parts(site, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (parts.hasNext())
+        if (const QString path = parts.next(); shell::IsLeftPart(QFileInfo(path).fileName()))
+            QFile::remove(path);
 }
 
 bool ConfirmDroppingResults(const QStringList &places)

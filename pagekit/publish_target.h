@@ -174,6 +174,14 @@ private:
     std::unique_ptr<shell::FolderChanges> m_changes;
 };
 
+// What a publication killed while it replaced folder left beside it is gone, and nothing of what
+// its users stored with it: each of asides (the site it set aside, the new pages of one it was
+// putting back) gives folder what folder lacks, the whole of it where folder is gone, and is then
+// deleted, as is each of dropped (what no page needs any more: the copies of files it kept to put
+// back) and every part a write left below folder (shell::IsLeftPart). A publication over folder
+// calls this first, so it reads and keeps the site as the killed one found it.
+void FinishKilledReplacement(const QString &folder, const QStringList &asides, const QStringList &dropped);
+
 // Before a publication over a folder drops what users stored there: the
 // places (by the names the teacher knows them by) are said in words
 // ("PerdeResultados") and the author is asked. True when nothing is lost or

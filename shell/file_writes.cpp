@@ -2,16 +2,26 @@
 
 #include "folders.h"
 #include "formkit/guard.h"
+#include "globals.h"
 #include "language.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QRandomGenerator>
+#include <QStorageInfo>
 #include <algorithm>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -83,16 +93,84 @@ bool keepUnder(const QString &path, const QString &kept)
 
 } // namespace
 
+namespace {
+
+std::function<void(const QString &, const QString &)> &heldAtRename()
+{
+    static std::function<void(const QString &, const QString &)> held;
+    return held;
+}
+
+// Whether folder lies below under (or is it).
+bool below(const QString &folder, const QString &under)
+{
+    return !under.isEmpty() && (folder == under || folder.startsWith(under + QLatin1Char('/')));
+}
+
+// Where the parts of the files of folder are written: the program's working folder, when a rename
+// from there into folder stays on one mounted file system (so it is atomic) and the preview
+// server does not serve it; else empty, for beside the file. A part there lies outside every
+// folder a server serves, so no server can send it, whatever its rules: PHP's built-in server has
+// none. Decided once a folder.
+QString partsFolderFor(const QString &folder)
+{
+    static std::mutex lock;
+    static QHash<QString, QString> decided;
+    const QString work = WorkFolder();
+    const std::lock_guard<std::mutex> held(lock);
+    const QString key = work + QLatin1Char('\n') + folder;
+    if (const auto found = decided.constFind(key); found != decided.cend())
+        return *found;
+    QString parts;
+    const QString workPath = QFileInfo(work).canonicalFilePath();
+    const QString folderPath = QFileInfo(folder).canonicalFilePath();
+    const QString served = ServerFolder.trimmed().isEmpty() ? QString() : QFileInfo(ServerFolder).canonicalFilePath();
+    if (!ProgramFolder.isEmpty() && !workPath.isEmpty() && !folderPath.isEmpty() && !below(workPath, folderPath) &&
+        !below(workPath, served)) {
+        const QStorageInfo workDisk(workPath);
+        const QStorageInfo folderDisk(folderPath);
+        if (workDisk.isValid() && folderDisk.isValid() && workDisk.rootPath() == folderDisk.rootPath() &&
+            workDisk.device() == folderDisk.device())
+            parts = workPath + QStringLiteral("/.htparts");
+    }
+    if (!workPath.isEmpty() && !folderPath.isEmpty())
+        decided.insert(key, parts);
+    return parts;
+}
+
+} // namespace
+
 bool OpenPartBeside(const QString &to, QFile &part)
 {
     const QFileInfo target(to);
+    const QString parts = partsFolderFor(target.absolutePath());
+    if (!parts.isEmpty() && !QFileInfo(parts).isDir())
+        QDir().mkpath(parts);
+    bool away = !parts.isEmpty() && QFileInfo(parts).isDir();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        // A name the servers refuse to send (Apache's stock rules deny ".ht*", nginx's as the
-        // README writes them every hidden name), and that no handler runs, while the part is
-        // there: a script's part holds its settings.
-        part.setFileName(target.absolutePath() + QStringLiteral("/.htpart-") + target.fileName() +
-                         QLatin1Char('-') + QString::number(attempt));
+        // Beside the file (another disk than the working folder's), a name the servers refuse to
+        // send (Apache's stock rules deny ".ht*", nginx's as the README writes them every hidden
+        // name), that no handler runs, and that nobody can guess while it is there: a script's
+        // part holds its settings, and PHP's built-in server refuses nothing.
+        const QString name = QStringLiteral(".htpart-") + target.fileName() + QLatin1Char('-');
+        part.setFileName(
+            away ? parts + QLatin1Char('/') + name + QString::number(attempt)
+                 : target.absolutePath() + QLatin1Char('/') + name +
+                       QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, QLatin1Char('0')));
         if (part.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+#ifdef Q_OS_UNIX
+            // Made away from its folder, the part takes the group a file made there would have
+            // (a folder given to the web server's group passes it on to what is made in it).
+            struct stat folder;
+            if (away && ::stat(QFile::encodeName(target.absolutePath()).constData(), &folder) == 0 &&
+                (folder.st_mode & S_ISGID) && ::fchown(part.handle(), uid_t(-1), folder.st_gid) != 0) {
+                // Not one of that group: the part is made beside the file, which gives it.
+                part.close();
+                part.remove();
+                away = false;
+                continue;
+            }
+#endif
             if (target.exists() && !part.setPermissions(target.permissions())) {
                 part.close();
                 part.remove();
@@ -110,6 +188,8 @@ bool PutPartInPlace(QFile &part, const QString &to)
 {
     if (part.isOpen())
         part.close();
+    if (heldAtRename())
+        heldAtRename()(part.fileName(), to);
     if (!FolderChanges::noteWrite(to) || !renameOver(part.fileName(), to)) {
         const int error = errno;
         part.remove();
@@ -317,6 +397,30 @@ bool FolderChanges::putBack()
     m_steps.clear();
     m_noted.clear();
     return whole;
+}
+
+HeldAtRename::HeldAtRename(std::function<void(const QString &part, const QString &to)> hold)
+{
+    heldAtRename() = std::move(hold);
+}
+
+HeldAtRename::~HeldAtRename()
+{
+    heldAtRename() = nullptr;
+}
+
+void RemoveLeftParts()
+{
+    if (ProgramFolder.isEmpty())
+        return;
+    if (const QString parts = WorkFolder() + QStringLiteral("/.htparts"); QFileInfo(parts).isDir())
+        DeleteFolderTree(parts);
+}
+
+bool IsLeftPart(const QString &name)
+{
+    static const QRegularExpression part(QStringLiteral("^\\.htpart-.+-([0-9]+|[0-9a-f]{16})$"));
+    return part.match(name).hasMatch();
 }
 
 FullDiskAtWrite::FullDiskAtWrite(int nth)

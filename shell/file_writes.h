@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -22,9 +23,11 @@ namespace shell {
 // the folder, else "MErroGravar" and the path.
 void WriteWholeFile(const QString &path, const QByteArray &bytes);
 
-// The two steps WriteWholeFile and the copies share. OpenPartBeside opens a new, empty file
-// beside to (".htpart-" + its name + "-" + a number), with to's permissions when it exists; false
-// when none can be made. PutPartInPlace renames the written part over to, once FolderChanges
+// The two steps WriteWholeFile and the copies share. OpenPartBeside opens a new, empty file to be
+// renamed over to, with to's permissions when it exists; false when none can be made. It goes
+// into the program's working folder, outside every served folder, when that is on to's file
+// system (rename stays atomic there only); else beside to, under a hidden ".htpart-" name with a
+// random end, which Apache and nginx refuse and no one can guess. PutPartInPlace renames the written part over to, once FolderChanges
 // noted what that replaces; false (the part removed, to untouched) when it cannot be.
 bool OpenPartBeside(const QString &to, QFile &part);
 bool PutPartInPlace(QFile &part, const QString &to);
@@ -37,6 +40,13 @@ void NoteCopyFailed(const QString &to, bool fullDisk);
 // Counts one whole-file write or copy for FullDiskAtWrite: true when this one is to stop as on a
 // full disk.
 bool FullDiskAtThisWrite();
+
+// Whether a file of that name is a part a write left (a killed program's): ".htpart-", a name, "-"
+// and a number or a random end.
+bool IsLeftPart(const QString &name);
+// Removes the parts left in the working folder (by a program killed while it wrote): called where
+// no write is under way.
+void RemoveLeftParts();
 
 // Removes the file or folder at path (a folder with everything below it). Below the folders a
 // FolderChanges notes, it only moves into that one's store, and putBack() brings it back. True
@@ -100,6 +110,17 @@ public:
     FullDiskAtWrite &operator=(const FullDiskAtWrite &) = delete;
     // Whether the nth write was reached.
     bool reached() const;
+};
+
+// For tests: while one lives, hold(part, to) is called as each part is about to be renamed over
+// to, the part whole.
+class HeldAtRename
+{
+public:
+    explicit HeldAtRename(std::function<void(const QString &part, const QString &to)> hold);
+    ~HeldAtRename();
+    HeldAtRename(const HeldAtRename &) = delete;
+    HeldAtRename &operator=(const HeldAtRename &) = delete;
 };
 
 } // namespace shell

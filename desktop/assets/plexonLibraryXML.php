@@ -231,11 +231,23 @@ function lib_refused_entry($parts, Closure $content)
     // The deny rules the program's items carry in their data folders are kept: without them a
     // server would hand out the item's private data.
     if ($base === '.htaccess') return !lib_only_denies($content(65536));
+    if ($base === '.htsite.php') return !lib_data_record($parts, $content(1 << 22));
     if ($base[0] === '.') return true;
     if (!plx_forbidden_name($base)) return false;
     $stem = substr($base, 0, -4);
     return count($parts) < 2 || substr($base, -4) !== '.php' || $stem === '' || plx_forbidden_name($stem)
         || lib_foreign_script($parts, $content);
+}
+
+// Whether an entry is the record a publication leaves in a store's folder
+// (plexonWorkFiles/<store>_<32 hexadecimal digits>/.htsite.php): a script that ends at once,
+// followed by lines of names and values in base 64 that nothing runs.
+function lib_data_record($parts, $code)
+{
+    $n = count($parts);
+    return $n >= 3 && $parts[$n - 3] === 'plexonWorkFiles' && preg_match('/^.+_[0-9a-f]{32}$/', $parts[$n - 2]) === 1
+        && is_string($code) && preg_match('/\A<\?php exit; \?>\nmade\t[01]\n(?:(?:file\t[A-Za-z0-9+\/=]*\t[0-9]+|script\t[A-Za-z0-9+\/=]*\t[A-Za-z0-9+\/=]*'
+                                           . '|refusal\t[A-Za-z0-9+\/=]*)\n)*\z/', $code) === 1;
 }
 
 // A PHP file of an item's folder whose content is none of the scripts the program publishes.

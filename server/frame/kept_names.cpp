@@ -4,11 +4,16 @@
 #include "formkit/services.h"
 #include "pagekit/publish_target.h"
 
+#include "shell/file_writes.h"
+
 #include <QCryptographicHash>
+#include <QDirIterator>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+
+#include <algorithm>
 
 namespace server {
 
@@ -111,10 +116,134 @@ QString PublishedDataFolder(const QString &parent, const QString &stem, const QS
     if (parent.isEmpty())
         return {};
     const QRegularExpression own = storeName(stem, suffix);
+    QStringList found;
     for (const QString &entry : QDir(parent).entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name))
         if (own.match(entry).hasMatch())
-            return entry;
-    return {};
+            found << entry;
+    // Two folders of one store: a publication was copied over the site; the data stays where it is.
+    if (found.size() > 1)
+        for (const QString &entry : found)
+            if (HoldsUsersData(parent + QLatin1Char('/') + entry))
+                return entry;
+    return found.value(0);
+}
+
+const QString DataFolderRecord = QStringLiteral(".htsite.php");
+
+namespace {
+
+struct DataRecord
+{
+    bool read = false;
+    // The publication that wrote it made the folder: files is just what it left there.
+    bool made = false;
+    QHash<QString, qint64> files;
+    QHash<QString, QString> scripts;
+};
+
+DataRecord readRecord(const QString &folder)
+{
+    DataRecord record;
+    QFile file(folder + QLatin1Char('/') + DataFolderRecord);
+    if (file.size() > (qint64(1) << 22) || !file.open(QIODevice::ReadOnly))
+        return record;
+    record.read = true;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() == 2 && fields[0] == "made")
+            record.made = fields[1] == "1";
+        else if (fields.size() == 3 && fields[0] == "file")
+            record.files.insert(QString::fromUtf8(QByteArray::fromBase64(fields[1])), fields[2].toLongLong());
+        else if (fields.size() == 3 && fields[0] == "script")
+            record.scripts.insert(QString::fromUtf8(QByteArray::fromBase64(fields[1])),
+                                  QString::fromUtf8(QByteArray::fromBase64(fields[2])));
+    }
+    return record;
+}
+
+// The files below folder (paths from it) but its locks and its record, with their sizes.
+QHash<QString, qint64> heldFiles(const QString &folder)
+{
+    QHash<QString, qint64> files;
+    const QDir base(folder);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString path = base.relativeFilePath(info.filePath());
+        if (path != DataFolderRecord && !info.fileName().endsWith(QLatin1String(".lock")))
+            files.insert(path, info.size());
+    }
+    return files;
+}
+
+// A site's scripts (paths from it, its own and its php folder's) as text.
+QHash<QString, QString> siteScripts(const QString &site)
+{
+    QHash<QString, QString> scripts;
+    for (const QString &sub : {QString(), QStringLiteral("php/")})
+        for (const QFileInfo &info : QDir(site + QLatin1Char('/') + sub).entryInfoList({QStringLiteral("*.php")}, QDir::Files, QDir::Name)) {
+            QFile file(info.filePath());
+            if (info.size() <= (1 << 20) && file.open(QIODevice::ReadOnly))
+                scripts.insert(sub + info.fileName(), QString::fromUtf8(file.readAll()));
+        }
+    return scripts;
+}
+
+} // namespace
+
+void WriteDataFolderRecord(const QString &site, const QString &folder, bool made, const QString &refusal)
+{
+    const QString name = QFileInfo(folder).fileName();
+    QByteArray text = QByteArray("<?php exit; ?>\nmade\t") + (made ? "1" : "0") + '\n';
+    const QHash<QString, qint64> files = heldFiles(site + QLatin1Char('/') + folder);
+    QStringList paths = files.keys();
+    paths.sort();
+    for (const QString &path : paths)
+        text += "file\t" + path.toUtf8().toBase64() + '\t' + QByteArray::number(files.value(path)) + '\n';
+    const QHash<QString, QString> scripts = siteScripts(site);
+    QStringList named = scripts.keys();
+    named.sort();
+    for (const QString &script : named)
+        if (scripts.value(script).contains(name))
+            text += "script\t" + script.toUtf8().toBase64() + '\t' + scripts.value(script).toUtf8().toBase64() + '\n';
+    text += "refusal\t" + refusal.toUtf8().toBase64() + '\n';
+    shell::WriteWholeFile(site + QLatin1Char('/') + folder + QLatin1Char('/') + DataFolderRecord, text);
+}
+
+bool HoldsUsersData(const QString &folder)
+{
+    const QHash<QString, qint64> files = heldFiles(folder);
+    const DataRecord record = readRecord(folder);
+    if (record.read && record.made)
+        return files != record.files;
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        const QString name = QFileInfo(it.key()).fileName();
+        if (name != QLatin1String("index.php") && name != QLatin1String(".htaccess"))
+            return true;
+    }
+    return false;
+}
+
+void TakeSettingsOfKeptData(PreviousSettings &previous, const QString &site)
+{
+    const QString work = site + QStringLiteral("/plexonWorkFiles");
+    static const QRegularExpression storeFolder(QStringLiteral("^(.+)_[0-9a-f]{32}$"));
+    QHash<QString, QStringList> stores;
+    for (const QString &entry : QDir(work).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (const QRegularExpressionMatch match = storeFolder.match(entry); match.hasMatch())
+            stores[match.captured(1)] << entry;
+    for (auto store = stores.cbegin(); store != stores.cend(); ++store) {
+        if (store->size() < 2)
+            continue;
+        const QString kept = PublishedDataFolder(work, store.key());
+        const bool named = std::any_of(previous.scripts.cbegin(), previous.scripts.cend(),
+                                       [&kept](const QString &script) { return script.contains(kept); });
+        if (named)
+            continue;
+        const DataRecord record = readRecord(work + QLatin1Char('/') + kept);
+        for (auto script = record.scripts.cbegin(); script != record.scripts.cend(); ++script)
+            previous.scripts.insert(script.key(), script.value());
+    }
 }
 
 QString KeptDataName(const QString &parent, const QString &stem, const QString &suffix)

@@ -64,10 +64,31 @@ QDateTime PublicationTime();
 // (ddMMyyyyHHmmss).
 QString PreviewName(const QString &stem);
 // The entry of parent (a folder or a file) an earlier publication named stem + "_" + 32
-// hexadecimal digits + suffix, the first by name; empty when there is none (or no parent).
+// hexadecimal digits + suffix, the first by name, or of several folders the first that holds its
+// users' data (HoldsUsersData); empty when there is none (or no parent).
 QString PublishedDataFolder(const QString &parent, const QString &stem, const QString &suffix = {});
 // That entry when parent holds one, or else a fresh name of that shape.
 QString KeptDataName(const QString &parent, const QString &stem, const QString &suffix = {});
+
+// The record a publication leaves in each data folder of a store (a folder named stem + "_" + 32
+// hexadecimal digits below a site's plexonWorkFiles) that has none, a script that prints nothing:
+// whether it made the folder (made), the files the folder holds once published, with their sizes; the site's scripts that name the folder
+// (paths from the site), whose keys go with the data stored there; and the sentence the site
+// answers with (refusal, the page's language) while its scripts name a folder that holds just
+// that and another folder of the store beside it holds its users' data, as after a publication
+// into an empty folder was copied over the served site without deleting.
+extern const QString DataFolderRecord;
+void WriteDataFolderRecord(const QString &site, const QString &folder, bool made, const QString &refusal);
+// Whether a data folder holds what its users stored: a file but its guards, locks and record,
+// unless it holds just what the publication that made it left there (its record says so).
+// (A folder kept by the publication that recorded it may hold its users' data already.)
+bool HoldsUsersData(const QString &folder);
+// Where the site's scripts name a data folder of a store that holds just what its publication
+// left while another of the store beside it holds the users' data (the one PublishedDataFolder
+// keeps), the scripts that name that one, as its record holds them, take their place in previous:
+// its keys go with its data.
+struct PreviousSettings;
+void TakeSettingsOfKeptData(PreviousSettings &previous, const QString &site);
 
 // The value a settings script gives name by define ("name", "value") (either quotes, blanks
 // allowed), unescaped; empty when it defines none.

@@ -568,6 +568,32 @@ QString PageFolder::dataFolderName() const
 }
 
 namespace {
+// What a publication of the site killed on its way left beside it (named as below, where a site
+// waits while it is replaced), finished before anything of the site is read.
+void finishKilledPublication(const QString &outputFolder, const QString &pageName, const QString &site)
+{
+    const QRegularExpression left(QStringLiteral("^\\.") + QRegularExpression::escape(pageName) +
+                                  QStringLiteral("-[0-9a-f]{16}(\\.kept|\\.failed)?$"));
+    QStringList asides;
+    QStringList dropped;
+    const QString base = QDir::cleanPath(outputFolder) + QLatin1Char('/');
+    for (const QString &entry : QDir(outputFolder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QRegularExpressionMatch match = left.match(entry);
+        if (!match.hasMatch())
+            continue;
+        if (match.captured(1) == QLatin1String(".kept"))
+            dropped << base + entry;
+        else
+            asides << base + entry;
+    }
+    // The site set aside before the new pages it was putting back.
+    std::sort(asides.begin(), asides.end(), [](const QString &a, const QString &b) {
+        return !a.endsWith(QLatin1String(".failed")) && b.endsWith(QLatin1String(".failed"));
+    });
+    pagekit::FinishKilledReplacement(site, asides, dropped);
+    shell::RemoveLeftParts();
+}
+
 std::optional<PageFolder> beginGeneration(formkit::Form &form, shell::PublishMode mode,
                                           const QString &previewName, const KeptFolders &keptFolders,
                                           bool previewAtBase)
@@ -607,11 +633,16 @@ std::optional<PageFolder> beginGeneration(formkit::Form &form, shell::PublishMod
     // The folders of the site replaced that the new one keeps: what its users stored.
     const QString usersFolder = fields::text(form, "DirectorioUsuarios");
     const QString site = QDir::cleanPath(target->activityFolder);
+    if (asked != shell::PublishMode::Preview)
+        finishKilledPublication(target->outputFolder, target->pageName, site);
     QStringList keptHere;
     PreviousSettings previous;
     HeldForgetLists forgetLists;
+    QStringList dataBefore;
     if (asked != shell::PublishMode::Preview && QFileInfo(site).isDir()) {
         previous = ReadPreviousSettings(site);
+        TakeSettingsOfKeptData(previous, site);
+        dataBefore = WorkDataFolders(site);
         std::optional<HeldForgetLists> held = HoldForgetLists(site, usersFolder);
         if (!held) {
             pagekit::ShowProgressPanel(form, false);
@@ -660,7 +691,7 @@ std::optional<PageFolder> beginGeneration(formkit::Form &form, shell::PublishMod
     }
     const PageFolder page{target->outputFolder, target->pageName,
                           previewAtBase && asked == shell::PublishMode::Preview, std::move(previous),
-                          std::move(forgetLists), std::move(replaced)};
+                          std::move(forgetLists), std::move(replaced), std::move(dataBefore)};
     shell::ShowProgress(form, 20);
     QDir().mkpath(page.base);
     if (page.atBase)
@@ -707,6 +738,15 @@ void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const Pa
         // A page behind a users site carries a copy of it, which that site's publication updates
         // (an editor without the field reads it empty, which is never remembered). Until that is
         // recorded the publication is not complete, and the site it replaced can come back.
+        // Each store's folder records, once, what it holds and the scripts that name it: a site
+        // copied over without deleting still finds which folder holds the data, and its keys.
+        static const QRegularExpression storeFolder(QStringLiteral("^plexonWorkFiles/.+_[0-9a-f]{32}$"));
+        const QString site = QDir::cleanPath(page.path());
+        for (const QString &folder : WorkDataFolders(site))
+            if (storeFolder.match(folder).hasMatch() &&
+                !QFileInfo::exists(site + QLatin1Char('/') + folder + QLatin1Char('/') + DataFolderRecord))
+                WriteDataFolderRecord(site, folder, !page.dataBefore.contains(folder),
+                                      shell::UiText(QStringLiteral("ServDatosAoLado")));
         if (page.replaced)
             page.replaced->refuseIfDiskFilled();
         RememberUsersCopies(page.path(), fields::text(form, "DirectorioUsuarios"), page.forgetLists);
@@ -948,7 +988,7 @@ bool HoldsStoredData(const QString &folder)
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString name = QFileInfo(it.next()).fileName();
-        if (name != QLatin1String("index.php") && name != QLatin1String(".htaccess") &&
+        if (name != QLatin1String("index.php") && name != QLatin1String(".htaccess") && name != DataFolderRecord &&
             !name.endsWith(QLatin1String(".lock")))
             return true;
     }

@@ -684,4 +684,97 @@ function plx_lock_log($file, $mode)
 }
 
 }
+// ---- the data folders the site's scripts name ----
+if (!function_exists('plx_refuse_data_beside')) {
+
+// What a publication recorded in a data folder (.htsite.php): whether it made the folder, the
+// files it held then, by path, with their sizes, and the sentence of a site whose scripts name that folder while the
+// data lies beside it. Null for a folder without a record (made before records were).
+function plx_data_record($folder)
+{
+    $text = @file_get_contents($folder . '/.htsite.php');
+    if (!is_string($text)) return null;
+    $record = ['made' => false, 'files' => [], 'refusal' => ''];
+    foreach (explode("\n", $text) as $line) {
+        $fields = explode("\t", $line);
+        if (count($fields) === 2 && $fields[0] === 'made') $record['made'] = $fields[1] === '1';
+        elseif (count($fields) === 3 && $fields[0] === 'file') $record['files'][(string) base64_decode($fields[1])] = (int) $fields[2];
+        elseif (count($fields) === 2 && $fields[0] === 'refusal') $record['refusal'] = (string) base64_decode($fields[1]);
+    }
+    return $record;
+}
+
+// Whether a data folder holds what its users stored: a file but its guards, locks and record,
+// unless it holds just what the publication that made it left there ($record says what).
+function plx_holds_users_data($folder, $record)
+{
+    // A folder the recording publication kept may have held its users' data already.
+    if ($record !== null && !$record['made']) $record = null;
+    $files = [];
+    try {
+        $found = new RecursiveIteratorIterator(new RecursiveDirectoryIterator($folder, FilesystemIterator::SKIP_DOTS));
+        foreach ($found as $path => $info) {
+            $file = str_replace('\\', '/', substr($path, strlen($folder) + 1));
+            if (!$info->isFile() || $file === '.htsite.php' || substr($file, -5) === '.lock') continue;
+            if ($record === null && !in_array(basename($file), ['index.php', '.htaccess'], true)) return true;
+            $files[$file] = $info->getSize();
+        }
+    } catch (Exception $e) {
+        return true;
+    }
+    if ($record === null) return false;
+    $listed = $record['files'];
+    ksort($files);
+    ksort($listed);
+    return $files !== $listed;
+}
+
+// A site's scripts name the data folder of each of its stores. A publication into an empty folder
+// that was then copied over the served site without deleting (as an upload by FTP does) leaves
+// them naming its own new folder, holding just what it wrote, while the folder with the users'
+// data lies beside it. Such a site serves nothing, never an empty store: HTTP 503 with the
+// sentence its publication left, naming the folder that holds the data, until it is published
+// again over its folder (which keeps that one). A site whose stores have one folder each looks
+// no further than the list of its data folder.
+function plx_refuse_data_beside()
+{
+    $site = dirname(__DIR__);
+    $work = $site . '/plexonWorkFiles';
+    $entries = is_dir($work) ? @scandir($work) : false;
+    if (!is_array($entries)) return;
+    $stores = [];
+    foreach ($entries as $entry)
+        if (preg_match('/^(.+)_[0-9a-f]{32}$/', $entry, $match) && is_dir($work . '/' . $entry)) $stores[$match[1]][] = $entry;
+    $scripts = null;
+    foreach ($stores as $folders) {
+        if (count($folders) < 2) continue;
+        if ($scripts === null) {
+            $scripts = '';
+            foreach (array_merge(glob($site . '/*.php') ?: [], glob($site . '/php/*.php') ?: []) as $script)
+                if ((int) @filesize($script) <= 1048576) $scripts .= (string) @file_get_contents($script);
+        }
+        foreach ($folders as $named) {
+            if (strpos($scripts, $named) === false) continue;
+            $record = plx_data_record($work . '/' . $named);
+            if ($record === null || !$record['made'] || plx_holds_users_data($work . '/' . $named, $record)) continue;
+            foreach ($folders as $other) {
+                if ($other === $named || strpos($scripts, $other) !== false
+                    || !plx_holds_users_data($work . '/' . $other, plx_data_record($work . '/' . $other))) continue;
+                if (!headers_sent()) {
+                    http_response_code(503);
+                    header("Retry-After: 120");
+                    header("Content-Type: text/html; charset=utf-8");
+                    header("Cache-Control: no-store");
+                }
+                echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>503</title></head><body><p role=\"alert\">"
+                    . htmlspecialchars(str_ireplace('xxx', 'plexonWorkFiles/' . $other, $record['refusal']), ENT_QUOTES, "UTF-8")
+                    . "</p></body></html>\n";
+                exit;
+            }
+        }
+    }
+}
+
+}
+plx_refuse_data_beside();
 ?>

@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QMap>
 
+#include <cstdlib>
+#include <set>
+
 using testsupport::Ask;
 using testsupport::DialogScript;
 
@@ -218,6 +221,67 @@ TEST_F(FailedPublicationTest, ADiskFullAtAnyFileLeavesEveryFileAsItWas)
                 EXPECT_EQ(publishPage(code, aula, name).errors, QStringList()) << code;
                 EXPECT_EQ(changedSince(before), QStringList()) << code;
             }
+        }
+    }
+}
+
+// A publication killed at any file (the program ends there, nothing of it undone): while it was
+// on its way no part of a file lay in a folder a server serves, and the next publication over
+// the site finishes what it left, so that the site it writes is the one a publication over the
+// site before would have written, byte for byte, what the pupils stored included, and nothing
+// is left beside it.
+TEST_F(FailedPublicationTest, APublicationKilledAtAnyFileIsFinishedByTheNext)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const QString aula = classSite();
+    const QString pub = QDir::cleanPath(out(QStringLiteral("pub")));
+    const QString heldAt = out(QStringLiteral("held"));
+    for (const char *code : {"XARQUIVOS", "COMENTARIOS"}) {
+        const QString name = QString::fromLatin1(code).toLower();
+        const QString site = pub + QLatin1Char('/') + name + QLatin1Char('/');
+        ASSERT_EQ(publishPage(code, aula, name).errors, QStringList()) << code;
+        for (const QString &folder : server::WorkDataFolders(site))
+            ASSERT_TRUE(testsupport::writeFile(site + folder + QStringLiteral("/stored.xml"), "<ana/>"));
+        const QMap<QString, QByteArray> before = published();
+        const QStringList entriesBefore = QDir(pub).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        // The files a publication over the site renames into place, in order.
+        QStringList renamed;
+        {
+            const shell::HeldAtRename counted([&renamed](const QString &, const QString &to) { renamed << to; });
+            ASSERT_EQ(publishPage(code, aula, name).errors, QStringList()) << code;
+        }
+        ASSERT_GT(renamed.size(), 10) << code;
+        std::set<int> killedAt{1, int(renamed.size()) / 2, int(renamed.size())};
+        for (int i = 0; i < renamed.size(); ++i)
+            if (renamed[i].endsWith(QStringLiteral("/php/cfg.php")))
+                killedAt.insert(i + 1);
+        for (const int nth : killedAt) {
+            const std::string at = std::to_string(nth) + " " + renamed[nth - 1].toStdString();
+            EXPECT_EXIT(
+                {
+                    int n = 0;
+                    const shell::HeldAtRename kill([&](const QString &part, const QString &) {
+                        if (++n != nth)
+                            return;
+                        testsupport::writeFile(heldAt, part.toUtf8());
+                        std::_Exit(0);
+                    });
+                    publishPage(code, aula, name, false, QStringLiteral("Outra"));
+                    std::_Exit(1);
+                },
+                ::testing::ExitedWithCode(0), "")
+                << code << " " << at;
+            const QString part = QString::fromUtf8(testsupport::readFile(heldAt));
+            ASSERT_TRUE(QFileInfo(part).isFile()) << code << " " << at;
+            EXPECT_FALSE(part.startsWith(pub + QLatin1Char('/'))) << code << " " << at << " " << part.toStdString();
+            for (const QString &file : published().keys())
+                EXPECT_FALSE(shell::IsLeftPart(QFileInfo(file).fileName())) << code << " " << at << " " << file.toStdString();
+
+            EXPECT_EQ(publishPage(code, aula, name).errors, QStringList()) << code << " " << at;
+            EXPECT_EQ(changedSince(before), QStringList()) << code << " " << at;
+            EXPECT_EQ(QDir(pub).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entriesBefore)
+                << code << " " << at;
+            EXPECT_FALSE(QFileInfo::exists(part)) << code << " " << at;
         }
     }
 }

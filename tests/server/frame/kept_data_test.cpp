@@ -4,9 +4,13 @@
 
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "shell/file_writes.h"
+#include "shell/folders.h"
 
 #include <QCheckBox>
 #include <QRegularExpression>
+
+#include <optional>
 
 namespace {
 
@@ -39,6 +43,22 @@ protected:
             if (box)
                 box->setChecked(check.section(QLatin1Char('='), 1) == QLatin1String("1"));
         }
+        // Held as it renames the settings into place (PLEXON_REPUBLISH_HOLD, a folder of two
+        // pipes): the part's path is written to "held", and the publication goes on once "go" is
+        // written and closed.
+        std::optional<shell::HeldAtRename> hold;
+        if (const QString pipes = qEnvironmentVariable("PLEXON_REPUBLISH_HOLD"); !pipes.isEmpty())
+            hold.emplace([pipes](const QString &part, const QString &to) {
+                if (!to.endsWith(QStringLiteral("/php/cfg.php")))
+                    return;
+                QFile held(pipes + QStringLiteral("/held"));
+                if (held.open(QIODevice::WriteOnly))
+                    held.write(part.toUtf8());
+                held.close();
+                QFile go(pipes + QStringLiteral("/go"));
+                if (go.open(QIODevice::ReadOnly))
+                    go.readAll();
+            });
         testsupport::DialogScript script;
         const bool refused = !qEnvironmentVariable("PLEXON_REPUBLISH_REFUSED").isEmpty();
         if (!refused && QFileInfo(into + QLatin1Char('/') + pageName()).isDir())
@@ -100,6 +120,57 @@ TEST_F(KeptDataTest, APublicationOverAPageKeepsItsDataFolderAndEverythingInIt)
                 (file.endsWith(QStringLiteral(".php")) || file.endsWith(QStringLiteral(".js"))))
                 named = named || servertest::readText(site + file).contains(first.first());
         EXPECT_TRUE(named) << code;
+        closeEditor();
+    }
+}
+
+// The page published again into an empty folder elsewhere (as from a second computer), which is
+// then copied over the site without deleting (as an FTP client uploads): the site holds a second
+// data folder, and its scripts name it. The next publication over the site keeps the folder that
+// holds what the users stored and the keys that go with it: the site it writes is the one it had,
+// byte for byte, but for the other publication's folder, left as it came.
+TEST_F(KeptDataTest, APublicationCopiedOverASiteLeavesTheNextKeepingTheDataItHeld)
+{
+    for (const char *code : StoringTypes) {
+        newActivity(code);
+        useUsersFolder();
+        const QString name = QString::fromLatin1(code).toLower();
+        const QString site = publish(code, name);
+        const QString work = site + QStringLiteral("plexonWorkFiles/");
+        const QRegularExpression store(QStringLiteral("^plexonWorkFiles/") + name + QStringLiteral("_[0-9a-f]{32}/"));
+        const auto contents = [&](const QString &without) {
+            QMap<QString, QByteArray> files;
+            for (const QString &file : servertest::filesBelow(site))
+                if (without.isEmpty() || !file.startsWith(QStringLiteral("plexonWorkFiles/") + without + QLatin1Char('/')))
+                    files.insert(file, testsupport::readFile(site + file));
+            return files;
+        };
+        QStringList held;
+        for (const QString &entry : QDir(work).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (store.match(QStringLiteral("plexonWorkFiles/") + entry + QLatin1Char('/')).hasMatch())
+                held << entry;
+        ASSERT_EQ(held.size(), 1) << code;
+        ASSERT_TRUE(testsupport::writeFile(work + held.first() + QStringLiteral("/stored.xml"), "<ana/>")) << code;
+        const QMap<QString, QByteArray> before = contents({});
+
+        const QString elsewhere = testsupport::ExistingFolder(outside(QStringLiteral("home2")));
+        setText("DirectorioGardar", elsewhere);
+        setText("Iniciais", name);
+        {
+            testsupport::DialogScript script;
+            shell::OperationsOf(*shell::FindActivityType(QString::fromLatin1(code)))
+                .generatePages(*m_editor, shell::PublishMode::Folder, false);
+            ASSERT_EQ(script->texts(testsupport::Ask::Error), QStringList()) << code;
+        }
+        shell::CopyFolderContents(elsewhere + QLatin1Char('/') + name, QFileInfo(site.chopped(1)).path());
+        QStringList copied;
+        for (const QString &entry : QDir(work).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (entry != held.first() && store.match(QStringLiteral("plexonWorkFiles/") + entry + QLatin1Char('/')).hasMatch())
+                copied << entry;
+        ASSERT_EQ(copied.size(), 1) << code;
+
+        publish(code, name, true);
+        EXPECT_EQ(contents(copied.first()), before) << code;
         closeEditor();
     }
 }

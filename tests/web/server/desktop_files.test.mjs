@@ -113,6 +113,8 @@ test('nothing runnable is stored, nothing outside the user\'s folders is reached
     const w = work(root);
     // The folders' own rules, as published.
     const rules = new Set(w.all().filter((f) => /(^|\/)\.htaccess$/.test(f)));
+    // And the record of each store's folder, a script that prints nothing.
+    const records = new Set(w.all().filter((f) => /(^|\/)\.htsite\.php$/.test(f)));
     const carla = await user(php, 'carla', 'c4rla');
     const berto = await user(php, 'berto', 'b3rto');
     await fm(carla, { action: 'getIdUser' });
@@ -130,7 +132,7 @@ test('nothing runnable is stored, nothing outside the user\'s folders is reached
         assert.equal(await deskText(carla, { action: 'saveFileText', fn: `../troca/${own}${name}`, ct: '<?php echo 1;' }), 'File error');
     }
     const stored = w.all().filter((f) => /\.(php|phtml|phar|svg|html)$|(^|\/)\.(htaccess|user\.ini)$|\.php\./.test(f)
-        && !/(^|\/)index\.php$/.test(f) && !rules.has(f) && f !== '.lock.php');
+        && !/(^|\/)index\.php$/.test(f) && !rules.has(f) && !records.has(f) && f !== '.lock.php');
     assert.deepEqual(stored, []);
     assert.ok(fs.existsSync(path.join(w.pupils, w.own('carla'), 'a.txt')), 'the file that was to be renamed stays');
 

@@ -3,7 +3,9 @@
 // unchanged and after a change.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import * as sticky from './sticky_site.mjs';
 import * as photos from './polaroid2_site.mjs';
@@ -86,6 +88,35 @@ for (const { type, folder, site, store, found } of types) {
             assert.deepEqual(await found(await site.loggedIn(php, 'Ana', 'an4pass', 'otra')), ['Gardada'], title);
             assert.deepEqual(await found(await site.loggedIn(php, 'luis', 'lu1s', 'otra')), teacher, title);
         }
+        assert.deepEqual(php.problems(), []);
+    });
+}
+
+// The page published from a second home into a folder of its own, beside a copy of the users
+// site, then copied over the served one without deleting (as an FTP client uploads): the site
+// names the folder that holds the pupils' data rather than serve its new, empty store, and
+// published again over its folder it gives each pupil what she stored.
+// The page each serves its data from.
+const dataPages = { COMENTARIOS: 'php/plexonAjax.php', TIMELINE: 'index.php' };
+for (const { type, folder, site, store, found } of types.filter((entry) => entry.type in dataPages)) {
+    test(`${type}: a second home's publication copied over the site leaves what a pupil stored hers`, { skip }, async () => {
+        const { root, php } = await site.serveSites();
+        publish(root, folder, type);
+        await store(await site.loggedIn(php, 'Ana', 'an4pass', 'otra'), php);
+        const served = path.join(root, folder);
+        const elsewhere = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-home2-'));
+        fs.cpSync(path.join(served, 'aula'), path.join(elsewhere, 'aula'), { recursive: true });
+        republish('KeptDataTest.PublishesAPageIntoAServedFolder', elsewhere, { env: { PLEXON_REPUBLISH_TYPE: type } });
+        execFileSync('cp', ['-r', `${elsewhere}/.`, `${served}/`]);
+        if (onApache && process.getuid() === 0) {
+            const { uid, gid } = fs.statSync(root);
+            execFileSync('chown', ['-R', `${uid}:${gid}`, served]);
+        }
+        const answer = await new Client(php.origin).request(`${folder ? `/${folder}` : ''}/otra/${dataPages[type]}`);
+        assert.equal(answer.status, 503, answer.text);
+        assert.match(answer.text, /plexonWorkFiles\/otra_[0-9a-f]{32}/);
+        publish(root, folder, type);
+        assert.deepEqual(await found(await site.loggedIn(php, 'Ana', 'an4pass', 'otra')), ['Gardada']);
         assert.deepEqual(php.problems(), []);
     });
 }

@@ -91,7 +91,7 @@ test('a teacher adds notes only for users of the site', { skip }, async () => {
         assert.deepEqual(await answer(luis, note('Falsa', { type: '1', nameUser })), { status: 'Error' }, nameUser);
     }
     assert.deepEqual(fs.readdirSync(data.folder).filter((f) => !f.startsWith('.lock')).sort(),
-                     ['.htaccess', 'index.php', 'muro.xml']);
+                     ['.htaccess', '.htsite.php', 'index.php', 'muro.xml']);
     assert.deepEqual(await wall(new Client(php.origin)), []);
     assert.deepEqual(await answer(luis, note('Para Ana', { type: '1', nameUser: 'Ana' })), { status: 'Ok' });
     assert.deepEqual((await wall(luis)).map((n) => [n.usu, n.tit]), [['Ana', 'Para Ana']]);
