@@ -3,6 +3,7 @@
 #include "../server/comentarios/server_page_fixture.h"
 #include "desktop/desktop_editor.h"
 #include "desktop/desktop_site.h"
+#include "server/frame/kept_names.h"
 #include "server/messenger/messenger_editor.h"
 #include "server/messenger/messenger_page.h"
 #include "formkit/widgets.h"
@@ -508,8 +509,10 @@ TEST_F(DesktopEditorTest, ADesktopPublishedFromItsReopenedProjectKeepsTheMesseng
     }
     const QString messenger = outside(QStringLiteral("pages/mese"));
     QStringList published;
+    // The record a publication leaves in a data folder is the served site's, not the project's:
+    // a publication from the reopened project writes its own.
     for (const QString &file : servertest::filesBelow(messenger))
-        if (!file.startsWith(QLatin1String("aula/")))
+        if (!file.startsWith(QLatin1String("aula/")) && !file.endsWith(QLatin1Char('/') + server::DataFolderRecord))
             published << file;
     const QStringList guards = published.filter(QRegularExpression(QStringLiteral("^plexonWorkFiles/(.*/)?\\.htaccess$")));
     ASSERT_EQ(guards.size(), 4) << guards.join(' ').toStdString();

@@ -5,6 +5,7 @@
 #include "desktop_peers.h"
 #include "desktop/desktop_editor.h"
 #include "desktop/desktop_files.h"
+#include "server/frame/kept_names.h"
 #include "desktop/desktop_site.h"
 #include "pagekit/page_text.h"
 #include "server/xarquivos/xarquivos_editor.h"
@@ -181,6 +182,7 @@ TEST_F(DesktopFilesTest, TheCopyTakesTheDesktopsUsersAndThePagesDataWithItsRules
                           QStringLiteral("plexonWorkFiles/index.php"),
                           QStringLiteral("plexonWorkFiles/upload.log.php"),
                           QStringLiteral("plexonWorkFiles/") + w + QStringLiteral("/.htaccess"),
+                          QStringLiteral("plexonWorkFiles/") + w + QLatin1Char('/') + server::DataFolderRecord,
                           QStringLiteral("plexonWorkFiles/") + w + QStringLiteral("/index.php"),
                           kinds + QStringLiteral(".xml"),
                           kinds + QStringLiteral("_Alumnado/.htaccess"),

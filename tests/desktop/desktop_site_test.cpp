@@ -311,6 +311,11 @@ protected:
     // the items of its library carry them: the file manager "troca" (work folder "troca_" + 32
     // "a", index "troca_..._x.xml", folder key "k"), the messenger "Mese" (posts "Mese.xml"), and
     // a wall "muro" and a poster "cartel" (a board "taboa") in the library.
+    static QString messengerStore()
+    {
+        QFile store(QStringLiteral(":/server/messenger/plexonMessengerStore.php"));
+        return store.open(QIODevice::ReadOnly) ? QString::fromUtf8(store.readAll()) : QString();
+    }
     void plantPages(const QString &root)
     {
         const QString work = QStringLiteral("plexonWorkFiles/troca_") + QString(32, QLatin1Char('a')) + QLatin1Char('/');
@@ -326,6 +331,9 @@ protected:
         for (const auto &[file, text] : {std::pair{QStringLiteral("troca/php/cfg.php"), cfg},
                                          std::pair{QStringLiteral("troca/php/plexonDesktopFiles.php"), QStringLiteral("<?php")},
                                          std::pair{QStringLiteral("Mese/php/plexonMessenger.php"), QStringLiteral("<?php")},
+                                         // The desktop removes and moves attachments through the
+                                         // messenger's own store.
+                                         std::pair{QStringLiteral("Mese/php/plexonMessengerStore.php"), messengerStore()},
                                          std::pair{QStringLiteral("Mese/php/cfg.php"),
                                                    QStringLiteral("<?php define(\"xmlFile\",\"Mese.xml\");\ndefine(\"xmlDir\","
                                                                   "\"plexonWorkFiles\" . DIRECTORY_SEPARATOR . \"Mese_%1\" . "
