@@ -1292,8 +1292,9 @@ TEST_F(UsersCopiesPagesTest, ACopyOverARestoredClassWaitsForTheUsersSite)
     publishClass(into);
     const QString aula = into + QStringLiteral("/aula");
     const QString troca = into + QStringLiteral("/troca");
+    const QString espazo = into + QStringLiteral("/espazo");
     const QString copyList = troca + QStringLiteral("/aula/aula.php");
-    for (const QString &site : {aula, troca})
+    for (const QString &site : {aula, troca, espazo})
         shell::CopyFolderContents(site, backup);
     openClassProject(into);
     removePupil(QStringLiteral("carla"));
@@ -1301,7 +1302,7 @@ TEST_F(UsersCopiesPagesTest, ACopyOverARestoredClassWaitsForTheUsersSite)
     EXPECT_EQ(publishUsers(into, {true, true, true}).size(), 3);
     ASSERT_FALSE(testsupport::readFile(copyList).contains("\"carla\""));
 
-    for (const QString &site : {aula, troca}) {
+    for (const QString &site : {aula, troca, espazo}) {
         ASSERT_TRUE(QDir(site).removeRecursively());
         shell::CopyFolderContents(backup + QLatin1Char('/') + QFileInfo(site).fileName(), into);
     }
@@ -1321,6 +1322,13 @@ TEST_F(UsersCopiesPagesTest, ACopyOverARestoredClassWaitsForTheUsersSite)
         EXPECT_EQ(script->texts(Ask::Error), QStringList());
     }
     EXPECT_EQ(testsupport::readFile(copyList), restored);
+    EXPECT_EQ(m_window->statusText(1), text("NadaPublicado"));
+    // The web space's publication is held by the same rule once it has built the new site: its
+    // copy stays as it was.
+    const QByteArray spaceList = testsupport::readFile(espazo + QStringLiteral("/aula/aula.php"));
+    ASSERT_TRUE(spaceList.contains("\"carla\""));
+    publishSpace(aula, into, {true});
+    EXPECT_EQ(testsupport::readFile(espazo + QStringLiteral("/aula/aula.php")), spaceList);
     EXPECT_EQ(m_window->statusText(1), text("NadaPublicado"));
 
     openClassProject(into);
