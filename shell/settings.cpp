@@ -242,6 +242,7 @@ QStringList SettingsFileLines(const SettingsValues &values, const QStringList &p
     lines << (formkit::trimControl(host).isEmpty() ? QStringLiteral("localhost") : host);
     lines << QStringLiteral("serverType:") + QString::number(values.serverType);
     lines << QStringLiteral("serverPort:") + QString::number(values.serverPort);
+    lines << previous.mid(SettingsLineCount);
     return lines;
 }
 
@@ -271,6 +272,64 @@ bool RememberPublishFolder(const QString &folder)
     if (!found)
         return false;
     return lines == *loaded || formkit::writeLines(SettingsFilePath(), lines);
+}
+
+namespace {
+
+const QLatin1String UsersListPrefix("UsuLista: ");
+
+QString canonicalFolder(const QString &folder)
+{
+    return folder.isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
+}
+
+// The line of lines after the fixed ones that keeps the number of folder (canonical), or -1.
+qsizetype usersListLine(const QStringList &lines, const QString &folder, qint64 *number = nullptr)
+{
+    for (qsizetype i = SettingsLineCount; i < lines.size(); ++i) {
+        if (!lines[i].startsWith(UsersListPrefix))
+            continue;
+        const QString rest = lines[i].mid(UsersListPrefix.size());
+        const qsizetype space = rest.indexOf(QLatin1Char(' '));
+        if (space <= 0 || rest.mid(space + 1) != folder)
+            continue;
+        if (number)
+            *number = rest.left(space).toLongLong();
+        return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+qint64 PublishedUsersListNumber(const QString &folder)
+{
+    const QString canonical = canonicalFolder(folder);
+    qint64 number = 0;
+    if (!canonical.isEmpty())
+        usersListLine(LoadSettingsLines().value_or(QStringList()), canonical, &number);
+    return std::max<qint64>(number, 0);
+}
+
+bool RememberPublishedUsersList(const QString &folder, qint64 number)
+{
+    const QString canonical = canonicalFolder(folder);
+    if (canonical.isEmpty() || holdsLineBreak(canonical) || number <= 0)
+        return false;
+    const auto loaded = LoadSettingsLines();
+    if (!loaded || loaded->size() < SettingsLineCount)
+        return false;
+    QStringList lines = *loaded;
+    qint64 kept = 0;
+    const qsizetype at = usersListLine(lines, canonical, &kept);
+    if (at >= 0 && kept >= number)
+        return false;
+    const QString line = UsersListPrefix + QString::number(number) + QLatin1Char(' ') + canonical;
+    if (at >= 0)
+        lines[at] = line;
+    else
+        lines << line;
+    return formkit::writeLines(SettingsFilePath(), lines);
 }
 
 QStringList RecentEntries(const QStringList &lines)

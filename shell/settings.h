@@ -93,7 +93,8 @@ bool LoadDialogSettings(SettingsValues &values);
 
 // The 39 lines of a complete file. Lines 30 to 34 (the recent list) are
 // copied from previous, and so is line 2 when values.language is not a known
-// letter. A blank host is written as "localhost". Line breaks inside a value
+// letter, and so are the lines previous holds after the 39 (what the program
+// remembers of its publications). A blank host is written as "localhost". Line breaks inside a value
 // are dropped so that every value stays on its own line.
 QStringList SettingsFileLines(const SettingsValues &values, const QStringList &previous);
 // Loads the file and replaces it with SettingsFileLines; false when the file
@@ -105,6 +106,17 @@ bool WriteSettings(const SettingsValues &values);
 // exist or the file cannot be read. True when such a line was found and the
 // file saved, so that the caller sets its GravarHtml dialog's folder.
 bool RememberPublishFolder(const QString &folder);
+
+// The highest number of a users list this computer published into the users
+// site at folder (its canonical path), kept on a line after the 39 of its own
+// ("UsuLista: " number " " folder); 0 when it published none there or the
+// file cannot be read. A backup put back over the folder holds a lower one.
+qint64 PublishedUsersListNumber(const QString &folder);
+// Records number for the users site at folder when it is above the one kept.
+// False when nothing was written: the folder is missing, the file cannot be
+// read or written, or it lacks its 39 lines (a line of ours never takes the
+// place of one of them).
+bool RememberPublishedUsersList(const QString &folder, qint64 number);
 
 // The five recent entries (characters 5 to 604 of lines 30 to 34, trimmed);
 // missing lines give empty entries.

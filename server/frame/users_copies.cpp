@@ -9,6 +9,8 @@
 #include "shell/folders.h"
 #include "shell/language.h"
 #include "shell/paths.h"
+#include "shell/settings.h"
+#include "shell/status_notes.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -834,6 +836,7 @@ std::optional<HeldForgetLists> HoldForgetLists(const QString &site, const QStrin
             if (refusal) {
                 formkit::dialogs().warning(shell::UiText(QString::fromLatin1(refusal))
                                                .replace(QStringLiteral("xxx"), QDir::toNativeSeparators(usersFolder)));
+                shell::NoteNothingPublished();
                 return std::nullopt;
             }
             if (!kind)
@@ -850,6 +853,15 @@ std::optional<HeldForgetLists> HoldForgetLists(const QString &site, const QStrin
                 deletes = true;
         }
         held.append(copy);
+    }
+    // A users list older than the last this computer published there is a backup put back over
+    // the users site, copies and all: only the project knows whom it removed since, so no copy is
+    // made or kept from that list until the users site is published again.
+    if (behindUsers && users.whole && users.serial < shell::PublishedUsersListNumber(usersFolder)) {
+        formkit::dialogs().warning(shell::UiText(QStringLiteral("UsuSitioUsuariosRestaurado"))
+                                       .replace(QStringLiteral("xxx"), QDir::toNativeSeparators(usersFolder)));
+        shell::NoteNothingPublished();
+        return std::nullopt;
     }
     if (deletes && !forgotten.isEmpty() &&
         !formkit::dialogs().confirmDiscarding(

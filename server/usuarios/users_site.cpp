@@ -25,6 +25,7 @@
 #include "shell/media.h"
 #include "shell/paths.h"
 #include "shell/rich_text_html.h"
+#include "shell/settings.h"
 #include "shell/statement_frame.h"
 #include "shell/status_notes.h"
 
@@ -1137,6 +1138,8 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
     }
     if (published)
         published->setText(QDir::cleanPath(folder));
+    // A copy published later from its own editor tells a list put back from a backup by this.
+    shell::RememberPublishedUsersList(folder, ReadWholeUserList(base + SiteInitials(form) + QStringLiteral(".php")).serial);
     ApplyUsersCopiesAnswers(folder, answers);
     if (auto *kept = form.find<QLineEdit>(QStringLiteral("chivataCopias")))
         kept->setText(UsersCopiesList(folder));

@@ -333,6 +333,46 @@ TEST_F(SettingsTest, RememberPublishFolderReplacesEveryHtmlLineOfAnExistingFolde
     EXPECT_FALSE(QFile::exists(cfg()));
 }
 
+// What the program remembers of its users-site publications sits after the fixed lines: each
+// folder by its canonical path, its number only rising, kept through every other writer.
+TEST_F(SettingsTest, UsersListNumbersOnlyRiseAndOutliveEveryOtherWriter)
+{
+    writeCfg(fileWithRecent({}));
+    const QString aula = m_program.file("sitios/aula");
+    const QString outra = m_program.file("sitios/outra");
+    ASSERT_TRUE(QDir().mkpath(aula) && QDir().mkpath(outra));
+    const QString throughLink = m_program.file("ligazon");
+    ASSERT_TRUE(QFile::link(m_program.file("sitios"), throughLink));
+
+    EXPECT_EQ(shell::PublishedUsersListNumber(aula), 0);
+    EXPECT_TRUE(shell::RememberPublishedUsersList(aula, 500));
+    EXPECT_TRUE(shell::RememberPublishedUsersList(outra, 70));
+    EXPECT_FALSE(shell::RememberPublishedUsersList(throughLink + QStringLiteral("/aula/"), 400))
+        << "a lower number never replaces the one kept";
+    EXPECT_TRUE(shell::RememberPublishedUsersList(throughLink + QStringLiteral("/./aula"), 600));
+    EXPECT_EQ(shell::PublishedUsersListNumber(aula), 600);
+    EXPECT_EQ(shell::PublishedUsersListNumber(outra), 70);
+    EXPECT_EQ(shell::PublishedUsersListNumber(m_program.file("sitios")), 0);
+    EXPECT_EQ(cfgLines().size(), 41);
+
+    shell::SettingsValues values = sampleValues();
+    ASSERT_TRUE(shell::WriteSettings(values));
+    ASSERT_TRUE(shell::AddRecentProject(QStringLiteral("/p/a.plx")));
+    ASSERT_TRUE(shell::RememberPublishFolder(outra));
+    EXPECT_EQ(shell::PublishedUsersListNumber(aula), 600);
+    EXPECT_EQ(shell::PublishedUsersListNumber(outra), 70);
+    shell::SettingsValues back;
+    ASSERT_TRUE(shell::LoadDialogSettings(back));
+    values.pageFolder = outra;
+    EXPECT_EQ(back, values);
+
+    // Never in place of a fixed line, never for a folder that is not there.
+    writeCfg(fileWithRecent({}).mid(0, 36));
+    EXPECT_FALSE(shell::RememberPublishedUsersList(aula, 900));
+    EXPECT_EQ(cfgLines().size(), 36);
+    EXPECT_FALSE(shell::RememberPublishedUsersList(m_program.file("sitios/nada"), 900));
+}
+
 class RecentMenuTest : public SettingsTest
 {
 protected:

@@ -1280,6 +1280,64 @@ TEST_F(UsersCopiesPagesTest, ASiteRestoredBehindIsTheOneNamedWithWhoLosesAccessA
 }
 
 
+// The class's sites put back from a backup taken before carla was removed (the users site, its
+// record and the file exchange with its copy, all equally old): only the project knows she is
+// out, so the exchange published from its own editor is told to publish the users site first and
+// publishes nothing; once the users site is published, the exchange's copy drops her too.
+TEST_F(UsersCopiesPagesTest, ACopyOverARestoredClassWaitsForTheUsersSite)
+{
+    const QString into = outside(QStringLiteral("restaurada"));
+    const QString backup = outside(QStringLiteral("gardada"));
+    ASSERT_TRUE(QDir().mkpath(into) && QDir().mkpath(backup));
+    publishClass(into);
+    const QString aula = into + QStringLiteral("/aula");
+    const QString troca = into + QStringLiteral("/troca");
+    const QString espazo = into + QStringLiteral("/espazo");
+    const QString copyList = troca + QStringLiteral("/aula/aula.php");
+    for (const QString &site : {aula, troca, espazo})
+        shell::CopyFolderContents(site, backup);
+    openClassProject(into);
+    removePupil(QStringLiteral("carla"));
+    choose("Gardar");
+    EXPECT_EQ(publishUsers(into, {true, true, true}).size(), 3);
+    ASSERT_FALSE(testsupport::readFile(copyList).contains("\"carla\""));
+
+    for (const QString &site : {aula, troca, espazo}) {
+        ASSERT_TRUE(QDir(site).removeRecursively());
+        shell::CopyFolderContents(backup + QLatin1Char('/') + QFileInfo(site).fileName(), into);
+    }
+    ASSERT_TRUE(testsupport::readFile(copyList).contains("\"carla\""));
+    const QByteArray restored = testsupport::readFile(copyList);
+    {
+        std::unique_ptr<formkit::Form> exchange(server::xarquivos::CreateEditor());
+        exchange->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(aula);
+        exchange->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(into);
+        exchange->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("troca"));
+        for (const char *tab : {"Edit9", "Edit10", "Edit11"})
+            exchange->find<QLineEdit>(QLatin1String(tab))->setText(QLatin1String(tab));
+        testsupport::DialogScript script;
+        server::xarquivos::GeneratePages(*exchange, shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(Ask::Warning), QStringList{text("UsuSitioUsuariosRestaurado", QDir::toNativeSeparators(aula))});
+        EXPECT_EQ(script->texts(Ask::Confirm), QStringList());
+        EXPECT_EQ(script->texts(Ask::Error), QStringList());
+    }
+    EXPECT_EQ(testsupport::readFile(copyList), restored);
+    EXPECT_EQ(m_window->statusText(1), text("NadaPublicado"));
+    // The web space's publication is held by the same rule once it has built the new site: its
+    // copy stays as it was.
+    const QByteArray spaceList = testsupport::readFile(espazo + QStringLiteral("/aula/aula.php"));
+    ASSERT_TRUE(spaceList.contains("\"carla\""));
+    publishSpace(aula, into, {true});
+    EXPECT_EQ(testsupport::readFile(espazo + QStringLiteral("/aula/aula.php")), spaceList);
+    EXPECT_EQ(m_window->statusText(1), text("NadaPublicado"));
+
+    openClassProject(into);
+    EXPECT_FALSE(publishUsers(into, {true, true, true}).isEmpty());
+    publishExchange(aula, into, {true});
+    EXPECT_FALSE(testsupport::readFile(copyList).contains("\"carla\""));
+    EXPECT_EQ(testsupport::readFile(copyList), testsupport::readFile(aula + QStringLiteral("/aula.php")));
+}
+
 // A second teacher's copy of the project, taken before the first teacher added ines and published:
 // publishing it names whom it takes out of the site as published since from another copy, and a
 // no leaves the site and every copy as they were; a yes takes her out as the copies' questions say.
