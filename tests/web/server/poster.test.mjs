@@ -196,8 +196,9 @@ test("an edit lock is its holder's until the edit time has passed: a classmate's
     assert.equal((await take(ana)).status, 200);
     refusedToBerto(await take(berto), 'take, 250 s on');
 
-    // Past the edit time (300 s) the lock is anyone's, a time ahead of the clock as one behind it.
-    for (const seconds of [301, -301]) {
+    // Past the edit time (300 s) the lock is anyone's, a time ahead of the clock as one behind it
+    // (ahead by more than the seconds a loaded machine may take between this and the next request).
+    for (const seconds of [301, -310]) {
         await lockedAgo(id, seconds);
         assert.equal((await read(berto, 'comun', 'giveXMLBack.php', { typeObj: 'isOpen', folderG: name, numId: id })).isOpen, 'N', String(seconds));
         assert.equal((await take(berto)).status, 200, String(seconds));
