@@ -129,8 +129,13 @@ QString partsFolderFor(const QString &folder)
         !below(workPath, served)) {
         const QStorageInfo workDisk(workPath);
         const QStorageInfo folderDisk(folderPath);
+        // One mount point, and one file system below it: a btrfs subvolume shares its parent's
+        // mount but not its device number, and a rename between the two fails.
+        struct stat workStat {};
+        struct stat folderStat {};
         if (workDisk.isValid() && folderDisk.isValid() && workDisk.rootPath() == folderDisk.rootPath() &&
-            workDisk.device() == folderDisk.device())
+            workDisk.device() == folderDisk.device() && ::stat(QFile::encodeName(workPath).constData(), &workStat) == 0 &&
+            ::stat(QFile::encodeName(folderPath).constData(), &folderStat) == 0 && workStat.st_dev == folderStat.st_dev)
             parts = workPath + QStringLiteral("/.htparts");
     }
     if (!workPath.isEmpty() && !folderPath.isEmpty())
