@@ -267,8 +267,12 @@ void ReplacedFolder::complete()
         return;
     m_done = true;
     m_changes.reset();
-    if (!m_fresh)
-        shell::DeleteFolderTree(m_aside);
+    if (m_fresh)
+        return;
+    // Renamed in one step before it goes, so that a program killed while it deletes leaves what
+    // the next publication deletes too, never a set-aside site it would put back in part.
+    const QString done = m_aside + QStringLiteral(".done");
+    shell::DeleteFolderTree(QDir().rename(m_aside, done) ? done : m_aside);
 }
 
 void ReplacedFolder::restore()

@@ -573,7 +573,7 @@ namespace {
 void finishKilledPublication(const QString &outputFolder, const QString &pageName, const QString &site)
 {
     const QRegularExpression left(QStringLiteral("^\\.") + QRegularExpression::escape(pageName) +
-                                  QStringLiteral("-[0-9a-f]{16}(\\.kept|\\.failed)?$"));
+                                  QStringLiteral("-[0-9a-f]{16}(\\.kept|\\.failed|\\.done)?$"));
     QStringList asides;
     QStringList dropped;
     const QString base = QDir::cleanPath(outputFolder) + QLatin1Char('/');
@@ -581,7 +581,8 @@ void finishKilledPublication(const QString &outputFolder, const QString &pageNam
         const QRegularExpressionMatch match = left.match(entry);
         if (!match.hasMatch())
             continue;
-        if (match.captured(1) == QLatin1String(".kept"))
+        // A store of replaced files, or a replaced site whose deletion was under way.
+        if (match.captured(1) == QLatin1String(".kept") || match.captured(1) == QLatin1String(".done"))
             dropped << base + entry;
         else
             asides << base + entry;

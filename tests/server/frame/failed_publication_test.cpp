@@ -286,6 +286,28 @@ TEST_F(FailedPublicationTest, APublicationKilledAtAnyFileIsFinishedByTheNext)
     }
 }
 
+// A program killed while it deleted the site a publication replaced leaves that site renamed as
+// done with: the next publication deletes what is left of it and takes nothing back from it (an
+// old data folder the teacher agreed to drop stays dropped).
+TEST_F(FailedPublicationTest, WhatIsLeftOfAReplacedSiteBeingDeletedGoesAtTheNextPublication)
+{
+    const QString aula = classSite();
+    const QString pub = QDir::cleanPath(out(QStringLiteral("pub")));
+    const QString site = pub + QStringLiteral("/troca/");
+    ASSERT_EQ(publishPage("XARQUIVOS", aula, QStringLiteral("troca")).errors, QStringList());
+    const QStringList dataBefore = server::WorkDataFolders(site);
+    const QStringList entriesBefore = QDir(pub).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QString left = pub + QStringLiteral("/.troca-0123456789abcdef.done/");
+    const QString dropped = QStringLiteral("troca_") + QString(32, QLatin1Char('c'));
+    ASSERT_TRUE(testsupport::writeFile(left + QStringLiteral("plexonWorkFiles/") + dropped + QStringLiteral("/stored.xml"), "<old/>"));
+    ASSERT_TRUE(testsupport::writeFile(left + QStringLiteral("vella.html"), "old page"));
+
+    ASSERT_EQ(publishPage("XARQUIVOS", aula, QStringLiteral("troca")).errors, QStringList());
+    EXPECT_EQ(QDir(pub).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entriesBefore);
+    EXPECT_EQ(server::WorkDataFolders(site), dataBefore);
+    EXPECT_FALSE(QFileInfo::exists(site + QStringLiteral("vella.html")));
+}
+
 // A users site whose files are read-only (copied from a disc, unpacked so) gives a copy whose
 // files have the modes of the site's own: this publication and the next write into it.
 TEST_F(FailedPublicationTest, ACopyOfReadOnlyUsersFilesTakesTheModesOfTheSite)
