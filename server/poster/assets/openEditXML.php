@@ -37,7 +37,12 @@ if ($typeObj === 'obj') {
         $reply = ['cadea' => 'Entrando'];
     }
 }
-if ($changed && poster_save($doc, $board) && isset($files)) poster_unlink_unnamed($doc, $board, $files);
+// A lock or a deletion the board's list could not keep is refused, never answered as done.
+if ($changed && !poster_save($doc, $board)) {
+    plx_unlock($lock);
+    poster_refuse(poster_save_refusal());
+}
+if ($changed && isset($files)) poster_unlink_unnamed($doc, $board, $files);
 plx_unlock($lock);
 if ($reply !== null) plx_json($reply);
 ?>
