@@ -130,6 +130,12 @@ QString PublishedDataFolder(const QString &parent, const QString &stem, const QS
 
 const QString DataFolderRecord = QStringLiteral(".htsite.php");
 
+bool IsSiteHousekeeping(const QString &fileName)
+{
+    return (fileName.startsWith(QLatin1Char('.')) && fileName != QLatin1String(".htaccess")) ||
+           fileName.endsWith(QLatin1String(".lock"));
+}
+
 namespace {
 
 struct DataRecord
@@ -170,7 +176,7 @@ QHash<QString, qint64> heldFiles(const QString &folder)
     while (it.hasNext()) {
         const QFileInfo info(it.next());
         const QString path = base.relativeFilePath(info.filePath());
-        if (path != DataFolderRecord && !info.fileName().endsWith(QLatin1String(".lock")))
+        if (!IsSiteHousekeeping(info.fileName()))
             files.insert(path, info.size());
     }
     return files;

@@ -989,8 +989,7 @@ bool HoldsStoredData(const QString &folder)
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString name = QFileInfo(it.next()).fileName();
-        if (name != QLatin1String("index.php") && name != QLatin1String(".htaccess") && name != DataFolderRecord &&
-            !name.endsWith(QLatin1String(".lock")))
+        if (name != QLatin1String("index.php") && name != QLatin1String(".htaccess") && !IsSiteHousekeeping(name))
             return true;
     }
     return false;

@@ -704,8 +704,10 @@ function plx_data_record($folder)
     return $record;
 }
 
-// Whether a data folder holds what its users stored: a file but its guards, locks and record,
-// unless it holds just what the publication that made it left there ($record says what).
+// Whether a data folder holds what its users stored: a file but its guards and the site's own
+// hidden files (its record, locks, marks and records of whose files are, which a request makes
+// with no user's data; no user's file is ever hidden), unless it holds just what the publication
+// that made it left there ($record says what).
 function plx_holds_users_data($folder, $record)
 {
     // A folder the recording publication kept may have held its users' data already.
@@ -715,7 +717,8 @@ function plx_holds_users_data($folder, $record)
         $found = new RecursiveIteratorIterator(new RecursiveDirectoryIterator($folder, FilesystemIterator::SKIP_DOTS));
         foreach ($found as $path => $info) {
             $file = str_replace('\\', '/', substr($path, strlen($folder) + 1));
-            if (!$info->isFile() || $file === '.htsite.php' || substr($file, -5) === '.lock') continue;
+            $name = basename($file);
+            if (!$info->isFile() || ($name[0] === '.' && $name !== '.htaccess') || substr($file, -5) === '.lock') continue;
             if ($record === null && !in_array(basename($file), ['index.php', '.htaccess'], true)) return true;
             $files[$file] = $info->getSize();
         }

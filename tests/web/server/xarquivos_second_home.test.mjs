@@ -58,6 +58,12 @@ test('a second home\'s publication copied over the served exchange leaves every 
     const elsewhere = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-home2-'));
     copyFolder(path.join(served, 'aula'), path.join(elsewhere, 'aula'));
     publishInto(elsewhere);
+    // The teacher opened it there once: a request leaves the folder's lock and its mark of the
+    // users it forgot, which are no pupil's data.
+    for (const work of fs.readdirSync(elsewhere, { recursive: true }).filter((p) => /plexonWorkFiles\/troca_[0-9a-f]{32}$/.test(p))) {
+        fs.writeFileSync(path.join(elsewhere, work, '.lock.php'), '');
+        fs.writeFileSync(path.join(elsewhere, work, '.forgotten.php'), '<?php exit; ?>\n0\n');
+    }
     execFileSync('cp', ['-r', `${elsewhere}/.`, `${served}/`]);
     if (onApache && process.getuid() === 0) {
         const { uid, gid } = fs.statSync(root);
