@@ -632,7 +632,7 @@ function desk_forget_messenger($copy, $data, array $logins)
             return isset($logins[plx_child_text($item, 'from')])
                 || (plx_child_text($item, 'type') !== 'G' && isset($logins[plx_child_text($item, 'to')]));
         });
-    messenger_remove_attachments($data, $theirs, $makers, null);
+    messenger_remove_attachments($data, $theirs, $makers, null, $logins);
     foreach (array_keys($logins) as $login) @unlink("$copy/plexonWorkFiles/avatars/avatar_$login.jpg");
 }
 

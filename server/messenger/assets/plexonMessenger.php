@@ -58,7 +58,7 @@ function forget_users(array $logins)
             $removed = true;
         }
     $ok = !$removed || plx_save_xml($doc, $xmlPath);
-    $ok = messenger_remove_attachments($folderN, $theirs, $makers, null) && $ok;
+    $ok = messenger_remove_attachments($folderN, $theirs, $makers, null, $gone) && $ok;
     plx_unlock($lock);
     foreach ($logins as $login) {
         $avatar = __DIR__ . '/../plexonWorkFiles/avatars/avatar_' . $login . '.jpg';

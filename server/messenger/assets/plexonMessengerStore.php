@@ -71,8 +71,10 @@ function messenger_old_stem($name)
 // those a removal or a move names) that could have made the name, or of several the one whose
 // posts show it ($posts: the posts file read, or a routine that reads it when needed); otherwise
 // as no one's, for good, so that neither classmate nor a login given again later counts, reads,
-// moves or removes it as hers.
-function messenger_attachment_owners($data, array $makers, $posts)
+// moves or removes it as hers. A removal gives the logins it removes ($only, login => true): it
+// judges only the names one of them could have made, and leaves the others to be judged among
+// the logins as they were before the moves that follow it (a login it lists already corrected).
+function messenger_attachment_owners($data, array $makers, $posts, $only = null)
 {
     $media = $data . 'media/';
     $record = messenger_owners_path($data);
@@ -81,6 +83,7 @@ function messenger_attachment_owners($data, array $makers, $posts)
     foreach (is_dir($media) ? (scandir($media) ?: []) : [] as $name) {
         $stem = messenger_old_stem($name);
         if ($stem === null || array_key_exists($name, $owners) || !is_file($media . $name)) continue;
+        if ($only !== null && plx_one_dot_makers($stem, array_map('strval', array_keys($only))) === []) continue;
         $could = plx_one_dot_makers($stem, $makers);
         if (count($could) > 1 && is_callable($posts)) $posts = $posts();
         if (count($could) > 1 && $posts instanceof DOMDocument) {
@@ -113,10 +116,11 @@ function messenger_record_attachment($data, $name, $owner, array $makers, $posts
     return false;
 }
 
-// Removes the attachments $names (plain files of the media folder) and their entries.
-function messenger_remove_attachments($data, array $names, array $makers, $posts)
+// Removes the attachments $names (plain files of the media folder) and their entries ($only: as
+// messenger_attachment_owners takes it).
+function messenger_remove_attachments($data, array $names, array $makers, $posts, $only = null)
 {
-    $owners = messenger_attachment_owners($data, $makers, $posts);
+    $owners = messenger_attachment_owners($data, $makers, $posts, $only);
     foreach ($names as $name) {
         plx_remove_file($data . 'media/' . $name, $data . 'media/');
         unset($owners[$name]);
@@ -128,7 +132,7 @@ function messenger_remove_attachments($data, array $names, array $makers, $posts
 function messenger_attachments_of_logins($data, array $logins, array $makers, $posts)
 {
     $theirs = [];
-    foreach (messenger_attachment_owners($data, $makers, $posts) as $name => $owner)
+    foreach (messenger_attachment_owners($data, $makers, $posts, $logins) as $name => $owner)
         if ($owner !== '' && isset($logins[$owner])) $theirs[] = (string) $name;
     return $theirs;
 }

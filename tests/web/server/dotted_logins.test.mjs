@@ -63,6 +63,27 @@ test('messenger: an attachment of an earlier name is its sure owner\'s; one both
     assert.deepEqual(php.problems(), []);
 });
 
+test('messenger: an attachment of an earlier name follows its maker whose login is corrected while a classmate is removed',
+     { skip: messenger.skip }, async () => {
+    const { root, php } = await messenger.serveSites();
+    const copy = path.join(root, 'messenger', 'mensaxes', 'aula');
+    const posts = messenger.postsFile(root);
+    const media = path.join(path.dirname(posts), 'media');
+    // The site in use; then, as an earlier version stored it, judged by no request yet when one
+    // publication removes carla and corrects berto's login: the removal runs first, while the
+    // list already names bertoz.
+    const stored = `berto_${'4'.repeat(32)}.jpg`;
+    await messenger.openMessenger(php);
+    fs.mkdirSync(media, { recursive: true });
+    fs.writeFileSync(path.join(media, stored), fs.readFileSync(await messenger.picture(30, 20)));
+    removeUsers(copy, ['carla']);
+    correctLogins(copy, { berto: 'bertoz' });
+    const bertoz = await messenger.loggedIn(php, 'bertoz', 'b3rto');
+    assert.equal(await messenger.readsAttachment(php, bertoz, `php/plexonMessenger.php?file=${stored}`), 200);
+    assert.ok(fs.existsSync(path.join(media, stored)));
+    assert.deepEqual(php.problems(), []);
+});
+
 test('timeline: a picture of an earlier name is its event\'s; one that events of both name is held for neither',
      { skip: timeline.skip }, async () => {
     const { root, php } = await timeline.serveSites();
