@@ -765,8 +765,9 @@ void WriteLoginCss(const formkit::Form &form, const QString &cssFolder)
 namespace {
 
 // The users the site could never log in: the same name twice across admin,
-// teachers and pupil records, an empty password, or characters the login
-// form drops. One message per finding.
+// teachers and pupil records, an empty password, characters the login form
+// drops, or a password too short. One line per finding, the short passwords
+// one line for all their logins.
 bool checkUsers(formkit::Form &form)
 {
     QStringList messages;
@@ -800,6 +801,7 @@ bool checkUsers(formkit::Form &form)
             if (IsRoleName(teachers->cell(1, row)))
                 messages.append(teachers->cell(1, row) + QStringLiteral(": ") +
                                 shell::UiText(QStringLiteral("UsuarioRol")));
+    QStringList shortPasswords;
     for (const UserEntry &entry : UserEntries(form)) {
         if (entry.password.isEmpty())
             messages.append(entry.login + QStringLiteral(": ") +
@@ -809,13 +811,17 @@ bool checkUsers(formkit::Form &form)
             messages.append(entry.login + QStringLiteral(": ") +
                             shell::UiText(QStringLiteral("CaracteresLogin")));
         else if (entry.password.toUcs4().size() < MinPasswordLength)
-            messages.append(entry.login + QStringLiteral(": ") +
-                            shell::UiText(QStringLiteral("UsuContrasinalCurto")) +
-                            QLatin1Char(' ') + QString::number(MinPasswordLength));
+            shortPasswords.append(entry.login);
     }
-    for (const QString &message : messages)
-        formkit::dialogs().error(message);
-    return messages.isEmpty();
+    // A class typed with the old short passwords would otherwise be one box per pupil.
+    if (!shortPasswords.isEmpty())
+        messages.append(shortPasswords.join(QStringLiteral(", ")) + QStringLiteral(": ") +
+                        shell::UiText(QStringLiteral("UsuContrasinalCurto")) + QLatin1Char(' ') +
+                        QString::number(MinPasswordLength));
+    if (messages.isEmpty())
+        return true;
+    formkit::dialogs().error(messages.join(QLatin1Char('\n')));
+    return false;
 }
 
 // The logins of the list that differ only by "." and "_", each such set as "a / b", apart by
@@ -978,6 +984,8 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
     shell::ShowProgress(form, 30);
     if (!valid) {
         pagekit::ShowProgressPanel(form, false);
+        // The status line would still show the last publication's page as if this one made it.
+        shell::NoteNothingPublished();
         return;
     }
     if (const QString shared = loginsOfOneOldName(UserEntries(form)); !shared.isEmpty())

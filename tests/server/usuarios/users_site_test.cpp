@@ -183,7 +183,8 @@ TEST_F(UsersSiteTest, SitesThatCouldNotLogEveryoneInSafelyAreRefused)
         setText(users(), "Iniciais", QStringLiteral("site"));
         DialogScript script;
         server::GenerateUsersSite(users(), shell::PublishMode::Folder);
-        EXPECT_EQ(script->texts(Ask::Error), c.errors) << c.label;
+        // Every finding in one message, a line each.
+        EXPECT_EQ(script->texts(Ask::Error), QStringList{c.errors.join(QLatin1Char('\n'))}) << c.label;
         EXPECT_FALSE(QFileInfo::exists(out(QStringLiteral("site")))) << c.label;
     }
 }
