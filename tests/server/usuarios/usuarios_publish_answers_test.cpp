@@ -2,7 +2,8 @@
 // behind it from their editors, and what the status line says after each refusal and each No.
 
 #include "users_fixture.h"
-#include "desktop/desktop_editor.h"
+#include "server/messenger/messenger_editor.h"
+#include "server/messenger/messenger_page.h"
 #include "server/usuarios/users_site.h"
 #include "shell/activity_types.h"
 #include "shell/language.h"
@@ -14,7 +15,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -124,6 +124,87 @@ protected:
         return logins;
     }
 };
+
+// A messenger behind the users site at aula, published by its generator into sites()/mensaxes
+// (so that the users site's record lists it); its data folder, ending in "/".
+QString publishMessenger(const QString &aula, const QString &into)
+{
+    std::unique_ptr<formkit::Form> page(server::messenger::CreateEditor());
+    page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(aula);
+    page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(into);
+    page->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("mensaxes"));
+    DialogScript script;
+    server::messenger::GeneratePages(*page, shell::PublishMode::Folder);
+    EXPECT_EQ(script->texts(Ask::Error), QStringList());
+    const QString work = into + QStringLiteral("/mensaxes/plexonWorkFiles/");
+    for (const QString &folder : QDir(work).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QFileInfo(work + folder + QStringLiteral("/media")).isDir())
+            return work + folder + QLatin1Char('/');
+    ADD_FAILURE() << "no data folder in " << work.toStdString();
+    return {};
+}
+
+// An earlier version named an attachment by its sender's login with its dots as "_", so two logins
+// that differ only by those make one name. A new site, or a pair listed together already, is told
+// nothing; a new login listed beside the one holder of such files is asked about once, after the
+// Yes to replacing the site, naming the login to change; a file a post shows, or one the
+// messenger has given an owner already, stays its owner's and is no reason to ask.
+TEST_F(PublishAnswersTest, ANewLoginThatWouldTakeEarlierAttachmentsIsAskedAboutOnceWithTheLoginToChange)
+{
+    newClass({{"Clara Ruiz", "clara_r", "cl4ra"},
+              {"Berto Rei", "berto_r", "b3rto"},
+              {"Dora Xil", "dora_x", "d0rax"},
+              {"Ana Bo", "a.b", "4nab0"},
+              {"Ana Bea", "a_b", "4nabe"}});
+    const QList<testsupport::Question> first = publish({});
+    EXPECT_EQ(textsOf(first, Ask::Error), QStringList());
+    EXPECT_EQ(textsOf(first, Ask::Warning), QStringList()) << "a new site holds nothing stored under earlier names";
+    EXPECT_EQ(textsOf(first, Ask::Confirm), QStringList());
+    ASSERT_TRUE(server::IsUsersSiteFolder(aula()));
+    saveAs(outside(QStringLiteral("aula.plx")));
+
+    const QString data = publishMessenger(aula(), sites());
+    ASSERT_FALSE(data.isEmpty());
+    const QString hex(32, QLatin1Char('c'));
+    // clara_r's file, that no post shows; berto_r's, that his post shows; dora_x's, that the
+    // messenger gave her already; a_b's, of a pair listed together from the start.
+    for (const char *name : {"clara_r_", "berto_r_", "dora_x_", "a_b_"})
+        ASSERT_TRUE(testsupport::writeFile(data + QStringLiteral("media/") + QLatin1String(name) + hex + QStringLiteral(".png"), "png"));
+    ASSERT_TRUE(testsupport::writeFile(
+        data + QStringLiteral("mensaxes.xml"),
+        "<?xml version=\"1.0\"?><mensa><item><id>0</id><text><![CDATA[see file=berto_r_" + hex.toLatin1() +
+            ".png]]></text><type>G</type><from>berto_r</from><to>G</to></item></mensa>"));
+    ASSERT_TRUE(testsupport::writeFile(data + QStringLiteral(".attachments.php"),
+                                       "<?php exit; ?>{\"dora_x_" + hex.toLatin1() + ".png\":\"dora_x\"}"));
+
+    // Unchanged, nothing is asked but the replacing.
+    EXPECT_EQ(textsOf(publish({true}), Ask::Confirm), QStringList{replaceQuestion(aula())});
+
+    addPupil(QStringLiteral("Clara Rei"), QStringLiteral("clara.r"), QStringLiteral("cl4rar"));
+    addPupil(QStringLiteral("Berto Ruiz"), QStringLiteral("berto.r"), QStringLiteral("b3rtor"));
+    addPupil(QStringLiteral("Dora Xan"), QStringLiteral("dora.x"), QStringLiteral("d0raxa"));
+    const QString asked = text("UsuLoginsPuntoGuionNovos", QStringLiteral("clara.r (clara_r)"));
+    const QStringList before = listedLogins();
+
+    const QList<testsupport::Question> declined = publish({true, false});
+    EXPECT_EQ(textsOf(declined, Ask::Warning), QStringList());
+    EXPECT_EQ(textsOf(declined, Ask::Confirm), (QStringList{replaceQuestion(aula()), asked}));
+    EXPECT_EQ(listedLogins(), before);
+    EXPECT_EQ(status(), text("NadaPublicado"));
+
+    // A No to replacing the site asks nothing more.
+    EXPECT_EQ(textsOf(publish({false}), Ask::Confirm), QStringList{replaceQuestion(aula())});
+
+    // A yes publishes.
+    const QList<testsupport::Question> published = publish({true, true});
+    EXPECT_EQ(textsOf(published, Ask::Confirm), (QStringList{replaceQuestion(aula()), asked}));
+    EXPECT_EQ(textsOf(published, Ask::Error), QStringList());
+    EXPECT_TRUE(listedLogins().contains(QStringLiteral("clara.r")));
+    EXPECT_TRUE(status().startsWith(text("MCreado01"))) << status().toStdString();
+
+    // Listed together now: the next publication asks no more about them.
+    EXPECT_EQ(textsOf(publish({true}), Ask::Confirm), QStringList{replaceQuestion(aula())});
+}
 
 // Passwords too short refuse the publication in one message naming every pupil, and the status
 // line no longer shows the last publication's page.
