@@ -294,4 +294,28 @@ TEST_F(PublishAnswersTest, ANoToTheDesktopsQuestionAboutRemovedUsersSaysNothingW
     EXPECT_EQ(status(), text("NadaPublicado"));
 }
 
+// A No to losing what users stored on a site published again (a board of the poster the teacher
+// no longer lists) says so in the status line too.
+TEST_F(PublishAnswersTest, ANoToDroppingWhatUsersStoredSaysNothingWasPublished)
+{
+    newClass({{"Ana Diaz", "Ana", "an4pass"}});
+    ASSERT_EQ(textsOf(publish({}), Ask::Error), QStringList());
+    shell::ProjectSaved = 1;
+    choose(shell::FindActivityType(QStringLiteral("POSTER"))->menuItem);
+    chooseFolder("DirectorioUsuarios", aula());
+    chooseFolder("DirectorioGardar", outside(QStringLiteral("pub")));
+    type("Iniciais", QStringLiteral("Vivo"));
+    ASSERT_EQ(textsOf(publish({}), Ask::Error), QStringList());
+    const QString work = outside(QStringLiteral("pub/Vivo/plexonWorkFiles/Vivo/"));
+    ASSERT_TRUE(QFileInfo(work).isDir());
+    ASSERT_TRUE(testsupport::writeFile(work + QStringLiteral("grupo9/img/original/foto.png"), "png"));
+
+    const QList<testsupport::Question> asked = publish({false});
+    EXPECT_EQ(textsOf(asked, Ask::Confirm),
+              QStringList{shell::UiText(QStringLiteral("PerdeResultados"))
+                              .replace(QStringLiteral("xxx"), QStringLiteral("grupo9"), Qt::CaseInsensitive)});
+    EXPECT_TRUE(QFileInfo::exists(work + QStringLiteral("grupo9/img/original/foto.png")));
+    EXPECT_EQ(status(), text("NadaPublicado"));
+}
+
 } // namespace
