@@ -10,6 +10,7 @@
 #include "shell/language.h"
 #include "shell/folders.h"
 #include "shell/paths.h"
+#include "shell/status_notes.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -633,8 +634,10 @@ std::optional<QStringList> KeptDesktopFolders(const formkit::Form &form, const Q
             if (!people.isEmpty() &&
                 !formkit::dialogs().confirmDiscarding(shell::UiText(QString::fromLatin1(question))
                                                           .replace(QStringLiteral("xxx"), server::PeopleText(people, names),
-                                                                   Qt::CaseInsensitive)))
+                                                                   Qt::CaseInsensitive))) {
+                shell::NoteNothingPublished();
                 return std::nullopt;
+            }
     }
     kept.dataFolder = dataFolder;
     kept.key = key;

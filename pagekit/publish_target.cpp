@@ -352,10 +352,13 @@ bool ConfirmDroppingResults(const QStringList &places)
 {
     if (places.isEmpty())
         return true;
-    return formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("PerdeResultados"))
-                                                    .replace(QStringLiteral("xxx"),
-                                                             places.join(QStringLiteral(", ")),
-                                                             Qt::CaseInsensitive));
+    if (formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("PerdeResultados"))
+                                                 .replace(QStringLiteral("xxx"),
+                                                          places.join(QStringLiteral(", ")),
+                                                          Qt::CaseInsensitive)))
+        return true;
+    shell::NoteNothingPublished();
+    return false;
 }
 
 namespace publishing {

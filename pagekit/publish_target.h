@@ -185,7 +185,7 @@ void FinishKilledReplacement(const QString &folder, const QStringList &asides, c
 // Before a publication over a folder drops what users stored there: the
 // places (by the names the teacher knows them by) are said in words
 // ("PerdeResultados") and the author is asked. True when nothing is lost or
-// he agrees.
+// he agrees; a No says in the status line that nothing was published.
 bool ConfirmDroppingResults(const QStringList &places);
 
 // What the publishers share: the folder without its closing "/", the error of a file that cannot

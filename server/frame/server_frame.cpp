@@ -29,6 +29,7 @@
 #include "shell/paths.h"
 #include "shell/product.h"
 #include "shell/statement_frame.h"
+#include "shell/status_notes.h"
 
 #include <algorithm>
 #include <QAction>
@@ -755,6 +756,8 @@ void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const Pa
             page.replaced->complete();
         formkit::dialogs().information(shell::UiText(QStringLiteral("MCreado01")) +
                                        QLatin1Char(' ') + page.base + QLatin1Char('/') + page.name);
+        // Else the status line would go on saying what an earlier publication, or a No, left.
+        shell::NotePublishedPage(page.base + QLatin1Char('/') + page.name);
     }
     pagekit::ShowProgressPanel(form, false);
 }

@@ -975,6 +975,11 @@ QList<UsersCopy> foundCopies(const QString &usersFolder, UsersCopiesRecord &reco
 
 } // namespace
 
+QString UsersCopySiteFolder(const QString &usersFolder, const UsersCopiesRecord::Site &site)
+{
+    return resolved(usersFolder, site);
+}
+
 QList<UsersCopy> FoundUsersCopies(const QString &usersFolder)
 {
     const UsersCopiesRecord record = ReadUsersCopiesRecord(usersFolder);

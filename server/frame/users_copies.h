@@ -100,6 +100,9 @@ struct UsersCopiesRecord
     QList<Declined> declined;
 };
 UsersCopiesRecord ReadUsersCopiesRecord(const QString &usersFolder);
+// The folder of a site of the record of usersFolder, found as the copies are (by its path from the
+// users folder first); empty when it is no longer there.
+QString UsersCopySiteFolder(const QString &usersFolder, const UsersCopiesRecord::Site &site);
 // Writes the record; throws formkit::Error when it cannot be written (a full disk said so).
 void WriteUsersCopiesRecord(const QString &usersFolder, const UsersCopiesRecord &record);
 // The record taken before a publication of the users site replaces its folder, as the publication

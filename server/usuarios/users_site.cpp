@@ -34,10 +34,14 @@
 #include <optional>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QXmlStreamReader>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QLineEdit>
@@ -765,8 +769,9 @@ void WriteLoginCss(const formkit::Form &form, const QString &cssFolder)
 namespace {
 
 // The users the site could never log in: the same name twice across admin,
-// teachers and pupil records, an empty password, or characters the login
-// form drops. One message per finding.
+// teachers and pupil records, an empty password, characters the login form
+// drops, or a password too short. One line per finding, the short passwords
+// one line for all their logins.
 bool checkUsers(formkit::Form &form)
 {
     QStringList messages;
@@ -800,6 +805,7 @@ bool checkUsers(formkit::Form &form)
             if (IsRoleName(teachers->cell(1, row)))
                 messages.append(teachers->cell(1, row) + QStringLiteral(": ") +
                                 shell::UiText(QStringLiteral("UsuarioRol")));
+    QStringList shortPasswords;
     for (const UserEntry &entry : UserEntries(form)) {
         if (entry.password.isEmpty())
             messages.append(entry.login + QStringLiteral(": ") +
@@ -809,30 +815,108 @@ bool checkUsers(formkit::Form &form)
             messages.append(entry.login + QStringLiteral(": ") +
                             shell::UiText(QStringLiteral("CaracteresLogin")));
         else if (entry.password.toUcs4().size() < MinPasswordLength)
-            messages.append(entry.login + QStringLiteral(": ") +
-                            shell::UiText(QStringLiteral("UsuContrasinalCurto")) +
-                            QLatin1Char(' ') + QString::number(MinPasswordLength));
+            shortPasswords.append(entry.login);
     }
-    for (const QString &message : messages)
-        formkit::dialogs().error(message);
-    return messages.isEmpty();
+    // A class typed with the old short passwords would otherwise be one box per pupil.
+    if (!shortPasswords.isEmpty())
+        messages.append(shortPasswords.join(QStringLiteral(", ")) + QStringLiteral(": ") +
+                        shell::UiText(QStringLiteral("UsuContrasinalCurto")) + QLatin1Char(' ') +
+                        QString::number(MinPasswordLength));
+    if (messages.isEmpty())
+        return true;
+    formkit::dialogs().error(messages.join(QLatin1Char('\n')));
+    return false;
 }
 
-// The logins of the list that differ only by "." and "_", each such set as "a / b", apart by
-// ", ": an earlier version named what the sites stored for a user by her login with its dots made
-// "_", so such logins shared those names, and the sites give those files to neither of them.
-QString loginsOfOneOldName(const QList<UserEntry> &entries)
+// An earlier version named a messenger's attachment by its sender's login with every dot made
+// "_", so two logins that differ only by "." and "_" make one such name. The messenger gives a
+// file of such a name, the first time it meets it, to the one listed login that could have made
+// it (of several, the one whose posts show it), or to no one for good. A publication that lists a
+// new login beside the one holder of such files would leave them to no one: these are the new
+// logins that would, each with the login whose files they are, as "new (holder)", apart by ", ".
+QString loginsTakingEarlierFiles(const UsersCopiesRecord &copies, const QString &usersFolder,
+                                 const QList<UserEntry> &held, const QList<UserEntry> &listed)
 {
+    const auto oldName = [](const QString &login) { return QString(login).replace(QLatin1Char('.'), QLatin1Char('_')); };
+    QSet<QString> before;
+    for (const UserEntry &entry : held)
+        before.insert(entry.login);
     QMap<QString, QStringList> byOldName;
-    for (const UserEntry &entry : entries)
-        if (QStringList &logins = byOldName[QString(entry.login).replace(QLatin1Char('.'), QLatin1Char('_'))];
-            !logins.contains(entry.login))
+    for (const UserEntry &entry : listed)
+        if (QStringList &logins = byOldName[oldName(entry.login)]; !logins.contains(entry.login))
             logins << entry.login;
-    QStringList shared;
-    for (const QStringList &logins : std::as_const(byOldName))
-        if (logins.size() > 1)
-            shared << logins.join(QStringLiteral(" / "));
-    return shared.join(QStringLiteral(", "));
+    // The sets where exactly one login was listed before and another is new.
+    QMap<QString, std::pair<QString, QStringList>> changed;
+    for (auto it = byOldName.cbegin(); it != byOldName.cend(); ++it) {
+        QStringList was, fresh;
+        for (const QString &login : it.value())
+            (before.contains(login) ? was : fresh) << login;
+        if (was.size() == 1 && !fresh.isEmpty())
+            changed.insert(it.key(), {was.first(), fresh});
+    }
+    if (changed.isEmpty())
+        return {};
+    static const QRegularExpression earlierName(QStringLiteral("^([A-Za-z0-9_.@-]{1,32})_[0-9a-f]{32}\\.[a-z0-9]{1,5}$"));
+    QSet<QString> atRisk;
+    for (const UsersCopiesRecord::Site &site : copies.sites) {
+        const QString folder = UsersCopySiteFolder(usersFolder, site);
+        if (folder.isEmpty())
+            continue;
+        // A messenger's store, on its own site or in a page the class desktop copied into itself.
+        QDirIterator media(folder, {QStringLiteral("media")}, QDir::Dirs | QDir::NoDotAndDotDot,
+                           QDirIterator::Subdirectories);
+        while (media.hasNext()) {
+            if (!media.next().contains(QStringLiteral("/plexonWorkFiles/")))
+                continue;
+            const QDir data = QFileInfo(media.filePath()).dir();
+            // The files the store has judged already keep whatever it gave them.
+            QFile recordFile(data.filePath(QStringLiteral(".attachments.php")));
+            const QByteArray record = recordFile.open(QIODevice::ReadOnly) ? recordFile.readAll() : QByteArray();
+            const QJsonObject judged = record.startsWith("<?php exit; ?>")
+                                           ? QJsonDocument::fromJson(record.mid(14)).object()
+                                           : QJsonObject();
+            // Who posted what: the post that shows a file keeps it its sender's.
+            QList<std::pair<QString, QString>> posts;
+            for (const QString &xml : data.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+                QFile file(data.filePath(xml));
+                if (!file.open(QIODevice::ReadOnly))
+                    continue;
+                QXmlStreamReader reader(&file);
+                QString from, body;
+                while (!reader.atEnd()) {
+                    reader.readNext();
+                    if (reader.isStartElement() && reader.name() == QLatin1String("item")) {
+                        from.clear();
+                        body.clear();
+                    } else if (reader.isStartElement() && reader.name() == QLatin1String("from")) {
+                        from = reader.readElementText().trimmed();
+                    } else if (reader.isStartElement() && reader.name() == QLatin1String("text")) {
+                        body = reader.readElementText();
+                    } else if (reader.isEndElement() && reader.name() == QLatin1String("item")) {
+                        posts.append({from, body});
+                    }
+                }
+            }
+            for (const QString &name : QDir(media.filePath()).entryList(QDir::Files)) {
+                const QRegularExpressionMatch match = earlierName.match(name);
+                if (!match.hasMatch() || judged.contains(name) || !changed.contains(match.captured(1)))
+                    continue;
+                const QStringList makers = byOldName.value(match.captured(1));
+                QSet<QString> posted;
+                for (const auto &[from, body] : std::as_const(posts))
+                    if (makers.contains(from) && body.contains(QStringLiteral("file=") + name))
+                        posted.insert(from);
+                if (posted.size() != 1)
+                    atRisk.insert(match.captured(1));
+            }
+        }
+    }
+    QStringList named;
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it)
+        if (atRisk.contains(it.key()))
+            for (const QString &fresh : it.value().second)
+                named << fresh + QStringLiteral(" (") + it.value().first + QLatin1Char(')');
+    return named.join(QStringLiteral(", "));
 }
 
 // What the project's hidden fields hold of its publications: its identity, the folder it published
@@ -978,11 +1062,10 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
     shell::ShowProgress(form, 30);
     if (!valid) {
         pagekit::ShowProgressPanel(form, false);
+        // The status line would still show the last publication's page as if this one made it.
+        shell::NoteNothingPublished();
         return;
     }
-    if (const QString shared = loginsOfOneOldName(UserEntries(form)); !shared.isEmpty())
-        formkit::dialogs().warning(shell::UiText(QStringLiteral("UsuLoginsPuntoGuion"))
-                                       .replace(QStringLiteral("xxx"), shared, Qt::CaseInsensitive));
     // The site is written in place: a folder it cannot write is said by its name before any file
     // of the site serving there is touched.
     if (asked == shell::PublishMode::Folder &&
@@ -1072,6 +1155,14 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         // What the folder's record lacks of the one the project kept (the folder deleted, or
         // restored from before a site was published) comes back from the sites themselves.
         TakeUsersCopiesList(copies, text(form, "chivataCopias"), folder, project);
+        if (const QString taking = loginsTakingEarlierFiles(copies, folder, heldUsers, UserEntries(form));
+            !taking.isEmpty() &&
+            !formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("UsuLoginsPuntoGuionNovos"))
+                                                      .replace(QStringLiteral("xxx"), taking, Qt::CaseInsensitive))) {
+            pagekit::ShowProgressPanel(form, false);
+            shell::NoteNothingPublished();
+            return;
+        }
         site.record = KeptUsersCopiesRecord(folder, copies, siteKey, project, released, earlier);
         // Every question of the publication comes before it writes, and before it says it is done.
         answers = AskAboutUsersCopies(site, earlier, project);

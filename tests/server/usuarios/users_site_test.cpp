@@ -183,36 +183,10 @@ TEST_F(UsersSiteTest, SitesThatCouldNotLogEveryoneInSafelyAreRefused)
         setText(users(), "Iniciais", QStringLiteral("site"));
         DialogScript script;
         server::GenerateUsersSite(users(), shell::PublishMode::Folder);
-        EXPECT_EQ(script->texts(Ask::Error), c.errors) << c.label;
+        // Every finding in one message, a line each.
+        EXPECT_EQ(script->texts(Ask::Error), QStringList{c.errors.join(QLatin1Char('\n'))}) << c.label;
         EXPECT_FALSE(QFileInfo::exists(out(QStringLiteral("site")))) << c.label;
     }
-}
-
-// Logins that differ only by "." and "_" shared the names an earlier version gave what the sites
-// stored for them: the publication names each such set once, and publishes all the same.
-TEST_F(UsersSiteTest, LoginsThatDifferOnlyByADotAndAnUnderscoreAreNamedAtPublication)
-{
-    fillClass();
-    const auto publish = [&](const QString &initials) {
-        users().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out());
-        setText(users(), "Iniciais", initials);
-        DialogScript script;
-        server::GenerateUsersSite(users(), shell::PublishMode::Folder);
-        EXPECT_EQ(script->texts(Ask::Error), QStringList()) << initials.toStdString();
-        EXPECT_TRUE(QFileInfo::exists(out(initials + QLatin1Char('/') + initials + QStringLiteral(".php"))))
-            << initials.toStdString();
-        return script->texts(Ask::Warning);
-    };
-    EXPECT_EQ(publish(QStringLiteral("unha")), QStringList());
-    addPupil(QStringLiteral("Clara Rei"), QStringLiteral("clara.r"), QStringLiteral("cl4ra"));
-    addPupil(QStringLiteral("Clara Ruiz"), QStringLiteral("clara_r"), QStringLiteral("cl4ra"));
-    addPupil(QStringLiteral("Ana Bo"), QStringLiteral("a.b.c"), QStringLiteral("4nabc"));
-    addPupil(QStringLiteral("Ana Bea"), QStringLiteral("a_b.c"), QStringLiteral("4nabc"));
-    addPupil(QStringLiteral("Ana Bia"), QStringLiteral("a_b_c"), QStringLiteral("4nabc"));
-    addPupil(QStringLiteral("Berto Rei"), QStringLiteral("berto.r"), QStringLiteral("b3rtor"));
-    EXPECT_EQ(publish(QStringLiteral("outra")),
-              QStringList{shell::UiText(QStringLiteral("UsuLoginsPuntoGuion"))
-                              .replace(QStringLiteral("xxx"), QStringLiteral("a.b.c / a_b.c / a_b_c, clara.r / clara_r"))});
 }
 
 TEST_F(UsersSiteTest, WithoutPasswordHashingNoSiteIsWritten)
