@@ -1138,20 +1138,23 @@ function desk_stored_password($login)
     return is_string($hash) ? $hash : null;
 }
 
+// True when the password is the login's; null when it is, but no new session could be begun
+// (a session id the browser came with must not become a logged-in one).
 function desk_login($login, $password)
 {
     $hash = $password === '' || !desk_fits($password, DESK_MAX_PASSWORD) ? null : desk_stored_password($login);
     // An unknown name takes as long as a wrong password.
     if ($hash === null) return plx_login_dummy_check($password);
     if (!password_verify($password, $hash)) return false;
-    session_regenerate_id(true);
+    if (!@session_regenerate_id(true)) return null;
     $_SESSION[desk_session_key()] = ['user' => desk_key($login), 'password' => desk_password_mark($hash)];
     return true;
 }
 
 // The post of the login form (the users folder's check page). A login from a form of another
 // site is refused without a look at its password; so is one from a client locked after failed
-// logins (the users site's rules), with HTTP 429 and the lockout message on the login form.
+// logins (the users site's rules), with HTTP 429 and the lockout message on the login form, and
+// one whose attempt cannot be counted, with 503 (507 for a full disk) and the sentence for it.
 // Otherwise the browser goes back to the desktop, logged in or with the error.
 function desk_login_request()
 {
@@ -1165,11 +1168,16 @@ function desk_login_request()
     if (desk_unsettled($name)) desk_refuse_unsettled();
     $attempt = plx_login_begin(desk_root() . '/' . dbFolder, $name, desk_stored_password($name) !== null);
     if ($attempt['wait'] > 0) {
-        desk_locked_page($attempt['wait'], $shown);
+        desk_locked_page($attempt, $shown);
         return;
     }
     $right = desk_login($name, plx_post('slogin_POST_password'));
-    plx_login_end($attempt, $right);
+    $attempt = plx_login_end($attempt, $right !== false);
+    if ($right === null) $attempt = plx_login_unrecorded($attempt, 'failed');
+    if ($right !== true && $attempt['wait'] > 0) {
+        desk_locked_page($attempt, $shown);
+        return;
+    }
     if ($right) {
         header('Location: ../index.php');
         return;
@@ -1178,19 +1186,21 @@ function desk_login_request()
     header('Location: ../index.php?estado=1&usu=' . rawurlencode($shown));
 }
 
-// The desktop's login form answered from the check page with HTTP 429: the users site's lockout
-// message in place of its error, and the name typed. The form's addresses are the desktop's, one
+// The desktop's login form answered from the check page with the status of $attempt (429, or 503
+// or 507 for an attempt that could not be counted) and its wait: the users site's sentence for
+// it in place of its error, and the name typed. The form's addresses are the desktop's, one
 // folder up.
-function desk_locked_page($wait, $name)
+function desk_locked_page($attempt, $name)
 {
-    http_response_code(429);
-    header('Retry-After: ' . $wait);
+    http_response_code($attempt['status']);
+    header('Retry-After: ' . $attempt['wait']);
     header('Content-Type: text/html; charset=utf-8');
     $_GET['estado'] = '1';
     $_GET['usu'] = $name;
     $users = desk_root() . '/' . uName . '/' . uName;
     include_once $users . '_para.php';
-    if (isset($bloqueoLogin) && is_string($bloqueoLogin) && $bloqueoLogin !== '') $erroLogin = $bloqueoLogin;
+    $said = $attempt['status'] === 429 ? ($bloqueoLogin ?? null) : ($rexistroLogin ?? null);
+    if (is_string($said) && $said !== '') $erroLogin = $said;
     ob_start();
     include $users . '_slogin.php';
     echo preg_replace('/<head>/i', '<head><base href="../">', (string) ob_get_clean(), 1);

@@ -442,6 +442,8 @@ void WriteIndexAndParams(const formkit::Form &form, const QString &folder, const
     para.append(assign("erroLogin", text(form, "Edit9").trimmed()));
     // Shown in place of the error while a name or an address is locked after failed logins.
     para.append(assign("bloqueoLogin", shell::UiText(QStringLiteral("UsuBloqueoLogin"))));
+    // Shown in place of the error while a login cannot be counted (the disk full): it is not checked.
+    para.append(assign("rexistroLogin", shell::UiText(QStringLiteral("UsuSenRexistroLogin"))));
     // Shown in place of any page while the site cannot read its users whole.
     para.append(assign("usuariosLogin", shell::UiText(QStringLiteral("UsuSenUsuarios"))));
     para.append(assign("arquiUsr", initials + QStringLiteral(".php")));

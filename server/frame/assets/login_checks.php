@@ -105,23 +105,30 @@ function plx_login_bucket($login, $key)
     return sprintf('f%02x.php', hexdec(substr(hash('sha256', 'file:' . $key), 0, 6)) % PLX_LOGIN_FILES);
 }
 
-// A record file's content (after its line that stops PHP), [] when there is none.
+// A record file's content (after its line that stops PHP), [] when there is none; null when it
+// is there but cannot be read as records: what it holds is unknown, so no login it counts may
+// be checked.
 function plx_login_read($file)
 {
     $text = @file_get_contents($file);
-    if (!is_string($text) || $text === '') return [];
+    if ($text === false) {
+        clearstatcache(true, $file);
+        return file_exists($file) ? null : [];
+    }
     $data = json_decode((string) substr($text, (int) strpos($text, "\n") + 1), true);
-    return is_array($data) ? $data : [];
+    return strncmp($text, "<?php exit; ?>\n", 15) === 0 && is_array($data) ? $data : null;
 }
 
 // Writes $data whole (a reader never sees half of it), or removes the file when it is empty.
+// False when the file does not hold $data now (plx_write_failure says why).
 function plx_login_write($file, $data)
 {
-    if ($data === []) {
-        if (is_file($file)) @unlink($file);
-        return;
-    }
-    plx_replace_file($file, "<?php exit; ?>\n" . json_encode($data));
+    if ($data !== []) return plx_replace_file($file, "<?php exit; ?>\n" . json_encode($data));
+    if (@unlink($file)) return true;
+    clearstatcache(true, $file);
+    if (!file_exists($file)) return true;
+    plx_write_failure('failed');
+    return false;
 }
 
 // Writes $text as the file $path: beside it under a name no other writer takes, then renamed over
@@ -201,10 +208,17 @@ function plx_write_failure($why = null)
 function plx_write_failed($part, $bytes)
 {
     $error = error_get_last();
+    @unlink($part);
+    return plx_write_judged(dirname($part), $bytes, $error);
+}
+
+// Remembers why a write of $bytes in $folder failed, from $error (error_get_last() just after
+// it) and the room left there; false.
+function plx_write_judged($folder, $bytes, $error)
+{
     $said = is_array($error) && preg_match('/No space left|out of free disk space|Disk quota|errno=(28|122)\b/i',
                                           (string) $error['message']) === 1;
-    @unlink($part);
-    $free = @disk_free_space(dirname($part));
+    $free = @disk_free_space($folder);
     plx_write_failure($said || ($free !== false && $free < $bytes + 65536) ? 'full' : 'failed');
     return false;
 }
@@ -250,9 +264,18 @@ function plx_login_unlock($handle)
 // ('k...') holds its records under 'r'.
 function &plx_login_loaded(&$store, $folder, $bucket)
 {
-    if (!isset($store[$bucket]))
-        $store[$bucket] = ['data' => plx_login_read($folder . '/' . $bucket), 'changed' => false, 'own' => $bucket[0] === 'k'];
+    if (!isset($store[$bucket])) {
+        $data = plx_login_read($folder . '/' . $bucket);
+        $store[$bucket] = ['data' => $data ?? [], 'changed' => false, 'own' => $bucket[0] === 'k', 'unread' => $data === null];
+    }
     return $store[$bucket];
+}
+
+// True when every file $store loaded could be read.
+function plx_login_all_read($store)
+{
+    foreach ($store as $loaded) if ($loaded['unread']) return false;
+    return true;
 }
 
 // The records of a loaded file, id => record.
@@ -304,10 +327,16 @@ function plx_login_kept($records, $now)
 // Writes the changed files of $store: forgiven records leave; a name's own file keeps its
 // name's records and at most PLX_LOGIN_CLIENTS of its clients' (the least recently tried go
 // first, one that locks never), a full shared file the records with the most failures (the
-// newest first among equals).
+// newest first among equals). False when any could not be written, or was not read (written, it
+// would lose what it held).
 function plx_login_save($folder, $store, $now)
 {
+    $saved = true;
     foreach ($store as $bucket => $loaded) {
+        if ($loaded['unread']) {
+            plx_write_failure('failed');
+            return false;
+        }
         if (!$loaded['changed']) continue;
         $kept = plx_login_kept(plx_login_records($loaded), $now);
         if ($loaded['own']) {
@@ -322,31 +351,35 @@ function plx_login_save($folder, $store, $now)
             $data = $loaded['data'];
             unset($data['r']);
             if ($kept !== []) $data['r'] = $kept;
-            plx_login_write($folder . '/' . $bucket, $data);
+            $saved = plx_login_write($folder . '/' . $bucket, $data) && $saved;
             continue;
         }
         if (count($kept) > PLX_LOGIN_RECORDS) {
             uasort($kept, function ($a, $b) { return [$b['n'], $b['t']] <=> [$a['n'], $a['t']]; });
             $kept = array_slice($kept, 0, PLX_LOGIN_RECORDS, true);
         }
-        plx_login_write($folder . '/' . $bucket, $kept);
+        $saved = plx_login_write($folder . '/' . $bucket, $kept) && $saved;
     }
+    return $saved;
 }
 
 // $folder, a private folder, made on first use with a page that lists nothing and a rule that
-// denies it; '' when it cannot be made.
+// denies it; '' when it cannot be made whole (plx_write_failure says why), and then tried again
+// by the next request: a folder without its rule would be served.
 function plx_private_folder($folder)
 {
-    if (!is_dir($folder)) {
-        if (@mkdir($folder, 0775)) {
-            @file_put_contents($folder . '/index.php', "<?php exit; ?>\n");
-            @file_put_contents($folder . '/.htaccess', "Require all denied\n");
-        } else {
-            // Another request made it first: PHP still holds the answer "no folder" of the
-            // is_dir above, which would let a login through uncounted.
-            clearstatcache(true, $folder);
-            if (!is_dir($folder)) return '';
+    if (!is_dir($folder) && !@mkdir($folder, 0775)) {
+        $error = error_get_last();
+        // Another request made it first: PHP still holds the answer "no folder" of the is_dir
+        // above, which would let a login through uncounted.
+        clearstatcache(true, $folder);
+        if (!is_dir($folder)) {
+            plx_write_judged(dirname($folder), 0, $error);
+            return '';
         }
+    }
+    foreach (['index.php' => "<?php exit; ?>\n", '.htaccess' => "Require all denied\n"] as $file => $text) {
+        if (!is_file($folder . '/' . $file) && !plx_replace_file($folder . '/' . $file, $text)) return '';
     }
     return $folder;
 }
@@ -467,31 +500,53 @@ function plx_login_counted_alone(&$store, $login, $device, $now)
 // from places it never logged in from (a browser that sends no mark counts as at one) are spaced
 // out: an address has one turn of its own, then one login is checked and the next is told how
 // long to wait. A browser without a mark is given one, for its next login.
+// 'status' says why a login must wait: 429 for the records' rules; 503, or 507 for a full disk,
+// when its records cannot be read, locked or written. An attempt that is not counted is never
+// checked, or the limit would be off exactly while the disk is full.
 function plx_login_begin($dataFolder, $name, $listed)
 {
     $login = ['folder' => plx_login_folder($dataFolder), 'name' => $name, 'listed' => (bool) $listed, 'wait' => 0,
-              'key' => '', 'device' => '', 'mark' => '', 'owner' => false, 'known' => false, 'spaced' => null,
-              'held' => false, 'address' => plx_login_address_key()];
+              'status' => 0, 'key' => '', 'device' => '', 'mark' => '', 'owner' => false, 'known' => false,
+              'spaced' => null, 'held' => false, 'address' => plx_login_address_key()];
     $folder = $login['folder'];
-    if ($folder === '') return $login;
+    if ($folder === '') return plx_login_unrecorded($login);
     $login['mark'] = plx_login_mark($dataFolder);
     // A client that must wait is told so from what the records say now, without the lock: a
     // crowd of such requests never queues on it, nor holds the server's workers while it does.
     // Only one that is given a turn to hold takes the lock to note it.
     $store = [];
     $wait = plx_login_decide($login, $store, plx_login_now());
+    if (!plx_login_all_read($store)) return plx_login_unrecorded($login, 'failed');
     if ($wait > 0 && !$login['held']) {
         $login['wait'] = $wait;
+        $login['status'] = 429;
         return $login;
     }
     $lock = plx_login_lock($folder);
-    if ($lock === false) return $login;
+    if ($lock === false) return plx_login_unrecorded($login, 'failed');
     $now = plx_login_now();
     $store = [];
     $wait = plx_login_decide($login, $store, $now);
-    plx_login_save($folder, $store, $now);
+    $saved = plx_login_save($folder, $store, $now);
     plx_login_unlock($lock);
+    if (!$saved) return plx_login_unrecorded($login);
     $login['wait'] = max(0, $wait);
+    $login['status'] = $login['wait'] > 0 ? 429 : 0;
+    return $login;
+}
+
+// How long a login whose records could not be kept waits before it tries again (seconds).
+define('PLX_LOGIN_UNRECORDED_WAIT', 60);
+
+// $login refused because its records could not be read, locked or written ($why, as
+// plx_write_failure says it; the last write's failure by default): it waits, 507 when the disk
+// was full, else 503, and nothing after it counts it.
+function plx_login_unrecorded($login, $why = null)
+{
+    if ($why !== null) plx_write_failure($why);
+    $login['wait'] = PLX_LOGIN_UNRECORDED_WAIT;
+    $login['status'] = plx_write_failure() === 'full' ? 507 : 503;
+    $login['key'] = '';
     return $login;
 }
 
@@ -608,14 +663,17 @@ function plx_login_keep_held(&$loaded, $held)
 // took is given back (the spacing holds back guesses, not the owner's logins: her new browsers
 // one after another all get in), and the browser (by the mark it has, or was given now) and the
 // address are known as the owner's for a while.
+// $login as plx_login_begin left it, or, when what a wrong password counts could not be kept,
+// refused as plx_login_unrecorded makes it (a right one goes on: what it would note only eases
+// the owner's next logins).
 function plx_login_end($login, $right)
 {
     $folder = $login['folder'];
-    if ($folder === '' || $login['key'] === '') return;
-    if (!$right && $login['known']) return;
+    if ($folder === '' || $login['key'] === '') return $login;
+    if (!$right && $login['known']) return $login;
     $device = $login['mark'];
     $lock = plx_login_lock($folder);
-    if ($lock === false) return;
+    if ($lock === false) return $right ? $login : plx_login_unrecorded($login, 'failed');
     $now = plx_login_now();
     $name = $login['name'];
     $store = [];
@@ -650,8 +708,9 @@ function plx_login_end($login, $right)
         $key = 'u:' . $name;
         plx_login_put($store, $login, $key, plx_login_count(plx_login_get($store, $login, $key, $now), $now));
     }
-    plx_login_save($folder, $store, $now);
+    $saved = plx_login_save($folder, $store, $now);
     plx_login_unlock($lock);
+    return $saved || $right ? $login : plx_login_unrecorded($login);
 }
 
 // True when a posted login names another site in its Origin (or, without one, its Referer): a

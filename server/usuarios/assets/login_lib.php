@@ -1086,32 +1086,41 @@ if (($slogin_noauthpage != 1 || $slogin_explicit) && $slogin_Username === "") {
         include(__DIR__ . "/" . $slogin_path . $arquiPass);
         exit;
     }
-    // A client that failed too often is locked for a while: its login is
-    // refused before its password is looked at, right or wrong.
+    // A client that failed too often is locked for a while, and a login whose attempt cannot be
+    // counted is not taken: either is refused before its password is looked at, right or wrong.
     $slogin_listed = fslogin_listed($slogin_loginname);
     $slogin_attempt = plx_login_begin(fslogin_data_folder(), $slogin_loginname, $slogin_listed);
-    $slogin_wait = $slogin_attempt["wait"];
-    if ($slogin_wait > 0) {
-        $estado = 1;
-        if (isset($bloqueoLogin) && is_string($bloqueoLogin) && $bloqueoLogin !== "") {
-            $erroLogin = $bloqueoLogin;
+    $slogin_entry = 0;
+    if ($slogin_attempt["wait"] === 0) {
+        $slogin_entry = fslogin_find_user($slogin_loginname, $slogin_loginpass);
+        $slogin_attempt = plx_login_end($slogin_attempt, $slogin_entry > 0);
+        if ($slogin_entry > 0 && in_array($slogin_loginname, $slogin_unsettled, true)) {
+            fslogin_refuse();
         }
-        http_response_code(429);
-        header("Retry-After: " . $slogin_wait);
+        // A session id the browser came with must not become a logged-in one.
+        if ($slogin_entry > 0 && !@session_regenerate_id(true)) {
+            $slogin_entry = 0;
+            $slogin_attempt = plx_login_unrecorded($slogin_attempt, "failed");
+        }
+    }
+    if ($slogin_entry === 0 && $slogin_attempt["wait"] > 0) {
+        // 429 for a client locked after failed logins, 503 or 507 for an attempt that could not
+        // be counted: each with the site's sentence for it, and when to try again.
+        $estado = 1;
+        $slogin_said = $slogin_attempt["status"] === 429 ? ($bloqueoLogin ?? null) : ($rexistroLogin ?? null);
+        if (is_string($slogin_said) && $slogin_said !== "") {
+            $erroLogin = $slogin_said;
+        }
+        http_response_code($slogin_attempt["status"]);
+        header("Retry-After: " . $slogin_attempt["wait"]);
         include(__DIR__ . "/" . $slogin_path . $arquiPass);
         exit;
-    }
-    $slogin_entry = fslogin_find_user($slogin_loginname, $slogin_loginpass);
-    plx_login_end($slogin_attempt, $slogin_entry > 0);
-    if ($slogin_entry > 0 && in_array($slogin_loginname, $slogin_unsettled, true)) {
-        fslogin_refuse();
     }
     if ($slogin_entry > 0) {
         if (!fslogin_is_hash(trim((string)$slogin_pass[$slogin_entry]))) {
             fslogin_upgrade_password($slogin_entry, trim((string)$slogin_pass[$slogin_entry]));
         }
         fslogin_log_user("logins", $slogin_loginname);
-        @session_regenerate_id(true);
         $slogin_Username = $slogin_loginname;
         $_SESSION["Username"] = $slogin_loginname;
         $_SESSION["slogin_site"] = $slogin_sitekey;

@@ -3,6 +3,7 @@
 // (the shared helpers: desktop_site.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { Client, classmateAtEveryTurn, classmateAtSchool, guessesBehindMadeUpNames, isLoginForm, loginClock, marksTakenAtSchool, newBrowser,
@@ -417,6 +418,11 @@ test("the desktop's user is the one its own login set: a users site on the same 
                                           n_cur: '1A', n_gru: 'G1' }), { ok: true });
     const copy = path.join(root, 'biblioteca', 'aula');
     fs.cpSync(chatUsersSite, copy, { recursive: true });
+    // Uploaded as the server's own, which keeps its login records there.
+    if (onApache && process.getuid() === 0) {
+        const { uid, gid } = fs.statSync(root);
+        execFileSync('chown', ['-R', `${uid}:${gid}`, copy]);
+    }
     const list = path.join(copy, 'aula.php');
     fs.writeFileSync(list, fs.readFileSync(list, 'utf8').replace('$slogin_user[2]="luis";', `$slogin_user[2]="${pupil[1]}";`));
 

@@ -15,7 +15,7 @@ import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, languageText, pageToken, serveSites, skipUnless } from './common.mjs';
+import { Client, isLoginForm, languageText, onApache, pageToken, serveSites, skipUnless } from './common.mjs';
 import { loggedIn as onRecorder, recording, upload as uploadRecording } from './gravadora_site.mjs';
 import { loggedIn as onForm, store as formStore } from './formulario_site.mjs';
 import { picture, saveItem } from './timeline_site.mjs';
@@ -267,4 +267,54 @@ test('a full disk keeps every store as it was and every answer says so; freed, e
     assert.match(String((await onDesk(ana.desk, 'php/plexonNotesXML.php', { action: 'saveNote', text: 'Outra nota', ...noteDays })).json.id),
                  /^P\d+$/);
     assert.deepEqual(php.problems(), []);
+});
+
+// Every login form of the class: the users site, a copy of it in a page, the frame's login of a
+// page, the package's results, the web space and the class desktop; and whether an answer is a
+// login that got in (the desktop sends the browser back to itself, without the error).
+const loginForms = [
+    ['the users site', '/aula/index.php'], ['a copy in a page', '/charla/index.php'],
+    ["a page's own login", '/debate/php/plexonLogin.php'], ["the package's results", '/paquete/index.php'],
+    ['the web space', '/espazo/resources/repaso/repaso.php'], ['the class desktop', '/escritorio/aula/aula_val.php'],
+];
+const gotIn = (at, answer) => (at.startsWith('/escritorio/')
+    ? answer.status === 302 && answer.headers.get('location') === '../index.php'
+    : answer.status === 200 && !isLoginForm(answer.text));
+const shownMessage = (html) => (html.match(/<div id="warning_m"><p>([^<]*)<\/p>/) || [])[1];
+
+test("a login that cannot be counted on a full disk is refused unchecked, on every login form; freed, the teacher's " +
+     'right password gets in', { skip: !mounted }, async () => {
+    const above = path.dirname(mounted);
+    fs.chmodSync(above, fs.statSync(above).mode | 0o011);
+    // nginx has no test file run of its own: it runs beside PHP's server.
+    for (const server of onApache ? ['apache'] : ['php', 'nginx']) {
+        const { root, php } = await serveSites('usuarios_copies', { into: mounted, server });
+        const said = fs.readFileSync(path.join(root, 'aula', 'aula_para.php'), 'utf8').match(/\$rexistroLogin="([^"]*)";/)[1];
+        assert.equal(said, languageText('UsuSenRexistroLogin', 'galego'));
+        // luis has logged in everywhere before (each form keeps his records from then).
+        for (const [what, at] of loginForms)
+            assert.ok(gotIn(at, await new Client(php.origin).login(at, 'luis', 'lu1s')), `${server}: ${what}`);
+
+        const free = fillDisk(mounted);
+        // Past the limit of 5 failures, then the right password: none is looked at.
+        const answers = [];
+        for (const [what, at] of loginForms) {
+            const guesser = new Client(php.origin);
+            const told = [];
+            for (const password of [...Array.from({ length: 8 }, (_, n) => `wrong-${n}`), 'lu1s']) {
+                const answer = await guesser.login(at, 'luis', password);
+                told.push({ status: answer.status, retry: answer.headers.get('retry-after'), said: shownMessage(answer.text) });
+            }
+            answers.push([what, told]);
+        }
+        free();
+        assert.deepEqual(answers, loginForms.map(([what]) => [what, Array(9).fill({ status: 507, retry: '60', said })]), server);
+
+        // With room, nothing refused was counted: his right password gets in at once.
+        for (const [what, at] of loginForms)
+            assert.ok(gotIn(at, await new Client(php.origin).login(at, 'luis', 'lu1s')), `${server}, freed: ${what}`);
+        assert.deepEqual(php.problems(), [], server);
+        await php.close();
+        fs.rmSync(root, { recursive: true, force: true });
+    }
 });

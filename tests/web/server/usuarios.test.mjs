@@ -307,6 +307,43 @@ function loginRecords(root, site = 'aula') {
     return path.join(root, site, data, 'logins');
 }
 
+test('a login whose records cannot be read, locked or kept is refused with 503 before its password is looked at; ' +
+     'mended, it gets in', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const said = paraText(root, 'rexistroLogin');
+    assert.ok(said.length > 10, said);
+    const logIn = (password) => new Client(php.origin).login('/aula/index.php', 'berto', password);
+    assert.ok(loggedInto(await logIn('b3rto')));
+    const folder = loginRecords(root);
+    const own = path.join(folder, `k${crypto.createHash('sha256').update('name:berto').digest('hex').slice(0, 32)}.php`);
+    assert.ok(fs.existsSync(own), 'his own records, from his login');
+    // Each fault, and what mends it.
+    const faults = [
+        ['his records hold what is no record', () => fs.writeFileSync(own, 'x'), () => fs.rmSync(own)],
+        ['his records are cut', () => fs.writeFileSync(own, '<?php exit; ?>\n{"d":{"'), () => fs.rmSync(own)],
+        ['the file the records are locked on is a folder', () => {
+            fs.rmSync(path.join(folder, 'index.php'));
+            fs.mkdirSync(path.join(folder, 'index.php'));
+        }, () => fs.rmdirSync(path.join(folder, 'index.php'))],
+        ['the records have no folder', () => {
+            fs.rmSync(folder, { recursive: true });
+            fs.writeFileSync(folder, '');
+        }, () => fs.rmSync(folder)],
+    ];
+    for (const [what, fault, mend] of faults) {
+        fault();
+        // Right or wrong, the same answer: no password is checked while none can be counted.
+        for (const password of ['wrong', 'b3rto']) {
+            const answer = await logIn(password);
+            assert.deepEqual([answer.status, answer.headers.get('retry-after'), isLoginForm(answer.text), shownMessage(answer.text)],
+                             [503, '60', true, said], `${what}: ${password}`);
+        }
+        mend();
+        assert.ok(loggedInto(await logIn('b3rto')), `${what}: mended`);
+    }
+    assert.deepEqual(php.problems(), []);
+});
+
 // A login of `user` from the loopback `address`, on a connection that ends with it (Apache keeps a
 // worker for every connection kept open): its status, Retry-After and whether it got in.
 async function sendLogin(php, address, user, password) {
