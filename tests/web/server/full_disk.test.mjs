@@ -15,7 +15,8 @@ import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, languageText, pageToken, serveSites, skipUnless } from './common.mjs';
+import { nginxMissing } from '../nginx.mjs';
+import { Client, languageText, loginClock, onApache, pageToken, serveSites, skipUnless, webServer } from './common.mjs';
 import { loggedIn as onRecorder, recording, upload as uploadRecording } from './gravadora_site.mjs';
 import { loggedIn as onForm, store as formStore } from './formulario_site.mjs';
 import { picture, saveItem } from './timeline_site.mjs';
@@ -267,4 +268,76 @@ test('a full disk keeps every store as it was and every answer says so; freed, e
     assert.match(String((await onDesk(ana.desk, 'php/plexonNotesXML.php', { action: 'saveNote', text: 'Outra nota', ...noteDays })).json.id),
                  /^P\d+$/);
     assert.deepEqual(php.problems(), []);
+});
+
+// `work(server, { root, php, clock })` on a copy of the class's sites of its own on PHP's server
+// (or Apache) and on nginx, with the login clock; the copy is removed after, for the next.
+async function onEveryServer(work) {
+    const above = path.dirname(mounted);
+    fs.chmodSync(above, fs.statSync(above).mode | 0o011);
+    const servers = [webServer];
+    if (!onApache) {
+        assert.equal(nginxMissing(), false, './scripts/setup installs nginx');
+        servers.push('nginx');
+    }
+    for (const server of servers) {
+        const clock = loginClock();
+        const { root, php } = await serveSites('usuarios_copies', { into: mounted, server, env: clock.env });
+        await work(server, { root, php, clock });
+        assert.deepEqual(php.problems(), [], server);
+        fs.rmSync(root, { recursive: true, force: true });
+    }
+}
+
+// A copy's login log on a full disk: a month's log the disk had no room to begin is never served,
+// not even once lines are added to it after; an append the disk takes in part is cut back; and
+// what the log could not take is counted.
+test('a full disk leaves no login log served, no line of it cut and none uncounted', { skip: !mounted }, async () => {
+    const stamp = String.raw`\d{4}-\d\d-\d\d \d\d:\d\d:\d\d`;
+    const logout = 'Usuario termin&oacute; sesi&oacute;n Ana';
+    await onEveryServer(async (server, { root, php, clock }) => {
+        const onChat = async () => {
+            const client = new Client(php.origin);
+            await client.login('/charla/index.php', 'Ana', 'an4pass');
+            return client;
+        };
+        const logOut = async (client) => (await client.request('/charla/index.php', {
+            form: { logout: '1' }, headers: { Origin: client.origin } })).status;
+        const sessions = [];
+        for (let i = 0; i < 5; i++) sessions.push(await onChat());
+        const logs = path.join(root, 'charla', 'aula');
+        const months = () => fs.readdirSync(logs).filter((f) => /^slog_\d{6}_log\.php$/.test(f)).sort();
+        const [month] = months();
+        // The month's log ends 20 bytes short of its page: the disk, once full, takes 20 bytes of
+        // the next line and no more.
+        const log = path.join(logs, month);
+        const pad = (((4096 - 20 - (fs.statSync(log).size + 1)) % 4096) + 4096) % 4096;
+        fs.appendFileSync(log, `${'x'.repeat(pad)}\n`);
+        const kept = fs.readFileSync(log, 'utf8');
+
+        // A logout into this month's log, then two into the next month's, which the disk has no
+        // room to begin.
+        const free = fillDisk(mounted);
+        assert.equal(await logOut(sessions[0]), 200);
+        clock.nextMonth();
+        assert.equal(await logOut(sessions[1]), 200);
+        assert.equal(await logOut(sessions[2]), 200);
+        free();
+
+        // Freed: the next month's log is begun whole, with the count of the three it could not
+        // take (an hour after the first of them has passed).
+        assert.equal(await logOut(sessions[3]), 200);
+        assert.equal(await logOut(sessions[4]), 200);
+        assert.equal(fs.readFileSync(log, 'utf8').slice(kept.length - 100), kept.slice(-100), `${server}: this month's log`);
+        const next = months().find((f) => f !== month);
+        const text = fs.readFileSync(path.join(logs, next), 'utf8');
+        assert.ok(text.startsWith('<?php exit; ?>\n'), `${server}: ${text}`);
+        const lines = text.slice(15).split('\n');
+        assert.equal(lines.pop(), '');
+        assert.deepEqual(lines.map((line) => line.replace(new RegExp(`(^|desde )${stamp}`, 'g'), '$1T')), [
+            'T: Cierres de sesión no anotados para Ana desde T: 3', `T: ${logout}`, `T: ${logout}`], server);
+        const served = await fetch(`${php.origin}/charla/aula/${next}`);
+        const body = await served.text();
+        assert.ok([403, 404].includes(served.status) || !new RegExp(stamp).test(body), `${server}: ${served.status} ${body}`);
+    });
 });
