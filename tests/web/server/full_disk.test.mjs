@@ -21,6 +21,7 @@ import { loggedIn as onRecorder, recording, upload as uploadRecording } from './
 import { loggedIn as onForm, store as formStore } from './formulario_site.mjs';
 import { picture, saveItem } from './timeline_site.mjs';
 import * as poster from './poster_site.mjs';
+import { writeZip } from './desktop_site.mjs';
 import { commentsRead, exchangeFiles, messenger, onExchange, onMessenger, onTheWall, onTimeline, onWall,
          personalInfo } from './class_sites.mjs';
 
@@ -55,9 +56,9 @@ if (!mounted) {
     process.exit(await new Promise((resolve) => child.on('exit', (code, signal) => resolve(signal ? 1 : code))));
 }
 
-// The file system filled to its last byte: a file that grows until the disk refuses. Removing
-// it frees the space.
-function fillDisk(folder) {
+// The file system filled to its last byte (but for `leave` bytes): a file that grows until the
+// disk refuses. Removing it frees the space.
+function fillDisk(folder, leave = 0) {
     const filler = path.join(folder, 'filler');
     const handle = fs.openSync(filler, 'w');
     const chunk = Buffer.alloc(1 << 20, 1);
@@ -69,6 +70,7 @@ function fillDisk(folder) {
             size = Math.floor(size / 2);
         }
     }
+    if (leave) fs.ftruncateSync(handle, fs.fstatSync(handle).size - leave);
     fs.closeSync(handle);
     return () => fs.rmSync(filler);
 }
@@ -339,5 +341,37 @@ test('a full disk leaves no login log served, no line of it cut and none uncount
         const served = await fetch(`${php.origin}/charla/aula/${next}`);
         const body = await served.text();
         assert.ok([403, 404].includes(served.status) || !new RegExp(stamp).test(body), `${server}: ${served.status} ${body}`);
+    });
+});
+
+// The class library on a full disk: an archive the disk cannot take whole stores nothing and says
+// why, as every store does; freed, it is stored whole.
+test('a full disk stores no library item in part', { skip: !mounted }, async () => {
+    // A page and a megabyte of zeros, in a small archive.
+    const item = fs.mkdtempSync(path.join(process.env.TMPDIR, 'item-'));
+    fs.mkdirSync(path.join(item, 'grande'));
+    fs.writeFileSync(path.join(item, 'grande', 'index.html'), '<p>grande</p>');
+    fs.writeFileSync(path.join(item, 'grande', 'ceros.bin'), Buffer.alloc(1 << 20));
+    const archive = fs.readFileSync(writeZip(path.join(item, 'grande.zip'), { folders: [path.join(item, 'grande')] }));
+    assert.ok(archive.length < 16384);
+    await onEveryServer(async (server, { root, php }) => {
+        const luis = await onDesktop(php, 'luis', 'lu1s');
+        const library = path.join(root, 'escritorio', 'library');
+        const shelf = () => fs.readdirSync(library, { recursive: true }).sort();
+        const onShelf = shelf();
+        const uploadArchive = async () => {
+            const data = new FormData();
+            data.append('fileup', new Blob([archive], { type: 'application/zip' }), 'grande.zip');
+            const answer = await fetch(`${php.origin}/escritorio/php/plexonLibraryXML.php?action=savefile`, {
+                method: 'POST', body: data, headers: { Cookie: luis.cookieHeader(), 'X-Plexon-Token': luis.token } });
+            return { status: answer.status, json: json(await answer.text()) };
+        };
+        // Room for the archive, not for what it unpacks to.
+        const free = fillDisk(mounted, 65536);
+        assert.deepEqual(await uploadArchive(), { status: 507, json: disk }, server);
+        assert.deepEqual(shelf(), onShelf, server);
+        free();
+        assert.equal((await uploadArchive()).json.folder, 'grande', server);
+        assert.deepEqual(shelf(), [...onShelf, 'grande', 'grande/ceros.bin', 'grande/index.html'].sort(), server);
     });
 });
