@@ -316,15 +316,29 @@ test('a full disk leaves no login log served, no line of it cut and none uncount
         const pad = (((4096 - 20 - (fs.statSync(log).size + 1)) % 4096) + 4096) % 4096;
         fs.appendFileSync(log, `${'x'.repeat(pad)}\n`);
         const kept = fs.readFileSync(log, 'utf8');
+        // An empty file of the file exchange, whose removal frees no room for its log of removals.
+        const exchange = await onExchange(php, 'Ana', 'an4pass');
+        assert.equal((await exchangeUpload(exchange, 'vacio.txt', '')).status, 200);
+        const { roots } = JSON.parse((await exchange.request('/troca/php/plexonFileManager.php', {
+            form: { action: 'getIdUser' }, headers: { 'X-Plexon-Token': exchange.token } })).text);
+        const removals = path.join(root, 'troca', 'plexonWorkFiles', 'deleted.log.php');
+        assert.equal(fs.existsSync(removals), false);
 
         // A logout into this month's log, then two into the next month's, which the disk has no
-        // room to begin.
+        // room to begin; the first removal of the exchange.
         const free = fillDisk(mounted);
-        assert.equal(await logOut(sessions[0]), 200);
-        clock.nextMonth();
-        assert.equal(await logOut(sessions[1]), 200);
-        assert.equal(await logOut(sessions[2]), 200);
-        free();
+        try {
+            assert.equal(await logOut(sessions[0]), 200);
+            clock.nextMonth();
+            assert.equal(await logOut(sessions[1]), 200);
+            assert.equal(await logOut(sessions[2]), 200);
+            await exchange.request('/troca/php/plexonFileManager.php', {
+                form: { action: 'deleteFile', fName: `${roots['1'].slice(3)}vacio.txt` }, headers: { 'X-Plexon-Token': exchange.token } });
+            assert.equal(fs.existsSync(path.join(root, 'troca', 'php', roots['1'], 'vacio.txt')), false, `${server}: removed`);
+        } finally {
+            free();
+        }
+        assert.ok(!fs.existsSync(removals) || fs.readFileSync(removals, 'utf8').startsWith('<?php exit; ?>'), server);
 
         // Freed: the next month's log is begun whole, with the count of the three it could not
         // take (an hour after the first of them has passed).
@@ -368,9 +382,12 @@ test('a full disk stores no library item in part', { skip: !mounted }, async () 
         };
         // Room for the archive, not for what it unpacks to.
         const free = fillDisk(mounted, 65536);
-        assert.deepEqual(await uploadArchive(), { status: 507, json: disk }, server);
+        try {
+            assert.deepEqual(await uploadArchive(), { status: 507, json: disk }, server);
+        } finally {
+            free();
+        }
         assert.deepEqual(shelf(), onShelf, server);
-        free();
         assert.equal((await uploadArchive()).json.folder, 'grande', server);
         assert.deepEqual(shelf(), [...onShelf, 'grande', 'grande/ceros.bin', 'grande/index.html'].sort(), server);
     });
