@@ -306,7 +306,7 @@ test('a full disk leaves no login log served, no line of it cut and none uncount
         const logOut = async (client) => (await client.request('/charla/index.php', {
             form: { logout: '1' }, headers: { Origin: client.origin } })).status;
         const sessions = [];
-        for (let i = 0; i < 5; i++) sessions.push(await onChat());
+        for (let i = 0; i < 6; i++) sessions.push(await onChat());
         const logs = path.join(root, 'charla', 'aula');
         const months = () => fs.readdirSync(logs).filter((f) => /^slog_\d{6}_log\.php$/.test(f)).sort();
         const [month] = months();
@@ -355,6 +355,17 @@ test('a full disk leaves no login log served, no line of it cut and none uncount
         const served = await fetch(`${php.origin}/charla/aula/${next}`);
         const body = await served.text();
         assert.ok([403, 404].includes(served.status) || !new RegExp(stamp).test(body), `${server}: ${served.status} ${body}`);
+
+        // A log found without its first line (as a failed write left one before), its last line
+        // cut: written again whole before the next line goes in, the cut line ended.
+        const headless = `${lines.join('\n')}\n2027-02-02 10:00:00: Usuar`;
+        fs.writeFileSync(path.join(logs, next), headless);
+        assert.equal(await logOut(sessions[5]), 200);
+        const again = fs.readFileSync(path.join(logs, next), 'utf8');
+        assert.equal(again.slice(0, 15 + headless.length + 1), `<?php exit; ?>\n${headless}\n`, server);
+        assert.match(again.slice(15 + headless.length + 1), new RegExp(`^${stamp}: ${logout}\n$`), server);
+        const servedAgain = await fetch(`${php.origin}/charla/aula/${next}`);
+        assert.ok(!new RegExp(stamp).test(await servedAgain.text()), server);
     });
 });
 
