@@ -89,6 +89,7 @@ QString DesktopScript(const formkit::Form &form)
                                        std::pair{"libRefused", "DeskLibRefugados"},
                                        std::pair{"usersFull", "DeskContasCheas"},
                                        std::pair{"libFull", "DeskLibCheo"},
+                                       std::pair{"libDisk", "ServidorDiscoCheo"},
                                        std::pair{"errorTitle", "MErro"},
                                        std::pair{"emptyField", "DeskCampoValor"},
                                        std::pair{"boardTitle", "Pizarra"},

@@ -156,14 +156,31 @@ function lib_fit($e, $serverFixFirst)
     return $url;
 }
 
-// A ZIP's entries into the library one by one: regular files and folders only, never a path
-// lib_entry_parts refuses, nor an entry a web server would run or obey (lib_refused_entry: their
-// names are added to $refused). An item holding a script that is none of the program's is left
-// out whole: without that script it would not work.
+// A ZIP's entries into the library: regular files and folders only, never a path lib_entry_parts
+// refuses, nor an entry a web server would run or obey (lib_refused_entry: their names are added
+// to $refused). An item holding a script that is none of the program's is left out whole: without
+// that script it would not work. Every entry is unpacked into a hidden folder beside the items
+// first and moved into place only once all of them are there, so that an archive the disk cannot
+// take whole stores nothing (false; plx_write_failure says why).
 function lib_unzip($archive, $target, &$refused)
 {
     $zip = new ZipArchive();
     if ($zip->open($archive) !== true) return false;
+    $stage = $target . '.unpack-' . bin2hex(random_bytes(8)) . '/';
+    if (!@mkdir($stage, 0775)) {
+        $zip->close();
+        return plx_write_failed($stage, 0);
+    }
+    $unpacked = lib_unzip_into($zip, $stage, $refused) && lib_move_unpacked($stage, $target);
+    $zip->close();
+    deleteDirectory(rtrim($stage, '/'));
+    return $unpacked;
+}
+
+// The entries of the open archive $zip (see lib_unzip) written below the empty folder $stage;
+// false at the first that could not be.
+function lib_unzip_into($zip, $stage, &$refused)
+{
     $reader = function ($i) use ($zip) {
         return function ($limit) use ($zip, $i) { return $zip->getFromIndex($i, $limit + 1); };
     };
@@ -193,23 +210,36 @@ function lib_unzip($archive, $target, &$refused)
             $mode = ($attr >> 16) & 0170000;
             if ($mode !== 0 && $mode !== 0100000 && $mode !== 0040000) continue;
         }
-        $path = $target . implode('/', $parts);
-        if (substr($name, -1) === '/') {
-            if (!is_dir($path)) @mkdir($path, 0775, true);
-            continue;
-        }
-        if (!is_dir(dirname($path))) @mkdir(dirname($path), 0775, true);
-        $real = realpath(dirname($path));
-        if ($real === false || strpos($real . '/', realpath($target) . '/') !== 0 || is_link($path)) continue;
+        $path = $stage . implode('/', $parts);
+        $folder = substr($name, -1) === '/' ? $path : dirname($path);
+        if (!is_dir($folder) && !@mkdir($folder, 0775, true)) return plx_write_failed($folder, 0);
+        if ($folder === $path) continue;
+        $real = realpath($folder);
+        if ($real === false || strpos($real . '/', realpath($stage) . '/') !== 0 || is_link($path)) continue;
         $in = $zip->getStream($name);
-        // No more than the entry declares, which the library's room was checked against; an
-        // entry the disk has no room for is not left cut.
-        if ($in !== false) {
-            plx_replace_from_stream($path, $in, (int) ($zip->statIndex($i)['size'] ?? 0));
-            fclose($in);
+        if ($in === false) return false;
+        // No more than the entry declares, which the library's room was checked against.
+        $stored = plx_replace_from_stream($path, $in, (int) ($zip->statIndex($i)['size'] ?? 0));
+        fclose($in);
+        if (!$stored) return false;
+    }
+    return true;
+}
+
+// What lib_unzip_into unpacked in $stage moved into the library at $target: a new item renamed
+// into place whole, an item already there given the archive's files one by one (its other files,
+// and any data it keeps, stay). A move takes no room of the disk.
+function lib_move_unpacked($stage, $target)
+{
+    foreach (array_diff(@scandir($stage) ?: [], ['.', '..']) as $entry) {
+        $from = $stage . $entry;
+        $to = $target . $entry;
+        if (is_dir($from) && is_dir($to) && !is_link($to)) {
+            if (!lib_move_unpacked($from . '/', $to . '/')) return false;
+        } elseif (!@rename($from, $to)) {
+            return plx_write_failed($from, 0);
         }
     }
-    $zip->close();
     return true;
 }
 ?>

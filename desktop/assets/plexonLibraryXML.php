@@ -394,8 +394,8 @@ case 'savefile':
         plx_json(['full' => true]);
         break;
     }
+    if ($stored !== '') plx_refuse_if_full();
     if ($stored === 'extract') lib_fail('Failed to extract file.');
-    if ($stored === 'move') plx_refuse_if_full();
     if ($stored === 'move') lib_fail('Failed to move uploaded file.');
     $new = lib_scan(true);
     // One answer: the first new item (others appear at the next scan of the settings window), and

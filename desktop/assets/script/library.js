@@ -247,7 +247,9 @@ function libUpload(panel, action, field, file, progress, done) {
             var x = $.ajaxSettings.xhr();
             if (x.upload) x.upload.addEventListener('progress', function (e) { if (e.lengthComputable) progress(Math.round(e.loaded * 100 / e.total)); });
             return x;
-        }, success: done });
+        }, success: done,
+        // The disk had no room for it: nothing of it was stored.
+        error: function (x) { if (x.status === 507 && done) done({ disk: true }); } });
 }
 function uploadDialog(settings) {
     jsPanel.modal.create({ theme: 'light', closeOnEscape: true, position: 'center-top 0 100', contentSize: '350 300', headerTitle: plxHtml(plxSet.txtUpload),
@@ -283,6 +285,7 @@ function uploadDialog(settings) {
                     panel.close();
                     if (d && d.refused && d.refused.length) showalert(plxSet.libRefused + ' ' + d.refused.join(', '));
                     if (d && d.full) showalert(plxSet.libFull);
+                    if (d && d.disk) showalert(plxSet.libDisk);
                 });
             });
         } });
@@ -306,6 +309,10 @@ function thumbDialog(settings, id) {
                     panel.close();
                     if (d && d.full) {
                         showalert(plxSet.libFull);
+                        return;
+                    }
+                    if (d && d.status === 507) {
+                        showalert(plxSet.libDisk);
                         return;
                     }
                     // Anything but the stored name is a refusal (a picture the server could not read).

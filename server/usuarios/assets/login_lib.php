@@ -142,22 +142,54 @@ if (!function_exists("fslogin_curdate_string")) {
         return date("Ym", plx_login_now() + SLOGIN_TIMEZONE_SHIFT * 3600);
     }
 
-    // Appends the lines to the month's log; the bytes written, 0 when it could not.
+    // Appends the lines to the month's log; the bytes written, 0 when none of them was. The log
+    // never lies without its first line, which keeps it from being served: a new log is made
+    // whole with its lines, and one found without that line (left by a write that failed) is
+    // written again whole, first line, what it held and the new lines, before anything is added
+    // to it; an append the disk takes only in part is cut back to where it began, so that no line
+    // is left cut and glued to the next. Under the library's lock, as every writer of the log.
     function fslogin_log_append($lines)
     {
         global $slogin_log_file;
-        $fresh = !file_exists($slogin_log_file);
-        $handle = @fopen($slogin_log_file, "a");
-        if ($handle === false) {
-            return 0;
-        }
+        $head = "<?php exit; ?>\n";
         $text = "";
         foreach ($lines as $line) {
             $text .= fslogin_curdate_string() . ": " . str_replace(["\r", "\n"], " ", $line) . "\n";
         }
-        $written = @fwrite($handle, ($fresh ? "<?php exit; ?>\n" : "") . $text);
-        @fclose($handle);
-        return $written === false ? 0 : strlen($text);
+        $lock = fslogin_lock();
+        if ($lock !== true) {
+            return 0;
+        }
+        $written = 0;
+        $handle = @fopen($slogin_log_file, "r+");
+        if ($handle === false) {
+            clearstatcache(true, $slogin_log_file);
+            if (!file_exists($slogin_log_file) && plx_replace_file($slogin_log_file, $head . $text)) {
+                $written = strlen($text);
+            }
+        } else {
+            $size = (int)fstat($handle)["size"];
+            $first = (string)fread($handle, strlen($head));
+            $last = $size > 0 && fseek($handle, $size - 1) === 0 ? (string)fread($handle, 1) : "\n";
+            if ($first !== $head) {
+                rewind($handle);
+                $held = (string)stream_get_contents($handle);
+                $kept = $held === "" || substr($held, -1) === "\n" ? $held : $held . "\n";
+                if (plx_replace_file($slogin_log_file, $head . $kept . $text)) {
+                    $written = strlen($text);
+                }
+            } else {
+                $text = $last === "\n" ? $text : "\n" . $text;
+                if (fseek($handle, $size) === 0 && @fwrite($handle, $text) === strlen($text) && fflush($handle)) {
+                    $written = strlen($text);
+                } else {
+                    ftruncate($handle, $size);
+                }
+            }
+            fclose($handle);
+        }
+        fslogin_unlock($lock);
+        return $written;
     }
 
     // What the log keeps count of, in the site's private data: what it did not take, {since: the
@@ -254,15 +286,40 @@ if (!function_exists("fslogin_curdate_string")) {
         }
         if ($fits) {
             $written = fslogin_log_append([$line]);
-            if ($kind !== "names") {
+            if ($written === 0) {
+                // The log could not take it (a full disk): counted as one it did not take.
+                $state["since"] = (int)($state["since"] ?? $now);
+                $state[$kind][$name] = (int)($state[$kind][$name] ?? 0) + 1;
+                $changed = true;
+            } elseif ($kind !== "names") {
                 $state["written"][$name] = $share + $written;
                 $changed = true;
             }
         }
         if ($lock === true && $changed) {
-            plx_replace_file($file, "<?php exit; ?>\n" . json_encode($state));
+            fslogin_write_counts($file, "<?php exit; ?>\n" . json_encode($state));
         }
         fslogin_unlock($lock);
+    }
+
+    // Writes the counts' $text as $file, beside it and renamed over it; on a disk with no room for
+    // a second copy, over the file where it lies when $text fits the room the file already holds
+    // on the disk, so that what a full disk keeps out of the log is still counted. Only ever read
+    // and written under the library's lock.
+    function fslogin_write_counts($file, $text)
+    {
+        if (plx_replace_file($file, $text) || plx_write_failure() !== "full") {
+            return;
+        }
+        $handle = @fopen($file, "r+");
+        if ($handle === false) {
+            return;
+        }
+        $held = fstat($handle);
+        if (strlen($text) <= (int)$held["blocks"] * 512 && @fwrite($handle, $text) === strlen($text)) {
+            ftruncate($handle, strlen($text));
+        }
+        fclose($handle);
     }
 
     // A login or a logout of the listed name $username.

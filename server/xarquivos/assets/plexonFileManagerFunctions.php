@@ -540,6 +540,9 @@ function xa_log($name, $path)
         foreach ($records as $i => $one) if (!isset($dropped[$i])) $kept .= "\n==>" . $one;
         // Written beside and renamed over it, so that the log stays whole whatever the disk does.
         $ok = plx_replace_file($file, $kept);
+        // A log this request began and could not write goes again: no log lies without its first
+        // line (a writer waiting for the lock opens the file anew, see plx_lock_log).
+        if (!$ok && $text === '' && fstat($handle)['size'] === 0) @unlink($file);
     }
     fflush($handle);
     flock($handle, LOCK_UN);

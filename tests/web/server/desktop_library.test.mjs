@@ -119,6 +119,29 @@ test('a teacher uploads, captions, groups and assigns a word search and links; o
     const refusedThumb = await luis.evaluate(() => plxSet.txtMiniatura4);
     await luis.waitForFunction((text) => [...document.querySelectorAll('.jsPanel-hint')].some((h) => h.textContent.includes(text)), refusedThumb);
     assert.equal(await luis.textContent(`#nth_${id}`), noThumb);
+    // A server whose disk is full (507) is said in the stores' words, for a thumb and an upload.
+    const diskFull = await luis.evaluate(() => plxSet.libDisk);
+    assert.ok(diskFull);
+    const toldOfDisk = async () => {
+        await luis.waitForFunction((text) => [...document.querySelectorAll('.jsPanel-hint')].some((h) => h.textContent.includes(text)), diskFull);
+        await luis.evaluate(() => document.querySelectorAll('.jsPanel-hint').forEach((h) => h.remove()));
+    };
+    const saving = /plexonLibraryXML\.php\?action=save(thumb|file)$/;
+    await luis.route(saving, (route) => route.fulfill({ status: 507, contentType: 'application/json', body: '{"refused":"disk"}' }));
+    await luis.evaluate(() => document.querySelectorAll('.jsPanel-hint').forEach((h) => h.remove()));
+    await luis.click(`#nth_${id}`);
+    await luis.waitForSelector('#file');
+    await luis.setInputFiles('#file', png('disco.png', 40, 20));
+    await luis.click('#b_ok');
+    await toldOfDisk();
+    await luis.click('#but_upload');
+    await luis.waitForSelector('#fileup');
+    await luis.setInputFiles('#fileup', { name: 'disco.pdf', mimeType: 'application/pdf', buffer: pdfBytes });
+    await luis.click('#b_okup');
+    await toldOfDisk();
+    await luis.waitForFunction(() => !document.getElementById('fileup'));
+    await luis.unroute(saving);
+    assert.equal(await luis.textContent(`#nth_${id}`), noThumb);
     await luis.click(`#nth_${id}`);
     await luis.waitForSelector('#file');
     await luis.setInputFiles('#file', png('Picture.PNG', 400, 200));

@@ -15,11 +15,13 @@ import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, isLoginForm, languageText, onApache, pageToken, serveSites, skipUnless } from './common.mjs';
+import { nginxMissing } from '../nginx.mjs';
+import { Client, isLoginForm, languageText, loginClock, onApache, pageToken, serveSites, skipUnless, webServer } from './common.mjs';
 import { loggedIn as onRecorder, recording, upload as uploadRecording } from './gravadora_site.mjs';
 import { loggedIn as onForm, store as formStore } from './formulario_site.mjs';
 import { picture, saveItem } from './timeline_site.mjs';
 import * as poster from './poster_site.mjs';
+import { writeZip } from './desktop_site.mjs';
 import { commentsRead, exchangeFiles, messenger, onExchange, onMessenger, onTheWall, onTimeline, onWall,
          personalInfo } from './class_sites.mjs';
 
@@ -54,9 +56,9 @@ if (!mounted) {
     process.exit(await new Promise((resolve) => child.on('exit', (code, signal) => resolve(signal ? 1 : code))));
 }
 
-// The file system filled to its last byte: a file that grows until the disk refuses. Removing
-// it frees the space.
-function fillDisk(folder) {
+// The file system filled to its last byte (but for `leave` bytes): a file that grows until the
+// disk refuses. Removing it frees the space.
+function fillDisk(folder, leave = 0) {
     const filler = path.join(folder, 'filler');
     const handle = fs.openSync(filler, 'w');
     const chunk = Buffer.alloc(1 << 20, 1);
@@ -68,6 +70,7 @@ function fillDisk(folder) {
             size = Math.floor(size / 2);
         }
     }
+    if (leave) fs.ftruncateSync(handle, fs.fstatSync(handle).size - leave);
     fs.closeSync(handle);
     return () => fs.rmSync(filler);
 }
@@ -317,4 +320,136 @@ test("a login that cannot be counted on a full disk is refused unchecked, on eve
         await php.close();
         fs.rmSync(root, { recursive: true, force: true });
     }
+});
+
+// `work(server, { root, php, clock })` on a copy of the class's sites of its own on PHP's server
+// (or Apache) and on nginx, with the login clock; the copy is removed after, for the next.
+async function onEveryServer(work) {
+    const above = path.dirname(mounted);
+    fs.chmodSync(above, fs.statSync(above).mode | 0o011);
+    const servers = [webServer];
+    if (!onApache) {
+        assert.equal(nginxMissing(), false, './scripts/setup installs nginx');
+        servers.push('nginx');
+    }
+    for (const server of servers) {
+        const clock = loginClock();
+        const { root, php } = await serveSites('usuarios_copies', { into: mounted, server, env: clock.env });
+        await work(server, { root, php, clock });
+        assert.deepEqual(php.problems(), [], server);
+        fs.rmSync(root, { recursive: true, force: true });
+    }
+}
+
+// A copy's login log on a full disk: a month's log the disk had no room to begin is never served,
+// not even once lines are added to it after; an append the disk takes in part is cut back; and
+// what the log could not take is counted.
+test('a full disk leaves no login log served, no line of it cut and none uncounted', { skip: !mounted }, async () => {
+    const stamp = String.raw`\d{4}-\d\d-\d\d \d\d:\d\d:\d\d`;
+    const logout = 'Usuario termin&oacute; sesi&oacute;n Ana';
+    await onEveryServer(async (server, { root, php, clock }) => {
+        const onChat = async () => {
+            const client = new Client(php.origin);
+            await client.login('/charla/index.php', 'Ana', 'an4pass');
+            return client;
+        };
+        const logOut = async (client) => (await client.request('/charla/index.php', {
+            form: { logout: '1' }, headers: { Origin: client.origin } })).status;
+        const sessions = [];
+        for (let i = 0; i < 6; i++) sessions.push(await onChat());
+        const logs = path.join(root, 'charla', 'aula');
+        const months = () => fs.readdirSync(logs).filter((f) => /^slog_\d{6}_log\.php$/.test(f)).sort();
+        const [month] = months();
+        // The month's log ends 20 bytes short of its page: the disk, once full, takes 20 bytes of
+        // the next line and no more.
+        const log = path.join(logs, month);
+        const pad = (((4096 - 20 - (fs.statSync(log).size + 1)) % 4096) + 4096) % 4096;
+        fs.appendFileSync(log, `${'x'.repeat(pad)}\n`);
+        const kept = fs.readFileSync(log, 'utf8');
+        // An empty file of the file exchange, whose removal frees no room for its log of removals.
+        const exchange = await onExchange(php, 'Ana', 'an4pass');
+        assert.equal((await exchangeUpload(exchange, 'vacio.txt', '')).status, 200);
+        const { roots } = JSON.parse((await exchange.request('/troca/php/plexonFileManager.php', {
+            form: { action: 'getIdUser' }, headers: { 'X-Plexon-Token': exchange.token } })).text);
+        const removals = path.join(root, 'troca', 'plexonWorkFiles', 'deleted.log.php');
+        assert.equal(fs.existsSync(removals), false);
+
+        // A logout into this month's log, then two into the next month's, which the disk has no
+        // room to begin; the first removal of the exchange.
+        const free = fillDisk(mounted);
+        try {
+            assert.equal(await logOut(sessions[0]), 200);
+            clock.nextMonth();
+            assert.equal(await logOut(sessions[1]), 200);
+            assert.equal(await logOut(sessions[2]), 200);
+            await exchange.request('/troca/php/plexonFileManager.php', {
+                form: { action: 'deleteFile', fName: `${roots['1'].slice(3)}vacio.txt` }, headers: { 'X-Plexon-Token': exchange.token } });
+            assert.equal(fs.existsSync(path.join(root, 'troca', 'php', roots['1'], 'vacio.txt')), false, `${server}: removed`);
+        } finally {
+            free();
+        }
+        assert.ok(!fs.existsSync(removals) || fs.readFileSync(removals, 'utf8').startsWith('<?php exit; ?>'), server);
+
+        // Freed: the next month's log is begun whole, with the count of the three it could not
+        // take (an hour after the first of them has passed).
+        assert.equal(await logOut(sessions[3]), 200);
+        assert.equal(await logOut(sessions[4]), 200);
+        assert.equal(fs.readFileSync(log, 'utf8').slice(kept.length - 100), kept.slice(-100), `${server}: this month's log`);
+        const next = months().find((f) => f !== month);
+        const text = fs.readFileSync(path.join(logs, next), 'utf8');
+        assert.ok(text.startsWith('<?php exit; ?>\n'), `${server}: ${text}`);
+        const lines = text.slice(15).split('\n');
+        assert.equal(lines.pop(), '');
+        assert.deepEqual(lines.map((line) => line.replace(new RegExp(`(^|desde )${stamp}`, 'g'), '$1T')), [
+            'T: Cierres de sesión no anotados para Ana desde T: 3', `T: ${logout}`, `T: ${logout}`], server);
+        const served = await fetch(`${php.origin}/charla/aula/${next}`);
+        const body = await served.text();
+        assert.ok([403, 404].includes(served.status) || !new RegExp(stamp).test(body), `${server}: ${served.status} ${body}`);
+
+        // A log found without its first line (as a failed write left one before), its last line
+        // cut: written again whole before the next line goes in, the cut line ended.
+        const headless = `${lines.join('\n')}\n2027-02-02 10:00:00: Usuar`;
+        fs.writeFileSync(path.join(logs, next), headless);
+        assert.equal(await logOut(sessions[5]), 200);
+        const again = fs.readFileSync(path.join(logs, next), 'utf8');
+        assert.equal(again.slice(0, 15 + headless.length + 1), `<?php exit; ?>\n${headless}\n`, server);
+        assert.match(again.slice(15 + headless.length + 1), new RegExp(`^${stamp}: ${logout}\n$`), server);
+        const servedAgain = await fetch(`${php.origin}/charla/aula/${next}`);
+        assert.ok(!new RegExp(stamp).test(await servedAgain.text()), server);
+    });
+});
+
+// The class library on a full disk: an archive the disk cannot take whole stores nothing and says
+// why, as every store does; freed, it is stored whole.
+test('a full disk stores no library item in part', { skip: !mounted }, async () => {
+    // A page and a megabyte of zeros, in a small archive.
+    const item = fs.mkdtempSync(path.join(process.env.TMPDIR, 'item-'));
+    fs.mkdirSync(path.join(item, 'grande'));
+    fs.writeFileSync(path.join(item, 'grande', 'index.html'), '<p>grande</p>');
+    fs.writeFileSync(path.join(item, 'grande', 'ceros.bin'), Buffer.alloc(1 << 20));
+    const archive = fs.readFileSync(writeZip(path.join(item, 'grande.zip'), { folders: [path.join(item, 'grande')] }));
+    assert.ok(archive.length < 16384);
+    await onEveryServer(async (server, { root, php }) => {
+        const luis = await onDesktop(php, 'luis', 'lu1s');
+        const library = path.join(root, 'escritorio', 'library');
+        const shelf = () => fs.readdirSync(library, { recursive: true }).sort();
+        const onShelf = shelf();
+        const uploadArchive = async () => {
+            const data = new FormData();
+            data.append('fileup', new Blob([archive], { type: 'application/zip' }), 'grande.zip');
+            const answer = await fetch(`${php.origin}/escritorio/php/plexonLibraryXML.php?action=savefile`, {
+                method: 'POST', body: data, headers: { Cookie: luis.cookieHeader(), 'X-Plexon-Token': luis.token } });
+            return { status: answer.status, json: json(await answer.text()) };
+        };
+        // Room for the archive, not for what it unpacks to.
+        const free = fillDisk(mounted, 65536);
+        try {
+            assert.deepEqual(await uploadArchive(), { status: 507, json: disk }, server);
+        } finally {
+            free();
+        }
+        assert.deepEqual(shelf(), onShelf, server);
+        assert.equal((await uploadArchive()).json.folder, 'grande', server);
+        assert.deepEqual(shelf(), [...onShelf, 'grande', 'grande/ceros.bin', 'grande/index.html'].sort(), server);
+    });
 });
