@@ -1078,6 +1078,14 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
     }
     // Every question answered, the site it replaces goes (what it must keep is held above, but
     // its private data folder, held last: the site wrote there while the questions were open).
+    if (toFolder) {
+        try {
+            WriteOutputFolderRules(target->outputFolder);
+        } catch (...) {
+            pagekit::ShowProgressPanel(form, false);
+            throw;
+        }
+    }
     const HeldLoginData logins = ours ? HoldLoginData(target->shownFolder) : HeldLoginData();
     if (const QString replaced = QDir::cleanPath(target->activityFolder);
         QFileInfo::exists(replaced) && !shell::DeleteFolderTree(replaced)) {
