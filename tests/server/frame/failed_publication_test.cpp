@@ -315,7 +315,8 @@ TEST_F(FailedPublicationTest, WhatIsLeftOfAReplacedSiteBeingDeletedGoesAtTheNext
 // What PHP's built-in server (as the program's preview runs it), Apache and nginx (with the
 // README's block) answer for paths of folder as it stands: by server, each path's status. A
 // server that cannot run here is left out.
-QMap<QString, QMap<QString, int>> answersOf(const QString &folder, const QStringList &paths)
+QMap<QString, QMap<QString, int>> answersOf(const QString &folder, const QStringList &paths,
+                                            QString *apacheListing = nullptr)
 {
     QTemporaryDir dir;
     const QString result = dir.filePath(QStringLiteral("answers.json"));
@@ -325,9 +326,11 @@ QMap<QString, QMap<QString, int>> answersOf(const QString &folder, const QString
         paths);
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QJsonObject answers = QJsonDocument::fromJson(testsupport::readFile(result)).object();
+    if (apacheListing)
+        *apacheListing = answers[QStringLiteral("listings")][QStringLiteral("apache")].toString();
     QMap<QString, QMap<QString, int>> found;
     for (const QString &server : answers.keys())
-        if (server != QLatin1String("missing"))
+        if (server != QLatin1String("missing") && server != QLatin1String("listings"))
             for (const QString &path : answers[server].toObject().keys())
                 found[server][path] = answers[server][path].toInt();
     return found;
@@ -364,8 +367,8 @@ TEST_F(FailedPublicationTest, NothingKeptBesideTheSitesIsServed)
     ASSERT_TRUE(testsupport::writeFile(pub + QStringLiteral("/visible.txt"), "served"));
     const QString heldAt = out(QStringLiteral("held"));
 
-    // The set-aside site's pages (its own and its copy of the users site's login), once it is
-    // there; empty before.
+    // The set-aside site's pages (its own and its copy of the users site's login) and the copies
+    // of the pupils' files kept to put back, once it is there; empty before.
     const auto asidePages = [&pub] {
         const QStringList asides =
             QDir(pub).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)
@@ -373,17 +376,27 @@ TEST_F(FailedPublicationTest, NothingKeptBesideTheSitesIsServed)
         if (asides.size() != 1)
             return QStringList();
         const QString aside = QLatin1Char('/') + asides.first();
-        return QStringList{aside + QStringLiteral("/index.php"), aside + QStringLiteral("/aula/index.php"),
-                           aside + QStringLiteral("/")};
+        QStringList pages{aside + QStringLiteral("/index.php"), aside + QStringLiteral("/aula/index.php"),
+                          aside + QStringLiteral("/")};
+        for (const QString &kept : QDir(pub + aside + QStringLiteral(".kept")).entryList(QDir::Files))
+            pages << aside + QStringLiteral(".kept/") + kept;
+        return pages;
     };
     const auto check = [&](const QStringList &refused, const char *when) {
         for (const QString &path : refused)
             ASSERT_TRUE(QFileInfo::exists(pub + path)) << when << " " << path.toStdString();
-        const auto answers = answersOf(pub, refused + QStringList{QStringLiteral("/visible.txt")});
+        QString listing;
+        const auto answers = answersOf(pub, refused + QStringList{QStringLiteral("/visible.txt")}, &listing);
         ASSERT_TRUE(answers.contains(QStringLiteral("php"))) << when;
         for (auto server = answers.cbegin(); server != answers.cend(); ++server)
             EXPECT_EQ(server->value(QStringLiteral("/visible.txt")), 200) << when << " " << server.key().toStdString();
         EXPECT_EQ(servedOf(answers, refused), QStringList()) << when;
+        // Apache lists the class folder, but nothing it refuses.
+        if (answers.contains(QStringLiteral("apache"))) {
+            EXPECT_TRUE(listing.contains(QStringLiteral("href=\"visible.txt\""))) << when;
+            for (const char *name : {"href=\"aula.plx", "href=\".aula.plx", "href=\".troca-"})
+                EXPECT_FALSE(listing.contains(QLatin1String(name))) << when << " " << name;
+        }
     };
     check(projects, "published");
     // The project kept in the site goes with the site it is in; those in the class folder stay.
@@ -416,8 +429,9 @@ TEST_F(FailedPublicationTest, NothingKeptBesideTheSitesIsServed)
             std::_Exit(1);
         },
         ::testing::ExitedWithCode(0), "");
+    // The site aside, and the copies of what the publication had replaced in the kept folders.
     const QStringList left = asidePages();
-    ASSERT_FALSE(left.isEmpty());
+    ASSERT_GT(left.size(), 3);
     check(besideSites + left, "killed");
     ASSERT_EQ(publishPage("XARQUIVOS", aula, QStringLiteral("troca")).errors, QStringList());
     EXPECT_EQ(asidePages(), QStringList());

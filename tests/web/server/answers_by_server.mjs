@@ -2,7 +2,8 @@
 // where it wants to look: `node answers_by_server.mjs FOLDER RESULT PATH...` copies FOLDER as it
 // stands, serves the copy on PHP's built-in server as the program's preview runs it (its router
 // before every request), on Apache with mod_php and on nginx with the README's block, GETs each
-// PATH of each and writes { php: { PATH: status }, apache: ..., nginx: ... } to RESULT. A server
+// PATH of each and writes { php: { PATH: status }, apache: ..., nginx: ... } to RESULT, with the
+// page each answers for the folder's top under "listings" (Apache lists a folder). A server
 // that cannot run here is left out, and named under "missing".
 import fs from 'node:fs';
 import os from 'node:os';
@@ -19,7 +20,7 @@ const servers = {
     apache: [apacheMissing, (root) => startApacheServer(root)],
     nginx: [nginxMissing, (root) => startNginxServer(root)],
 };
-const answers = { missing: {} };
+const answers = { missing: {}, listings: {} };
 for (const [name, [missing, start]] of Object.entries(servers)) {
     const why = missing();
     if (why) {
@@ -33,6 +34,7 @@ for (const [name, [missing, start]] of Object.entries(servers)) {
     answers[name] = {};
     for (const wanted of paths)
         answers[name][wanted] = (await fetch(server.url(wanted), { redirect: 'manual' })).status;
+    answers.listings[name] = await (await fetch(server.url('/'))).text();
     await server.close();
     fs.rmSync(root, { recursive: true, force: true });
 }
