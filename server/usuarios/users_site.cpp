@@ -1076,8 +1076,6 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         // Every question of the publication comes before it writes, and before it says it is done.
         answers = AskAboutUsersCopies(site, earlier, project);
     }
-    // Every question answered, the site it replaces goes (what it must keep is held above, but
-    // its private data folder, held last: the site wrote there while the questions were open).
     if (toFolder) {
         try {
             WriteOutputFolderRules(target->outputFolder);
@@ -1086,6 +1084,8 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
             throw;
         }
     }
+    // Every question answered, the site it replaces goes (what it must keep is held above, but
+    // its private data folder, held last: the site wrote there while the questions were open).
     const HeldLoginData logins = ours ? HoldLoginData(target->shownFolder) : HeldLoginData();
     if (const QString replaced = QDir::cleanPath(target->activityFolder);
         QFileInfo::exists(replaced) && !shell::DeleteFolderTree(replaced)) {
