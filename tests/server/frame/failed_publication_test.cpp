@@ -365,7 +365,6 @@ TEST_F(FailedPublicationTest, NothingKeptBesideTheSitesIsServed)
     for (const QString &project : projects)
         ASSERT_TRUE(testsupport::writeFile(pub + project, "parametros.cfg: every password"));
     ASSERT_TRUE(testsupport::writeFile(pub + QStringLiteral("/visible.txt"), "served"));
-    const QString heldAt = out(QStringLiteral("held"));
 
     // The set-aside site's pages (its own and its copy of the users site's login) and the copies
     // of the pupils' files kept to put back, once it is there; empty before.
@@ -423,7 +422,7 @@ TEST_F(FailedPublicationTest, NothingKeptBesideTheSitesIsServed)
             int n = 0;
             const shell::HeldAtRename kill([&](const QString &, const QString &) {
                 if (++n == renames / 2)
-                    std::_Exit(testsupport::writeFile(heldAt, "killed") ? 0 : 2);
+                    std::_Exit(0);
             });
             publishPage("XARQUIVOS", aula, QStringLiteral("troca"));
             std::_Exit(1);
