@@ -7,6 +7,7 @@
 #include "shell/editor_form.h"
 #include "shell/field_caption.h"
 #include "shell/file_dialogs.h"
+#include "shell/file_writes.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
 #include "shell/language.h"
@@ -211,6 +212,56 @@ bool ConfirmReplacing(formkit::Form &form, shell::PublishMode mode, const Publis
     return true;
 }
 
+namespace {
+
+// A site set aside waits under a hidden name, which nginx and the preview server refuse; Apache
+// is told by these rules, put in its top folder in place of the site's own (kept beside them
+// under the second name, to go back with the site).
+const QByteArray FenceRules =
+    QByteArrayLiteral("# A site set aside while its replacement is published\nRequire all denied\n");
+const QString FencedRules = QStringLiteral("/.htaccess.aside");
+
+QString rulesOf(const QString &folder)
+{
+    return folder + QStringLiteral("/.htaccess");
+}
+
+bool isFence(const QString &rules)
+{
+    QFile file(rules);
+    return file.open(QIODevice::ReadOnly) && file.read(FenceRules.size() + 1) == FenceRules;
+}
+
+// Throws formkit::Error when the rules cannot be put in place; the site's own are then back.
+void fence(const QString &folder)
+{
+    const QString rules = rulesOf(folder);
+    if (isFence(rules))
+        return;
+    const bool own = QFileInfo::exists(rules);
+    if (own && !QFile::rename(rules, folder + FencedRules))
+        throw publishing::writeError(rules);
+    try {
+        shell::WriteWholeFile(rules, FenceRules);
+    } catch (const formkit::Error &) {
+        if (own)
+            QFile::rename(folder + FencedRules, rules);
+        throw;
+    }
+}
+
+// The site's own rules back in place of the fence, wherever a publication stopped putting it up.
+void unfence(const QString &folder)
+{
+    const QString rules = rulesOf(folder);
+    if (isFence(rules))
+        QFile::remove(rules);
+    if (QFileInfo::exists(folder + FencedRules) && !QFileInfo::exists(rules))
+        QFile::rename(folder + FencedRules, rules);
+}
+
+} // namespace
+
 ReplacedFolder::ReplacedFolder(QString folder, QString aside, QStringList kept)
     : m_folder(withoutSlash(QDir::cleanPath(folder)))
     , m_aside(withoutSlash(QDir::cleanPath(aside)))
@@ -223,8 +274,14 @@ ReplacedFolder::ReplacedFolder(QString folder, QString aside, QStringList kept)
         m_changes = std::make_unique<shell::FolderChanges>(QStringList(), m_aside + QStringLiteral(".kept"));
         return;
     }
-    if (!dir.rename(m_folder, m_aside))
+    // Refused by every server from the moment it is set aside (a moment before, on Apache): its
+    // scripts would still log pupils in by the list this publication replaces, and keep records
+    // of their own.
+    fence(m_folder);
+    if (!dir.rename(m_folder, m_aside)) {
+        unfence(m_folder);
         throw publishing::writeError(m_folder);
+    }
     // No destructor runs for a constructor that throws: what moved so far goes back here.
     const auto failed = [this](const QString &path) {
         restore();
@@ -299,9 +356,19 @@ void ReplacedFolder::restore()
     // The new pages leave by a rename, so the old ones come back even where a file of the new
     // ones cannot be deleted.
     const QString failed = m_aside + QStringLiteral(".failed");
-    if (QFileInfo::exists(m_folder) && !dir.rename(m_folder, failed) &&
-        !shell::DeleteFolderTree(m_folder))
-        return;
+    if (QFileInfo::exists(m_folder)) {
+        if (dir.rename(m_folder, failed)) {
+            // Until it is deleted; should the program be killed meanwhile, until the next
+            // publication.
+            try {
+                fence(failed);
+            } catch (const formkit::Error &) {
+            }
+        } else if (!shell::DeleteFolderTree(m_folder)) {
+            return;
+        }
+    }
+    unfence(m_aside);
     dir.rename(m_aside, m_folder);
     if (QFileInfo::exists(failed))
         shell::DeleteFolderTree(failed);
@@ -330,9 +397,13 @@ void mergeInto(const QString &from, const QString &to)
 void FinishKilledReplacement(const QString &folder, const QStringList &asides, const QStringList &dropped)
 {
     const QString site = withoutSlash(QDir::cleanPath(folder));
+    // Killed as it was about to set the site aside.
+    if (QFileInfo(site).isDir())
+        unfence(site);
     for (const QString &aside : asides) {
         if (!QFileInfo(aside).isDir())
             continue;
+        unfence(aside);
         if (!QFileInfo::exists(site) && QDir().rename(aside, site))
             continue;
         mergeInto(aside, site);

@@ -17,12 +17,14 @@
 #include "shell/language.h"
 #include "shell/main_window.h"
 #include "shell/paths.h"
+#include "shell/product.h"
 #include "shell/settings.h"
 #include "shell/statement_frame.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <unistd.h>
 
@@ -86,6 +88,56 @@ QString chooseTarget()
                                               QStringLiteral("\n") + target))
         return {};
     return target;
+}
+
+// Whether folder holds a site this program published: its first page names the program.
+bool isPublishedSite(const QString &folder)
+{
+    for (const char *page : {"index.php", "index.html", "index.htm"}) {
+        QFile file(folder + QLatin1Char('/') + QLatin1String(page));
+        if (file.open(QIODevice::ReadOnly) && file.read(1024).contains(shell::MakerHost.toUtf8()))
+            return true;
+    }
+    return false;
+}
+
+// Whether a file saved into folder is served with the sites: the folder is one, lies in one, or
+// holds one (in a folder of its own, or one level further, where a type publishes its sites
+// into a folder of their own).
+bool besidePublishedSites(const QString &folder)
+{
+    for (QDir up(folder);; ) {
+        if (isPublishedSite(up.path()))
+            return true;
+        if (!up.cdUp())
+            break;
+    }
+    const auto subfolders = [](const QString &in) {
+        return QDir(in).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    };
+    for (const QFileInfo &inner : subfolders(folder)) {
+        if (isPublishedSite(inner.filePath()))
+            return true;
+        for (const QFileInfo &deeper : subfolders(inner.filePath()))
+            if (isPublishedSite(deeper.filePath()))
+                return true;
+    }
+    return false;
+}
+
+// A project holds every password of its users: saved among the sites, it is served wherever a
+// server does not keep to their rules. Said once a session for each folder, after the save, so
+// that a teacher who keeps it there on purpose is not told at every save.
+void warnIfBesideSites(const QString &target)
+{
+    static QSet<QString> told;
+    const QString folder = QFileInfo(target).absolutePath();
+    if (told.contains(folder) || !besidePublishedSites(folder))
+        return;
+    told.insert(folder);
+    formkit::dialogs().warning(shell::UiText(QStringLiteral("ProxXuntoSitios"))
+                                   .replace(QStringLiteral("xxx"), QDir::toNativeSeparators(folder),
+                                            Qt::CaseInsensitive));
 }
 
 } // namespace
@@ -199,6 +251,7 @@ bool WriteProjectArchive(formkit::Form &editor, const QStringList &sourcePaths,
     if (ask)
         Host().setStatusText(target);
     shell::AddRecentProject(target);
+    warnIfBesideSites(target);
     return true;
 }
 

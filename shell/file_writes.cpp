@@ -301,8 +301,17 @@ bool FolderChanges::holds(const QString &path) const
 
 QString FolderChanges::nextInStore()
 {
-    if (!QFileInfo::exists(m_store) && !QDir().mkpath(m_store))
-        return {};
+    if (!QFileInfo::exists(m_store)) {
+        // The store lies beside the folders it serves, so Apache is told to refuse the users'
+        // files it keeps (nginx and the preview server refuse its hidden name).
+        QFile rules(m_store + QStringLiteral("/.htaccess"));
+        if (!QDir().mkpath(m_store) || !rules.open(QIODevice::WriteOnly) ||
+            rules.write("Require all denied\n") < 0 || !rules.flush()) {
+            rules.close();
+            DeleteFolderTree(m_store);
+            return {};
+        }
+    }
     return m_store + QLatin1Char('/') + QString::number(m_steps.size());
 }
 

@@ -44,6 +44,10 @@ QString cannotStart()
 // while pages, posts and other requests still find a free one.
 constexpr int PreviewServerWorkers = 40;
 
+// Run before each request: PHP's server reads no .htaccess, so what the sites' rules refuse on
+// Apache and nginx (project files, sites set aside, hidden files) is refused there.
+const QString PreviewRouter = QStringLiteral("Arquivos/preview/router.php");
+
 // A variable of this program's environment, set while it lives (a child
 // started meanwhile inherits it), then put back as it was.
 class ScopedVariable
@@ -172,7 +176,7 @@ void StartPhpServer()
     std::unique_ptr<formkit::ChildProcess> process = formkit::processLauncher().start(
         QStringLiteral("php"),
         {QStringLiteral("-S"), QStringLiteral("localhost:") + ServerPort, QStringLiteral("-t"),
-         QStringLiteral("www") + PathSeparator},
+         QStringLiteral("www") + PathSeparator, PreviewRouter},
         ProgramFolder, &error);
     if (!process)
         throw formkit::Error(cannotStart() + QStringLiteral(": ") + error);

@@ -1,8 +1,10 @@
 #pragma once
 
 // The optional local PHP server that previews server pages: "php -S
-// localhost:<port> -t www/" started in the program folder from an argument
-// list (never through a shell) and stopped when the main window closes.
+// localhost:<port> -t www/ Arquivos/preview/router.php" started in the program
+// folder from an argument list (never through a shell) and stopped when the
+// main window closes. The router refuses what the sites' .htaccess rules refuse
+// elsewhere: hidden paths and project files.
 
 #include <QString>
 

@@ -678,6 +678,14 @@ std::optional<PageFolder> beginGeneration(formkit::Form &form, shell::PublishMod
     options.writeInPlace = asked == shell::PublishMode::Preview;
     if (!pagekit::ConfirmReplacing(form, asked, *target, options))
         return std::nullopt;
+    if (asked != shell::PublishMode::Preview) {
+        try {
+            WriteOutputFolderRules(target->outputFolder);
+        } catch (...) {
+            pagekit::ShowProgressPanel(form, false);
+            throw;
+        }
+    }
     // A published site waits beside its replacement; a new one is made here, and goes again
     // unless its publication completes.
     std::shared_ptr<pagekit::ReplacedFolder> replaced;
@@ -875,6 +883,25 @@ void WritePlaceholderPage(const QString &folder, const QString &marker)
                          QStringLiteral("// Created by Plexon https://") + shell::MakerHost,
                          QStringLiteral("//") + marker + QStringLiteral("-dummy php"),
                          QStringLiteral("?>")});
+}
+
+void WriteOutputFolderRules(const QString &folder)
+{
+    const QString path = QDir::cleanPath(folder) + QStringLiteral("/.htaccess");
+    const QString ours = QStringLiteral("# Plexon: the projects kept beside the sites are never served");
+    // AuthConfig alone, which every site's rules need already: a rule the folder's overrides do
+    // not allow would fail every request below it.
+    const QStringList rules{ours, QStringLiteral("<FilesMatch \"(?i)\\.plx(\\.|$)\">"),
+                            QStringLiteral("Require all denied"), QStringLiteral("</FilesMatch>")};
+    QFile file(path);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        const QString text = QString::fromUtf8(file.readAll());
+        if (!text.startsWith(ours + QLatin1Char('\n')) || text == rules.join(QLatin1Char('\n')) + QLatin1Char('\n'))
+            return;
+    }
+    pagekit::WriteLines(path, rules);
 }
 
 QStringList DataFolderRules(const QStringList &denied)

@@ -263,6 +263,13 @@ void WriteLoginFrame(const QString &phpFolder);
 void WriteSiteConstantsFile(const QString &path, const QString &usersSiteName,
                             const QString &marker, const QStringList &extraLines = {});
 
+// The .htaccess of the folder sites are published into, where a teacher keeps her project files
+// beside them (a class folder): Apache refuses a project file, or the part of one being saved,
+// there and in every folder below. Written where the folder has no rules, or rules this wrote
+// that differ; a folder's other rules are the host's and stay as they are. Throws
+// formkit::Error when the file cannot be written.
+void WriteOutputFolderRules(const QString &folder);
+
 // Placeholder index.php of a folder that must not be listed: four lines, the marker followed
 // by "-dummy php".
 void WritePlaceholderPage(const QString &folder, const QString &marker);

@@ -1169,6 +1169,14 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         // Every question of the publication comes before it writes, and before it says it is done.
         answers = AskAboutUsersCopies(site, earlier, project);
     }
+    if (toFolder) {
+        try {
+            WriteOutputFolderRules(target->outputFolder);
+        } catch (...) {
+            pagekit::ShowProgressPanel(form, false);
+            throw;
+        }
+    }
     // Every question answered, the site it replaces goes (what it must keep is held above, but
     // its private data folder, held last: the site wrote there while the questions were open).
     const HeldLoginData logins = ours ? HoldLoginData(target->shownFolder) : HeldLoginData();

@@ -5,16 +5,20 @@
 #include "pagekit/publish_target.h"
 #include "shell/globals.h"
 #include "shell/language.h"
+#include "support/archive_listing.h"
 #include "support/doubles.h"
 #include "support/installation.h"
 #include "support/test_support.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using testsupport::Ask;
 
@@ -183,6 +187,45 @@ TEST_F(PublishTargetTest, APreviewOnTheLocalServerKeepsWhatItsKindOfPageNeeds)
             EXPECT_FALSE(m_panel->isVisibleTo(m_form.get()));
         }
         EXPECT_TRUE(script->asked().isEmpty());
+    }
+}
+
+// A site set aside while its replacement is written is refused by its top folder's rules (Apache
+// reads them; every other server refuses its hidden name), and comes back with its own rules, to
+// the byte: when the publication fails, and when the next one finishes what a killed one left.
+TEST_F(PublishTargetTest, ASiteSetAsideIsRefusedAndComesBackWithItsOwnRules)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    QTemporaryDir out;
+    const QString site = out.filePath(QStringLiteral("troca"));
+    const QString aside = out.filePath(QStringLiteral(".troca-0123456789abcdef"));
+    for (const QByteArray &own : {QByteArray(), QByteArray("Options -Indexes\n")}) {
+        SCOPED_TRACE(own.toStdString());
+        QDir(site).removeRecursively();
+        ASSERT_TRUE(testsupport::writeFile(site + QStringLiteral("/index.php"), "<?php echo 'old';"));
+        if (!own.isEmpty())
+            ASSERT_TRUE(testsupport::writeFile(site + QStringLiteral("/.htaccess"), own));
+        const QMap<QString, QByteArray> before = testsupport::fileBytesBelow(site);
+        {
+            pagekit::ReplacedFolder replaced(site, aside, {});
+            const QByteArray rules = testsupport::readFile(aside + QStringLiteral("/.htaccess"));
+            EXPECT_TRUE(rules.contains("\nRequire all denied\n")) << rules.toStdString();
+            EXPECT_FALSE(rules.contains("Options"));
+            ASSERT_TRUE(testsupport::writeFile(site + QStringLiteral("/index.php"), "<?php echo 'new';"));
+        }
+        EXPECT_EQ(testsupport::fileBytesBelow(site), before);
+        EXPECT_FALSE(QFileInfo::exists(aside));
+
+        EXPECT_EXIT(
+            {
+                pagekit::ReplacedFolder killed(site, aside, {});
+                std::_Exit(0);
+            },
+            ::testing::ExitedWithCode(0), "");
+        ASSERT_TRUE(QFileInfo(aside + QStringLiteral("/index.php")).isFile());
+        pagekit::FinishKilledReplacement(site, {aside}, {});
+        EXPECT_EQ(testsupport::fileBytesBelow(site), before);
+        EXPECT_FALSE(QFileInfo::exists(aside));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "shell/long_operation.h"
 #include "shell/main_window.h"
 #include "shell/php_server.h"
+#include "shell/product.h"
 #include "shell/settings.h"
 #include "shell/statement_frame.h"
 #include "support/doubles.h"
@@ -317,6 +318,45 @@ namespace {
 // bar's button: the message names that file, no save dialog opens, no project file is written
 // and the activity stays open and unsaved. The flip book's cover picture and the text-and-image
 // book's background are picked on the editors themselves.
+// A project holds every password of a users site: saved where a published site is, or in one,
+// the teacher is told after it is saved, once for each folder, and goes on saving there unasked.
+TEST_F(ProjectThroughMainWindow, ASaveAmongPublishedSitesIsSaidOnceForItsFolderAndSaves)
+{
+    const QString classFolder = outside(QStringLiteral("clase"));
+    // The first lines of a published site's page, which name the program.
+    ASSERT_TRUE(testsupport::writeFile(classFolder + QStringLiteral("/troca/index.php"),
+                                       "<?php\n// Created by Plexon https://" + shell::MakerHost.toUtf8() +
+                                           "\n//XestorArquivos\n"));
+    ASSERT_TRUE(testsupport::writeFile(outside(QStringLiteral("propios/index.php")), "<?php echo 1;"));
+    const struct
+    {
+        QString path;
+        QString toldOf; // the folder the warning names, or empty for none
+    } saves[] = {
+        {classFolder + QStringLiteral("/aula.plx"), classFolder},
+        {classFolder + QStringLiteral("/aula.plx"), {}},
+        {classFolder + QStringLiteral("/outra.plx"), {}},
+        {classFolder + QStringLiteral("/troca/copia.plx"), classFolder + QStringLiteral("/troca")},
+        {outside(QStringLiteral("propios/p.plx")), {}},
+    };
+    choose("Sopa");
+    for (const auto &save : saves) {
+        SCOPED_TRACE(save.path.toStdString());
+        shell::MarkProjectUnsaved();
+        DialogScript script;
+        script->answerFile(save.path, QStringLiteral("Gravar"));
+        m_window->find<QAbstractButton>(QStringLiteral("BGardarComo"))->click();
+        EXPECT_EQ(script->texts(Ask::Warning),
+                  save.toldOf.isEmpty() ? QStringList()
+                                        : QStringList{shell::UiText(QStringLiteral("ProxXuntoSitios"))
+                                                          .replace(QStringLiteral("xxx"), QDir::toNativeSeparators(save.toldOf),
+                                                                   Qt::CaseInsensitive)});
+        EXPECT_TRUE(QFileInfo(save.path).isFile());
+        EXPECT_EQ(m_window->statusText(0), save.path);
+        EXPECT_EQ(shell::ProjectSaved, 1);
+    }
+}
+
 TEST_F(ProjectThroughMainWindow, ASaveThatMissesAFileNamesItAndKeepsTheActivityUnsaved)
 {
     const struct

@@ -343,7 +343,8 @@ TEST_F(ConfigDialogTest, InternalServerIsRestartedOnEverySave)
     ASSERT_EQ(launches.size(), 2);
     EXPECT_EQ(launches[0].program, "php");
     EXPECT_EQ(launches[0].arguments,
-              QStringList({"-S", "localhost:" + QString::fromLatin1(port), "-t", "www/"}));
+              QStringList({"-S", "localhost:" + QString::fromLatin1(port), "-t", "www/",
+                           "Arquivos/preview/router.php"}));
     EXPECT_EQ(launches[0].workingDir, m_program.path());
     EXPECT_FALSE(launches[0].running);
     EXPECT_TRUE(launches[1].running);

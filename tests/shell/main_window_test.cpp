@@ -359,7 +359,7 @@ TEST_F(MainWindowTest, TheBuiltInServerStartsInTheProgramFolderAndStopsOnClose)
     const auto launch = recordingLauncher().launches().first();
     EXPECT_EQ(launch.program, QStringLiteral("php"));
     EXPECT_EQ(launch.arguments,
-              (QStringList{"-S", QStringLiteral("localhost:") + port, "-t", "www/"}));
+              (QStringList{"-S", QStringLiteral("localhost:") + port, "-t", "www/", "Arquivos/preview/router.php"}));
     EXPECT_EQ(launch.workingDir, shell::ProgramFolder);
     EXPECT_EQ(shell::ServerFolder, shell::ProgramFolder + QStringLiteral("/www/"));
     EXPECT_EQ(shell::ServerHost, QStringLiteral("localhost:") + port);

@@ -11,10 +11,14 @@
 #include "shell/file_writes.h"
 #include "shell/language.h"
 #include "support/modes_bound.h"
+#include "support/node_run.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
+#include <QRegularExpression>
 
 #include <cstdlib>
 #include <set>
@@ -306,6 +310,131 @@ TEST_F(FailedPublicationTest, WhatIsLeftOfAReplacedSiteBeingDeletedGoesAtTheNext
     EXPECT_EQ(QDir(pub).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entriesBefore);
     EXPECT_EQ(server::WorkDataFolders(site), dataBefore);
     EXPECT_FALSE(QFileInfo::exists(site + QStringLiteral("vella.html")));
+}
+
+// What PHP's built-in server (as the program's preview runs it), Apache and nginx (with the
+// README's block) answer for paths of folder as it stands: by server, each path's status. A
+// server that cannot run here is left out.
+QMap<QString, QMap<QString, int>> answersOf(const QString &folder, const QStringList &paths,
+                                            QString *apacheListing = nullptr)
+{
+    QTemporaryDir dir;
+    const QString result = dir.filePath(QStringLiteral("answers.json"));
+    const testsupport::NodeRun run = testsupport::RunNode(
+        QStringList{testsupport::sourceFolder() + QStringLiteral("tests/web/server/answers_by_server.mjs"), folder,
+                    result} +
+        paths);
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QJsonObject answers = QJsonDocument::fromJson(testsupport::readFile(result)).object();
+    if (apacheListing)
+        *apacheListing = answers[QStringLiteral("listings")][QStringLiteral("apache")].toString();
+    QMap<QString, QMap<QString, int>> found;
+    for (const QString &server : answers.keys())
+        if (server != QLatin1String("missing") && server != QLatin1String("listings"))
+            for (const QString &path : answers[server].toObject().keys())
+                found[server][path] = answers[server][path].toInt();
+    return found;
+}
+
+// The paths below (relative to the served folder) that any server answers with other than a
+// refusal or not-found, "server path status" each.
+QStringList servedOf(const QMap<QString, QMap<QString, int>> &answers, const QStringList &paths)
+{
+    QStringList served;
+    for (auto server = answers.cbegin(); server != answers.cend(); ++server)
+        for (const QString &path : paths)
+            if (const int status = server->value(path); status != 403 && status != 404)
+                served << server.key() + QLatin1Char(' ') + path + QLatin1Char(' ') + QString::number(status);
+    return served;
+}
+
+// Nothing kept beside the sites is served by a server they run on: a teacher's projects in the
+// class folder and in a site (and the part of one being saved), nor a site a publication sets
+// aside, while the publication is held at a file and once it is killed there. A still file beside
+// them shows that each server serves the folder.
+TEST_F(FailedPublicationTest, NothingKeptBesideTheSitesIsServed)
+{
+    if (!testsupport::HasNode())
+        GTEST_SKIP() << "no node";
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const QString aula = classSite();
+    const QString pub = QDir::cleanPath(out(QStringLiteral("pub")));
+    ASSERT_EQ(publishPage("XARQUIVOS", aula, QStringLiteral("troca")).errors, QStringList());
+    const QStringList projects{QStringLiteral("/aula.plx"), QStringLiteral("/.aula.plx.Xb3kQz"),
+                               QStringLiteral("/troca/copia.PLX")};
+    for (const QString &project : projects)
+        ASSERT_TRUE(testsupport::writeFile(pub + project, "parametros.cfg: every password"));
+    ASSERT_TRUE(testsupport::writeFile(pub + QStringLiteral("/visible.txt"), "served"));
+
+    // The set-aside site's pages (its own and its copy of the users site's login) and the copies
+    // of the pupils' files kept to put back, once it is there; empty before.
+    const auto asidePages = [&pub] {
+        const QStringList asides =
+            QDir(pub).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)
+                .filter(QRegularExpression(QStringLiteral("^\\.troca-[0-9a-f]{16}$")));
+        if (asides.size() != 1)
+            return QStringList();
+        const QString aside = QLatin1Char('/') + asides.first();
+        QStringList pages{aside + QStringLiteral("/index.php"), aside + QStringLiteral("/aula/index.php"),
+                          aside + QStringLiteral("/")};
+        for (const QString &kept : QDir(pub + aside + QStringLiteral(".kept")).entryList(QDir::Files))
+            pages << aside + QStringLiteral(".kept/") + kept;
+        return pages;
+    };
+    const auto check = [&](const QStringList &refused, const char *when) {
+        for (const QString &path : refused)
+            ASSERT_TRUE(QFileInfo::exists(pub + path)) << when << " " << path.toStdString();
+        QString listing;
+        const auto answers = answersOf(pub, refused + QStringList{QStringLiteral("/visible.txt")}, &listing);
+        ASSERT_TRUE(answers.contains(QStringLiteral("php"))) << when;
+        for (auto server = answers.cbegin(); server != answers.cend(); ++server)
+            EXPECT_EQ(server->value(QStringLiteral("/visible.txt")), 200) << when << " " << server.key().toStdString();
+        EXPECT_EQ(servedOf(answers, refused), QStringList()) << when;
+        // Apache lists the class folder, but nothing it refuses.
+        if (answers.contains(QStringLiteral("apache"))) {
+            EXPECT_TRUE(listing.contains(QStringLiteral("href=\"visible.txt\""))) << when;
+            for (const char *name : {"href=\"aula.plx", "href=\".aula.plx", "href=\".troca-"})
+                EXPECT_FALSE(listing.contains(QLatin1String(name))) << when << " " << name;
+        }
+    };
+    check(projects, "published");
+    // The project kept in the site goes with the site it is in; those in the class folder stay.
+    const QStringList besideSites = projects.mid(0, 2);
+
+    // Held at the first file written once the site is aside; the publication then completes.
+    int renames = 0;
+    {
+        bool checked = false;
+        const shell::HeldAtRename hold([&](const QString &, const QString &) {
+            ++renames;
+            if (const QStringList aside = asidePages(); !checked && !aside.isEmpty()) {
+                checked = true;
+                check(besideSites + aside, "held");
+            }
+        });
+        ASSERT_EQ(publishPage("XARQUIVOS", aula, QStringLiteral("troca"), false, QStringLiteral("Outra")).errors,
+                  QStringList());
+        ASSERT_TRUE(checked);
+    }
+    // Killed halfway: what it leaves is refused until the next publication takes it away.
+    EXPECT_EXIT(
+        {
+            int n = 0;
+            const shell::HeldAtRename kill([&](const QString &, const QString &) {
+                if (++n == renames / 2)
+                    std::_Exit(0);
+            });
+            publishPage("XARQUIVOS", aula, QStringLiteral("troca"));
+            std::_Exit(1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    // The site aside, and the copies of what the publication had replaced in the kept folders.
+    const QStringList left = asidePages();
+    ASSERT_GT(left.size(), 3);
+    check(besideSites + left, "killed");
+    ASSERT_EQ(publishPage("XARQUIVOS", aula, QStringLiteral("troca")).errors, QStringList());
+    EXPECT_EQ(asidePages(), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(pub + QStringLiteral("/troca/.htaccess")));
 }
 
 // A users site whose files are read-only (copied from a disc, unpacked so) gives a copy whose

@@ -245,8 +245,9 @@ TEST_F(UsersSiteTest, PublishingChecksFolderAndNameAndAsksBeforeReplacingASite)
     EXPECT_TRUE(server::IsUsersSiteFolder(site));
 }
 
-// Published into the local server's folder, the users site leaves nothing there but itself: the
-// previews' folder is made by a preview alone.
+// Published into the local server's folder, the users site leaves nothing there but itself and
+// the folder's rules (which refuse project files kept there): the previews' folder is made by a
+// preview alone.
 TEST_F(UsersSiteTest, APublicationLeavesNoEmptyPreviewFolderOnTheServer)
 {
     fillClass();
@@ -255,7 +256,7 @@ TEST_F(UsersSiteTest, APublicationLeavesNoEmptyPreviewFolderOnTheServer)
     ASSERT_TRUE(QDir().mkpath(shell::ServerFolder));
     const QString site = publishUsers(QStringLiteral("aula"), shell::ServerFolder);
     EXPECT_EQ(QDir(shell::ServerFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{QStringLiteral("aula")});
+              (QStringList{QStringLiteral(".htaccess"), QStringLiteral("aula")}));
     EXPECT_TRUE(server::IsUsersSiteFolder(site));
     DialogScript script;
     server::GenerateUsersSite(users(), shell::PublishMode::Preview);

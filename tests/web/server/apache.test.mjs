@@ -21,7 +21,8 @@ test('data files are refused even by their real address, in any letter case, on 
     for (const [type, at] of [['chat', ''], ['comentarios', 'comentarios'],
                               ['messenger', 'messenger']]) {
         const { root, php } = await serveSites(type, { at });
-        const folders = guardedFolders(root);
+        // The folder the sites are published into refuses project files alone: it is no site's.
+        const folders = guardedFolders(root).filter((f) => f !== at);
         assert.ok(folders.some((f) => /_[0-9a-f]{32}$/.test(f)), `${type}: a data folder`);
         const visitor = new Client(php.origin);
         for (const folder of folders) {

@@ -57,7 +57,7 @@ function refusals(text) {
 // holds none: every upload and rename refuses them, and nginx hands .php to PHP-FPM).
 const probes = ['probe.xml', 'X.XML', 'probe.Txt', 'probe.db', 'aula.db-journal', 'probe.INI', 'notas.log',
                 'plexon.lock', 'page.html', 'Page.HTM', 'doc.xhtml', 'guia.html.pdf', 'shown.png', 'drawing.svg',
-                'notas.text', 'doc.pdf', '.user.ini', '.hidden.png'];
+                'notas.text', 'doc.pdf', '.user.ini', '.hidden.png', 'Aula.PLX'];
 
 test('whatever an .htaccess of a site refuses, in its folder or below, nginx refuses; hidden files too', { skip }, async () => {
     const seen = { closed: new Set(), refused: 0 };
