@@ -57,4 +57,5 @@ function(plexon_fuzz_test target binary_dir corpus seconds)
     set_tests_properties(${target} PROPERTIES SKIP_REGULAR_EXPRESSION "No fuzz target"
                                               TIMEOUT 300
                                               ENVIRONMENT_MODIFICATION "${PLEXON_TEST_ENVIRONMENT_CHANGES}")
+    plexon_guard_installation()
 endfunction()

@@ -76,6 +76,7 @@ QStringList MessageScript(const formkit::Form &form, PublishMode mode, const Pag
                                                       "backAct(timeOnMessage, oldTypeGame); }")
                                      : QString()},
                                 {"MESSAGE_LAYER", QString::number(traits.messageLayer)},
+                                {"MESSAGE_CLEAR_OF", traits.messageClearOf},
                                 {"SEND_MOODLE", mode == shell::PublishMode::Moodle
                                                     ? QStringLiteral("\n  sendMoodle(typeMessage);")
                                                     : QString()}}));

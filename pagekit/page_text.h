@@ -81,6 +81,10 @@ struct PageTraits
     // every canvas of the game (a game that stacks its canvases higher
     // raises it).
     int messageLayer = 5;
+    // A selector of what a message must leave in sight (a board whose
+    // results the learner reads): its box goes beside it where the area has
+    // room, else below it; empty, the box goes in the middle of the area.
+    QString messageClearOf;
     // The height in pixels the page needs to show whole at a desktop width,
     // from the type's own layout, or 0 when the type cannot tell: a package
     // gives a new row the frame height the page declares (DeclaredPageHeight).

@@ -660,8 +660,9 @@ void TMPanoramaW::PalabraBorrarClick()
     const int row = list.currentRow();
     if (row < 1 || list.cell(0, row).isEmpty())
         return;
-    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("MPa4")) +
-                                              QLatin1Char(' ') + list.cell(1, row)))
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("BorrarZona")) +
+                                              QLatin1Char(' ') + list.cell(1, row) +
+                                              QLatin1Char('?')))
         return;
     removeHotspotRows(list.cell(0, row).toInt());
     DrawHotspots();

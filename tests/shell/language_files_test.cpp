@@ -71,6 +71,23 @@ TEST(LanguageFiles, EveryLanguageFileHasOneTextPerKey)
     }
 }
 
+// The Spanish file speaks to the teacher as "usted" (its questions ask "¿Quiere ...?"): a text
+// about publishing in the familiar form would mix the two in one publication's questions.
+TEST(LanguageFiles, TheSpanishTextsAboutPublishingAddressTheTeacherAsUsted)
+{
+    const FileLines texts = checkedLines(QStringLiteral("castellano.idi"));
+    const QRegularExpression publishing(QStringLiteral("publi[cq]|publ\u00ed"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression familiar(
+        QStringLiteral("\\b(quieres|deseas|tienes|puedes|te|tu|tus|publ\u00edcalo|vac\u00eda la|elige|pulsa)\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    QStringList found;
+    for (const QString &line : texts.lines)
+        if (line.contains(publishing) && line.contains(familiar))
+            found << line;
+    EXPECT_EQ(found, QStringList());
+}
+
 TEST(LanguageFiles, EveryLanguageLoadsAndNamesItselfAlike)
 {
     shell::ProgramFolder = testsupport::sourceFolder() + QStringLiteral("data/");

@@ -30,8 +30,7 @@ export async function benchPageReady({ folder, page, file = `${page}.htm`, markR
                      '<script>$(function() { window.drawnAt = performance.now(); });</script>\n' +
                      '</head><body></body></html>\n');
 
-    const server = await serveFolder(pages);
-    const chromium = shared || await benchBrowser();
+    let server = null; let chromium = shared;
 
     // Milliseconds from the start of navigation to the moment the page was ready (or the
     // libraries' ready handler ran).
@@ -53,9 +52,21 @@ export async function benchPageReady({ folder, page, file = `${page}.htm`, markR
     }
 
     const game = []; const bare = [];
-    for (let k = 0; k < runs; k++) {
-        bare.push(await measure(server.url(`/${page}/libraries-only.htm`), false));
-        game.push(await measure(server.url(`/${page}/${file}`), true));
+    try {
+        server = await serveFolder(pages);
+        chromium ??= await benchBrowser();
+        for (let k = 0; k < runs; k++) {
+            bare.push(await measure(server.url(`/${page}/libraries-only.htm`), false));
+            game.push(await measure(server.url(`/${page}/${file}`), true));
+        }
+    } catch (error) {
+        // The row is still printed, without runs, so that the table and the bench's check show
+        // it as failed rather than leave it out.
+        if (asRow) {
+            console.log(JSON.stringify({ ...row, runs: [], referenceRuns: [],
+                                         note: String(error.message).split('\n')[0] }));
+        }
+        throw error;
     }
     if (asRow) {
         const seconds = (values) => values.map((ms) => Number((ms / 1000).toFixed(4)));

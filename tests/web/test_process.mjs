@@ -40,7 +40,12 @@ if (!fs.existsSync(chromiumPath)) {
 const file = process.argv[1] ?? 'tests';
 const stem = path.basename(file).replace(/(\.test)?\.mjs$/, '').replace(/\W/g, '_')
     .slice(0, 24);
-const tempDir = fs.mkdtempSync(path.join(os.tmpdir(), `plexon-web-${stem}-`));
+// A process started by another that loaded this file (a bench measuring each board in a process
+// of its own) makes its folder beside its parent's, not inside it, which would make the path too
+// long for the socket.
+const tempRoot = process.env.PLEXON_WEB_TEMP_ROOT || os.tmpdir();
+process.env.PLEXON_WEB_TEMP_ROOT = tempRoot;
+const tempDir = fs.mkdtempSync(path.join(tempRoot, `plexon-web-${stem}-`));
 // Node, Playwright and PHP take their temporary folder from TMPDIR. Chromium's sound client
 // keeps its runtime folder in XDG_RUNTIME_DIR; without one it makes it in TMPDIR and links it from
 // the home folder, where the link outlives this process and hangs the next browser's sounds.

@@ -18,6 +18,7 @@
 #include "shell/activity_types.h"
 #include "shell/globals.h"
 #include "shell/language.h"
+#include "shell/settings.h"
 #include "webspace/ewmenu/ewmenu_editor.h"
 #include "webspace/ewmenu/ewmenu_generate.h"
 
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSpinBox>
@@ -388,13 +390,17 @@ int main(int argc, char **argv)
         return failed ? 1 : 0;
     }
     const int run = QString::fromLocal8Bit(argv[3]).toInt();
-    // The installation is only read: the program folder links its entries, with a "Temp" of its own.
+    // The installation is only read: the program folder links its entries, with a "Temp" of its
+    // own and a copy of the settings, which a publication writes (the users lists it published);
+    // written through a link they would land in the installation's.
     QTemporaryDir program;
-    for (const QString &entry : QDir(install).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-        if (entry != QLatin1String("Temp"))
-            QFile::link(install + QLatin1Char('/') + entry, program.filePath(entry));
-    QDir().mkpath(program.filePath(QStringLiteral("Temp")));
     shell::ProgramFolder = program.path() + QLatin1Char('/');
+    const QString settings = QFileInfo(shell::SettingsFilePath()).fileName();
+    for (const QString &entry : QDir(install).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (entry != QLatin1String("Temp") && entry != settings)
+            QFile::link(install + QLatin1Char('/') + entry, program.filePath(entry));
+    QFile::copy(install + QLatin1Char('/') + settings, shell::SettingsFilePath());
+    QDir().mkpath(program.filePath(QStringLiteral("Temp")));
     shell::LoadUiKeys();
     quiet = new QuietDialogs;
     formkit::setDialogs(std::unique_ptr<formkit::Dialogs>(quiet));

@@ -93,6 +93,8 @@ pagekit::PageType PageType()
 {
     pagekit::PageType type = blockly::BlocklyPageType(Stem, true);
     type.marker = Marker;
+    // A program that moves nothing is told so by a message that counts no attempt.
+    type.traits.nextMessage = true;
     pagekit::SetLineWriters(type, QStringLiteral("plexonBlockly_Mover"),
                             {PageHtmlLines, PageCssLines, SettingsScriptLines, GameScriptLines});
     // The page's frame shows the workspace written beside the page.
@@ -159,7 +161,9 @@ QStringList SettingsScriptLines(const PageContext &context)
 {
     // One success, reaching the end, passes the lesson; leaving without it does not.
     QStringList lines = blockly::BlocklySettingsHead(context, 1, true);
-    lines << boardLine(context.form);
+    lines << QStringLiteral("var messageNext=") +
+                 pagekit::Quoted(shell::UiText(QStringLiteral("BlocklySenPasos"))) + QLatin1Char(';')
+          << boardLine(context.form);
     return lines;
 }
 

@@ -186,6 +186,9 @@ pagekit::PageType CalculationPageType(const QString &typeCode)
         } else {
             type.traits.okKeyChecks = true;
         }
+        // The number crossword's results stay in sight under its messages.
+        if (code == QLatin1String("NUMGRA"))
+            type.traits.messageClearOf = QStringLiteral("#tableNG");
         return type;
     }
     throw formkit::Error(QStringLiteral("Unknown activity type ") + typeCode);

@@ -144,7 +144,10 @@ void TponTangramW::BaseMouseDown(Qt::MouseButton button, QPoint position)
             turnSelected();
         return;
     }
-    m_selected = m_selected == NoPiece ? PieceAt(position) : NoPiece;
+    if (m_selected == NoPiece)
+        m_selected = PieceAt(position);
+    else
+        dropSelected();
     PaintDesigner();
 }
 
@@ -160,7 +163,7 @@ void TponTangramW::BaseMouseMove(QPoint position)
 
 void TponTangramW::BaseMouseUp()
 {
-    m_selected = NoPiece;
+    dropSelected();
     PaintDesigner();
 }
 
@@ -182,6 +185,15 @@ void TponTangramW::turnSelected()
     piece.angle = (piece.angle + 45) % 360;
     placeSelected(m_mousePoint);
     PaintDesigner();
+}
+
+void TponTangramW::dropSelected()
+{
+    if (m_selected < tangram::PieceCount) {
+        tangram::TangramPiece &piece = tangram::TangramPieces()[m_selected];
+        piece.points = tangram::RestingPlace(piece.points);
+    }
+    m_selected = NoPiece;
 }
 
 void TponTangramW::placeSelected(QPoint anchor)

@@ -52,6 +52,8 @@ protected:
 private:
     void turnSelected();
     void placeSelected(QPoint anchor);
+    // Lets go of the selected piece where it may rest.
+    void dropSelected();
 
     TATangramW &m_editor;
     formkit::ImageView *m_base = nullptr;

@@ -6,6 +6,8 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -123,6 +125,78 @@ QList<QPoint> PlacePiece(int piece, int angle, QPoint anchor)
     else if (piece >= 3)
         l = odd ? 71 : 70;
     return {{x, y}, {x + whole(l * c), y + whole(l * s)}, {x + whole(-l * s), y + whole(l * c)}};
+}
+
+namespace {
+
+// The extent of a piece's corners on the grid lines the page puts them on.
+struct Extent
+{
+    int left, top, right, bottom;
+};
+
+Extent extentOf(const QList<QPoint> &points)
+{
+    Extent e{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (const QPoint &p : points) {
+        const int x = NearestGridLine(p.x());
+        const int y = NearestGridLine(p.y());
+        e = {std::min(e.left, x), std::min(e.top, y), std::max(e.right, x), std::max(e.bottom, y)};
+    }
+    return e;
+}
+
+// The move that brings low .. high within min .. max; every value is on the
+// grid, so the move is whole grid steps.
+int moveInto(int low, int high, int min, int max)
+{
+    if (low < min)
+        return min - low;
+    if (high > max)
+        return max - high;
+    return 0;
+}
+
+QList<QPoint> moved(QList<QPoint> points, int dx, int dy)
+{
+    for (QPoint &p : points)
+        p += QPoint(dx, dy);
+    return points;
+}
+
+QList<QPoint> insideArea(const QList<QPoint> &points)
+{
+    const Extent e = extentOf(points);
+    return moved(points, moveInto(e.left, e.right, 0, AreaSize),
+                 moveInto(e.top, e.bottom, 0, AreaSize));
+}
+
+} // namespace
+
+QList<QPoint> RestingPlace(const QList<QPoint> &points)
+{
+    const Extent e = extentOf(points);
+    if (e.left > AreaSize) {
+        const int dx = std::min(0, TrayRight - e.right);
+        if (e.left + dx > AreaSize)
+            return moved(points, dx, moveInto(e.top, e.bottom, 0, AreaSize));
+    }
+    return insideArea(points);
+}
+
+TangramFigure PageFigure(const TangramFigure &figure)
+{
+    TangramFigure shown = figure;
+    for (TangramPiece &piece : shown) {
+        if (piece.points.isEmpty())
+            continue;
+        const Extent e = extentOf(piece.points);
+        if (e.right <= 0 || e.left >= AreaSize || e.bottom <= 0 || e.top >= AreaSize)
+            piece.points.clear();
+        else
+            piece.points = insideArea(piece.points);
+    }
+    return shown;
 }
 
 QImage FigurePicture(const TangramFigure &figure, QSize size, QColor gridColor, QColor outline,

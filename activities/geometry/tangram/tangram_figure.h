@@ -23,6 +23,8 @@ inline constexpr int PieceCount = 7;
 // The figure area and its grid.
 inline constexpr int AreaSize = 400;
 inline constexpr int GridStep = 10;
+// The tray right of the area, where the pieces wait, ends at this x.
+inline constexpr int TrayRight = 580;
 // The grid points of the area on each axis, 0 to 400.
 inline constexpr int MatrixSize = AreaSize / GridStep + 1;
 // The grid's columns: three or four corners, then the angle in column 8.
@@ -64,6 +66,16 @@ int NearestGridLine(int v);
 // The corners of piece at angle whose anchor (the first corner) is the grid
 // point at or up-left of anchor.
 QList<QPoint> PlacePiece(int piece, int angle, QPoint anchor);
+
+// Where a piece dropped with these corners comes to rest, moved by whole grid
+// steps: in the tray when it lies wholly right of the area and fits there,
+// else wholly inside the area, so that no piece is cut at an edge or lost
+// beyond the surface.
+QList<QPoint> RestingPlace(const QList<QPoint> &points);
+// The figure as a page shows and checks it: a piece partly outside the area
+// (laid so before the designer kept pieces inside) is moved inside by whole
+// grid steps, one wholly outside belongs to no figure and has no corners.
+TangramFigure PageFigure(const TangramFigure &figure);
 
 // The area with its grid lines and the pieces filled with fill and outlined
 // with outline, in index order: the editor's preview.

@@ -49,6 +49,12 @@ TangramFigure figureOf(const formkit::Form &form)
     return grid ? FigureFromGrid(*grid) : StartLayout();
 }
 
+// What the page draws and checks; the project keeps the figure as stored.
+TangramFigure pageFigureOf(const formkit::Form &form)
+{
+    return PageFigure(figureOf(form));
+}
+
 bool solutionOnTime(const formkit::Form &form)
 {
     return FieldChecked(form, QStringLiteral("PanelTempo")) &&
@@ -105,7 +111,7 @@ pagekit::PageType PageType()
     type.contentField = QStringLiteral("Base");
     type.hasContent = [](const formkit::Form &editor) {
         try {
-            return !RebuildsFigure(editor) || CoversAnyPoint(FigureMatrix(figureOf(editor)));
+            return !RebuildsFigure(editor) || CoversAnyPoint(FigureMatrix(pageFigureOf(editor)));
         } catch (const formkit::Error &) {
             // A damaged figure is reported by the check of the inputs.
             return true;
@@ -158,7 +164,7 @@ QStringList PageCssLines(const PageContext &context)
 QStringList SettingsScriptLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
-    const TangramFigure figure = figureOf(form);
+    const TangramFigure figure = pageFigureOf(form);
     // The tangram has no activity font; its pages name the family alone.
     QStringList lines = pagekit::DrawingSettingsHead(form, QStringLiteral("fontActi"));
     lines << pagekit::DrawingNameAndStacking(context.pageName)

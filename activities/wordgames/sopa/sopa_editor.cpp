@@ -39,7 +39,8 @@ using formkit::Kind;
 using enum shell::ControlFlag;
 using shell::at, shell::cell, shell::inColumn, shell::inRow;
 
-constexpr int ColumnWidths[] = {150, 315, 140, 140, 140, 80};
+// The last as wide as the picture's, for its heading.
+constexpr int ColumnWidths[] = {150, 315, 140, 140, 140, 140};
 
 // A picture of a writing direction: an arrow from the centre of a small
 // square, dx and dy giving its way.
@@ -396,7 +397,8 @@ void TASopaW::writeHeadings(bool withAlt)
     PanelPuntos->setCell(3, 0, QStringLiteral("ogg"));
     shell::SetHeadingKey(*PanelPuntos, 4, QStringLiteral("imaxes"));
     if (withAlt)
-        PanelPuntos->setCell(5, 0, QStringLiteral("Alt"));
+        // The words dialog's own name for it: "Alt" is jargon a teacher need not know.
+        shell::SetHeadingKey(*PanelPuntos, 5, QStringLiteral("TextoAlt"));
 }
 
 void TASopaW::FormShow()

@@ -338,10 +338,24 @@ function showMessage(typeMessage) {
     ctx.font = font;
   }
   var W = canvas.width; var H = canvas.height;
+  // The middle of the area, or of the room beside or below what must stay in sight, the
+  // overlay growing below it when the area has no room there.
+  var cx = W / 2; var cy = H / 2;
+  var keep = '' ? document.querySelector('') : null;
+  if (keep != null) {
+    var c = canvas.getBoundingClientRect(); var k = keep.getBoundingClientRect();
+    var right = Math.ceil(k.right - c.left) + 10; var bottom = Math.ceil(k.bottom - c.top) + 10;
+    if (oneLine && W - right >= needW + 10) {
+      cx = right + (W - right) / 2;
+    } else {
+      if (H - bottom < needH + 10) { canvas.height = H = bottom + Math.ceil(needH) + 20; ctx.font = font; }
+      cy = bottom + (H - bottom) / 2;
+    }
+  }
   ctx.clearRect(0, 0, W, H);
   ctx.globalAlpha = 0.50; ctx.fillStyle = colorBack; ctx.fillRect(0, 0, W, H);
-  var x = W / 2 - w / 2; var y = H / 2;
-  var xAnim = W / 2; var wAnim = 0;
+  var x = cx - w / 2; var y = cy;
+  var xAnim = cx; var wAnim = 0;
   ctx.globalAlpha = 1; ctx.lineWidth = 2; ctx.strokeStyle = border;
   if (oneLine) {
     interval = setInterval(function() {
@@ -358,7 +372,7 @@ function showMessage(typeMessage) {
       }
     }, 1);
   } else {
-    var n = outLines.length; var top = H / 2 - lineHeight * n / 2;
+    var n = outLines.length; var top = cy - lineHeight * n / 2;
     interval = setInterval(function() {
       roundedRect(ctx, xAnim, top, wAnim, lineHeight * n + 20, 5, 'white');
       xAnim = xAnim - 1; wAnim = wAnim + 2;

@@ -230,6 +230,9 @@ TEST_F(PanoramaTest, DeletingAHotspotKeepsTheNumbersAndTheRefusalsKeepTheDialogO
     selectListRow(2);
     scriptedDialogs().answerYes();
     editor().PalabraBorrarClick();
+    // Asked about the zone by its label, as a question.
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Confirm),
+              QStringList(shell::UiText("BorrarZona") + " H2?"));
     EXPECT_EQ(column("PanelPuntos", 0, 1), (QStringList{"1", "3"}));
     EXPECT_EQ(column("datos", 0), (QStringList{"1", "3"}));
     EXPECT_EQ(column("puntos", 2), (QStringList{"1", "1", "1", "3", "3", "3"}));

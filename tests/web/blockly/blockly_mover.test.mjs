@@ -204,6 +204,27 @@ test('the toolbox holds the blocks ticked, the label as typed, at most 7 blocks,
     assertClean(page);
 });
 
+test('OK on an empty workspace says what is missing, counts no attempt, and play goes on', async (t) => {
+    const page = await open(t, 'runaway');
+    const frame = workspaceFrame(page);
+    await frame.evaluate(() => Blockly.getMainWorkspace().clear());
+    await pressOk(page);
+    await page.clock.runFor(500);
+    let s = await state(page);
+    const told = await page.evaluate(() => [messageNext, $('#plexonActCanvas').attr('aria-label'),
+                                            $('#plexonActCanvas').css('visibility')]);
+    assert.deepEqual([s.shown, s.attempts, s.score, s.at], [['Next'], 0, 0, 'B3']);
+    assert.ok(told[0].length > 0);
+    assert.deepEqual(told.slice(1), [told[0], 'visible']);
+    await page.clock.runFor(2500);
+    await addBlocks(frame, '<block type="f_move" x="20" y="20"><field name="pasos">4</field></block>');
+    await pressOk(page);
+    await page.clock.runFor(4500);
+    s = await state(page);
+    assert.deepEqual([s.shown, s.attempts, s.at], [['Next', 'Ok'], 0, 'F3']);
+    assertClean(page);
+});
+
 test('guards: a loop that only turns and a repeat of 100000 steps fail; OK during a run is ignored',
      async (t) => {
     const page = await open(t, 'runaway');

@@ -33,6 +33,38 @@ test('mode 0: the results follow the board, and its numbers win', async (t) => {
     assertNoPageErrors(page);
 });
 
+// The message boxes go beside the board, where the area has room: no cell, results included,
+// lies under one (the veil over the area leaves them readable).
+test('mode 0: the error and the success boxes leave every cell of the board in sight', async (t) => {
+    const page = await open(t, 'mode0', { clock: true });
+    const covered = () => page.evaluate(() => {
+        const canvas = document.getElementById('plexonActCanvas');
+        const at = canvas.getBoundingClientRect();
+        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        const opaque = (x, y) => data[4 * (y * canvas.width + x) + 3] === 255;
+        let box = 0;
+        for (let y = 0; y < canvas.height; y++) for (let x = 0; x < canvas.width; x++) box += opaque(x, y);
+        const cells = [...document.querySelectorAll('#tableNG td')].filter((td) => {
+            const r = td.getBoundingClientRect();
+            for (let y = Math.floor(r.top - at.top); y < r.bottom - at.top; y++)
+                for (let x = Math.floor(r.left - at.left); x < r.right - at.left; x++)
+                    if (x >= 0 && y >= 0 && x < canvas.width && y < canvas.height && opaque(x, y)) return true;
+            return false;
+        }).map((td) => td.id || td.textContent);
+        return { box: box > 0, cells };
+    });
+    await check(page);
+    await page.clock.runFor(500);
+    assert.deepEqual(await covered(), { box: true, cells: [] });
+    await page.clock.runFor(2500);
+    await fillNumbers(page, MODE0);
+    await check(page);
+    await page.clock.runFor(500);
+    assert.equal((await state(page)).label, 'Well done');
+    assert.deepEqual(await covered(), { box: true, cells: [] });
+    assertNoPageErrors(page);
+});
+
 test('mode 0 with the keyboard alone: Tab through the boxes, Enter on OK', async (t) => {
     const page = await open(t, 'mode0', { clock: true, noPointer: true });
     for (const value of ['3', '4', '2', '5']) {

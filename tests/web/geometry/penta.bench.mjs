@@ -15,11 +15,17 @@ for (const cells of [20, 100, 400]) for (const grid of ['lines', 'dots']) boards
 
 // The page-load measure closes its browser when done: each board is measured by a process of
 // its own, then the drops by this one.
+// A board whose process failed fails this one too, after the other rows.
 const one = process.argv.find((a) => a.startsWith('--board='));
+let failedBoards = 0;
 if (!one) {
     for (const [cells, grid] of boards) {
-        spawnSync(process.execPath, [fileURLToPath(import.meta.url), ...process.argv.slice(2),
-                                     `--board=${cells},${grid}`], { stdio: 'inherit' });
+        const done = spawnSync(process.execPath, [fileURLToPath(import.meta.url), ...process.argv.slice(2),
+                                                  `--board=${cells},${grid}`], { stdio: 'inherit' });
+        if (done.status !== 0) {
+            console.error(`board ${cells} x ${cells} of ${grid}: its process ended with ${done.status ?? done.signal}`);
+            failedBoards++;
+        }
     }
 }
 for (const [cells, grid] of boards.filter(([c, g]) => one === `--board=${c},${g}`)) {
@@ -74,4 +80,4 @@ for (const [cells, grid] of boards) {
                                  reference: 'the same drop on 20 x 20', goal: 50,
                                  runs: times, referenceRuns: reference }));
 }
-process.exit(0);
+process.exit(failedBoards ? 1 : 0);

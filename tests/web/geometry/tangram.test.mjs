@@ -148,3 +148,37 @@ test('the guide at 7 tenths and the half-size miniature; the time-out shows the 
     assert.deepEqual(after, { pieces: 0, guides: 1, opacity: '1' });
     assertNoPageErrors(page);
 });
+
+// Pieces dropped past the grid's edges in the designer ("edge"), and a figure stored so by an
+// earlier designer ("earlier", one piece wholly outside): the guide the learner sees lies on the
+// board, and the figure rebuilt onto it there is "Ok".
+for (const [name, shown] of [['edge', 7], ['earlier', 6]]) {
+    test(`${name}: the guide lies inside the board, and rebuilt there the figure is "Ok"`, async (t) => {
+        const page = await open(t, name);
+        const drawn = await page.evaluate(() => {
+            const box = (element) => element.getBoundingClientRect().toJSON();
+            return { s: [s1, s2, s3, s4, s5, s6, s7],
+                     board: box(document.querySelector('#playArea path')),
+                     guide: [...document.querySelectorAll('#guide polygon')].filter((p) => p.getAttribute('points'))
+                         .map(box) };
+        });
+        const target = {};
+        drawn.s.forEach((points, k) => {
+            if (points) target[pieceIds[k]] = points.trim().split(/\s+/).map((p) => p.split(',').map(Number));
+        });
+        assert.equal(Object.keys(target).length, shown);
+        for (const corners of Object.values(target))
+            assert.ok(corners.every(([x, y]) => x >= 0 && x <= 400 && y >= 0 && y <= 400), `${corners}`);
+        if (name === 'edge') assert.deepEqual(target, designedFigure(pages, name));
+        // Within the grid's drawn lines, half a line's width aside.
+        for (const g of drawn.guide) {
+            assert.ok(g.left >= drawn.board.left - 1 && g.right <= drawn.board.right + 1 &&
+                      g.top >= drawn.board.top - 1 && g.bottom <= drawn.board.bottom + 1,
+                      `guide ${JSON.stringify(g)} on the board ${JSON.stringify(drawn.board)}`);
+        }
+        await rebuild(page, target);
+        await check(page);
+        assert.equal((await state(page)).label, 'Well done');
+        assertNoPageErrors(page);
+    });
+}

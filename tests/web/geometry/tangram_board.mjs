@@ -97,9 +97,10 @@ export async function dragBy(page, id, [dx, dy]) {
     await page.mouse.up();
 }
 
-// Lays every piece onto target corners (page piece id to corners) by corner presses and drags.
+// Lays every piece of target onto its corners (page piece id to corners) by corner presses and
+// drags; a piece target leaves out stays where it is.
 export async function rebuild(page, target, { turn = turnByPress, drag = dragBy } = {}) {
-    for (const id of pieceIds) {
+    for (const id of pieceIds.filter((id) => target[id])) {
         let corners = await cornersOf(page, id);
         let turns = 0;
         while (!offsetOnto(corners, target[id])) {

@@ -85,6 +85,8 @@ function programFailed() {
   goerror();
 }
 function go() {
+  // A program without a step or a turn: the learner is told what is missing; no attempt counts.
+  if (datamove.length == 0 && godraw && !ended) { playing = false; overlayLabel(messageNext); showMessage('Next'); return; }
   if (datamove.length == 0 || !godraw || ended) { datamove = []; playing = false; return; }
   var count = 0; var next = 0;
   stepTimer = setInterval(function() {

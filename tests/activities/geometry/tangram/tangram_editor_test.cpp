@@ -179,14 +179,52 @@ TEST_F(TangramEditorTest, TurnsGoRoundTheEightAnglesAndTheGridNeverPicksAPiece)
             EXPECT_EQ(tangram::TangramPieces()[6].points,
                       tangram::PlacePiece(6, turn * 45 % 360, {200, 200}));
         }
-        // Dragged on beyond the surface: the anchor follows, below zero too.
+        // Dragged on beyond the surface: the anchor follows, below zero too,
+        // and the drop brings the piece back whole into the grid's corner.
         QTest::mouseMove(base, {-3, -15});
-        QTest::mouseRelease(base, Qt::LeftButton, {}, {-3, -15});
         EXPECT_EQ(tangram::TangramPieces()[6].points.first(), QPoint(-10, -20));
+        QTest::mouseRelease(base, Qt::LeftButton, {}, {-3, -15});
+        EXPECT_EQ(tangram::TangramPieces()[6].points, tangram::PlacePiece(6, 0, {0, 0}));
         QTest::keyClick(&designer, Qt::Key_Space);
         EXPECT_EQ(tangram::TangramPieces()[6].angle, 0);
     });
-    EXPECT_EQ(grid().cell(0, 6), QStringLiteral("-10"));
+    EXPECT_EQ(grid().cell(0, 6), QStringLiteral("0"));
+}
+
+// A piece dropped partly past an edge of the grid, or far beyond the surface,
+// comes to rest whole inside the grid (or whole in the tray when dropped right
+// of the grid), moved by whole grid steps and kept at its angle.
+TEST_F(TangramEditorTest, APieceDroppedPastTheGridsEdgeRestsWholeInsideIt)
+{
+    const struct
+    {
+        Move move;
+        int angle;
+        QPoint anchor; // where the piece rests
+    } drops[] = {
+        {{1, {205, 105}}, 180, {200, 140}},  // a large triangle's tip 40 past the top
+        {{5, {205, 305}}, 0, {200, 250}},    // the parallelogram 50 past the bottom
+        {{0, {-35, 385}}, 0, {0, 260}},      // past the left and the bottom
+        {{6, {370, 205}}, 0, {330, 200}},    // across the edge between grid and tray
+        {{2, {900, -300}}, 0, {480, 0}},     // beyond the surface right of the grid
+        {{3, {455, 305}}, 0, {450, 300}},    // in the tray, where it waits unused
+        {{4, {300, 200}, 0, 3}, 315, {300, 200}}, // inside: where it was dropped
+    };
+    inDesigner([&](activities::TponTangramW &designer) {
+        for (const auto &drop : drops) {
+            SCOPED_TRACE(drop.move.piece);
+            layPiece(designer, drop.move);
+            EXPECT_EQ(designer.selectedPiece(), activities::TponTangramW::NoPiece);
+            const tangram::TangramPiece &piece = tangram::TangramPieces()[drop.move.piece];
+            EXPECT_EQ(piece.angle, drop.angle);
+            EXPECT_EQ(piece.points, tangram::PlacePiece(drop.move.piece, drop.angle, drop.anchor));
+        }
+        QTest::mouseClick(designer.find<QAbstractButton>(QStringLiteral("PalabraAceptar")),
+                          Qt::LeftButton);
+    });
+    // The grid and so the project keep the places the pieces rest at.
+    EXPECT_EQ(grid().cell(5, 1), QStringLiteral("0"));
+    EXPECT_EQ(grid().cell(5, 5), QStringLiteral("400"));
 }
 
 TEST_F(TangramEditorTest, SavedAndReopenedTheFigureAndOptionsComeBackAsSaved)

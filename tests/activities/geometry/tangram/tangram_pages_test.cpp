@@ -4,9 +4,9 @@
 // "limit" (one attempt) carry "figure.json", the designed corners of each
 // page piece; "free" is composed freely; "guide" shows the guide at 7 tenths
 // and the solution at a time-out of 10 seconds; "parity0" to "parity7" lay
-// every piece at every angle; the SCORM and Moodle packages are unpacked as
-// a platform serves them; "touch" is a new user's figure saved, reopened and
-// published.
+// every piece at every angle; "edge" and "earlier" have pieces laid past the
+// area's edges; the SCORM and Moodle packages are unpacked as a platform
+// serves them; "touch" is a new user's figure saved, reopened and published.
 #include "activities/geometry/tangram/tangram_page.h"
 #include "project/project_opener.h"
 #include "shell/statement_frame.h"
@@ -92,6 +92,45 @@ TEST_F(TangramPagesTest, PlayedPages)
     setValue("tempoInicial", 10);
     part<formkit::RadioGroup>("PanelOpcionTempo")->setItemIndex(2);
     publish("guide");
+}
+
+// "edge": a figure whose pieces were dropped past the grid's top, bottom and right edges in the
+// designer; "earlier": a figure stored as an earlier designer left it, one piece partly above
+// the area and one wholly above it. Both show their guide.
+TEST_F(TangramPagesTest, PiecesDroppedOrStoredPastTheEdges)
+{
+    part<QCheckBox>("PorSol")->click();
+    design({
+        {1, {145, 105}}, // its tip 40 past the top
+        {5, {305, 305}}, // 50 past the bottom
+        {0, {205, 5}},
+        {2, {5, 205}},
+        {3, {155, 205}},
+        {4, {105, 395}},
+        {6, {355, 155}}, // across into the tray
+    });
+    publish("edge");
+    writeFigure("edge");
+
+    tangram::TangramFigure stored;
+    // The second large triangle partly above, a small one wholly above, the parallelogram
+    // partly below.
+    const QPoint anchors[tangram::PieceCount] = {{100, 100}, {380, 100}, {100, 240}, {300, -100},
+                                                 {380, 400}, {220, 300}, {330, 200}};
+    const int angles[tangram::PieceCount] = {0, 180, 90, 0, 180, 0, 45};
+    for (int piece = 0; piece < tangram::PieceCount; ++piece)
+        stored[piece] = {tangram::PlacePiece(piece, angles[piece], anchors[piece]), angles[piece]};
+    tangram::WriteFigureToGrid(stored, grid());
+    QStringList cells;
+    for (int row = 0; row < tangram::PieceCount; ++row)
+        for (int column = 0; column < tangram::GridColumns; ++column)
+            cells << grid().cell(column, row);
+    publish("earlier");
+    QStringList after;
+    for (int row = 0; row < tangram::PieceCount; ++row)
+        for (int column = 0; column < tangram::GridColumns; ++column)
+            after << grid().cell(column, row);
+    EXPECT_EQ(after, cells);
 }
 
 // Every piece at every angle across eight figures, each piece at its own place.

@@ -63,13 +63,17 @@ TEST_F(TangramPublishTest, GuideAndMiniatureTakeEachPagePieceFromItsRowOfTheFigu
     const QString guide = line(settings, "var s1=");
     EXPECT_TRUE(guide.startsWith("var s1=\"0,0 140,0 0,140\";")) << guide.toStdString();
     // gt5 is the square (row 6), gt6 the medium triangle (row 2), gt7 the parallelogram (row 5).
-    EXPECT_TRUE(guide.contains("var s5=\"-20,300 50,300 50,370 -20,370\";"));
+    // The square, stored partly left of the area, is shown moved inside it; the pieces left in
+    // the tray belong to no figure and show nowhere. The project keeps what it stored.
+    EXPECT_TRUE(guide.contains("var s5=\"0,300 70,300 70,370 0,370\";"));
+    EXPECT_TRUE(guide.contains("var s2=\"\";var s3=\"\";var s4=\"\";"));
+    EXPECT_EQ(grid().cell(0, 6), QStringLiteral("-20"));
     EXPECT_TRUE(guide.contains("var s6=\"75,75 175,75 75,175\";"));
     EXPECT_TRUE(guide.contains("var s7=\"200,200 200,300 150,350 150,250\";"));
     const QString miniature = line(settings, "var f1=");
     EXPECT_TRUE(miniature.startsWith("var f1=\"405,0 475,0 405,70\";"));
     EXPECT_TRUE(miniature.contains("var f6=\"442,37 492,37 442,87\";"));
-    EXPECT_TRUE(miniature.contains("var f5=\"395,150 430,150 430,185 395,185\";"));
+    EXPECT_TRUE(miniature.contains("var f5=\"405,150 440,150 440,185 405,185\";"));
     EXPECT_EQ(line(settings, "var testMatrix"), "var testMatrix = new Array(41);");
     const QString matrix = line(settings, "var matrix=[");
     EXPECT_EQ(matrix.count('['), 1 + 41);

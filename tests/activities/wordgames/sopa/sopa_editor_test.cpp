@@ -64,7 +64,7 @@ TEST_F(SopaEditorTest, TheMenuCommandOpensANewWordSearchWithItsDefaults)
         headings << sopa.PanelPuntos->cell(col, 0);
     EXPECT_EQ(headings,
               (QStringList{text("palabras"), text("definicions"), QStringLiteral("mp3"),
-                           QStringLiteral("ogg"), text("imaxes"), QStringLiteral("Alt")}));
+                           QStringLiteral("ogg"), text("imaxes"), text("TextoAlt")}));
     EXPECT_EQ(column(sopa, 0), QStringList(15, QString()));
 
     // The shared controls with the word search's menu defaults.
