@@ -197,7 +197,8 @@ QHash<QString, QString> siteScripts(const QString &site)
 
 } // namespace
 
-void WriteDataFolderRecord(const QString &site, const QString &folder, bool made, const QString &refusal)
+void WriteDataFolderRecord(const QString &site, const QString &folder, bool made, const QString &refusal,
+                           const QString &pupilsRefusal)
 {
     const QString name = QFileInfo(folder).fileName();
     QByteArray text = QByteArray("<?php exit; ?>\nmade\t") + (made ? "1" : "0") + '\n';
@@ -213,6 +214,8 @@ void WriteDataFolderRecord(const QString &site, const QString &folder, bool made
         if (scripts.value(script).contains(name))
             text += "script\t" + script.toUtf8().toBase64() + '\t' + scripts.value(script).toUtf8().toBase64() + '\n';
     text += "refusal\t" + refusal.toUtf8().toBase64() + '\n';
+    if (!pupilsRefusal.isEmpty())
+        text += "pupils\t" + pupilsRefusal.toUtf8().toBase64() + '\n';
     shell::WriteWholeFile(site + QLatin1Char('/') + folder + QLatin1Char('/') + DataFolderRecord, text);
 }
 

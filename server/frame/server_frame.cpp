@@ -747,7 +747,8 @@ void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const Pa
             if (storeFolder.match(folder).hasMatch() &&
                 !QFileInfo::exists(site + QLatin1Char('/') + folder + QLatin1Char('/') + DataFolderRecord))
                 WriteDataFolderRecord(site, folder, !page.dataBefore.contains(folder),
-                                      shell::UiText(QStringLiteral("ServDatosAoLado")));
+                                      shell::UiText(QStringLiteral("ServDatosAoLado")),
+                                      shell::UiText(QStringLiteral("ServPublicarDeNovo")));
         if (page.replaced)
             page.replaced->refuseIfDiskFilled();
         RememberUsersCopies(page.path(), fields::text(form, "DirectorioUsuarios"), page.forgetLists);
