@@ -219,6 +219,27 @@ void WriteDataFolderRecord(const QString &site, const QString &folder, bool made
     shell::WriteWholeFile(site + QLatin1Char('/') + folder + QLatin1Char('/') + DataFolderRecord, text);
 }
 
+namespace {
+// The folders of one store's data beside each other in a site: its plexonWorkFiles, and its top.
+QStringList storeParents(const QString &site)
+{
+    return {site + QStringLiteral("/plexonWorkFiles"), site};
+}
+const QRegularExpression storeFolderName(QStringLiteral("^(.+)_[0-9a-f]{32}$"));
+} // namespace
+
+QStringList StoreDataFolders(const QString &site)
+{
+    QStringList found;
+    const QDir top(site);
+    for (const QString &parent : storeParents(site))
+        for (const QString &entry : QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            if (storeFolderName.match(entry).hasMatch())
+                found << top.relativeFilePath(parent + QLatin1Char('/') + entry);
+    found.sort();
+    return found;
+}
+
 bool HoldsUsersData(const QString &folder)
 {
     const QHash<QString, qint64> files = heldFiles(folder);
@@ -235,23 +256,23 @@ bool HoldsUsersData(const QString &folder)
 
 void TakeSettingsOfKeptData(PreviousSettings &previous, const QString &site)
 {
-    const QString work = site + QStringLiteral("/plexonWorkFiles");
-    static const QRegularExpression storeFolder(QStringLiteral("^(.+)_[0-9a-f]{32}$"));
-    QHash<QString, QStringList> stores;
-    for (const QString &entry : QDir(work).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        if (const QRegularExpressionMatch match = storeFolder.match(entry); match.hasMatch())
-            stores[match.captured(1)] << entry;
-    for (auto store = stores.cbegin(); store != stores.cend(); ++store) {
-        if (store->size() < 2)
-            continue;
-        const QString kept = PublishedDataFolder(work, store.key());
-        const bool named = std::any_of(previous.scripts.cbegin(), previous.scripts.cend(),
-                                       [&kept](const QString &script) { return script.contains(kept); });
-        if (named)
-            continue;
-        const DataRecord record = readRecord(work + QLatin1Char('/') + kept);
-        for (auto script = record.scripts.cbegin(); script != record.scripts.cend(); ++script)
-            previous.scripts.insert(script.key(), script.value());
+    for (const QString &work : storeParents(site)) {
+        QHash<QString, QStringList> stores;
+        for (const QString &entry : QDir(work).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            if (const QRegularExpressionMatch match = storeFolderName.match(entry); match.hasMatch())
+                stores[match.captured(1)] << entry;
+        for (auto store = stores.cbegin(); store != stores.cend(); ++store) {
+            if (store->size() < 2)
+                continue;
+            const QString kept = PublishedDataFolder(work, store.key());
+            const bool named = std::any_of(previous.scripts.cbegin(), previous.scripts.cend(),
+                                           [&kept](const QString &script) { return script.contains(kept); });
+            if (named)
+                continue;
+            const DataRecord record = readRecord(work + QLatin1Char('/') + kept);
+            for (auto script = record.scripts.cbegin(); script != record.scripts.cend(); ++script)
+                previous.scripts.insert(script.key(), script.value());
+        }
     }
 }
 

@@ -70,8 +70,8 @@ QString PublishedDataFolder(const QString &parent, const QString &stem, const QS
 // That entry when parent holds one, or else a fresh name of that shape.
 QString KeptDataName(const QString &parent, const QString &stem, const QString &suffix = {});
 
-// The record a publication leaves in each data folder of a store (a folder named stem + "_" + 32
-// hexadecimal digits below a site's plexonWorkFiles) that has none, a script that prints nothing:
+// The record a publication leaves in each data folder of a store (StoreDataFolders) that has
+// none, a script that prints nothing:
 // whether it made the folder (made), the files the folder holds once published, with their sizes; the site's scripts that name the folder
 // (paths from the site), whose keys go with the data stored there; and the sentence the site
 // answers with (refusal, the page's language) while its scripts name a folder that holds just
@@ -86,6 +86,10 @@ extern const QString DataFolderRecord;
 bool IsSiteHousekeeping(const QString &fileName);
 void WriteDataFolderRecord(const QString &site, const QString &folder, bool made, const QString &refusal,
                            const QString &pupilsRefusal = {});
+// The data folders of the stores of the site at site that take such a record, by their paths from
+// it: each folder named stem + "_" + 32 hexadecimal digits in the site's plexonWorkFiles, or at the
+// site's top (the class desktop's database).
+QStringList StoreDataFolders(const QString &site);
 // Whether a data folder holds what its users stored: a file but its guards, locks and record,
 // unless it holds just what the publication that made it left there (its record says so).
 // (A folder kept by the publication that recorded it may hold its users' data already.)

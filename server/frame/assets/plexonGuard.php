@@ -771,7 +771,14 @@ function plx_teacher_here($site)
 function plx_refuse_data_beside()
 {
     $site = dirname(__DIR__);
-    $work = $site . '/plexonWorkFiles';
+    // A store's folders lie in the site's plexonWorkFiles, or at its top (the class desktop's
+    // database).
+    foreach (['plexonWorkFiles/', ''] as $place) plx_refuse_store_beside($site, $place);
+}
+
+function plx_refuse_store_beside($site, $place)
+{
+    $work = rtrim($site . '/' . $place, '/');
     $entries = is_dir($work) ? @scandir($work) : false;
     if (!is_array($entries)) return;
     $stores = [];
@@ -800,7 +807,7 @@ function plx_refuse_data_beside()
                 }
                 // Only the site's teachers are told the folder: a private data folder's name is
                 // what keeps it unreachable, and a pupil can do nothing with it.
-                $sentence = plx_teacher_here($site) ? str_ireplace('xxx', 'plexonWorkFiles/' . $other, $record['refusal'])
+                $sentence = plx_teacher_here($site) ? str_ireplace('xxx', $place . $other, $record['refusal'])
                                                      : $record['pupils'];
                 echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>503</title></head><body><p role=\"alert\">"
                     . htmlspecialchars($sentence, ENT_QUOTES, "UTF-8") . "</p></body></html>\n";
