@@ -4,6 +4,7 @@
 #include "desktop_site.h"
 #include "formkit/services.h"
 #include "pagekit/page_text.h"
+#include "server/frame/kept_names.h"
 #include "server/frame/server_frame.h"
 #include "server/frame/users_copies.h"
 #include "server/usuarios/users_site.h"
@@ -386,6 +387,20 @@ QString Scrambled(const QString &text, const QString &key)
     return QString::fromLatin1(out.toBase64()).replace(QLatin1Char('+'), QLatin1Char('-')).replace(QLatin1Char('/'), QLatin1Char('&'));
 }
 
+std::optional<QString> DesktopKeyFileText(const QString &site)
+{
+    const QString name = QStringLiteral("php/paraUsu.php");
+    QFile keyFile(site + QLatin1Char('/') + name);
+    if (!keyFile.exists())
+        return QString();
+    if (!keyFile.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    server::PreviousSettings settings;
+    settings.scripts.insert(name, QString::fromUtf8(keyFile.readAll()));
+    server::TakeSettingsOfKeptData(settings, site);
+    return settings.scripts.value(name);
+}
+
 // What a desktop's key file (php/paraUsu.php) defines: the key its stored names are scrambled
 // with and where its database lies; nothing when the file defines them in no form a desktop
 // writes.
@@ -521,10 +536,10 @@ namespace {
 // its key file cannot be read as a desktop writes it.
 std::optional<DesktopKeys> keysOfCopy(const QString &site)
 {
-    QFile keyFile(site + QStringLiteral("/php/paraUsu.php"));
-    if (!keyFile.open(QIODevice::ReadOnly))
+    const std::optional<QString> text = DesktopKeyFileText(site);
+    if (!text || text->isEmpty())
         return std::nullopt;
-    return desktopKeys(site, QString::fromUtf8(keyFile.readAll()));
+    return desktopKeys(site, *text);
 }
 
 } // namespace
@@ -582,12 +597,12 @@ std::optional<QStringList> KeptDesktopFolders(const formkit::Form &form, const Q
     for (const QString &work : workFolders(site))
         if (!work.startsWith(QLatin1String("library/")))
             folders << work;
-    QFile keyFile(site + QStringLiteral("/php/paraUsu.php"));
-    if (!keyFile.exists())
+    if (!QFileInfo::exists(site + QStringLiteral("/php/paraUsu.php")))
         return folders;
-    if (!keyFile.open(QIODevice::ReadOnly))
+    const std::optional<QString> keyText = DesktopKeyFileText(site);
+    if (!keyText)
         return refuseDamaged(site);
-    const auto keys = desktopKeys(site, QString::fromUtf8(keyFile.readAll()));
+    const auto keys = desktopKeys(site, *keyText);
     if (!keys)
         return refuseDamaged(site);
     const auto &[key, dataFolder, users, database] = *keys;
@@ -642,11 +657,21 @@ std::optional<QStringList> KeptDesktopFolders(const formkit::Form &form, const Q
     kept.dataFolder = dataFolder;
     kept.key = key;
     kept.usersName = users;
-    kept.filesListed = StoresListedAfterRestore(site, dataFolder, users);
+    // A database beside the one the site's key file names: the list beside the users copy is of
+    // the export that publication left in its own, never of this database's stores.
+    QFile keyFile(site + QStringLiteral("/php/paraUsu.php"));
+    const bool fromBeside = !keyFile.open(QIODevice::ReadOnly) ||
+                            server::DefinedValue(QString::fromUtf8(keyFile.readAll()), QStringLiteral("dbFolder")) != dataFolder;
+    kept.filesListed = fromBeside ? QStringList() : StoresListedAfterRestore(site, dataFolder, users);
     for (const QString &folder : folders)
         if (folder != QLatin1String("plexonWorkFiles") && folder != QLatin1String("library"))
             kept.copiedWork << folder;
     folders << dataFolder;
+    // Any other database that holds what users stored stays too: a publication never deletes one.
+    static const QRegularExpression databaseFolder(QStringLiteral("^db_[0-9a-f]{32}$"));
+    for (const QString &other : QDir(site).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (other != dataFolder && databaseFolder.match(other).hasMatch() && server::HoldsUsersData(site + QLatin1Char('/') + other))
+            folders << other;
     return folders;
 }
 

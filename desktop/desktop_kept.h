@@ -53,6 +53,13 @@ void WriteForgottenUsers(const QString &dataFolder, const KeptDesktop &kept);
 void SetCopiedWorkAside(const QString &root, const KeptDesktop &kept, const QString &aside);
 void BringBackCopiedWork(const QString &root, const KeptDesktop &kept, const QString &aside);
 
+// The text of the desktop's key file (php/paraUsu.php) at site whose keys go with the database that
+// holds its users' data: where a publication made elsewhere was copied over the site without
+// deleting, the file names that publication's new database while the one with the data lies
+// beside it, and the key file that database's record holds takes its place. Nothing when the file
+// cannot be read; empty when there is none.
+std::optional<QString> DesktopKeyFileText(const QString &site);
+
 // The logins the desktop whose users copy is copy lets in (its database's users); none when it
 // cannot be read.
 QStringList DesktopCopyLogins(const QString &copy);

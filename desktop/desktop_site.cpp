@@ -366,13 +366,13 @@ QString textOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.read(1 << 20)) : QString();
 }
 
-// The private data folder a published desktop's key file names, in the form a publication over
-// the desktop accepts; empty when it names none.
+// The private data folder a published desktop's key file names (DesktopKeyFileText), in the form a
+// publication over the desktop accepts; empty when it names none.
 QString publishedDataFolder(const QString &root)
 {
     static const QRegularExpression line(QStringLiteral("^define \\(\"dbFolder\", \"(db_[0-9a-f]{32})\"\\);$"),
                                          QRegularExpression::MultilineOption);
-    return line.match(textOf(root + QStringLiteral("php/paraUsu.php"))).captured(1);
+    return line.match(DesktopKeyFileText(root.chopped(1)).value_or(QString())).captured(1);
 }
 
 // The users of a users list for the desktop's import, which drops every user a list of users does

@@ -1148,6 +1148,8 @@ function desk_login($login, $password)
     if (!password_verify($password, $hash)) return false;
     if (!@session_regenerate_id(true)) return null;
     $_SESSION[desk_session_key()] = ['user' => desk_key($login), 'password' => desk_password_mark($hash)];
+    // The desktop's pages tell its teachers what they tell no pupil (plx_teacher_here).
+    plx_mark_teacher(desk_root(), desk_user_value($login, 'ROL') !== 'alu');
     return true;
 }
 

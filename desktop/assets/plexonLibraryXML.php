@@ -247,7 +247,7 @@ function lib_data_record($parts, $code)
     $n = count($parts);
     return $n >= 3 && $parts[$n - 3] === 'plexonWorkFiles' && preg_match('/^.+_[0-9a-f]{32}$/', $parts[$n - 2]) === 1
         && is_string($code) && preg_match('/\A<\?php exit; \?>\nmade\t[01]\n(?:(?:file\t[A-Za-z0-9+\/=]*\t[0-9]+|script\t[A-Za-z0-9+\/=]*\t[A-Za-z0-9+\/=]*'
-                                           . '|refusal\t[A-Za-z0-9+\/=]*)\n)*\z/', $code) === 1;
+                                           . '|refusal\t[A-Za-z0-9+\/=]*|pupils\t[A-Za-z0-9+\/=]*)\n)*\z/', $code) === 1;
 }
 
 // A PHP file of an item's folder whose content is none of the scripts the program publishes.

@@ -197,7 +197,8 @@ QHash<QString, QString> siteScripts(const QString &site)
 
 } // namespace
 
-void WriteDataFolderRecord(const QString &site, const QString &folder, bool made, const QString &refusal)
+void WriteDataFolderRecord(const QString &site, const QString &folder, bool made, const QString &refusal,
+                           const QString &pupilsRefusal)
 {
     const QString name = QFileInfo(folder).fileName();
     QByteArray text = QByteArray("<?php exit; ?>\nmade\t") + (made ? "1" : "0") + '\n';
@@ -213,7 +214,30 @@ void WriteDataFolderRecord(const QString &site, const QString &folder, bool made
         if (scripts.value(script).contains(name))
             text += "script\t" + script.toUtf8().toBase64() + '\t' + scripts.value(script).toUtf8().toBase64() + '\n';
     text += "refusal\t" + refusal.toUtf8().toBase64() + '\n';
+    if (!pupilsRefusal.isEmpty())
+        text += "pupils\t" + pupilsRefusal.toUtf8().toBase64() + '\n';
     shell::WriteWholeFile(site + QLatin1Char('/') + folder + QLatin1Char('/') + DataFolderRecord, text);
+}
+
+namespace {
+// The folders of one store's data beside each other in a site: its plexonWorkFiles, and its top.
+QStringList storeParents(const QString &site)
+{
+    return {site + QStringLiteral("/plexonWorkFiles"), site};
+}
+const QRegularExpression storeFolderName(QStringLiteral("^(.+)_[0-9a-f]{32}$"));
+} // namespace
+
+QStringList StoreDataFolders(const QString &site)
+{
+    QStringList found;
+    const QDir top(site);
+    for (const QString &parent : storeParents(site))
+        for (const QString &entry : QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            if (storeFolderName.match(entry).hasMatch())
+                found << top.relativeFilePath(parent + QLatin1Char('/') + entry);
+    found.sort();
+    return found;
 }
 
 bool HoldsUsersData(const QString &folder)
@@ -232,23 +256,23 @@ bool HoldsUsersData(const QString &folder)
 
 void TakeSettingsOfKeptData(PreviousSettings &previous, const QString &site)
 {
-    const QString work = site + QStringLiteral("/plexonWorkFiles");
-    static const QRegularExpression storeFolder(QStringLiteral("^(.+)_[0-9a-f]{32}$"));
-    QHash<QString, QStringList> stores;
-    for (const QString &entry : QDir(work).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        if (const QRegularExpressionMatch match = storeFolder.match(entry); match.hasMatch())
-            stores[match.captured(1)] << entry;
-    for (auto store = stores.cbegin(); store != stores.cend(); ++store) {
-        if (store->size() < 2)
-            continue;
-        const QString kept = PublishedDataFolder(work, store.key());
-        const bool named = std::any_of(previous.scripts.cbegin(), previous.scripts.cend(),
-                                       [&kept](const QString &script) { return script.contains(kept); });
-        if (named)
-            continue;
-        const DataRecord record = readRecord(work + QLatin1Char('/') + kept);
-        for (auto script = record.scripts.cbegin(); script != record.scripts.cend(); ++script)
-            previous.scripts.insert(script.key(), script.value());
+    for (const QString &work : storeParents(site)) {
+        QHash<QString, QStringList> stores;
+        for (const QString &entry : QDir(work).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            if (const QRegularExpressionMatch match = storeFolderName.match(entry); match.hasMatch())
+                stores[match.captured(1)] << entry;
+        for (auto store = stores.cbegin(); store != stores.cend(); ++store) {
+            if (store->size() < 2)
+                continue;
+            const QString kept = PublishedDataFolder(work, store.key());
+            const bool named = std::any_of(previous.scripts.cbegin(), previous.scripts.cend(),
+                                           [&kept](const QString &script) { return script.contains(kept); });
+            if (named)
+                continue;
+            const DataRecord record = readRecord(work + QLatin1Char('/') + kept);
+            for (auto script = record.scripts.cbegin(); script != record.scripts.cend(); ++script)
+                previous.scripts.insert(script.key(), script.value());
+        }
     }
 }
 

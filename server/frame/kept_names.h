@@ -70,19 +70,26 @@ QString PublishedDataFolder(const QString &parent, const QString &stem, const QS
 // That entry when parent holds one, or else a fresh name of that shape.
 QString KeptDataName(const QString &parent, const QString &stem, const QString &suffix = {});
 
-// The record a publication leaves in each data folder of a store (a folder named stem + "_" + 32
-// hexadecimal digits below a site's plexonWorkFiles) that has none, a script that prints nothing:
+// The record a publication leaves in each data folder of a store (StoreDataFolders) that has
+// none, a script that prints nothing:
 // whether it made the folder (made), the files the folder holds once published, with their sizes; the site's scripts that name the folder
 // (paths from the site), whose keys go with the data stored there; and the sentence the site
 // answers with (refusal, the page's language) while its scripts name a folder that holds just
 // that and another folder of the store beside it holds its users' data, as after a publication
-// into an empty folder was copied over the served site without deleting.
+// into an empty folder was copied over the served site without deleting. Anyone but the site's
+// teachers is told pupilsRefusal instead, which names no folder: the name of a private data folder
+// is what keeps it unreachable.
 extern const QString DataFolderRecord;
 // Whether a file of a data folder is the site's own, never a user's: the record, a lock, a mark, a
 // journal or a record of whose the files are, which a request makes with no user's data (a hidden
 // name but the guard ".htaccess"; no user's file is ever stored under one), or a lock file.
 bool IsSiteHousekeeping(const QString &fileName);
-void WriteDataFolderRecord(const QString &site, const QString &folder, bool made, const QString &refusal);
+void WriteDataFolderRecord(const QString &site, const QString &folder, bool made, const QString &refusal,
+                           const QString &pupilsRefusal = {});
+// The data folders of the stores of the site at site that take such a record, by their paths from
+// it: each folder named stem + "_" + 32 hexadecimal digits in the site's plexonWorkFiles, or at the
+// site's top (the class desktop's database).
+QStringList StoreDataFolders(const QString &site);
 // Whether a data folder holds what its users stored: a file but its guards, locks and record,
 // unless it holds just what the publication that made it left there (its record says so).
 // (A folder kept by the publication that recorded it may hold its users' data already.)

@@ -644,7 +644,7 @@ std::optional<PageFolder> beginGeneration(formkit::Form &form, shell::PublishMod
     if (asked != shell::PublishMode::Preview && QFileInfo(site).isDir()) {
         previous = ReadPreviousSettings(site);
         TakeSettingsOfKeptData(previous, site);
-        dataBefore = WorkDataFolders(site);
+        dataBefore = StoreDataFolders(site);
         std::optional<HeldForgetLists> held = HoldForgetLists(site, usersFolder);
         if (!held) {
             pagekit::ShowProgressPanel(form, false);
@@ -750,13 +750,12 @@ void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const Pa
         // recorded the publication is not complete, and the site it replaced can come back.
         // Each store's folder records, once, what it holds and the scripts that name it: a site
         // copied over without deleting still finds which folder holds the data, and its keys.
-        static const QRegularExpression storeFolder(QStringLiteral("^plexonWorkFiles/.+_[0-9a-f]{32}$"));
         const QString site = QDir::cleanPath(page.path());
-        for (const QString &folder : WorkDataFolders(site))
-            if (storeFolder.match(folder).hasMatch() &&
-                !QFileInfo::exists(site + QLatin1Char('/') + folder + QLatin1Char('/') + DataFolderRecord))
+        for (const QString &folder : StoreDataFolders(site))
+            if (!QFileInfo::exists(site + QLatin1Char('/') + folder + QLatin1Char('/') + DataFolderRecord))
                 WriteDataFolderRecord(site, folder, !page.dataBefore.contains(folder),
-                                      shell::UiText(QStringLiteral("ServDatosAoLado")));
+                                      shell::UiText(QStringLiteral("ServDatosAoLado")),
+                                      shell::UiText(QStringLiteral("ServPublicarDeNovo")));
         if (page.replaced)
             page.replaced->refuseIfDiskFilled();
         RememberUsersCopies(page.path(), fields::text(form, "DirectorioUsuarios"), page.forgetLists);

@@ -192,7 +192,7 @@ struct PageFolder
     // stopped), with its key, its settings and what its users stored. A new site goes then
     // instead. None for a preview.
     std::shared_ptr<pagekit::ReplacedFolder> replaced = {};
-    // The data folders (as WorkDataFolders names them) of the site this publication replaces.
+    // The data folders (as StoreDataFolders names them) of the site this publication replaces.
     QStringList dataBefore = {};
 };
 

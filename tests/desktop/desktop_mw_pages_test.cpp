@@ -190,7 +190,8 @@ TEST_F(DesktopMwPagesTest, PublishesTheDesktopWithAMessengerAndAWhiteboard)
     shell::SelectLanguage(QStringLiteral("I"));
 }
 
-// Publishes "mw" again over a served copy of the desktops (PLEXON_REPUBLISH_INTO), with the notes,
+// Publishes "mw" again over a served copy of the desktops (PLEXON_REPUBLISH_INTO; or into another
+// computer's folder, given a copy of the users site published last, "republished"), with the notes,
 // linking the same pages, its users site listing everybody, the pupils of 1A PLEXON_REPUBLISH_EXTRA
 // names too (logins apart by blanks, each with its login and "P4ss" as password), but the pupils
 // PLEXON_REPUBLISH_WITHOUT names (apart by ", "): the teacher says yes to losing what those pupils
@@ -271,9 +272,11 @@ TEST_F(DesktopMwPagesTest, PublishesTheDesktopAgain)
         losing << true;
     if (!given.isEmpty())
         losing << !keeps;
+    // Into a folder of its own (another computer's), nothing is replaced.
+    const bool replaces = QFileInfo::exists(into + QStringLiteral("/mw"));
     const QString site = publishDesktop(aula, peers() + QStringLiteral("/Mese_1"), peers() + QStringLiteral("/troca"),
                                         peers() + QStringLiteral("/pizarra"), into, true, losing);
-    EXPECT_EQ(m_asked.size(), losing.size() + (keeps ? 0 : 1)) << m_asked.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(m_asked.size(), losing.size() + (keeps || !replaces ? 0 : 1)) << m_asked.join(QLatin1Char('|')).toStdString();
     // Each question names each of its people once, by name and login, in the database's order.
     const auto expectNamed = [&](const char *key, const QString &asked, const QStringList &logins) {
         const QString question = shell::UiText(QString::fromLatin1(key));

@@ -694,12 +694,13 @@ function plx_data_record($folder)
 {
     $text = @file_get_contents($folder . '/.htsite.php');
     if (!is_string($text)) return null;
-    $record = ['made' => false, 'files' => [], 'refusal' => ''];
+    $record = ['made' => false, 'files' => [], 'refusal' => '', 'pupils' => ''];
     foreach (explode("\n", $text) as $line) {
         $fields = explode("\t", $line);
         if (count($fields) === 2 && $fields[0] === 'made') $record['made'] = $fields[1] === '1';
         elseif (count($fields) === 3 && $fields[0] === 'file') $record['files'][(string) base64_decode($fields[1])] = (int) $fields[2];
         elseif (count($fields) === 2 && $fields[0] === 'refusal') $record['refusal'] = (string) base64_decode($fields[1]);
+        elseif (count($fields) === 2 && $fields[0] === 'pupils') $record['pupils'] = (string) base64_decode($fields[1]);
     }
     return $record;
 }
@@ -732,17 +733,52 @@ function plx_holds_users_data($folder, $record)
     return $files !== $listed;
 }
 
+// This browser's session is a teacher's on the site at $site, as the site's login marked it
+// (plx_mark_teacher) before: every login on the site marks it again, and a logout ends the session
+// with its marks. A request without a session starts none.
+function plx_site_mark($site)
+{
+    $real = realpath($site);
+    return hash('sha256', 'plexonTeacher|' . ($real === false ? $site : $real));
+}
+
+function plx_mark_teacher($site, $teacher)
+{
+    if (session_status() !== PHP_SESSION_ACTIVE) return;
+    $marks = isset($_SESSION['plx_teacher']) && is_array($_SESSION['plx_teacher']) ? $_SESSION['plx_teacher'] : [];
+    unset($marks[plx_site_mark($site)]);
+    if ($teacher) $marks[plx_site_mark($site)] = true;
+    $_SESSION['plx_teacher'] = $marks;
+}
+
+function plx_teacher_here($site)
+{
+    if (session_status() !== PHP_SESSION_ACTIVE) {
+        if (!isset($_COOKIE[session_name()])) return false;
+        plx_start_session();
+    }
+    return isset($_SESSION['plx_teacher'][plx_site_mark($site)]);
+}
+
 // A site's scripts name the data folder of each of its stores. A publication into an empty folder
 // that was then copied over the served site without deleting (as an upload by FTP does) leaves
 // them naming its own new folder, holding just what it wrote, while the folder with the users'
 // data lies beside it. Such a site serves nothing, never an empty store: HTTP 503 with the
-// sentence its publication left, naming the folder that holds the data, until it is published
-// again over its folder (which keeps that one). A site whose stores have one folder each looks
+// sentence its publication left, which names the folder that holds the data to the site's teachers
+// and tells anyone else that the site must be published again, until it is published again over
+// its folder (which keeps that one). A site whose stores have one folder each looks
 // no further than the list of its data folder.
 function plx_refuse_data_beside()
 {
     $site = dirname(__DIR__);
-    $work = $site . '/plexonWorkFiles';
+    // A store's folders lie in the site's plexonWorkFiles, or at its top (the class desktop's
+    // database).
+    foreach (['plexonWorkFiles/', ''] as $place) plx_refuse_store_beside($site, $place);
+}
+
+function plx_refuse_store_beside($site, $place)
+{
+    $work = rtrim($site . '/' . $place, '/');
     $entries = is_dir($work) ? @scandir($work) : false;
     if (!is_array($entries)) return;
     $stores = [];
@@ -769,9 +805,12 @@ function plx_refuse_data_beside()
                     header("Content-Type: text/html; charset=utf-8");
                     header("Cache-Control: no-store");
                 }
+                // Only the site's teachers are told the folder: a private data folder's name is
+                // what keeps it unreachable, and a pupil can do nothing with it.
+                $sentence = plx_teacher_here($site) ? str_ireplace('xxx', $place . $other, $record['refusal'])
+                                                     : $record['pupils'];
                 echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>503</title></head><body><p role=\"alert\">"
-                    . htmlspecialchars(str_ireplace('xxx', 'plexonWorkFiles/' . $other, $record['refusal']), ENT_QUOTES, "UTF-8")
-                    . "</p></body></html>\n";
+                    . htmlspecialchars($sentence, ENT_QUOTES, "UTF-8") . "</p></body></html>\n";
                 exit;
             }
         }

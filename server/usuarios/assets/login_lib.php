@@ -1183,6 +1183,15 @@ if (($slogin_noauthpage != 1 || $slogin_explicit) && $slogin_Username === "") {
         $_SESSION["slogin_site"] = $slogin_sitekey;
         $_SESSION["slogin_mark"] = fslogin_session_mark($slogin_loginname);
         unset($_SESSION["slogin_token"]);
+        // The pages of the site this copy serves tell its teachers what they tell no pupil (its
+        // guard's plx_teacher_here), whichever of its scripts the login came through.
+        $slogin_guard = dirname(__DIR__) . "/php/plexonGuard.php";
+        if (!function_exists("plx_mark_teacher") && is_file($slogin_guard)) {
+            require_once $slogin_guard;
+        }
+        if (function_exists("plx_mark_teacher")) {
+            plx_mark_teacher(dirname(__DIR__), fslogin_role_of($slogin_entry) !== "alu");
+        }
         if ($slogin_redirect !== "" && strtoupper($slogin_loginname) !== SLOGIN_ADMIN_USERNAME) {
             header("Location: " . $slogin_redirect
                 . ($slogin_allowuser_redirect == 1 ? $slogin_loginname : ""));

@@ -12,7 +12,7 @@ import * as photos from './polaroid2_site.mjs';
 import * as recorder from './gravadora_site.mjs';
 import * as poster from './poster_site.mjs';
 import * as timeline from './timeline_site.mjs';
-import { Client, noRepublisher as skip, onApache, republish, serveSites } from './common.mjs';
+import { Client, languageTexts, noRepublisher as skip, onApache, republish, serveSites } from './common.mjs';
 
 // Publishes the page "otra" of type into the served folder of its type in root, or again over it
 // (with another page title when title is given, and its check boxes set as checks says).
@@ -94,8 +94,8 @@ for (const { type, folder, site, store, found } of types) {
 
 // The page published from a second home into a folder of its own, beside a copy of the users
 // site, then copied over the served one without deleting (as an FTP client uploads): the site
-// names the folder that holds the pupils' data rather than serve its new, empty store, and
-// published again over its folder it gives each pupil what she stored.
+// names the folder that holds the pupils' data to its teacher rather than serve its new, empty
+// store, and published again over its folder it gives each pupil what she stored.
 // The page each serves its data from.
 const dataPages = { COMENTARIOS: 'php/plexonAjax.php', TIMELINE: 'index.php' };
 for (const { type, folder, site, store, found } of types.filter((entry) => entry.type in dataPages)) {
@@ -103,6 +103,7 @@ for (const { type, folder, site, store, found } of types.filter((entry) => entry
         const { root, php } = await site.serveSites();
         publish(root, folder, type);
         await store(await site.loggedIn(php, 'Ana', 'an4pass', 'otra'), php);
+        const teacher = await site.loggedIn(php, 'luis', 'lu1s', 'otra');
         const served = path.join(root, folder);
         const elsewhere = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-home2-'));
         fs.cpSync(path.join(served, 'aula'), path.join(elsewhere, 'aula'), { recursive: true });
@@ -112,9 +113,15 @@ for (const { type, folder, site, store, found } of types.filter((entry) => entry
             const { uid, gid } = fs.statSync(root);
             execFileSync('chown', ['-R', `${uid}:${gid}`, served]);
         }
-        const answer = await new Client(php.origin).request(`${folder ? `/${folder}` : ''}/otra/${dataPages[type]}`);
+        // A pupil is told the site must be published again; the teacher, which folder holds the data.
+        const address = `${folder ? `/${folder}` : ''}/otra/${dataPages[type]}`;
+        const answer = await new Client(php.origin).request(address);
         assert.equal(answer.status, 503, answer.text);
-        assert.match(answer.text, /plexonWorkFiles\/otra_[0-9a-f]{32}/);
+        assert.ok(languageTexts('ServPublicarDeNovo').some((text) => answer.text.includes(text)), answer.text);
+        assert.doesNotMatch(answer.text, /otra_[0-9a-f]{32}/);
+        const told = await teacher.request(address);
+        assert.equal(told.status, 503, told.text);
+        assert.match(told.text, /plexonWorkFiles\/otra_[0-9a-f]{32}/);
         publish(root, folder, type);
         assert.deepEqual(await found(await site.loggedIn(php, 'Ana', 'an4pass', 'otra')), ['Gardada']);
         assert.deepEqual(php.problems(), []);

@@ -10,13 +10,14 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { nginxMissing } from '../nginx.mjs';
-import { Client, guardedFolders, serveSites, skipUnless } from './common.mjs';
+import { Client, guardedFolders, noRepublisher, serveSites, skipUnless } from './common.mjs';
 import { exchangeWork, idUser, loggedIn as exchangeLogin, askJson } from './xarquivos_site.mjs';
 import { loggedIn as desktopLogin } from './desktop_site.mjs';
 import { loggedIn as messengerLogin, openMessenger, page, picture, upload,
          dottedLoginsKeepTheirOwn as attachmentsStayHers } from './messenger_site.mjs';
 import { dottedLoginsKeepTheirOwn as picturesStayHers } from './timeline_site.mjs';
 import { privateRecordingsStayHers, serveSites as servedRecorders } from './gravadora_site.mjs';
+import { secondHomeKeepsEveryNote } from './desktop_second_home.mjs';
 
 const skip = skipUnless('xarquivos', 'troca/index.php', 'the server pages have not been published (server_*_pages_test)');
 const served = (type, at = type) => serveSites(type, { at, server: 'nginx' });
@@ -213,4 +214,12 @@ test('on nginx, clara.r and clara_r each keep, open and lose only their own atta
         await scenario(site);
         await site.php.close();
     }
+});
+
+test('on nginx, a second computer\'s desktop copied over the served one refuses, and published again keeps every note', {
+    skip: skip || noRepublisher }, async () => {
+    const site = await served('desktop_mw', 'desktop');
+    await secondHomeKeepsEveryNote(site);
+    assert.deepEqual(site.php.problems(), []);
+    await site.php.close();
 });

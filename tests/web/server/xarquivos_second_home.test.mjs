@@ -10,7 +10,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { copyFolder } from '../harness.mjs';
-import { Client, noRepublisher, onApache, republish } from './common.mjs';
+import { Client, languageTexts, noRepublisher, onApache, republish } from './common.mjs';
 import { serveSites, skip, site, loggedIn, ask, askJson, idUser, upload, tree } from './xarquivos_site.mjs';
 
 // The data folder the served exchange's settings name.
@@ -52,6 +52,7 @@ test('a second home\'s publication copied over the served exchange leaves every 
     assert.deepEqual(before.luis.shared, ['>comun_Ana.txt<', '>comun_luis.txt<']);
     assert.deepEqual(before.luis.comments, ['de Ana', 'de luis']);
     const held = named(root);
+    const teacher = await loggedIn(php, 'luis', 'lu1s');
 
     // The other home publishes the exchange into a folder of its own, beside a copy of the users
     // site, and the teacher copies it over the served one.
@@ -69,13 +70,18 @@ test('a second home\'s publication copied over the served exchange leaves every 
         const { uid, gid } = fs.statSync(root);
         execFileSync('chown', ['-R', `${uid}:${gid}`, served]);
     }
-    // Its settings name its own, empty data folder: every page says where the data is instead.
+    // Its settings name its own, empty data folder: every page says instead that the teacher must
+    // publish the site again, and tells the teacher, logged in before, which folder holds the data.
     assert.notEqual(named(root), held);
     const visitor = new Client(php.origin);
     for (const address of [`${site}/index.php`, `${site}/php/plexonFileManager.php`]) {
         const answer = await visitor.request(address);
         assert.equal(answer.status, 503, address);
-        assert.ok(answer.text.includes(`plexonWorkFiles/${held}`), answer.text);
+        assert.ok(languageTexts('ServPublicarDeNovo').some((text) => answer.text.includes(text)), answer.text);
+        assert.ok(!answer.text.includes(held), answer.text);
+        const told = await teacher.request(address);
+        assert.equal(told.status, 503, address);
+        assert.ok(told.text.includes(`plexonWorkFiles/${held}`), told.text);
     }
 
     // Published again over its folder (from the second home), the exchange keeps the folder that
