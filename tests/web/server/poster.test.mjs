@@ -10,7 +10,7 @@ import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { phpPath } from '../php.mjs';
 import { Client, loginClock, noRepublisher, onApache, removeUsers, republish, serveSites as serveTypeSites, skipUnless } from './common.mjs';
-import { boardObjects, earlier, folderEntries, skipWithout } from './poster_site.mjs';
+import { boardObjects, dataName, earlier, folderEntries, skipWithout, work as boardsOf } from './poster_site.mjs';
 
 const skip = skipUnless('poster', 'mural/php/openPoster.php',
                         'the poster has not been published (server_poster_pages_test)');
@@ -19,7 +19,7 @@ const php = (site, script) => `/poster/${site}/php/${script}`;
 const PNG = 'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==';
 
 function board(root, site) {
-    const work = path.join(root, 'poster', site, 'plexonWorkFiles', site);
+    const work = boardsOf(root, site);
     const list = fs.readFileSync(path.join(work, 'foldersWork.xml'), 'utf8');
     const entries = [...list.matchAll(/<id>(\d+)<\/id>[\s\S]*?<folderName>([^<]*)<\/folderName>\s*<folderUsu>([^<]*)<\/folderUsu>/g)]
         .map(([, id, name, user]) => ({ id, board: name.split('/').pop(), user }));
@@ -143,13 +143,13 @@ test('the board opener and every script serve a board only to its owner and the 
     assert.equal(b.objects('Ana'), before);
     // The show page reads any listed board without a login, and only listed ones.
     const anyone = new Client(server.origin);
-    const shown = await read(anyone, 'mural', 'giveXMLShow.php', { typeObj: 'objects', path: '../plexonWorkFiles/mural/Ana' });
+    const shown = await read(anyone, 'mural', 'giveXMLShow.php', { typeObj: 'objects', path: `../plexonWorkFiles/${dataName(root, 'mural')}/Ana` });
     assert.equal(shown.num, 3);
     assert.equal(shown.us, 'x');
-    assert.equal(await read(anyone, 'mural', 'giveXMLShow.php', { typeObj: 'objects', path: '../plexonWorkFiles/mural/../mural/Ana' }), null);
+    assert.equal(await read(anyone, 'mural', 'giveXMLShow.php', { typeObj: 'objects', path: `../plexonWorkFiles/${dataName(root, 'mural')}/../${dataName(root, 'mural')}/Ana` }), null);
     assert.equal(await read(anyone, 'mural', 'giveXMLShow.php', { typeObj: 'objects', path: '../php' }), null);
     assert.equal((await read(anyone, 'mural', 'giveXMLShow.php', { typeObj: 'getPathShow', num: b.idOf('Ana') })).fN,
-                 '../plexonWorkFiles/mural/Ana');
+                 `../plexonWorkFiles/${dataName(root, 'mural')}/Ana`);
     assert.deepEqual(server.problems(), []);
 });
 
@@ -161,7 +161,7 @@ test("an edit lock is its holder's until the edit time has passed: a classmate's
     const berto = await loggedIn(server, 'comun', 'berto', 'b3rto');
     const carla = await loggedIn(server, 'comun', 'carla', 'c4rla');
     const id = (await change(ana, 'comun', 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: name, css: '', url: '', txt: 'Ola' })).json.id;
-    const objects = () => fs.readFileSync(path.join(root, 'poster', 'comun', 'plexonWorkFiles', 'comun', name, 'objects.xml'), 'utf8');
+    const objects = () => fs.readFileSync(path.join(boardsOf(root, 'comun'), name, 'objects.xml'), 'utf8');
     const holder = (objId) => boardObjects(root, 'comun', name).find((o) => o.id === objId).usrOpen;
     const take = (client, objId = id) => change(client, 'comun', 'openEditXML.php', { typeObj: 'obj', folderG: name, numId: objId });
     const takeBack = (client) => change(client, 'comun', 'plexonPosterBack.php', { typeObj: '0', folderG: name });
@@ -169,7 +169,7 @@ test("an edit lock is its holder's until the edit time has passed: a classmate's
     const lockedAgo = async (objId, seconds) => {
         const now = (await read(ana, 'comun', 'plexonPosterXML.php', { typeFunc: 'giveMeDate' })).servDate;
         const at = objects().replace(new RegExp(`(<id>${objId}</id>[\\s\\S]*?<dtOpen>)[^<]*(</dtOpen>)`), `$1${earlier(now, seconds)}$2`);
-        fs.writeFileSync(path.join(root, 'poster', 'comun', 'plexonWorkFiles', 'comun', name, 'objects.xml'), at);
+        fs.writeFileSync(path.join(boardsOf(root, 'comun'), name, 'objects.xml'), at);
     };
     const refusedToBerto = (answer, what) => {
         assert.equal(answer.status, 403, what);
@@ -274,7 +274,7 @@ test('a pupil who joins the class after the posters were published stores on a b
      'in: her text, picture and board picture are each kept and read back', { skip: skip || noRepublisher }, async () => {
     const { root, php: server } = await serveSites();
     republish('PosterPagesTest.AddsAPupilToTheClassOfTheServedPosters', path.join(root, 'poster'), { served: root });
-    const work = path.join(root, 'poster', 'mural', 'plexonWorkFiles', 'mural');
+    const work = boardsOf(root, 'mural');
     const republished = fs.readFileSync(path.join(work, 'foldersWork.xml'));
     const png = await picture(40, 20);
     for (const [way, logIn] of [
@@ -305,7 +305,7 @@ test('a pupil who joins the class after the posters were published stores on a b
         assert.ok(fs.existsSync(path.join(work, 'ines', 'img', 'thumbs', path.basename(shown))), way);
         const own = folderEntries(root, 'mural').find((entry) => entry.user === 'ines');
         assert.equal(own.title, 'O de Inés', way);
-        assert.ok(own.thumb.startsWith('../plexonWorkFiles/mural/ines/thumb/') && fs.existsSync(path.join(work, 'ines', 'thumb', path.basename(own.thumb))),
+        assert.ok(own.thumb.startsWith(`../plexonWorkFiles/${dataName(root, 'mural')}/ines/thumb/`) && fs.existsSync(path.join(work, 'ines', 'thumb', path.basename(own.thumb))),
                   `${way}: ${own.thumb}`);
     }
     assert.deepEqual(server.problems(), []);
@@ -409,8 +409,8 @@ test('texts, links, css, drawings and file names are stored only in their safe f
     }
     // Pictures and media only from this board's own folders.
     for (const [typeSave, field] of [['saveNewImage', 'imgSRC'], ['saveNewMedia', 'iH']])
-        for (const address of ['../../php/cfg2.php', '../php/cfg2.php', '../plexonWorkFiles/mural/berto/img/thumbs/index.php',
-                               '../plexonWorkFiles/mural/Ana/img/thumbs/../../../../php/cfg2.php'])
+        for (const address of ['../../php/cfg2.php', '../php/cfg2.php', `../plexonWorkFiles/${dataName(root, 'mural')}/berto/img/thumbs/index.php`,
+                               `../plexonWorkFiles/${dataName(root, 'mural')}/Ana/img/thumbs/../../../../php/cfg2.php`])
             assert.equal((await save({ typeSave, [field]: address, typeM: 'Audio' })).text, '{"refused":"failed"}', `${typeSave} ${address}`);
     for (const typeSave of ['saveNewText', 'saveNewEmbed'])
         assert.deepEqual(await save({ typeSave, txt: 'x'.repeat(100001) }), { status: 403, text: '{"refused":"large"}', json: { refused: 'large' } });
@@ -419,7 +419,7 @@ test('texts, links, css, drawings and file names are stored only in their safe f
     // A picture of the board is deleted with its large copy; a forged delete removes no other file.
     fs.writeFileSync(b.file('Ana', 'img/thumbs/Ana_1.png'), 'p');
     fs.writeFileSync(b.file('Ana', 'img/original/Ana_1.png'), 'p');
-    const picture = await save({ typeSave: 'saveNewImage', imgSRC: '../plexonWorkFiles/mural/Ana/img/thumbs/Ana_1.png', com: '<i>c</i>', alt: 'a' });
+    const picture = await save({ typeSave: 'saveNewImage', imgSRC: `../plexonWorkFiles/${dataName(root, 'mural')}/Ana/img/thumbs/Ana_1.png`, com: '<i>c</i>', alt: 'a' });
     assert.equal(picture.json.id, '5');
     await change(ana, 'mural', 'openEditXML.php', { typeObj: 'deleteOBJ', folderG: 'Ana', numId: '5' });
     assert.ok(!fs.existsSync(b.file('Ana', 'img/thumbs/Ana_1.png')));
@@ -535,7 +535,7 @@ test('uploads are taken by their content into the folders of the board under nam
     for (const name of thumbs) assert.match(name, /^[0-9a-f]{32}\.png$/);
     assert.equal(await pictureSize(b.file('Ana', `img/thumbs/${thumbs[0]}`)), '100x50');
     assert.equal(await pictureSize(b.file('Ana', `img/original/${thumbs[0]}`)), '300x150');
-    assert.match(b.objects('Ana'), new RegExp(`<innerHtml>../plexonWorkFiles/mural/Ana/img/thumbs/${thumbs[0]}</innerHtml>`));
+    assert.match(b.objects('Ana'), new RegExp(`<innerHtml>../plexonWorkFiles/${dataName(root, 'mural')}/Ana/img/thumbs/${thumbs[0]}</innerHtml>`));
 
     // The background is stored under a name of the server's too, whatever it was sent as, with
     // one dot only (Debian's Apache would hand a ".var" anywhere in the name to the type maps);
@@ -549,7 +549,7 @@ test('uploads are taken by their content into the folders of the board under nam
     const [first] = backs().filter((f) => !teachers.includes(f));
     assert.match(first, /^[0-9a-f]{32}_back\.png$/);
     const css = (await read(ana, 'mural', 'giveXMLBack.php', { typeObj: 'back', folderG: 'Ana' })).cssStyle;
-    assert.equal(css, `background-image:url(../plexonWorkFiles/mural/Ana/back/${first})|` +
+    assert.equal(css, `background-image:url(../plexonWorkFiles/${dataName(root, 'mural')}/Ana/back/${first})|` +
                       'background-color:#000000|background-position:top|background-repeat:repeat|');
     await upload(ana, 'mural', { action: 'saveBack', folderG: 'Ana', position: 'top', repeat: 'repeat', color: '000000',
                                  ischk: 'Y' }, {}, { field: 'imaxenBack', name: first, bytes: png, type: 'image/png' });
@@ -557,7 +557,7 @@ test('uploads are taken by their content into the folders of the board under nam
     const [second] = backs().filter((f) => !teachers.includes(f));
     assert.deepEqual(backs().filter((f) => !teachers.includes(f)), [second]);
     assert.notEqual(second, first);
-    const shown = await ana.request(`/poster/mural/plexonWorkFiles/mural/Ana/back/${second}`);
+    const shown = await ana.request(`/poster/mural/plexonWorkFiles/${dataName(root, 'mural')}/Ana/back/${second}`);
     assert.equal(shown.headers.get('content-type'), 'image/png');
     assert.ok(await wellFormed(b.file('Ana', 'objects.xml')));
     assert.deepEqual(server.problems(), []);
@@ -613,7 +613,7 @@ test('a removed pupil takes from a shared board only what was hers alone; the ba
 
     removeUsers(path.join(root, 'poster', 'comun', 'aula'), ['berto']);
     // A visitor of the show page finds the board without him, the background first.
-    const shown = await read(new Client(server.origin), 'comun', 'giveXMLShow.php', { typeObj: 'objects', path: `../plexonWorkFiles/comun/${name}` });
+    const shown = await read(new Client(server.origin), 'comun', 'giveXMLShow.php', { typeObj: 'objects', path: `../plexonWorkFiles/${dataName(root, 'comun')}/${name}` });
     assert.deepEqual(shown.listId.split('~'), ['0', essay, anasPicture, moved, corrected, '']);
     assert.equal(shown.listType.split('~')[0], 'back');
     assert.deepEqual(shown.listInnerHtml.split('~').slice(1, -1),
@@ -649,7 +649,7 @@ test('on Apache the boards\' data files are refused by their address and their f
     const site = 'comun';
     const board = folderEntries(root, site)[0].board;
     const visitor = new Client(php.origin);
-    const base = `/poster/${site}/plexonWorkFiles/${site}`;
+    const base = `/poster/${site}/plexonWorkFiles/${dataName(root, site)}`;
     for (const address of [`${base}/foldersWork.xml`, `${base}/FOLDERSWORK.XML`, `${base}/${board}/objects.xml`]) {
         const answer = await visitor.request(address);
         assert.equal(answer.status, 403, address);
