@@ -178,6 +178,8 @@ test("an edit lock is its holder's until the edit time has passed: a classmate's
 
     assert.equal((await take(ana)).status, 200);
     assert.equal((await takeBack(ana)).status, 200);
+    // Who waits for an object is noted on it (whose turn it is next), nothing else.
+    const unnoted = (text) => text.replace(/<usrWait>[^<]*<\/usrWait><dtWait>[^<]*<\/dtWait>/g, '');
     const held = objects();
     // Every change berto's page could send while she holds them changes nothing.
     refusedToBerto(await take(berto), 'take');
@@ -190,7 +192,7 @@ test("an edit lock is its holder's until the edit time has passed: a classmate's
     for (const form of [{ typeSave: 'escActNewText', numId: id }, { typeSave: 'escSaveBack' }])
         assert.equal((await change(berto, 'comun', 'saveXMLBack.php', { folderG: name, ...form })).status, 200, form.typeSave);
     assert.equal((await change(berto, 'comun', 'plexonPosterBack.php', { typeSave: 'escSaveBack', folderG: name })).status, 200);
-    assert.equal(objects(), held);
+    assert.equal(unnoted(objects()), held);
     // She takes her own again: it holds on, from when she first took it.
     await lockedAgo(id, 250);
     assert.equal((await take(ana)).status, 200);
@@ -229,7 +231,11 @@ test('a lock ends its edit time after it was first taken, however often its hold
                                   : change(client, 'comun', 'saveXMLBack.php', { typeSave: 'saveBack', folderG: name, css: 'background-color:#123456|' })),
         delete: (client, id) => change(client, 'comun', 'openEditXML.php', { typeObj: 'deleteOBJ', folderG: name, numId: id }),
     };
-    const record = (id) => boardObjects(root, 'comun', name).find((o) => (id ? o.id === id : o.type === 'back'));
+    // An object's stored fields, but the note of who waits for it.
+    const record = (id) => {
+        const { usrWait, dtWait, ...fields } = boardObjects(root, 'comun', name).find((o) => (id ? o.id === id : o.type === 'back')) ?? {};
+        return Object.keys(fields).length ? fields : undefined;
+    };
     // [what, berto's last take (s after his first), the act's time, who, act, whether it is done]
     for (const [what, renewed, at, who, act, done] of [
         ['text', 240, 299, 'carla', 'take', false], ['text', 240, 299, 'carla', 'save', false], ['text', 240, 299, 'carla', 'delete', false],
@@ -266,6 +272,60 @@ test('a lock ends its edit time after it was first taken, however often its hold
             else if (act === 'take') assert.deepEqual([after.isOpen, after.usrOpen], ['Y', who], row);
             else assert.deepEqual([after.isOpen, after.usrOpen, after.usr], ['N', '-', who], row);
         }
+    }
+    assert.deepEqual(server.problems(), []);
+});
+
+test('a classmate who lets a lock go cannot take it straight back while another asked for it: the other has her turn ' +
+     'for the edit time; nobody asked, or past that time, she takes it at once; the maker and a teacher are never held back',
+     { skip }, async () => {
+    const clock = loginClock();
+    const { root, php: server } = await serveTypeSites('poster', { at: 'poster', env: clock.env });
+    const name = folderEntries(root, 'comun')[0].board;
+    const clients = Object.fromEntries(await Promise.all([['Ana', 'an4pass'], ['berto', 'b3rto'], ['carla', 'c4rla'], ['luis', 'lu1s']]
+        .map(async ([user, password]) => [user, await loggedIn(server, 'comun', user, password)])));
+    const acts = {
+        take: (who, id) => (id ? change(clients[who], 'comun', 'openEditXML.php', { typeObj: 'obj', folderG: name, numId: id })
+                               : change(clients[who], 'comun', 'plexonPosterBack.php', { typeObj: '0', folderG: name })),
+        release: (who, id) => change(clients[who], 'comun', 'saveXMLBack.php',
+                                     id ? { typeSave: 'escActNewText', folderG: name, numId: id } : { typeSave: 'escSaveBack', folderG: name }),
+        state: (who, id) => read(clients[who], 'comun', 'giveXMLBack.php', id ? { typeObj: 'isOpen', folderG: name, numId: id }
+                                                                              : { typeObj: 'isOpenBack', folderG: name }),
+    };
+    // Each row: what is locked, who holds it first, whether carla asks for it meanwhile, the seconds
+    // the hold lasts before it is let go (past 300 it ran out first), the seconds after which the
+    // holder takes it again, and whose turn it then is ('' when the holder takes it back).
+    for (const [what, holder, asked, held, after, turn] of [
+        ['text', 'berto', true, 10, 0, 'carla'],
+        ['text', 'berto', true, 10, 299, 'carla'],
+        ['text', 'berto', true, 10, 300, ''],
+        ['text', 'berto', true, 400, 0, 'carla'],
+        ['text', 'berto', false, 10, 0, ''],
+        ['text', 'Ana', true, 10, 0, ''],
+        ['text', 'luis', true, 10, 0, ''],
+        ['background', 'berto', true, 10, 0, 'carla'],
+        ['background', 'luis', true, 10, 0, ''],
+    ]) {
+        const row = `${holder} lets the ${what} go after ${held} s${asked ? ' while carla asks' : ''}, takes it after ${after} s`;
+        clock.pass(1000);
+        const id = what === 'text'
+            ? (await change(clients.Ana, 'comun', 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: name, css: '', url: '', txt: 'Ola' })).json.id : '';
+        assert.equal((await acts.take(holder, id)).status, 200, `${row}: first take`);
+        if (asked) assert.deepEqual([(await acts.take('carla', id)).json?.usrOpen], [holder], `${row}: carla refused`);
+        clock.pass(held);
+        assert.equal((await acts.release(holder, id)).status, 200, `${row}: let go`);
+        clock.pass(after);
+        const again = await acts.take(holder, id);
+        if (!turn) {
+            assert.equal(again.status, 200, row);
+            continue;
+        }
+        assert.deepEqual([again.status, again.json?.refused, again.json?.usrOpen, again.json?.turn], [403, 'lock', turn, 'Y'], row);
+        assert.deepEqual([(await acts.state(holder, id)).usrOpen, (await acts.state(holder, id)).turn], [turn, 'Y'], `${row}: read`);
+        // Her turn: she takes it, and once she lets it go nobody waits for it any more.
+        assert.equal((await acts.take(turn, id)).status, 200, `${row}: ${turn}'s take`);
+        assert.equal((await acts.release(turn, id)).status, 200, `${row}: ${turn} lets go`);
+        assert.equal((await acts.take(holder, id)).status, 200, `${row}: after ${turn}'s turn`);
     }
     assert.deepEqual(server.problems(), []);
 });
