@@ -83,6 +83,13 @@ extern const QString DataFolderRecord;
 // name but the guard ".htaccess"; no user's file is ever stored under one), or a lock file.
 bool IsSiteHousekeeping(const QString &fileName);
 void WriteDataFolderRecord(const QString &site, const QString &folder, bool made, const QString &refusal);
+// The record a publication leaves beside the site's guard (php/.htdata.php, a script that prints
+// nothing): the data folders of its stores that its scripts name, and the sentence (refusal, the
+// page's language, "xxx" for the folder) the site answers with while one of them is gone. A store
+// starts with its folder, made by the publication, so a site whose recorded folder is gone lost
+// its data (an upload that deletes what the other computer lacks), and is never served as new.
+extern const QString ExpectedDataRecord;
+void WriteExpectedDataRecord(const QString &site, const QString &refusal);
 // Whether a data folder holds what its users stored: a file but its guards, locks and record,
 // unless it holds just what the publication that made it left there (its record says so).
 // (A folder kept by the publication that recorded it may hold its users' data already.)

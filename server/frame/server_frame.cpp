@@ -748,6 +748,8 @@ void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const Pa
                 !QFileInfo::exists(site + QLatin1Char('/') + folder + QLatin1Char('/') + DataFolderRecord))
                 WriteDataFolderRecord(site, folder, !page.dataBefore.contains(folder),
                                       shell::UiText(QStringLiteral("ServDatosAoLado")));
+        // And the site, beside its scripts, which folders it has: one gone is said, never served empty.
+        WriteExpectedDataRecord(site, shell::UiText(QStringLiteral("ServDatosBorrados")));
         if (page.replaced)
             page.replaced->refuseIfDiskFilled();
         RememberUsersCopies(page.path(), fields::text(form, "DirectorioUsuarios"), page.forgetLists);

@@ -743,6 +743,20 @@ function plx_refuse_data_beside()
 {
     $site = dirname(__DIR__);
     $work = $site . '/plexonWorkFiles';
+    // A data folder its publication left (.htdata.php beside this) that is gone took what its users
+    // stored with it: the site says so rather than start again empty.
+    $expected = @file_get_contents(__DIR__ . '/.htdata.php');
+    if (is_string($expected)) {
+        $fields = [];
+        foreach (explode("\n", $expected) as $line) $fields[] = explode("\t", $line);
+        $refusal = '';
+        foreach ($fields as $field) if (count($field) === 2 && $field[0] === 'refusal') $refusal = (string) base64_decode($field[1]);
+        foreach ($fields as $field) {
+            $folder = count($field) === 2 && $field[0] === 'folder' ? (string) base64_decode($field[1]) : '';
+            if (preg_match('/^[^\/\\\\.][^\/\\\\]*_[0-9a-f]{32}$/', $folder) && !is_dir($work . '/' . $folder))
+                plx_refuse_data_page($refusal, 'plexonWorkFiles/' . $folder);
+        }
+    }
     $entries = is_dir($work) ? @scandir($work) : false;
     if (!is_array($entries)) return;
     $stores = [];
@@ -763,19 +777,25 @@ function plx_refuse_data_beside()
             foreach ($folders as $other) {
                 if ($other === $named || strpos($scripts, $other) !== false
                     || !plx_holds_users_data($work . '/' . $other, plx_data_record($work . '/' . $other))) continue;
-                if (!headers_sent()) {
-                    http_response_code(503);
-                    header("Retry-After: 120");
-                    header("Content-Type: text/html; charset=utf-8");
-                    header("Cache-Control: no-store");
-                }
-                echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>503</title></head><body><p role=\"alert\">"
-                    . htmlspecialchars(str_ireplace('xxx', 'plexonWorkFiles/' . $other, $record['refusal']), ENT_QUOTES, "UTF-8")
-                    . "</p></body></html>\n";
-                exit;
+                plx_refuse_data_page($record['refusal'], 'plexonWorkFiles/' . $other);
             }
         }
     }
+}
+
+// Ends the request: HTTP 503 with the sentence $refusal, the folder $folder in place of its "xxx".
+function plx_refuse_data_page($refusal, $folder)
+{
+    if (!headers_sent()) {
+        http_response_code(503);
+        header("Retry-After: 120");
+        header("Content-Type: text/html; charset=utf-8");
+        header("Cache-Control: no-store");
+    }
+    echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>503</title></head><body><p role=\"alert\">"
+        . htmlspecialchars(str_ireplace('xxx', $folder, $refusal), ENT_QUOTES, "UTF-8")
+        . "</p></body></html>\n";
+    exit;
 }
 
 }

@@ -705,7 +705,9 @@ TEST_F(PosterTest, PublishingOverBoardsOfTheOlderLayoutCarriesEverythingIntoTheS
     const auto contents = [&site](const QString &data) {
         QMap<QString, QString> files;
         for (const QString &file : servertest::filesBelow(site))
-            if (!file.endsWith(QStringLiteral("/.htsite.php")) && !file.endsWith(QStringLiteral(".lock.php")))
+            // The records name the folder in base 64.
+            if (!file.endsWith(QStringLiteral("/.htsite.php")) && !file.endsWith(QStringLiteral("/.htdata.php")) &&
+                !file.endsWith(QStringLiteral(".lock.php")))
                 files.insert(QString(file).replace(data, QStringLiteral("DATA")),
                              readText(site + file).replace(data, QStringLiteral("DATA")));
         return files;

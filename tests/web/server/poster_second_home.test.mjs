@@ -4,7 +4,8 @@
 // which folder holds them until it is published again over its folder, and then every object,
 // picture, board picture with the record of whose it is, and lock is there. A poster published
 // while the boards' folder had no random part is carried into its folder by its next publication
-// with nothing lost.
+// with nothing lost. A poster whose boards' folder is gone (deleted by an upload that deletes what
+// the other computer lacks) says so, and never starts again empty.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -13,7 +14,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { copyFolder } from '../harness.mjs';
 import { nginxMissing } from '../nginx.mjs';
-import { Client, noRepublisher, onApache, republish, serveSites } from './common.mjs';
+import { Client, languageTexts, noRepublisher, onApache, republish, serveSites } from './common.mjs';
 import { change, loggedIn, picture, read, skipWithout, upload, work } from './poster_site.mjs';
 
 const servers = [['', 'the web server of the run'], ...(onApache ? [] : [['nginx', 'nginx with PHP-FPM']])];
@@ -122,11 +123,13 @@ for (const [server, title] of servers) {
         await pupilsWork(php);
         const before = await found(root, php);
 
-        // The site as it was published before: its boards in plexonWorkFiles/otra, named so.
+        // The site as it was published before: its boards in plexonWorkFiles/otra, named so, and no
+        // records of its data folders.
         const site = path.join(served, 'otra');
         const data = named(root);
         fs.renameSync(work(root, 'otra'), path.join(site, 'plexonWorkFiles', 'otra'));
         fs.rmSync(path.join(site, 'plexonWorkFiles', 'otra', '.htsite.php'));
+        fs.rmSync(path.join(site, 'php', '.htdata.php'));
         for (const file of fs.readdirSync(site, { recursive: true }).map((f) => path.join(site, f)))
             if (/\.xml$|cfg2\.php$/.test(file) && fs.statSync(file).isFile())
                 fs.writeFileSync(file, fs.readFileSync(file, 'utf8').split(data).join('otra'));
@@ -138,6 +141,38 @@ for (const [server, title] of servers) {
         assert.equal(fs.existsSync(path.join(site, 'plexonWorkFiles', 'otra')), false);
         assert.match(named(root), /^otra_[0-9a-f]{32}$/);
         assert.deepEqual(await found(root, php), before);
+        assert.deepEqual(php.problems(), []);
+    });
+
+    test(`on ${title}, a poster whose boards' folder is gone says so to pupils and visitors rather than start empty, ` +
+         'until it is published again', { skip: skipOn(server) }, async () => {
+        const { root, php } = await serve();
+        const served = path.join(root, 'poster');
+        publish(served, root);
+        own(root);
+        await pupilsWork(php);
+        const held = named(root);
+        // The upload of a second computer's folders that deletes what that computer lacks.
+        fs.rmSync(work(root, 'otra'), { recursive: true });
+        const sentences = languageTexts('ServDatosBorrados').map((text) => text.replace('xxx', `plexonWorkFiles/${held}`));
+        const unescaped = (html) => html.replace(/&#0?39;/g, "'").replace(/&quot;/g, '"').replace(/&amp;/g, '&');
+        const ana = new Client(php.origin);
+        await ana.login('/poster/otra/php/openPoster.php', 'Ana', 'an4pass').catch(() => null);
+        for (const [client, address] of [[new Client(php.origin), '/poster/otra/index.php'],
+                                         [new Client(php.origin), '/poster/otra/php/giveXMLShow.php?typeObj=list'],
+                                         [ana, '/poster/otra/php/giveXMLBack.php?typeObj=objects&folderG=Ana'],
+                                         [ana, '/poster/otra/php/openPoster.php?num=1']]) {
+            const answer = await client.request(address);
+            assert.equal(answer.status, 503, address);
+            assert.ok(sentences.some((sentence) => unescaped(answer.text).includes(sentence)), answer.text);
+        }
+        assert.equal(fs.existsSync(path.join(served, 'otra', 'plexonWorkFiles', held)), false, 'nothing is made again');
+
+        // Published again, the teacher has it start anew.
+        publish(served, root);
+        own(root);
+        assert.notEqual(named(root), held);
+        assert.equal((await new Client(php.origin).request('/poster/otra/index.php')).status, 200);
         assert.deepEqual(php.problems(), []);
     });
 }
