@@ -1207,7 +1207,7 @@ function poster_move(array $map)
             $doc = poster_objects($board);
             if ($doc === null || plx_damaged_xml($board . '/objects.xml')) return false;
             foreach (poster_all($doc) as $obj) {
-                foreach (['usr', 'autor', 'usrOpen'] as $field) {
+                foreach (['usr', 'autor', 'usrOpen', 'usrDone', 'usrWait'] as $field) {
                     $login = trim(poster_field($obj, $field));
                     if (isset($map[$login])) poster_set($obj, $field, $map[$login]);
                 }

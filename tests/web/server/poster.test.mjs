@@ -10,6 +10,7 @@ import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { phpPath } from '../php.mjs';
 import { Client, loginClock, noRepublisher, onApache, removeUsers, republish, serveSites as serveTypeSites, skipUnless } from './common.mjs';
+import { correctLogins } from './login_moves.mjs';
 import { boardObjects, dataName, earlier, folderEntries, skipWithout, work as boardsOf } from './poster_site.mjs';
 
 const skip = skipUnless('poster', 'mural/php/openPoster.php',
@@ -327,6 +328,23 @@ test('a classmate who lets a lock go cannot take it straight back while another 
         assert.equal((await acts.release(turn, id)).status, 200, `${row}: ${turn} lets go`);
         assert.equal((await acts.take(holder, id)).status, 200, `${row}: after ${turn}'s turn`);
     }
+    assert.deepEqual(server.problems(), []);
+});
+
+test('a classmate waiting for an object whose login the teacher corrects keeps her turn under her new login', { skip }, async () => {
+    const { root, php: server } = await serveSites();
+    const name = folderEntries(root, 'comun')[0].board;
+    const [ana, berto, carla] = await Promise.all([['Ana', 'an4pass'], ['berto', 'b3rto'], ['carla', 'c4rla']]
+        .map(([user, password]) => loggedIn(server, 'comun', user, password)));
+    const id = (await change(ana, 'comun', 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: name, css: '', url: '', txt: 'Ola' })).json.id;
+    const take = (client) => change(client, 'comun', 'openEditXML.php', { typeObj: 'obj', folderG: name, numId: id });
+    assert.equal((await take(berto)).status, 200);
+    assert.equal((await take(carla)).status, 403);
+    assert.equal((await change(berto, 'comun', 'saveXMLBack.php', { typeSave: 'escActNewText', folderG: name, numId: id })).status, 200);
+    correctLogins(path.join(root, 'poster', 'comun', 'aula'), { carla: 'carla_x' });
+    const again = await take(berto);
+    assert.deepEqual([again.status, again.json?.usrOpen, again.json?.turn], [403, 'carla_x', 'Y']);
+    assert.equal((await take(await loggedIn(server, 'comun', 'carla_x', 'c4rla'))).status, 200);
     assert.deepEqual(server.problems(), []);
 });
 
