@@ -9,6 +9,7 @@ import os from 'node:os';
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { phpPath } from '../php.mjs';
+import { nginxMissing } from '../nginx.mjs';
 import { Client, loginClock, noRepublisher, onApache, removeUsers, republish, serveSites as serveTypeSites, skipUnless } from './common.mjs';
 import { correctLogins } from './login_moves.mjs';
 import { boardObjects, dataName, earlier, folderEntries, skipWithout, work as boardsOf } from './poster_site.mjs';
@@ -277,11 +278,14 @@ test('a lock ends its edit time after it was first taken, however often its hold
     assert.deepEqual(server.problems(), []);
 });
 
-test('a classmate who lets a lock go cannot take it straight back while another asked for it: the other has her turn ' +
-     'for the edit time; nobody asked, or past that time, she takes it at once; the maker and a teacher are never held back',
-     { skip }, async () => {
+// The web server of the run, and on PHP's own run nginx with PHP-FPM too.
+const servers = [['', 'the web server of the run'], ...(onApache ? [] : [['nginx', 'nginx with PHP-FPM']])];
+for (const [web, where] of servers)
+test(`on ${where}, a classmate who lets a lock go cannot take it straight back while another asked for it: the other has ` +
+     'her turn for the edit time; nobody asked, or past that time, she takes it at once; the maker and a teacher are never held back',
+     { skip: skip || (web === 'nginx' && nginxMissing() && 'nginx or PHP-FPM is missing') }, async () => {
     const clock = loginClock();
-    const { root, php: server } = await serveTypeSites('poster', { at: 'poster', env: clock.env });
+    const { root, php: server } = await serveTypeSites('poster', { at: 'poster', env: clock.env, ...(web ? { server: web } : {}) });
     const name = folderEntries(root, 'comun')[0].board;
     const clients = Object.fromEntries(await Promise.all([['Ana', 'an4pass'], ['berto', 'b3rto'], ['carla', 'c4rla'], ['luis', 'lu1s']]
         .map(async ([user, password]) => [user, await loggedIn(server, 'comun', user, password)])));
