@@ -232,6 +232,7 @@ function lib_refused_entry($parts, Closure $content)
     // server would hand out the item's private data.
     if ($base === '.htaccess') return !lib_only_denies($content(65536));
     if ($base === '.htsite.php') return !lib_data_record($parts, $content(1 << 22));
+    if ($base === '.htdata.php') return !lib_data_folders_record($parts, $content(1 << 20));
     if ($base[0] === '.') return true;
     if (!plx_forbidden_name($base)) return false;
     $stem = substr($base, 0, -4);
@@ -248,6 +249,15 @@ function lib_data_record($parts, $code)
     return $n >= 3 && $parts[$n - 3] === 'plexonWorkFiles' && preg_match('/^.+_[0-9a-f]{32}$/', $parts[$n - 2]) === 1
         && is_string($code) && preg_match('/\A<\?php exit; \?>\nmade\t[01]\n(?:(?:file\t[A-Za-z0-9+\/=]*\t[0-9]+|script\t[A-Za-z0-9+\/=]*\t[A-Za-z0-9+\/=]*'
                                            . '|refusal\t[A-Za-z0-9+\/=]*|pupils\t[A-Za-z0-9+\/=]*)\n)*\z/', $code) === 1;
+}
+
+// Whether an entry is the list of its data folders a publication leaves beside a site's guard
+// (php/.htdata.php): a script that ends at once, followed by names and values in base 64.
+function lib_data_folders_record($parts, $code)
+{
+    $n = count($parts);
+    return $n >= 2 && $parts[$n - 2] === 'php' && is_string($code)
+        && preg_match('/\A<\?php exit; \?>\n(?:(?:folder|refusal)\t[A-Za-z0-9+\/=]*\n)*\z/', $code) === 1;
 }
 
 // A PHP file of an item's folder whose content is none of the scripts the program publishes.

@@ -90,6 +90,13 @@ void WriteDataFolderRecord(const QString &site, const QString &folder, bool made
 // it: each folder named stem + "_" + 32 hexadecimal digits in the site's plexonWorkFiles, or at the
 // site's top (the class desktop's database).
 QStringList StoreDataFolders(const QString &site);
+// The record a publication leaves beside the site's guard (php/.htdata.php, a script that prints
+// nothing): the data folders of its stores that its scripts name, and the sentence (refusal, the
+// page's language, "xxx" for the folder) the site answers with while one of them is gone. A store
+// starts with its folder, made by the publication, so a site whose recorded folder is gone lost
+// its data (an upload that deletes what the other computer lacks), and is never served as new.
+extern const QString ExpectedDataRecord;
+void WriteExpectedDataRecord(const QString &site, const QString &refusal);
 // Whether a data folder holds what its users stored: a file but its guards, locks and record,
 // unless it holds just what the publication that made it left there (its record says so).
 // (A folder kept by the publication that recorded it may hold its users' data already.)

@@ -756,6 +756,8 @@ void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const Pa
                 WriteDataFolderRecord(site, folder, !page.dataBefore.contains(folder),
                                       shell::UiText(QStringLiteral("ServDatosAoLado")),
                                       shell::UiText(QStringLiteral("ServPublicarDeNovo")));
+        // And the site, beside its scripts, which folders it has: one gone is said, never served empty.
+        WriteExpectedDataRecord(site, shell::UiText(QStringLiteral("ServDatosBorrados")));
         if (page.replaced)
             page.replaced->refuseIfDiskFilled();
         RememberUsersCopies(page.path(), fields::text(form, "DirectorioUsuarios"), page.forgetLists);

@@ -48,6 +48,8 @@ QString textsObject(const formkit::Form &form)
     // Who holds an object's lock ("%1", her name), as plain text.
     entries << QStringLiteral("lockHeld:") +
                    pagekit::Quoted(shell::UiText(QStringLiteral("PosterBloqueoOutro")));
+    // Whose turn it is ("%1") after the reader let the object go while she waited for it.
+    entries << QStringLiteral("lockTurn:") + pagekit::Quoted(shell::UiText(QStringLiteral("PosterVezOutro")));
     // The letters of the bold and italic boxes, and the words of the stylesheet values the
     // dialogs' lists offer (each list keeps the values themselves), escaped.
     for (const auto &[name, key] :

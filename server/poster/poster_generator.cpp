@@ -11,6 +11,7 @@
 #include "poster_editor.h"
 #include "poster_site.h"
 #include "server/frame/editor_fields.h"
+#include "server/frame/kept_names.h"
 #include "server/frame/server_frame.h"
 #include "shell/colors.h"
 #include "shell/escaping.h"
@@ -24,6 +25,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QTabWidget>
 
@@ -86,6 +88,41 @@ void makeBoard(const formkit::Form &form, const QString &work, const QString &po
     // one an earlier publication left) is reachable by its address only: it goes.
     for (const QString &file : UnnamedBoardFiles(folder))
         shell::RemovePublished(folder + file);
+}
+
+// The boards of a poster published before its data folder's name had a random part
+// (plexonWorkFiles/<poster>) move into its data folder, with every address the board list and
+// the boards hold (pictures, owners, locks and all), unless that folder holds users' data of its
+// own already: then neither is touched.
+// True when they moved.
+bool carryUnnamedBoards(const QString &store, const QString &posterName, const QString &data)
+{
+    const QString old = store + posterName;
+    const QString target = store + data;
+    if (!QFileInfo(old).isDir() || (QFileInfo(target).isDir() && HoldsUsersData(target)))
+        return false;
+    const QByteArray from = (QStringLiteral("../plexonWorkFiles/") + posterName + QLatin1Char('/')).toUtf8();
+    const QByteArray to = (QStringLiteral("../plexonWorkFiles/") + data + QLatin1Char('/')).toUtf8();
+    const QDir base(old);
+    QDirIterator it(old, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo file(it.next());
+        // Its locks are the boards' own, made again at their next change.
+        if (IsSiteHousekeeping(file.fileName()))
+            continue;
+        const QString moved = target + QLatin1Char('/') + base.relativeFilePath(file.filePath());
+        QDir().mkpath(QFileInfo(moved).absolutePath());
+        if (file.fileName() == QLatin1String("objects.xml") || file.fileName() == QLatin1String("foldersWork.xml")) {
+            QFile text(file.filePath());
+            if (!text.open(QIODevice::ReadOnly))
+                throw formkit::Error(shell::UiText(QStringLiteral("ServNonLexible")) + QLatin1Char('\n') + file.filePath());
+            shell::WriteWholeFile(moved, text.readAll().replace(from, to));
+        } else if (!shell::CopyFileReplacing(file.filePath(), moved)) {
+            throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + moved);
+        }
+    }
+    shell::RemovePublished(old);
+    return true;
 }
 
 // The background picture every board starts with, reduced when the author asked.
@@ -233,7 +270,10 @@ QStringList ShowPageLines(const formkit::Form &form, int posterType)
     const QStringList comments = PhpCommentLines();
     QStringList lines{QStringLiteral("<?php"), comments.value(0), QStringLiteral("//POSTER-Index"),
                       comments.value(1), comments.value(2)};
-    lines << SessionStartStatements() << FrameHeadersStatements() << QStringLiteral("error_reporting(E_ALL^E_NOTICE);")
+    // The site's guard first: a site whose boards lie in another folder than its scripts name
+    // says so here too, never showing an empty list of boards.
+    lines << QStringLiteral("require_once __DIR__ . \"/php/plexonGuard.php\";") + SessionStartStatements()
+          << FrameHeadersStatements() << QStringLiteral("error_reporting(E_ALL^E_NOTICE);")
           << QStringLiteral("include_once (\"php/para.php\");include_once (\"php/cfg2.php\");")
           << QStringLiteral("?>") << QStringLiteral("<!DOCTYPE html>") << pagekit::HtmlLangLine()
           << QStringLiteral("<head><meta charset=\"utf-8\"/><title>") +
@@ -340,19 +380,26 @@ void GenerateSite(formkit::Form &form, shell::PublishMode mode)
     // there, once the teacher agrees.
     QStringList removed;
     const auto dropped = [&](const QString &site) {
-        const QString work = site + QStringLiteral("plexonWorkFiles/") + QFileInfo(site.chopped(1)).fileName() +
-                             QLatin1Char('/');
+        const QString store = site + QStringLiteral("plexonWorkFiles");
+        const QString named = PublishedDataFolder(store, QFileInfo(site.chopped(1)).fileName());
+        const QString work = store + QLatin1Char('/') +
+                             (named.isEmpty() ? QFileInfo(site.chopped(1)).fileName() : named) + QLatin1Char('/');
         for (const QString &board : QDir(work).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
             if (!boards.contains(board) && board != QLatin1String("dummy"))
                 removed << board;
         return DroppedBoards(work, boards);
     };
-    const std::optional<PageFolder> page =
+    std::optional<PageFolder> page =
         BeginPageGeneration(form, mode, QStringLiteral("poster"), QStringLiteral("plexonWorkFiles"), true, dropped);
     if (!page)
         return;
     const QString site = page->path();
-    const QString posterName = page->name;
+    // The boards' folder carries a random part: a publication made elsewhere and copied over the
+    // site writes beside it, never over what its users stored (every address names this folder).
+    const QString posterName = page->dataFolderName();
+    // Boards carried from the older layout hold what users stored: their folder is no new one.
+    if (carryUnnamedBoards(site + QStringLiteral("plexonWorkFiles/"), page->name, posterName))
+        page->dataBefore << QStringLiteral("plexonWorkFiles/") + posterName;
     const QString work = site + QStringLiteral("plexonWorkFiles/") + posterName + QLatin1Char('/');
     for (const QString &board : removed)
         shell::RemovePublished(work + board);

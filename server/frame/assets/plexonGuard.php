@@ -771,9 +771,30 @@ function plx_teacher_here($site)
 function plx_refuse_data_beside()
 {
     $site = dirname(__DIR__);
+    plx_refuse_data_gone($site);
     // A store's folders lie in the site's plexonWorkFiles, or at its top (the class desktop's
     // database).
     foreach (['plexonWorkFiles/', ''] as $place) plx_refuse_store_beside($site, $place);
+}
+
+// A data folder its publication left (.htdata.php beside this) that is gone took what its users
+// stored with it: the site says so rather than start again empty. Only the site's teachers are
+// told the folder's whole name, whose random part keeps it unreachable once it is put back.
+function plx_refuse_data_gone($site)
+{
+    $work = $site . '/plexonWorkFiles';
+    $expected = @file_get_contents(__DIR__ . '/.htdata.php');
+    if (!is_string($expected)) return;
+    $fields = [];
+    foreach (explode("\n", $expected) as $line) $fields[] = explode("\t", $line);
+    $refusal = '';
+    foreach ($fields as $field) if (count($field) === 2 && $field[0] === 'refusal') $refusal = (string) base64_decode($field[1]);
+    foreach ($fields as $field) {
+        $folder = count($field) === 2 && $field[0] === 'folder' ? (string) base64_decode($field[1]) : '';
+        if (!preg_match('/^([^\/\\\\.][^\/\\\\]*_)[0-9a-f]{32}$/', $folder, $stem) || is_dir($work . '/' . $folder)) continue;
+        $named = plx_teacher_here($site) ? $folder : $stem[1] . '...';
+        plx_refuse_data_page(str_ireplace('xxx', 'plexonWorkFiles/' . $named, $refusal));
+    }
 }
 
 function plx_refuse_store_beside($site, $place)
@@ -799,22 +820,27 @@ function plx_refuse_store_beside($site, $place)
             foreach ($folders as $other) {
                 if ($other === $named || strpos($scripts, $other) !== false
                     || !plx_holds_users_data($work . '/' . $other, plx_data_record($work . '/' . $other))) continue;
-                if (!headers_sent()) {
-                    http_response_code(503);
-                    header("Retry-After: 120");
-                    header("Content-Type: text/html; charset=utf-8");
-                    header("Cache-Control: no-store");
-                }
                 // Only the site's teachers are told the folder: a private data folder's name is
                 // what keeps it unreachable, and a pupil can do nothing with it.
-                $sentence = plx_teacher_here($site) ? str_ireplace('xxx', $place . $other, $record['refusal'])
-                                                     : $record['pupils'];
-                echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>503</title></head><body><p role=\"alert\">"
-                    . htmlspecialchars($sentence, ENT_QUOTES, "UTF-8") . "</p></body></html>\n";
-                exit;
+                plx_refuse_data_page(plx_teacher_here($site) ? str_ireplace('xxx', $place . $other, $record['refusal'])
+                                                             : $record['pupils']);
             }
         }
     }
+}
+
+// Ends the request: HTTP 503 with the sentence $sentence.
+function plx_refuse_data_page($sentence)
+{
+    if (!headers_sent()) {
+        http_response_code(503);
+        header("Retry-After: 120");
+        header("Content-Type: text/html; charset=utf-8");
+        header("Cache-Control: no-store");
+    }
+    echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>503</title></head><body><p role=\"alert\">"
+        . htmlspecialchars($sentence, ENT_QUOTES, "UTF-8") . "</p></body></html>\n";
+    exit;
 }
 
 }

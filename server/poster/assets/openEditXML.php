@@ -18,13 +18,13 @@ $all = poster_all($doc);
 if ($typeObj === 'obj') {
     $obj = poster_find($doc, $numId);
     if ($obj !== null) {
-        if (!poster_take_lock($obj)) poster_refuse_locked($obj, $lock);
+        if (!poster_take_lock($obj)) poster_refuse_locked($obj, $lock, $board);
         $changed = true;
         $reply = ['numId' => poster_field(end($all), 'id'), 'id' => $numId];
     }
 } elseif ($typeObj === '0') {
     $back = poster_background($doc);
-    if (!poster_take_lock($back)) poster_refuse_locked($back, $lock);
+    if (!poster_take_lock($back)) poster_refuse_locked($back, $lock, $board);
     $changed = true;
 } elseif ($typeObj === 'deleteOBJ') {
     $obj = poster_find($doc, $numId);

@@ -97,7 +97,7 @@ if (plx_post('typeObj') === '0' || plx_post('typeSave') === 'escSaveBack') {
     [$doc, $lock] = poster_begin_change($board) ?? [null, null];
     if ($doc !== null) {
         $back = poster_background($doc);
-        if (plx_post('typeObj') === '0' && !poster_take_lock($back)) poster_refuse_locked($back, $lock);
+        if (plx_post('typeObj') === '0' && !poster_take_lock($back)) poster_refuse_locked($back, $lock, $board);
         if (plx_post('typeObj') === '0' || poster_release_lock($back)) poster_save($doc, $board);
     }
     plx_unlock($lock);

@@ -271,15 +271,59 @@ function poster_lock_of_another(DOMElement $obj)
     return $holder === poster_user() || ($holder !== '' && poster_may_break_lock($obj)) ? '' : $holder;
 }
 
-// Takes the lock of $obj for the acting user; false, changing nothing, while another holds it.
+// A time the lock fields hold (d-m-Y H:i:s) in seconds; null when there is none.
+function poster_stamp($text)
+{
+    $at = DateTime::createFromFormat('!d-m-Y H:i:s', trim((string) $text));
+    return $at === false ? null : $at->getTimestamp();
+}
+
+// When the acting user's last hold of $obj ended (she let it go, or its edit time ran out), if
+// she was the last to hold it; null otherwise, or while she still holds it.
+function poster_hold_end(DOMElement $obj)
+{
+    $user = poster_user();
+    $taken = poster_stamp(poster_field($obj, 'dtOpen'));
+    if (trim(poster_field($obj, 'isOpen')) === 'Y' && trim(poster_field($obj, 'usrOpen')) === $user && $taken !== null)
+        return poster_lock_holder($obj) === $user ? null : $taken + (int) editTime;
+    if (trim(poster_field($obj, 'isOpen')) === 'Y' && trim(poster_field($obj, 'usrOpen')) !== '-') return null;
+    return trim(poster_field($obj, 'usrDone')) === $user ? poster_stamp(poster_field($obj, 'dtDone')) : null;
+}
+
+// The classmate whose turn it is to take $obj before the acting user takes it again; '' when
+// there is none. Letting a lock go and taking it again at once would keep everybody else out
+// for good, each take starting its time anew: so a classmate who asked for the object (and was
+// refused) during the acting user's hold or since has it to herself for the edit time after
+// that hold ended. Where nobody asked, the holder takes it again at once; the maker and a
+// teacher, who break any lock, are never held back.
+function poster_turn_of_another(DOMElement $obj)
+{
+    $waiter = trim(poster_field($obj, 'usrWait'));
+    if ($waiter === '' || $waiter === '-' || $waiter === poster_user() || poster_may_break_lock($obj)) return '';
+    $ended = poster_hold_end($obj);
+    $asked = poster_stamp(poster_field($obj, 'dtWait'));
+    if ($ended === null || $asked === null || $asked < $ended - (int) editTime) return '';
+    return abs(poster_time() - $ended) < (int) editTime ? $waiter : '';
+}
+
+// Takes the lock of $obj for the acting user; false, changing nothing but noting her as waiting
+// for it (poster_turn_of_another), while another holds it, or while it is another's turn.
 // Her own lock taken again keeps the time she first took it, past its edit time too: it ends
 // then whatever she does, and only a lock let go starts anew.
 function poster_take_lock(DOMElement $obj)
 {
-    if (poster_lock_of_another($obj) !== '') return false;
+    if (poster_lock_of_another($obj) !== '') {
+        poster_set($obj, 'usrWait', poster_user());
+        poster_set($obj, 'dtWait', poster_now());
+        $GLOBALS['poster_waiting'] = true;
+        return false;
+    }
     $own = trim(poster_field($obj, 'isOpen')) === 'Y' && trim(poster_field($obj, 'usrOpen')) === poster_user()
-        && DateTime::createFromFormat('!d-m-Y H:i:s', trim(poster_field($obj, 'dtOpen'))) !== false;
-    if (!$own) poster_lock_fields($obj, true);
+        && poster_stamp(poster_field($obj, 'dtOpen')) !== null;
+    if ($own) return true;
+    if (poster_turn_of_another($obj) !== '') return false;
+    poster_lock_fields($obj, true);
+    if (trim(poster_field($obj, 'usrWait')) === poster_user()) poster_set($obj, 'usrWait', '-');
     return true;
 }
 
@@ -299,24 +343,38 @@ function poster_lock_state($obj)
 {
     if ($obj === null) return ['isOpen' => '', 'usrOpen' => '', 'dtOpen' => '', 'nameOpen' => ''];
     $holder = poster_lock_of_another($obj);
-    if ($holder === '') return ['isOpen' => 'N', 'usrOpen' => '-', 'dtOpen' => '-', 'nameOpen' => ''];
-    $name = function_exists('dameValor') ? trim((string) dameValor($holder, 'NOM')) : '';
-    return ['isOpen' => 'Y', 'usrOpen' => $holder, 'dtOpen' => poster_field($obj, 'dtOpen'),
-            'nameOpen' => $name !== '' ? $name : $holder];
+    $turn = $holder === '' ? poster_turn_of_another($obj) : '';
+    if ($holder === '' && $turn === '') return ['isOpen' => 'N', 'usrOpen' => '-', 'dtOpen' => '-', 'nameOpen' => ''];
+    $who = $holder !== '' ? $holder : $turn;
+    $name = function_exists('dameValor') ? trim((string) dameValor($who, 'NOM')) : '';
+    // Another's turn holds the object as a lock would, from when the acting user's hold ended.
+    $since = $holder !== '' ? poster_field($obj, 'dtOpen') : date('d-m-Y H:i:s', poster_hold_end($obj));
+    return ['isOpen' => 'Y', 'usrOpen' => $who, 'dtOpen' => $since, 'nameOpen' => $name !== '' ? $name : $who]
+        + ($turn !== '' ? ['turn' => 'Y'] : []);
 }
 
 // Ends a request that would change what another's lock holds: refused, with the lock's state (who
 // holds it), after the board's lock is let go.
-function poster_refuse_locked(DOMElement $obj, $boardLock)
+function poster_refuse_locked(DOMElement $obj, $boardLock, $board = null)
 {
     $state = poster_lock_state($obj);
+    // A take refused notes who waits for the object; the refusal stands if that note is lost.
+    if ($board !== null && !empty($GLOBALS['poster_waiting'])) plx_save_xml($obj->ownerDocument, $board . '/objects.xml');
     plx_unlock($boardLock);
     plx_refuse(['refused' => 'lock'] + $state);
     exit;
 }
 
-function poster_lock_fields(DOMElement $obj, $open)
+// $noted false: whose hold ends is not kept (a removed user's, who leaves no name behind).
+function poster_lock_fields(DOMElement $obj, $open, $noted = true)
 {
+    // Whose hold ends, and when (at its edit time if it ran out before), for whose turn is next.
+    $holder = trim(poster_field($obj, 'usrOpen'));
+    $taken = poster_stamp(poster_field($obj, 'dtOpen'));
+    if (!$open && $noted && trim(poster_field($obj, 'isOpen')) === 'Y' && $holder !== '' && $holder !== '-' && $taken !== null) {
+        poster_set($obj, 'usrDone', $holder);
+        poster_set($obj, 'dtDone', date('d-m-Y H:i:s', min(poster_time(), $taken + (int) editTime)));
+    }
     poster_set($obj, 'isOpen', $open ? 'Y' : 'N');
     poster_set($obj, 'dtOpen', $open ? poster_now() : '-');
     poster_set($obj, 'usrOpen', $open ? poster_user() : '-');
@@ -881,9 +939,17 @@ function poster_forget(array $logins)
                 continue;
             }
             if (isset($gone[trim(poster_field($obj, 'usrOpen'))])) {
-                poster_lock_fields($obj, false);
+                poster_lock_fields($obj, false, false);
                 $changed = true;
             }
+            // Nor who let its lock go last, or waits for it.
+            foreach (['usrDone' => 'dtDone', 'usrWait' => 'dtWait'] as $who => $when)
+                if (isset($gone[trim(poster_field($obj, $who))]))
+                    foreach (iterator_to_array($obj->childNodes) as $child)
+                        if ($child instanceof DOMElement && ($child->tagName === $who || $child->tagName === $when)) {
+                            $obj->removeChild($child);
+                            $changed = true;
+                        }
             if ($back && isset($gone[$saver])) {
                 poster_set($obj, 'usr', '');
                 $changed = true;
@@ -1141,7 +1207,7 @@ function poster_move(array $map)
             $doc = poster_objects($board);
             if ($doc === null || plx_damaged_xml($board . '/objects.xml')) return false;
             foreach (poster_all($doc) as $obj) {
-                foreach (['usr', 'autor', 'usrOpen'] as $field) {
+                foreach (['usr', 'autor', 'usrOpen', 'usrDone', 'usrWait'] as $field) {
                     $login = trim(poster_field($obj, $field));
                     if (isset($map[$login])) poster_set($obj, $field, $map[$login]);
                 }

@@ -77,14 +77,14 @@ TEST_F(PosterPagesTest, PublishesTheSitesTheBrowserTestsUse)
          QStringLiteral("alu01 - Alumno 01"), QStringLiteral("#02"), QStringLiteral("alu02 - Alumno 02"),
          QStringLiteral("alu03 - Alumno 03"), QStringLiteral("alu04 - Alumno 04")});
     EXPECT_TRUE(QFileInfo(groups + QStringLiteral("/js/plexonPosterShow.js")).isFile());
-    EXPECT_TRUE(QFileInfo(groups + QStringLiteral("/plexonWorkFiles/grupos/alu02/objects.xml")).isFile());
+    EXPECT_TRUE(QFileInfo(servertest::StoreFolder(groups + QLatin1Char('/'), QStringLiteral("grupos")) + QStringLiteral("alu02/objects.xml")).isFile());
     // server/poster/equipos: groups of pupils a class desktop has too, #01 alu07 and berto, #02
     // alu08 and alu09.
     const QString teams = publishPoster(
         aula, QStringLiteral("equipos"), 2,
         {QStringLiteral("#01"), QStringLiteral("alu07 - Alumno 07"), QStringLiteral("berto - Berto Gil"),
          QStringLiteral("#02"), QStringLiteral("alu08 - Alumno 08"), QStringLiteral("alu09 - Alumno 09")});
-    EXPECT_TRUE(QFileInfo(teams + QStringLiteral("/plexonWorkFiles/equipos/alu08/objects.xml")).isFile());
+    EXPECT_TRUE(QFileInfo(servertest::StoreFolder(teams + QLatin1Char('/'), QStringLiteral("equipos")) + QStringLiteral("alu08/objects.xml")).isFile());
 }
 
 // Run by the browser test of a pupil who joins the class after the posters were published: in the
@@ -223,7 +223,7 @@ TEST_F(PosterWalkTest, BuildsSavesReopensAndPublishesTheGroupPosterOfTheWalk)
     const QString site = root() + QStringLiteral("/paseo");
     EXPECT_TRUE(QFileInfo(site + QStringLiteral("/php/openPoster.php")).isFile());
     // Two boards, each with the work area's picture at 400 x 230.
-    const QString work = site + QStringLiteral("/plexonWorkFiles/paseo/");
+    const QString work = servertest::StoreFolder(site + QLatin1Char('/'), QStringLiteral("paseo"));
     const QStringList boards = QDir(work).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     EXPECT_EQ(boards.size(), 2) << boards.join(QLatin1Char(' ')).toStdString();
     for (const QString &board : boards) {

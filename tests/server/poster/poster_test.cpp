@@ -464,14 +464,16 @@ TEST_F(PosterTest, APublishedGroupPosterHoldsItsBoardsDataFilesAndPages)
         EXPECT_EQ(script->texts(testsupport::Ask::Information).size(), 1);
     }
     const QString site = outside(QStringLiteral("pub/Mural/"));
-    const QString work = site + QStringLiteral("plexonWorkFiles/Mural/");
+    const QString work = servertest::StoreFolder(site, QStringLiteral("Mural"));
+    // Every address names the boards' folder, with its random part.
+    const QString boards = QStringLiteral("../plexonWorkFiles/") + QDir(work).dirName() + QLatin1Char('/');
     EXPECT_EQ(servertest::readLines(work + QStringLiteral("foldersWork.xml")).mid(3, 14),
               (QStringList{"   <folder>", "      <id>2</id>", "      <title>berto</title>",
                            "      <thumb></thumb>",
-                           "      <folderName>../plexonWorkFiles/Mural/berto</folderName>",
+                           "      <folderName>" + boards + "berto</folderName>",
                            "      <folderUsu>berto</folderUsu>", "   </folder>", "   <folder>",
                            "      <id>3</id>", "      <title>berto</title>", "      <thumb></thumb>",
-                           "      <folderName>../plexonWorkFiles/Mural/berto</folderName>",
+                           "      <folderName>" + boards + "berto</folderName>",
                            "      <folderUsu>ana</folderUsu>", "   </folder>"}));
     for (const char *board : {"berto", "carla"}) {
         const QString folder = work + QString::fromLatin1(board) + QLatin1Char('/');
@@ -485,7 +487,7 @@ TEST_F(PosterTest, APublishedGroupPosterHoldsItsBoardsDataFilesAndPages)
         EXPECT_FALSE(pictures.first().contains(QLatin1Char('('))) << pictures.first().toStdString();
         EXPECT_EQ(QImage(folder + QStringLiteral("back/") + pictures.first()).size(), QSize(400, 225));
         EXPECT_TRUE(readText(folder + QStringLiteral("objects.xml"))
-                        .contains(QStringLiteral("background-image:url(../plexonWorkFiles/Mural/") +
+                        .contains(QStringLiteral("background-image:url(") + boards +
                                   QString::fromLatin1(board) + QStringLiteral("/back/") +
                                   pictures.first() + QLatin1Char(')')));
     }
@@ -553,12 +555,11 @@ TEST_F(PosterTest, APreviewIsThePreviewFolderItselfWithTheBoardsOfPoster)
     EXPECT_FALSE(QFileInfo::exists(earlier)) << "earlier previews go";
     EXPECT_TRUE(QFileInfo(root + QStringLiteral("index.php")).isFile());
     EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("poster")));
+    const QString boards = servertest::StoreFolder(root, QStringLiteral("poster"));
     for (const char *board : {"ana", "luis", "dummy"})
-        EXPECT_TRUE(servertest::wellFormedXml(root + QStringLiteral("plexonWorkFiles/poster/") +
-                                              QString::fromLatin1(board) + QStringLiteral("/objects.xml")))
+        EXPECT_TRUE(servertest::wellFormedXml(boards + QString::fromLatin1(board) + QStringLiteral("/objects.xml")))
             << board;
-    EXPECT_EQ(readText(root + QStringLiteral("plexonWorkFiles/poster/dummy/objects.xml")),
-              readText(root + QStringLiteral("plexonWorkFiles/poster/ana/objects.xml")));
+    EXPECT_EQ(readText(boards + QStringLiteral("dummy/objects.xml")), readText(boards + QStringLiteral("ana/objects.xml")));
     ASSERT_EQ(browser->opened().size(), before + 1);
     EXPECT_EQ(browser->opened().last().toString(),
               QStringLiteral("http://localhost:8080/TempPlexon/index.php"));
@@ -571,7 +572,7 @@ TEST_F(PosterTest, PublishingOverALiveSiteAsksFirstAndNoKeepsThePupilsWork)
     newActivity("POSTER");
     usersSite({{"ana", "Ana", "p"}, {"luis", "Luis", "p"}});
     const QString site = publish("POSTER", QStringLiteral("Vivo"));
-    const QString work = site + QStringLiteral("plexonWorkFiles/Vivo/ana/objects.xml");
+    const QString work = servertest::StoreFolder(site, QStringLiteral("Vivo")) + QStringLiteral("ana/objects.xml");
     ASSERT_TRUE(testsupport::writeFile(work, "<objects>pupils' work</objects>"));
     publish("POSTER", QStringLiteral("Vivo"), false);
     ASSERT_EQ(m_asked.size(), 1);
@@ -615,7 +616,7 @@ QString PosterTest::publishedWithAnasBoard()
     newActivity("POSTER");
     usersSite({{"ana", "Ana", "p"}, {"luis", "Luis", "p"}});
     chooseMode(1);
-    const QString work = publish("POSTER", QStringLiteral("Vivo")) + QStringLiteral("plexonWorkFiles/Vivo/");
+    const QString work = servertest::StoreFolder(publish("POSTER", QStringLiteral("Vivo")), QStringLiteral("Vivo"));
     pupilsWork(work + QStringLiteral("ana/"));
     return work;
 }
@@ -653,7 +654,7 @@ TEST_F(PosterTest, PublishingAgainKeepsThePupilsObjectsTheBackgroundTheySetAndOn
     EXPECT_EQ(between(objects, "<obj>", "</objects>"), between(anasBefore, "<obj>", "</objects>"))
         << "her board, its background included, is as she left it";
     EXPECT_TRUE(readText(work + QStringLiteral("luis/objects.xml"))
-                    .contains(QStringLiteral("url(../plexonWorkFiles/Vivo/luis/back/fondo.png)")));
+                    .contains(QStringLiteral("url(../plexonWorkFiles/") + QDir(work).dirName() + QStringLiteral("/luis/back/fondo.png)")));
     // The files an object names stay; those no object names go, the teacher's picture under
     // Ana's own background too; the folders' pages stay.
     QStringList files;
@@ -673,6 +674,64 @@ TEST_F(PosterTest, PublishingAgainKeepsThePupilsObjectsTheBackgroundTheySetAndOn
     EXPECT_TRUE(servertest::wellFormedXml(work + QStringLiteral("foldersWork.xml")));
     // The template board for new pupils holds the background alone.
     EXPECT_EQ(readText(work + QStringLiteral("dummy/objects.xml")).count(QStringLiteral("<obj>")), 1);
+}
+
+// A poster published before its boards' folder had a random part kept them in
+// plexonWorkFiles/<poster>, every address of its lists naming that folder. The next publication
+// moves them into the store's folder and the addresses with them: the site is the one a
+// publication over the newer layout writes, the pupils' objects, their board pictures with the
+// record of whose they are and a lock held included; the older folder goes, and the new one's
+// record says it holds what users stored.
+TEST_F(PosterTest, PublishingOverBoardsOfTheOlderLayoutCarriesEverythingIntoTheStoresFolder)
+{
+    const QString work = publishedWithAnasBoard();
+    const QString site = QDir::cleanPath(work + QStringLiteral("../..")) + QLatin1Char('/');
+    QString list = readText(work + QStringLiteral("foldersWork.xml"));
+    list.replace(QStringLiteral("<folderUsu>ana</folderUsu>"),
+                 QStringLiteral("<folderUsu>ana</folderUsu><thumbUsu>ana</thumbUsu>"));
+    ASSERT_TRUE(testsupport::writeFile(work + QStringLiteral("foldersWork.xml"), list.toUtf8()));
+    QString anas = readText(work + QStringLiteral("ana/objects.xml"));
+    anas.replace(QStringLiteral("<isOpen>N</isOpen><dtOpen> </dtOpen><usrOpen> </usrOpen>"),
+                 QStringLiteral("<isOpen>Y</isOpen><dtOpen>30-12-2026 10:00:00</dtOpen><usrOpen>luis</usrOpen>"));
+    ASSERT_TRUE(testsupport::writeFile(work + QStringLiteral("ana/objects.xml"), anas.toUtf8()));
+    const QString newer = QStringLiteral("../plexonWorkFiles/") + QDir(work).dirName() + QLatin1Char('/');
+    for (const char *file : {"foldersWork.xml", "ana/objects.xml", "luis/objects.xml"}) {
+        QString text = readText(work + QString::fromLatin1(file));
+        ASSERT_TRUE(testsupport::writeFile(work + QString::fromLatin1(file),
+                                           text.replace(QStringLiteral("../plexonWorkFiles/Vivo/"), newer).toUtf8()));
+    }
+    // What a publication over the newer layout makes of it.
+    publish("POSTER", QStringLiteral("Vivo"), true);
+    const auto contents = [&site](const QString &data) {
+        QMap<QString, QString> files;
+        for (const QString &file : servertest::filesBelow(site))
+            // The records name the folder in base 64.
+            if (!file.endsWith(QStringLiteral("/.htsite.php")) && !file.endsWith(QStringLiteral("/.htdata.php")) &&
+                !file.endsWith(QStringLiteral(".lock.php")))
+                files.insert(QString(file).replace(data, QStringLiteral("DATA")),
+                             readText(site + file).replace(data, QStringLiteral("DATA")));
+        return files;
+    };
+    const QMap<QString, QString> expected = contents(QDir(work).dirName());
+    ASSERT_TRUE(expected.value(QStringLiteral("plexonWorkFiles/DATA/foldersWork.xml")).contains(QStringLiteral("<thumbUsu>ana</thumbUsu>")));
+    ASSERT_TRUE(expected.value(QStringLiteral("plexonWorkFiles/DATA/ana/objects.xml")).contains(QStringLiteral("<usrOpen>luis</usrOpen>")));
+
+    // The same site as the older layout had it: the boards in plexonWorkFiles/Vivo, named so.
+    const QString old = site + QStringLiteral("plexonWorkFiles/Vivo");
+    ASSERT_TRUE(QDir().rename(QDir::cleanPath(work), old));
+    ASSERT_TRUE(QFile::remove(old + QStringLiteral("/.htsite.php")));
+    for (const QString &file : servertest::filesBelow(site))
+        if (file.endsWith(QStringLiteral(".xml")) || file == QLatin1String("php/cfg2.php")) {
+            QString text = readText(site + file);
+            ASSERT_TRUE(testsupport::writeFile(site + file, text.replace(QDir(work).dirName(), QStringLiteral("Vivo")).toUtf8()));
+        }
+
+    publish("POSTER", QStringLiteral("Vivo"), true);
+    EXPECT_FALSE(QFileInfo::exists(old));
+    const QString carried = servertest::StoreFolder(site, QStringLiteral("Vivo"));
+    ASSERT_TRUE(QFileInfo(carried).isDir());
+    EXPECT_EQ(contents(QDir(carried).dirName()), expected);
+    EXPECT_TRUE(readText(carried + QStringLiteral(".htsite.php")).contains(QStringLiteral("\nmade\t0\n")));
 }
 
 // A pupil's upload under way as the teacher publishes again (a PHP process holding the board's

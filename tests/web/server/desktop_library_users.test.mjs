@@ -13,7 +13,7 @@ import { at, multipart, post, posterBoard, publishAgain } from './desktop_librar
 import { serveMwSites, skipMw, mwSite as site, loggedIn as deskLogin, desktopOf, siteFolder, database } from './desktop_site.mjs';
 import { note } from './sticky_site.mjs';
 import { answer as formAnswer } from './formulario_site.mjs';
-import { picture } from './poster_site.mjs';
+import { boardsName, picture } from './poster_site.mjs';
 
 const passwords = { alu07: 'clave07', alu08: 'clave08', luis: 'lu1s' };
 // A login no user of the desktop has.
@@ -166,8 +166,8 @@ test('a poster of one board per pupil in a web space of the library gives the de
                                                                                n_pwd: 'N0vaPass', n_cur: '1A', n_gru: 'G1' })), { ok: true });
     const nova = await deskLogin(php, 'nova', 'N0vaPass', site);
     assert.equal(await posterBoard(nova, 'espazo/mural'), 'nova');
-    const boards = fs.readFileSync(path.join(folder, 'mural', 'plexonWorkFiles', 'mural', 'foldersWork.xml'), 'utf8');
+    const boards = fs.readFileSync(path.join(folder, 'mural', 'plexonWorkFiles', boardsName(path.join(folder, 'mural')), 'foldersWork.xml'), 'utf8');
     assert.match(boards, /<folderUsu>nova<\/folderUsu>/);
-    assert.ok(fs.existsSync(path.join(folder, 'mural', 'plexonWorkFiles', 'mural', 'nova', 'objects.xml')));
+    assert.ok(fs.existsSync(path.join(folder, 'mural', 'plexonWorkFiles', boardsName(path.join(folder, 'mural')), 'nova', 'objects.xml')));
     assert.deepEqual(php.problems(), []);
 });

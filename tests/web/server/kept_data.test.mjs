@@ -161,14 +161,14 @@ test('POSTER: a background a pupil set stays as she set it after the poster is p
     const left = path.join(poster.work(root, 'otra'), 'Ana', 'back', 'fondo_png_back.png');
     fs.writeFileSync(left, await poster.picture(10, 10));
     const served = async (file) => (await ana.request(`/poster/otra/${file}`)).status;
-    assert.equal(await served('plexonWorkFiles/otra/Ana/back/fondo_png_back.png'), 200);
+    assert.equal(await served(`plexonWorkFiles/${poster.dataName(root, 'otra')}/Ana/back/fondo_png_back.png`), 200);
     for (const title of ['', 'Outro título']) {
         publish(root, 'poster', 'POSTER', title);
         const again = await poster.loggedIn(php, 'otra', 'Ana', 'an4pass');
         assert.equal(await back(again), css, title);
         assert.equal(await served(address), 200, title);
         assert.equal(fs.existsSync(left), false, title);
-        assert.equal(await served('plexonWorkFiles/otra/Ana/back/fondo_png_back.png'), 404, title);
+        assert.equal(await served(`plexonWorkFiles/${poster.dataName(root, 'otra')}/Ana/back/fondo_png_back.png`), 404, title);
     }
     assert.deepEqual(php.problems(), []);
 });

@@ -9,8 +9,10 @@ import os from 'node:os';
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { phpPath } from '../php.mjs';
+import { nginxMissing } from '../nginx.mjs';
 import { Client, loginClock, noRepublisher, onApache, removeUsers, republish, serveSites as serveTypeSites, skipUnless } from './common.mjs';
-import { boardObjects, earlier, folderEntries, skipWithout } from './poster_site.mjs';
+import { correctLogins } from './login_moves.mjs';
+import { boardObjects, dataName, earlier, folderEntries, skipWithout, work as boardsOf } from './poster_site.mjs';
 
 const skip = skipUnless('poster', 'mural/php/openPoster.php',
                         'the poster has not been published (server_poster_pages_test)');
@@ -19,7 +21,7 @@ const php = (site, script) => `/poster/${site}/php/${script}`;
 const PNG = 'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==';
 
 function board(root, site) {
-    const work = path.join(root, 'poster', site, 'plexonWorkFiles', site);
+    const work = boardsOf(root, site);
     const list = fs.readFileSync(path.join(work, 'foldersWork.xml'), 'utf8');
     const entries = [...list.matchAll(/<id>(\d+)<\/id>[\s\S]*?<folderName>([^<]*)<\/folderName>\s*<folderUsu>([^<]*)<\/folderUsu>/g)]
         .map(([, id, name, user]) => ({ id, board: name.split('/').pop(), user }));
@@ -143,13 +145,13 @@ test('the board opener and every script serve a board only to its owner and the 
     assert.equal(b.objects('Ana'), before);
     // The show page reads any listed board without a login, and only listed ones.
     const anyone = new Client(server.origin);
-    const shown = await read(anyone, 'mural', 'giveXMLShow.php', { typeObj: 'objects', path: '../plexonWorkFiles/mural/Ana' });
+    const shown = await read(anyone, 'mural', 'giveXMLShow.php', { typeObj: 'objects', path: `../plexonWorkFiles/${dataName(root, 'mural')}/Ana` });
     assert.equal(shown.num, 3);
     assert.equal(shown.us, 'x');
-    assert.equal(await read(anyone, 'mural', 'giveXMLShow.php', { typeObj: 'objects', path: '../plexonWorkFiles/mural/../mural/Ana' }), null);
+    assert.equal(await read(anyone, 'mural', 'giveXMLShow.php', { typeObj: 'objects', path: `../plexonWorkFiles/${dataName(root, 'mural')}/../${dataName(root, 'mural')}/Ana` }), null);
     assert.equal(await read(anyone, 'mural', 'giveXMLShow.php', { typeObj: 'objects', path: '../php' }), null);
     assert.equal((await read(anyone, 'mural', 'giveXMLShow.php', { typeObj: 'getPathShow', num: b.idOf('Ana') })).fN,
-                 '../plexonWorkFiles/mural/Ana');
+                 `../plexonWorkFiles/${dataName(root, 'mural')}/Ana`);
     assert.deepEqual(server.problems(), []);
 });
 
@@ -161,7 +163,7 @@ test("an edit lock is its holder's until the edit time has passed: a classmate's
     const berto = await loggedIn(server, 'comun', 'berto', 'b3rto');
     const carla = await loggedIn(server, 'comun', 'carla', 'c4rla');
     const id = (await change(ana, 'comun', 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: name, css: '', url: '', txt: 'Ola' })).json.id;
-    const objects = () => fs.readFileSync(path.join(root, 'poster', 'comun', 'plexonWorkFiles', 'comun', name, 'objects.xml'), 'utf8');
+    const objects = () => fs.readFileSync(path.join(boardsOf(root, 'comun'), name, 'objects.xml'), 'utf8');
     const holder = (objId) => boardObjects(root, 'comun', name).find((o) => o.id === objId).usrOpen;
     const take = (client, objId = id) => change(client, 'comun', 'openEditXML.php', { typeObj: 'obj', folderG: name, numId: objId });
     const takeBack = (client) => change(client, 'comun', 'plexonPosterBack.php', { typeObj: '0', folderG: name });
@@ -169,7 +171,7 @@ test("an edit lock is its holder's until the edit time has passed: a classmate's
     const lockedAgo = async (objId, seconds) => {
         const now = (await read(ana, 'comun', 'plexonPosterXML.php', { typeFunc: 'giveMeDate' })).servDate;
         const at = objects().replace(new RegExp(`(<id>${objId}</id>[\\s\\S]*?<dtOpen>)[^<]*(</dtOpen>)`), `$1${earlier(now, seconds)}$2`);
-        fs.writeFileSync(path.join(root, 'poster', 'comun', 'plexonWorkFiles', 'comun', name, 'objects.xml'), at);
+        fs.writeFileSync(path.join(boardsOf(root, 'comun'), name, 'objects.xml'), at);
     };
     const refusedToBerto = (answer, what) => {
         assert.equal(answer.status, 403, what);
@@ -178,6 +180,8 @@ test("an edit lock is its holder's until the edit time has passed: a classmate's
 
     assert.equal((await take(ana)).status, 200);
     assert.equal((await takeBack(ana)).status, 200);
+    // Who waits for an object is noted on it (whose turn it is next), nothing else.
+    const unnoted = (text) => text.replace(/<usrWait>[^<]*<\/usrWait><dtWait>[^<]*<\/dtWait>/g, '');
     const held = objects();
     // Every change berto's page could send while she holds them changes nothing.
     refusedToBerto(await take(berto), 'take');
@@ -190,7 +194,7 @@ test("an edit lock is its holder's until the edit time has passed: a classmate's
     for (const form of [{ typeSave: 'escActNewText', numId: id }, { typeSave: 'escSaveBack' }])
         assert.equal((await change(berto, 'comun', 'saveXMLBack.php', { folderG: name, ...form })).status, 200, form.typeSave);
     assert.equal((await change(berto, 'comun', 'plexonPosterBack.php', { typeSave: 'escSaveBack', folderG: name })).status, 200);
-    assert.equal(objects(), held);
+    assert.equal(unnoted(objects()), held);
     // She takes her own again: it holds on, from when she first took it.
     await lockedAgo(id, 250);
     assert.equal((await take(ana)).status, 200);
@@ -229,7 +233,11 @@ test('a lock ends its edit time after it was first taken, however often its hold
                                   : change(client, 'comun', 'saveXMLBack.php', { typeSave: 'saveBack', folderG: name, css: 'background-color:#123456|' })),
         delete: (client, id) => change(client, 'comun', 'openEditXML.php', { typeObj: 'deleteOBJ', folderG: name, numId: id }),
     };
-    const record = (id) => boardObjects(root, 'comun', name).find((o) => (id ? o.id === id : o.type === 'back'));
+    // An object's stored fields, but the note of who waits for it.
+    const record = (id) => {
+        const { usrWait, dtWait, ...fields } = boardObjects(root, 'comun', name).find((o) => (id ? o.id === id : o.type === 'back')) ?? {};
+        return Object.keys(fields).length ? fields : undefined;
+    };
     // [what, berto's last take (s after his first), the act's time, who, act, whether it is done]
     for (const [what, renewed, at, who, act, done] of [
         ['text', 240, 299, 'carla', 'take', false], ['text', 240, 299, 'carla', 'save', false], ['text', 240, 299, 'carla', 'delete', false],
@@ -270,11 +278,85 @@ test('a lock ends its edit time after it was first taken, however often its hold
     assert.deepEqual(server.problems(), []);
 });
 
+// The web server of the run, and on PHP's own run nginx with PHP-FPM too.
+const servers = [['', 'the web server of the run'], ...(onApache ? [] : [['nginx', 'nginx with PHP-FPM']])];
+for (const [web, where] of servers)
+test(`on ${where}, a classmate who lets a lock go cannot take it straight back while another asked for it: the other has ` +
+     'her turn for the edit time; nobody asked, or past that time, she takes it at once; the maker and a teacher are never held back',
+     { skip: skip || (web === 'nginx' && nginxMissing() && 'nginx or PHP-FPM is missing') }, async () => {
+    const clock = loginClock();
+    const { root, php: server } = await serveTypeSites('poster', { at: 'poster', env: clock.env, ...(web ? { server: web } : {}) });
+    const name = folderEntries(root, 'comun')[0].board;
+    const clients = Object.fromEntries(await Promise.all([['Ana', 'an4pass'], ['berto', 'b3rto'], ['carla', 'c4rla'], ['luis', 'lu1s']]
+        .map(async ([user, password]) => [user, await loggedIn(server, 'comun', user, password)])));
+    const acts = {
+        take: (who, id) => (id ? change(clients[who], 'comun', 'openEditXML.php', { typeObj: 'obj', folderG: name, numId: id })
+                               : change(clients[who], 'comun', 'plexonPosterBack.php', { typeObj: '0', folderG: name })),
+        release: (who, id) => change(clients[who], 'comun', 'saveXMLBack.php',
+                                     id ? { typeSave: 'escActNewText', folderG: name, numId: id } : { typeSave: 'escSaveBack', folderG: name }),
+        state: (who, id) => read(clients[who], 'comun', 'giveXMLBack.php', id ? { typeObj: 'isOpen', folderG: name, numId: id }
+                                                                              : { typeObj: 'isOpenBack', folderG: name }),
+    };
+    // Each row: what is locked, who holds it first, whether carla asks for it meanwhile, the seconds
+    // the hold lasts before it is let go (past 300 it ran out first), the seconds after which the
+    // holder takes it again, and whose turn it then is ('' when the holder takes it back).
+    for (const [what, holder, asked, held, after, turn] of [
+        ['text', 'berto', true, 10, 0, 'carla'],
+        ['text', 'berto', true, 10, 299, 'carla'],
+        ['text', 'berto', true, 10, 300, ''],
+        ['text', 'berto', true, 400, 0, 'carla'],
+        ['text', 'berto', false, 10, 0, ''],
+        ['text', 'Ana', true, 10, 0, ''],
+        ['text', 'luis', true, 10, 0, ''],
+        ['background', 'berto', true, 10, 0, 'carla'],
+        ['background', 'luis', true, 10, 0, ''],
+    ]) {
+        const row = `${holder} lets the ${what} go after ${held} s${asked ? ' while carla asks' : ''}, takes it after ${after} s`;
+        clock.pass(1000);
+        const id = what === 'text'
+            ? (await change(clients.Ana, 'comun', 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: name, css: '', url: '', txt: 'Ola' })).json.id : '';
+        assert.equal((await acts.take(holder, id)).status, 200, `${row}: first take`);
+        if (asked) assert.deepEqual([(await acts.take('carla', id)).json?.usrOpen], [holder], `${row}: carla refused`);
+        clock.pass(held);
+        assert.equal((await acts.release(holder, id)).status, 200, `${row}: let go`);
+        clock.pass(after);
+        const again = await acts.take(holder, id);
+        if (!turn) {
+            assert.equal(again.status, 200, row);
+            continue;
+        }
+        assert.deepEqual([again.status, again.json?.refused, again.json?.usrOpen, again.json?.turn], [403, 'lock', turn, 'Y'], row);
+        assert.deepEqual([(await acts.state(holder, id)).usrOpen, (await acts.state(holder, id)).turn], [turn, 'Y'], `${row}: read`);
+        // Her turn: she takes it, and once she lets it go nobody waits for it any more.
+        assert.equal((await acts.take(turn, id)).status, 200, `${row}: ${turn}'s take`);
+        assert.equal((await acts.release(turn, id)).status, 200, `${row}: ${turn} lets go`);
+        assert.equal((await acts.take(holder, id)).status, 200, `${row}: after ${turn}'s turn`);
+    }
+    assert.deepEqual(server.problems(), []);
+});
+
+test('a classmate waiting for an object whose login the teacher corrects keeps her turn under her new login', { skip }, async () => {
+    const { root, php: server } = await serveSites();
+    const name = folderEntries(root, 'comun')[0].board;
+    const [ana, berto, carla] = await Promise.all([['Ana', 'an4pass'], ['berto', 'b3rto'], ['carla', 'c4rla']]
+        .map(([user, password]) => loggedIn(server, 'comun', user, password)));
+    const id = (await change(ana, 'comun', 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: name, css: '', url: '', txt: 'Ola' })).json.id;
+    const take = (client) => change(client, 'comun', 'openEditXML.php', { typeObj: 'obj', folderG: name, numId: id });
+    assert.equal((await take(berto)).status, 200);
+    assert.equal((await take(carla)).status, 403);
+    assert.equal((await change(berto, 'comun', 'saveXMLBack.php', { typeSave: 'escActNewText', folderG: name, numId: id })).status, 200);
+    correctLogins(path.join(root, 'poster', 'comun', 'aula'), { carla: 'carla_x' });
+    const again = await take(berto);
+    assert.deepEqual([again.status, again.json?.usrOpen, again.json?.turn], [403, 'carla_x', 'Y']);
+    assert.equal((await take(await loggedIn(server, 'comun', 'carla_x', 'c4rla'))).status, 200);
+    assert.deepEqual(server.problems(), []);
+});
+
 test('a pupil who joins the class after the posters were published stores on a board of her own whichever way she comes ' +
      'in: her text, picture and board picture are each kept and read back', { skip: skip || noRepublisher }, async () => {
     const { root, php: server } = await serveSites();
     republish('PosterPagesTest.AddsAPupilToTheClassOfTheServedPosters', path.join(root, 'poster'), { served: root });
-    const work = path.join(root, 'poster', 'mural', 'plexonWorkFiles', 'mural');
+    const work = boardsOf(root, 'mural');
     const republished = fs.readFileSync(path.join(work, 'foldersWork.xml'));
     const png = await picture(40, 20);
     for (const [way, logIn] of [
@@ -305,7 +387,7 @@ test('a pupil who joins the class after the posters were published stores on a b
         assert.ok(fs.existsSync(path.join(work, 'ines', 'img', 'thumbs', path.basename(shown))), way);
         const own = folderEntries(root, 'mural').find((entry) => entry.user === 'ines');
         assert.equal(own.title, 'O de Inés', way);
-        assert.ok(own.thumb.startsWith('../plexonWorkFiles/mural/ines/thumb/') && fs.existsSync(path.join(work, 'ines', 'thumb', path.basename(own.thumb))),
+        assert.ok(own.thumb.startsWith(`../plexonWorkFiles/${dataName(root, 'mural')}/ines/thumb/`) && fs.existsSync(path.join(work, 'ines', 'thumb', path.basename(own.thumb))),
                   `${way}: ${own.thumb}`);
     }
     assert.deepEqual(server.problems(), []);
@@ -409,8 +491,8 @@ test('texts, links, css, drawings and file names are stored only in their safe f
     }
     // Pictures and media only from this board's own folders.
     for (const [typeSave, field] of [['saveNewImage', 'imgSRC'], ['saveNewMedia', 'iH']])
-        for (const address of ['../../php/cfg2.php', '../php/cfg2.php', '../plexonWorkFiles/mural/berto/img/thumbs/index.php',
-                               '../plexonWorkFiles/mural/Ana/img/thumbs/../../../../php/cfg2.php'])
+        for (const address of ['../../php/cfg2.php', '../php/cfg2.php', `../plexonWorkFiles/${dataName(root, 'mural')}/berto/img/thumbs/index.php`,
+                               `../plexonWorkFiles/${dataName(root, 'mural')}/Ana/img/thumbs/../../../../php/cfg2.php`])
             assert.equal((await save({ typeSave, [field]: address, typeM: 'Audio' })).text, '{"refused":"failed"}', `${typeSave} ${address}`);
     for (const typeSave of ['saveNewText', 'saveNewEmbed'])
         assert.deepEqual(await save({ typeSave, txt: 'x'.repeat(100001) }), { status: 403, text: '{"refused":"large"}', json: { refused: 'large' } });
@@ -419,7 +501,7 @@ test('texts, links, css, drawings and file names are stored only in their safe f
     // A picture of the board is deleted with its large copy; a forged delete removes no other file.
     fs.writeFileSync(b.file('Ana', 'img/thumbs/Ana_1.png'), 'p');
     fs.writeFileSync(b.file('Ana', 'img/original/Ana_1.png'), 'p');
-    const picture = await save({ typeSave: 'saveNewImage', imgSRC: '../plexonWorkFiles/mural/Ana/img/thumbs/Ana_1.png', com: '<i>c</i>', alt: 'a' });
+    const picture = await save({ typeSave: 'saveNewImage', imgSRC: `../plexonWorkFiles/${dataName(root, 'mural')}/Ana/img/thumbs/Ana_1.png`, com: '<i>c</i>', alt: 'a' });
     assert.equal(picture.json.id, '5');
     await change(ana, 'mural', 'openEditXML.php', { typeObj: 'deleteOBJ', folderG: 'Ana', numId: '5' });
     assert.ok(!fs.existsSync(b.file('Ana', 'img/thumbs/Ana_1.png')));
@@ -535,7 +617,7 @@ test('uploads are taken by their content into the folders of the board under nam
     for (const name of thumbs) assert.match(name, /^[0-9a-f]{32}\.png$/);
     assert.equal(await pictureSize(b.file('Ana', `img/thumbs/${thumbs[0]}`)), '100x50');
     assert.equal(await pictureSize(b.file('Ana', `img/original/${thumbs[0]}`)), '300x150');
-    assert.match(b.objects('Ana'), new RegExp(`<innerHtml>../plexonWorkFiles/mural/Ana/img/thumbs/${thumbs[0]}</innerHtml>`));
+    assert.match(b.objects('Ana'), new RegExp(`<innerHtml>../plexonWorkFiles/${dataName(root, 'mural')}/Ana/img/thumbs/${thumbs[0]}</innerHtml>`));
 
     // The background is stored under a name of the server's too, whatever it was sent as, with
     // one dot only (Debian's Apache would hand a ".var" anywhere in the name to the type maps);
@@ -549,7 +631,7 @@ test('uploads are taken by their content into the folders of the board under nam
     const [first] = backs().filter((f) => !teachers.includes(f));
     assert.match(first, /^[0-9a-f]{32}_back\.png$/);
     const css = (await read(ana, 'mural', 'giveXMLBack.php', { typeObj: 'back', folderG: 'Ana' })).cssStyle;
-    assert.equal(css, `background-image:url(../plexonWorkFiles/mural/Ana/back/${first})|` +
+    assert.equal(css, `background-image:url(../plexonWorkFiles/${dataName(root, 'mural')}/Ana/back/${first})|` +
                       'background-color:#000000|background-position:top|background-repeat:repeat|');
     await upload(ana, 'mural', { action: 'saveBack', folderG: 'Ana', position: 'top', repeat: 'repeat', color: '000000',
                                  ischk: 'Y' }, {}, { field: 'imaxenBack', name: first, bytes: png, type: 'image/png' });
@@ -557,7 +639,7 @@ test('uploads are taken by their content into the folders of the board under nam
     const [second] = backs().filter((f) => !teachers.includes(f));
     assert.deepEqual(backs().filter((f) => !teachers.includes(f)), [second]);
     assert.notEqual(second, first);
-    const shown = await ana.request(`/poster/mural/plexonWorkFiles/mural/Ana/back/${second}`);
+    const shown = await ana.request(`/poster/mural/plexonWorkFiles/${dataName(root, 'mural')}/Ana/back/${second}`);
     assert.equal(shown.headers.get('content-type'), 'image/png');
     assert.ok(await wellFormed(b.file('Ana', 'objects.xml')));
     assert.deepEqual(server.problems(), []);
@@ -613,7 +695,7 @@ test('a removed pupil takes from a shared board only what was hers alone; the ba
 
     removeUsers(path.join(root, 'poster', 'comun', 'aula'), ['berto']);
     // A visitor of the show page finds the board without him, the background first.
-    const shown = await read(new Client(server.origin), 'comun', 'giveXMLShow.php', { typeObj: 'objects', path: `../plexonWorkFiles/comun/${name}` });
+    const shown = await read(new Client(server.origin), 'comun', 'giveXMLShow.php', { typeObj: 'objects', path: `../plexonWorkFiles/${dataName(root, 'comun')}/${name}` });
     assert.deepEqual(shown.listId.split('~'), ['0', essay, anasPicture, moved, corrected, '']);
     assert.equal(shown.listType.split('~')[0], 'back');
     assert.deepEqual(shown.listInnerHtml.split('~').slice(1, -1),
@@ -649,7 +731,7 @@ test('on Apache the boards\' data files are refused by their address and their f
     const site = 'comun';
     const board = folderEntries(root, site)[0].board;
     const visitor = new Client(php.origin);
-    const base = `/poster/${site}/plexonWorkFiles/${site}`;
+    const base = `/poster/${site}/plexonWorkFiles/${dataName(root, site)}`;
     for (const address of [`${base}/foldersWork.xml`, `${base}/FOLDERSWORK.XML`, `${base}/${board}/objects.xml`]) {
         const answer = await visitor.request(address);
         assert.equal(answer.status, 403, address);

@@ -13,7 +13,7 @@ import { promisify } from 'node:util';
 import { buildDir, freezeClock } from '../harness.mjs';
 import { phpPath } from '../php.mjs';
 import { clickAtItsPlace, serveSites as serveTypeSites, skipUnless } from './common.mjs';
-import { answered, boardPage as openBoard, dialogGone, dialogShown, dragBy, earlier } from './poster_site.mjs';
+import { answered, boardPage as openBoard, dialogGone, dialogShown, dragBy, earlier, work as boardsOf } from './poster_site.mjs';
 
 const skip = skipUnless('poster', 'comun/js/plexonPosterCanvas.js',
                         'the poster has not been published (server_poster_pages_test)');
@@ -23,7 +23,7 @@ const xmlText = (v) => v.replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&q
 
 // The class's board: the folder list's ids per user, the board folder and its objects.xml.
 function classBoard(root) {
-    const work = path.join(root, 'poster', 'comun', 'plexonWorkFiles', 'comun');
+    const work = boardsOf(root, 'comun');
     const list = fs.readFileSync(path.join(work, 'foldersWork.xml'), 'utf8');
     const entries = [...list.matchAll(/<id>(\d+)<\/id>[\s\S]*?<folderName>([^<]*)<\/folderName>\s*<folderUsu>([^<]*)<\/folderUsu>/g)]
         .map(([, id, name, user]) => ({ id, board: name.split('/').pop(), user }));

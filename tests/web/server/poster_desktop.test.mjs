@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { Client } from './common.mjs';
-import { serveSites, skipWithout, runPhp } from './poster_site.mjs';
+import { boardsName, serveSites, skipWithout, runPhp } from './poster_site.mjs';
 
 const skip = skipWithout('mural');
 
@@ -55,7 +55,7 @@ test('opening a board in a class desktop follows its pupils, and an unreadable d
     fs.mkdirSync(path.join(desk, 'db_aula'));
     fs.writeFileSync(path.join(desk, 'php', 'paraUsu.php'), keyFile);
     ownLike(root, desk);
-    const work = path.join(site, 'plexonWorkFiles', 'mural');
+    const work = path.join(site, 'plexonWorkFiles', boardsName(site));
     const list = () => fs.readFileSync(path.join(work, 'foldersWork.xml'), 'utf8');
     const anaId = list().match(/<id>(\d+)<\/id>\s*<title>Ana<\/title>/)[1];
 
@@ -84,7 +84,7 @@ test('opening a board in a class desktop follows its pupils, and an unreadable d
     const entries = [...after.matchAll(/<id>(\d+)<\/id>\s*<title>([^<]*)<\/title>\s*<thumb\/?>(?:<\/thumb>)?\s*<folderName>([^<]*)<\/folderName>\s*<folderUsu>([^<]*)<\/folderUsu>/g)]
         .map(([, id, title, folder, user]) => [id, title, folder, user]);
     assert.deepEqual(entries.map((e) => e[3]), ['Ana', 'berto', 'nuevo']);
-    assert.deepEqual(entries[2], [String(highest + 1), 'nuevo', '../plexonWorkFiles/mural/nuevo', 'nuevo']);
+    assert.deepEqual(entries[2], [String(highest + 1), 'nuevo', `../plexonWorkFiles/${boardsName(site)}/nuevo`, 'nuevo']);
     assert.equal(fs.readFileSync(path.join(work, 'nuevo', 'objects.xml'), 'utf8'),
                  fs.readFileSync(path.join(work, 'dummy', 'objects.xml'), 'utf8'));
     assert.deepEqual(fs.readdirSync(work).filter((f) => !f.includes('.')).sort(), ['Ana', 'berto', 'dummy', 'nuevo']);

@@ -9,7 +9,7 @@ import path from 'node:path';
 import { buildDir, freezeClock, harnessDir } from '../harness.mjs';
 import { backgroundPicture, clickAtItsPlace, languageTexts, openSitePage } from './common.mjs';
 import { boardObjects, boardPage, dialogGone, dialogShown, folderEntries, picture, pressOk, serveSites,
-         skipWithout, work } from './poster_site.mjs';
+         skipWithout, work, dataName } from './poster_site.mjs';
 
 const site = 'comun';
 const skip = skipWithout(site);
@@ -80,7 +80,7 @@ test('the background, properties, sound, video and embed dialogs store what the 
     await ana.waitForFunction(() => getComputedStyle(document.getElementById('pizarra')).backgroundImage !== 'none');
     const back = objects()[0];
     const backName = back.css.match(/\/back\/([0-9a-f]{32}_back\.png)\)/)[1];
-    assert.equal(back.css, `background-image:url(../plexonWorkFiles/${site}/${board}/back/${backName})|` +
+    assert.equal(back.css, `background-image:url(../plexonWorkFiles/${dataName(root, site)}/${board}/back/${backName})|` +
                            'background-color:#336699|background-position:center|background-repeat:no-repeat|');
     assert.deepEqual([back.isOpen, back.usrOpen], ['N', '-'], 'closing the dialog frees the lock');
     assert.deepEqual(await boardBackground(ana), { name: backName, status: 200, size: [200, 100] });
@@ -137,7 +137,7 @@ test('the background, properties, sound, video and embed dialogs store what the 
     await pressOk(ana, 'plexonPosterBack.php');
     await dialogGone(ana);
     const [thumb] = new Set(folderEntries(root, site).map((e) => e.thumb));
-    assert.match(thumb, new RegExp(`^\\.\\./plexonWorkFiles/${site}/${board}/thumb/[0-9a-f]{32}_prop\\.png$`));
+    assert.match(thumb, new RegExp(`^\\.\\./plexonWorkFiles/${dataName(root, site)}/${board}/thumb/[0-9a-f]{32}_prop\\.png$`));
     assert.deepEqual([...new Set(folderEntries(root, site).map((e) => `${e.title} ${e.thumb}`))], [`${title} ${thumb}`]);
     const stored = fs.readFileSync(path.join(work(root, site), board, 'thumb', path.basename(thumb)));
     assert.deepEqual([stored.readUInt32BE(16), stored.readUInt32BE(20)], [113, 75]);
@@ -185,9 +185,9 @@ test('the background, properties, sound, video and embed dialogs store what the 
     await pressOk(ana, 'plexonPosterBack.php');
     await dialogGone(ana);
     await ana.waitForSelector('[id="002_Video"]');
-    const media = objects().slice(1).map((o) => [o.id, o.type, o.innerHtml.replace(/[0-9a-f]{32}/, 'R'), o.usr]);
-    assert.deepEqual(media, [['1', 'Audio', `../plexonWorkFiles/${site}/${board}/media/R.mp3`, 'Ana'],
-                             ['2', 'Video', `../plexonWorkFiles/${site}/${board}/media/R.webm`, 'Ana']]);
+    const media = objects().slice(1).map((o) => [o.id, o.type, o.innerHtml.replace(/[0-9a-f]{32}(?=\.)/, 'R'), o.usr]);
+    assert.deepEqual(media, [['1', 'Audio', `../plexonWorkFiles/${dataName(root, site)}/${board}/media/R.mp3`, 'Ana'],
+                             ['2', 'Video', `../plexonWorkFiles/${dataName(root, site)}/${board}/media/R.webm`, 'Ana']]);
     for (const [o, name] of [[objects()[1], 'tone.mp3'], [objects()[2], 'clip.webm']])
         assert.ok(fs.readFileSync(path.join(work(root, site), board, 'media', path.basename(o.innerHtml))).equals(fixture(name)), name);
     assert.equal(fs.readdirSync(path.join(work(root, site), board, 'media')).filter((n) => /^[0-9a-f]{32}\./.test(n)).length, 2,

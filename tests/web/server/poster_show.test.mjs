@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { buildDir, harnessDir } from '../harness.mjs';
 import { Client, assertInert, backgroundPicture, clickAtItsPlace, hostileTitle, openSitePage, submitLogin } from './common.mjs';
-import { serveSites, skipWithout, work, loggedIn, change, read, upload, newestId, picture, plays } from './poster_site.mjs';
+import { dataName, serveSites, skipWithout, work, loggedIn, change, read, upload, newestId, picture, plays } from './poster_site.mjs';
 
 const site = 'grupos';
 const skip = skipWithout(site);
@@ -116,7 +116,7 @@ test('a visitor sees every listed board as its pupils left it, opens pictures, l
     // A picture opens its large copy over the board; a click on it closes it. A drawing opens itself.
     await clickAtItsPlace(page, '[id="002_Image"]', { scroll: true });
     await page.waitForFunction(() => document.getElementById('IMG_show')?.naturalWidth > 0);
-    assert.match(await page.getAttribute('#IMG_show', 'src'), /^plexonWorkFiles\/grupos\/Ana\/img\/original\/[0-9a-f]{32}\.png$/);
+    assert.match(await page.getAttribute('#IMG_show', 'src'), new RegExp(`^plexonWorkFiles/${dataName(root, 'grupos')}/Ana/img/original/[0-9a-f]{32}\\.png$`));
     assert.equal(await page.$eval('#IMG_show', (i) => i.naturalWidth), 600);
     await clickAtItsPlace(page, '#cloneNewImgShow');
     assert.equal(await page.locator('#cloneNewImgShow').count(), 0);
@@ -136,7 +136,7 @@ test('a visitor sees every listed board as its pupils left it, opens pictures, l
     // The sound plays in a player beside it; a second click closes it.
     await clickAtItsPlace(page, '[id="003_Audio"]', { scroll: true });
     assert.equal(await page.getAttribute('#player audio source', 'type'), 'audio/mpeg');
-    assert.match(await plays(page, '#player audio'), /\/plexonWorkFiles\/grupos\/Ana\/media\/[0-9a-f]{32}\.mp3$/);
+    assert.match(await plays(page, '#player audio'), new RegExp(`/plexonWorkFiles/${dataName(root, 'grupos')}/Ana/media/[0-9a-f]{32}\\.mp3$`));
     await clickAtItsPlace(page, '[id="003_Audio"]', { scroll: true });
     assert.equal(await page.locator('#player').count(), 0);
     // The WebM video plays; near the board's corner the player stands back inside the board.
@@ -191,7 +191,7 @@ test('a visitor sees every listed board as its pupils left it, opens pictures, l
     // A board folder the folder list does not name is not served, nor an unknown board number.
     fs.cpSync(path.join(work(root, site), 'Ana'), path.join(work(root, site), 'zeta'), { recursive: true });
     const anyone = new Client(server.origin);
-    assert.equal(await read(anyone, site, 'giveXMLShow.php', { typeObj: 'objects', path: `../plexonWorkFiles/${site}/zeta` }), null);
+    assert.equal(await read(anyone, site, 'giveXMLShow.php', { typeObj: 'objects', path: `../plexonWorkFiles/${dataName(root, site)}/zeta` }), null);
     assert.equal(await read(anyone, site, 'giveXMLShow.php', { typeObj: 'getPathShow', num: '99' }), null);
     // berto opens the board of his group; carla, in no group, does not.
     const opener = async (user, password) => (await (await loggedIn(server, site, user, password))
@@ -200,7 +200,7 @@ test('a visitor sees every listed board as its pupils left it, opens pictures, l
     assert.equal(await opener('carla', 'c4rla'), 'errorFolder.php');
     // A board's properties only for those who may open it.
     const properties = { typeObj: 'giveMeProperties', folderG: 'Ana' };
-    assert.deepEqual(await read(ana, site, 'giveXMLShow.php', properties), { th: '', tit: 'Ana', fol: `../plexonWorkFiles/${site}/` });
+    assert.deepEqual(await read(ana, site, 'giveXMLShow.php', properties), { th: '', tit: 'Ana', fol: `../plexonWorkFiles/${dataName(root, site)}/` });
     assert.equal(await read(anyone, site, 'giveXMLShow.php', properties), null);
     assert.equal(await read(await loggedIn(server, site, 'alu02', 'clave02'), site, 'giveXMLShow.php', properties), null);
     await page.evaluate(() => jobShow('99'));
@@ -210,7 +210,7 @@ test('a visitor sees every listed board as its pupils left it, opens pictures, l
 });
 
 test('a pupil who logged in on a board sees the name and logs out on the show page', { skip }, async (t) => {
-    const { php: server } = await serveSites();
+    const { root, php: server } = await serveSites();
     const page = await openSitePage(t, server.url(`/poster/${site}/index.php`));
     await page.waitForFunction(() => document.getElementById('jobTitle').textContent === 'Ana');
     // The edit button leads to the first board: the login, then the board page.
@@ -225,7 +225,7 @@ test('a pupil who logged in on a board sees the name and logs out on the show pa
     await page.screenshot({ path: path.join(buildDir, 'test-shots', 'poster-show-user.png') });
     await clickAtItsPlace(page, '#closeS');
     await page.waitForFunction(() => document.getElementById('buserDataText').textContent === '');
-    const again = await page.request.get(server.url(`/poster/${site}/php/giveXMLShow.php?typeObj=objects&path=../plexonWorkFiles/${site}/Ana`));
+    const again = await page.request.get(server.url(`/poster/${site}/php/giveXMLShow.php?typeObj=objects&path=../plexonWorkFiles/${dataName(root, site)}/Ana`));
     assert.equal((await again.json()).us, 'x');
     assert.deepEqual(page.errors, []);
     assert.deepEqual(server.problems(), []);

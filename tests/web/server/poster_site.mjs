@@ -13,7 +13,11 @@ export const serveSites = () => serveTypeSites('poster', { at: 'poster' });
 export const skipWithout = (site) => skipUnless('poster', `${site}/php/openPoster.php`,
                                                 'the poster has not been published (server_poster_pages_test)');
 export const php = (site, script) => `/poster/${site}/php/${script}`;
-export const work = (root, site) => path.join(root, 'poster', site, 'plexonWorkFiles', site);
+// The folder of a poster's boards in its site folder: the poster's name and a random part.
+export const boardsName = (siteFolder) => (fs.readdirSync(path.join(siteFolder, 'plexonWorkFiles'))
+    .find((entry) => entry.startsWith(`${path.basename(siteFolder)}_`) && /_[0-9a-f]{32}$/.test(entry)));
+export const dataName = (root, site) => boardsName(path.join(root, 'poster', site));
+export const work = (root, site) => path.join(root, 'poster', site, 'plexonWorkFiles', dataName(root, site));
 
 export async function loggedIn(server, site, user, password) {
     const client = new Client(server.origin);

@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { Client, removeUsers } from './common.mjs';
 import { correctLogins } from './login_moves.mjs';
-import { folderEntries, loggedIn, picture, read, serveSites, skipWithout, upload, work } from './poster_site.mjs';
+import { dataName, folderEntries, loggedIn, picture, read, serveSites, skipWithout, upload, work } from './poster_site.mjs';
 
 const skip = skipWithout('comun');
 
@@ -25,7 +25,7 @@ async function classOfTwoClaras() {
         return { address: thumbs[0], file: thumbs[0] && path.join(work(root, 'comun'), board, 'thumb', path.basename(thumbs[0])) };
     };
     // A visitor's request, which the site serves once it has done what its users site asked.
-    const visit = () => read(new Client(php.origin), 'comun', 'giveXMLShow.php', { typeObj: 'objects', path: `../plexonWorkFiles/comun/${board}` });
+    const visit = () => read(new Client(php.origin), 'comun', 'giveXMLShow.php', { typeObj: 'objects', path: `../plexonWorkFiles/${dataName(root, 'comun')}/${board}` });
     await visit();
     return { root, php, copy, board, shown, visit, thumbs: path.join(work(root, 'comun'), board, 'thumb') };
 }
@@ -71,7 +71,7 @@ test('pictures stored under the older names made from a login keep showing: one 
     fs.writeFileSync(path.join(thumbs, 'prop_alu03.png'), bytes);
     const list = path.join(work(root, 'comun'), 'foldersWork.xml');
     fs.writeFileSync(list, fs.readFileSync(list, 'utf8').replaceAll('<thumb></thumb>',
-                                                                   `<thumb>../plexonWorkFiles/comun/${board}/thumb/prop_clara_r.png</thumb>`));
+                                                                   `<thumb>../plexonWorkFiles/${dataName(root, 'comun')}/${board}/thumb/prop_clara_r.png</thumb>`));
     const old = shown();
 
     removeUsers(copy, ['clara.r']);

@@ -9,7 +9,7 @@ import path from 'node:path';
 import { freezeClock, harnessDir } from '../harness.mjs';
 import { backgroundPicture, clickAtItsPlace, openSitePage, submitLogin } from './common.mjs';
 import { answered, boardObjects, boardPage, dialogGone, dialogShown, dragBy, earlier, folderEntries, picture, plays,
-         pressOk, serveSites, skipWithout, work } from './poster_site.mjs';
+         pressOk, serveSites, skipWithout, work, dataName } from './poster_site.mjs';
 
 const site = 'paseo';
 const skip = skipWithout(site);
@@ -106,7 +106,7 @@ test('Ana fills her group\'s board, berto moves her text after her lock, carla i
                      ['001_Text', '002_Image', '003_Image', '004_Audio']);
     assert.equal(await visitor.textContent('[id="001_Text"]'), 'Ola, grupo');
     await clickAtItsPlace(visitor, '[id="004_Audio"]', { scroll: true });
-    assert.match(await plays(visitor, '#player audio'), new RegExp(`/plexonWorkFiles/${site}/${board}/media/[0-9a-f]{32}\\.mp3$`));
+    assert.match(await plays(visitor, '#player audio'), new RegExp(`/plexonWorkFiles/${dataName(root, site)}/${board}/media/[0-9a-f]{32}\\.mp3$`));
     await clickAtItsPlace(visitor, `#openJ${entry('carla').id}`, { scroll: true });
     await visitor.waitForFunction(() => !document.querySelector('#pizarraShow [id="001_Text"]'));
     assert.deepEqual((await backgroundPicture(visitor, '#pizarraShow')).size, [400, 230]);

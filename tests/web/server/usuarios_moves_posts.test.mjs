@@ -10,7 +10,7 @@ import path from 'node:path';
 import { Client, codeCacheNeverChecks, isLoginForm, onApache, serveSites, skipUnless } from './common.mjs';
 import { all as timelineEvents, dataFolder, picture as timelinePicture, saveItem } from './timeline_site.mjs';
 import { picture as jpeg } from './messenger_site.mjs';
-import { boardObjects } from './poster_site.mjs';
+import { boardObjects, work as boardsOf } from './poster_site.mjs';
 
 const skip = skipUnless('usuarios_copies', 'debate/index.php',
                         'the class has not been published (server_usuarios_copies_pages_test)');
@@ -116,7 +116,7 @@ function heldBy(root, login) {
     const owners = JSON.parse(fs.readFileSync(path.join(data, '.attachments.php'), 'utf8').slice('<?php exit; ?>'.length));
     for (const file of fs.readdirSync(path.join(data, 'media')).filter((f) => owners[f] === login))
         held[`media/${file}`] = fs.readFileSync(path.join(data, 'media', file), 'latin1');
-    const work = path.join(root, 'poster', 'taboleiro', 'plexonWorkFiles', 'taboleiro');
+    const work = boardsOf(root, 'taboleiro');
     held.poster = boardObjects(path.join(root), 'taboleiro', 'Ana').filter((obj) => obj.autor === login);
     held.posterLocks = fs.readFileSync(path.join(work, 'Ana', 'objects.xml'), 'utf8').split('<usrOpen>').length;
     return held;
@@ -157,7 +157,7 @@ for (const { what, renames, untouched } of cases) {
             for (const site of Object.keys(sites))
                 assert.equal((await loggedIn(php, site, who, passwords[who])).in, false, `${who} at ${site}`);
         for (const login of untouched) assert.deepEqual(heldBy(root, login), kept[login], login);
-        const boards = fs.readFileSync(path.join(root, 'poster', 'taboleiro', 'plexonWorkFiles', 'taboleiro', 'foldersWork.xml'), 'utf8');
+        const boards = fs.readFileSync(path.join(boardsOf(root, 'taboleiro'), 'foldersWork.xml'), 'utf8');
         assert.deepEqual([...boards.matchAll(/<folderUsu>([^<]*)<\/folderUsu>/g)].map(([, user]) => user).sort(),
                          ['Ana', 'Ana', 'carla', 'carla'].map((login) => moved[login] ?? login).sort());
         assert.ok(boardObjects(root, 'taboleiro', 'Ana').filter((obj) => obj.type === 'Text')

@@ -90,3 +90,21 @@ test('a second home\'s publication copied over the served exchange leaves every 
     assert.deepEqual(await found(), before);
     assert.deepEqual(php.problems(), []);
 });
+
+test('an exchange whose data folder is gone (an upload that deletes what the other computer lacks) says so, never ' +
+     'starting again empty', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const client = await loggedIn(php, 'Ana', 'an4pass');
+    await idUser(client);
+    await upload(client, [['diario_Ana.txt', 'de Ana']]);
+    const held = named(root);
+    fs.rmSync(path.join(root, 'xarquivos', 'troca', 'plexonWorkFiles', held), { recursive: true });
+    const sentences = languageTexts('ServDatosBorrados').map((text) => text.replace('xxx', `plexonWorkFiles/${held}`));
+    for (const [who, address] of [[new Client(php.origin), `${site}/index.php`], [client, `${site}/php/plexonFileManager.php`]]) {
+        const answer = await who.request(address);
+        assert.equal(answer.status, 503, address);
+        assert.ok(sentences.some((sentence) => answer.text.replace(/&#0?39;/g, "'").includes(sentence)), answer.text);
+    }
+    assert.equal(fs.existsSync(path.join(root, 'xarquivos', 'troca', 'plexonWorkFiles', held)), false);
+    assert.deepEqual(php.problems(), []);
+});

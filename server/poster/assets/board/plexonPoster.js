@@ -320,7 +320,7 @@ function pressObject(element) {
         if (lock.isOpen != "N" && lock.isOpen !== "") {
             editOnTime(lock.dtOpen);
             if (seguir) {
-                lockMessage(lock.nameOpen);
+                lockMessage(lock.nameOpen, lock.turn);
                 adiante = false;
             }
         }
@@ -332,7 +332,7 @@ function pressObject(element) {
                 if (!answer || answer.refused != "lock" || selected !== element) return;
                 hideButtons();
                 selected = null;
-                lockMessage(answer.nameOpen);
+                lockMessage(answer.nameOpen, answer.turn);
             });
             $(element).css("z-index", giveZindex() + 1);
             hideButtons();

@@ -248,8 +248,9 @@ function upload(url, form, extra, done) {
 }
 
 // Who holds the lock, by her name, and that the pupil can go on once she has finished.
-function lockMessage(holder) {
-    $("#errorOpen").empty().append($("<p>").text("\u26A0 " + posterTexts.lockHeld.split("%1").join(holder)))
+function lockMessage(holder, turn) {
+    var text = turn == "Y" ? posterTexts.lockTurn : posterTexts.lockHeld;
+    $("#errorOpen").empty().append($("<p>").text("\u26A0 " + text.split("%1").join(holder)))
         .css("visibility", "visible");
     InitializeTimer();
 }
@@ -261,7 +262,7 @@ function crearNuevoBack() {
         success: function (data) { lock = data; } });
     if (lock && lock.isOpen == "Y") {
         editOnTime(lock.dtOpen);
-        if (seguir) { lockMessage(lock.nameOpen); return; }
+        if (seguir) { lockMessage(lock.nameOpen, lock.turn); return; }
     }
     $.post("plexonPosterBack.php", { folderG: folderGroup, typeObj: "0" });
     var hasPicture = $("#pizarra").css("background-image") != "none";
