@@ -154,7 +154,9 @@ for (const [server, title] of servers) {
         const held = named(root);
         // The upload of a second computer's folders that deletes what that computer lacks.
         fs.rmSync(work(root, 'otra'), { recursive: true });
-        const sentences = languageTexts('ServDatosBorrados').map((text) => text.replace('xxx', `plexonWorkFiles/${held}`));
+        // A pupil or a visitor is told the store, never the random part of its folder's name.
+    const sentences = languageTexts('ServDatosBorrados')
+        .map((text) => text.replace('xxx', `plexonWorkFiles/${held.replace(/[0-9a-f]{32}$/, '...')}`));
         const unescaped = (html) => html.replace(/&#0?39;/g, "'").replace(/&quot;/g, '"').replace(/&amp;/g, '&');
         const ana = new Client(php.origin);
         await ana.login('/poster/otra/php/openPoster.php', 'Ana', 'an4pass').catch(() => null);
@@ -165,6 +167,7 @@ for (const [server, title] of servers) {
             const answer = await client.request(address);
             assert.equal(answer.status, 503, address);
             assert.ok(sentences.some((sentence) => unescaped(answer.text).includes(sentence)), answer.text);
+            assert.ok(!answer.text.includes(held), answer.text);
         }
         assert.equal(fs.existsSync(path.join(served, 'otra', 'plexonWorkFiles', held)), false, 'nothing is made again');
 

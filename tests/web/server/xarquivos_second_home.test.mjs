@@ -99,11 +99,14 @@ test('an exchange whose data folder is gone (an upload that deletes what the oth
     await upload(client, [['diario_Ana.txt', 'de Ana']]);
     const held = named(root);
     fs.rmSync(path.join(root, 'xarquivos', 'troca', 'plexonWorkFiles', held), { recursive: true });
-    const sentences = languageTexts('ServDatosBorrados').map((text) => text.replace('xxx', `plexonWorkFiles/${held}`));
+    // A pupil or a visitor is told the store, never the random part of its folder's name.
+    const sentences = languageTexts('ServDatosBorrados')
+        .map((text) => text.replace('xxx', `plexonWorkFiles/${held.replace(/[0-9a-f]{32}$/, '...')}`));
     for (const [who, address] of [[new Client(php.origin), `${site}/index.php`], [client, `${site}/php/plexonFileManager.php`]]) {
         const answer = await who.request(address);
         assert.equal(answer.status, 503, address);
         assert.ok(sentences.some((sentence) => answer.text.replace(/&#0?39;/g, "'").includes(sentence)), answer.text);
+        assert.ok(!answer.text.includes(held), answer.text);
     }
     assert.equal(fs.existsSync(path.join(root, 'xarquivos', 'troca', 'plexonWorkFiles', held)), false);
     assert.deepEqual(php.problems(), []);
