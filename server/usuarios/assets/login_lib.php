@@ -633,7 +633,7 @@ if (!function_exists("fslogin_curdate_string")) {
     // than the users site's (its update not declined), as a list put back from a backup is.
     function fslogin_released_since(&$moved = [], &$older = false)
     {
-        global $arquiUsr, $slogin_sitekey, $slogin_user, $slogin_ident;
+        global $arquiUsr, $slogin_sitekey, $slogin_user, $slogin_ident, $slogin_awaited;
         $initials = basename((string)$arquiUsr, ".php");
         $taken = @file(__DIR__ . "/" . $initials . "_taken.php", FILE_IGNORE_NEW_LINES);
         if (!is_array($taken) || count($taken) < 3) {
@@ -725,6 +725,16 @@ if (!function_exists("fslogin_curdate_string")) {
             $to = $loginOf[$held[(string)$login] ?? ""] ?? null;
             if ($to !== null && $to !== (string)$login) {
                 $moved[] = (string)$login;
+            }
+        }
+        // A list older than the users site's cannot let in whom the users site lists now and it
+        // does not (a login changed or added since): those logins wait for the next publication,
+        // and are told so rather than that their password is wrong.
+        if ($older) {
+            foreach ($loginOf as $identity => $login) {
+                if (($held[$login] ?? "") !== $identity) {
+                    $slogin_awaited[] = $login;
+                }
             }
         }
         return array_map("strval", array_keys($logins));
@@ -1035,6 +1045,7 @@ if (!function_exists("fslogin_curdate_string")) {
 if (!$slogin_whole) {
     fslogin_refuse();
 }
+$slogin_awaited = [];
 fslogin_catch_up();
 $slogin_unsettled = fslogin_owners_check();
 
@@ -1104,6 +1115,9 @@ if (($slogin_noauthpage != 1 || $slogin_explicit) && $slogin_Username === "") {
     $slogin_entry = fslogin_find_user($slogin_loginname, $slogin_loginpass);
     plx_login_end($slogin_attempt, $slogin_entry > 0);
     if ($slogin_entry > 0 && in_array($slogin_loginname, $slogin_unsettled, true)) {
+        fslogin_refuse();
+    }
+    if ($slogin_entry <= 0 && in_array($slogin_loginname, $slogin_awaited, true)) {
         fslogin_refuse();
     }
     if ($slogin_entry > 0) {

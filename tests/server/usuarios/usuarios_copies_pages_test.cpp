@@ -837,6 +837,16 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         choose("Gardar");
         asked = publishUsers(into, {true});
         expected = 1;
+    } else if (step == QLatin1String("swapped")) {
+        // Ana's and carla's logins swapped, the project saved and published: nobody loses
+        // anything, so the copies are brought up to date unasked.
+        openClassProject(into);
+        renamePupil(QStringLiteral("carla"), QStringLiteral("carla.x"));
+        renamePupil(QStringLiteral("Ana"), QStringLiteral("carla"));
+        renamePupil(QStringLiteral("carla.x"), QStringLiteral("Ana"));
+        choose("Gardar");
+        asked = publishUsers(into, {true});
+        expected = 1;
     } else if (step == QLatin1String("twoMore")) {
         // dora and eva added, the copies updated unasked, her project saved.
         openClassProject(into);

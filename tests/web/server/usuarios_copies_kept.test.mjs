@@ -30,11 +30,14 @@ const pack = '/paquete/index.php';
 const sites = ['/aula/index.php', exchange, pack, '/espazo/resources/repaso/repaso.php'];
 const desktop = '/escritorio';
 
-// Where the user logs in with the password, by site (the class desktop through its own login).
+// Where the user logs in with the password, by site (the class desktop through its own login); a
+// refusal (a site that cannot settle the login answers 503) lets her in nowhere either.
 async function logsIn(php, user, password, at = sites) {
     const found = {};
-    for (const page of at)
-        found[page] = !isLoginForm((await new Client(php.origin).login(page, user, password)).text);
+    for (const page of at) {
+        const answer = await new Client(php.origin).login(page, user, password);
+        found[page] = answer.status < 400 && !isLoginForm(answer.text);
+    }
     if (at === sites) {
         const client = new Client(php.origin);
         await client.login(`${desktop}/aula/aula_val.php`, user, password);
@@ -323,5 +326,33 @@ test('a publication settles the lost records of whose data the copies hold', { s
     assert.deepEqual((await exchangeFiles(ana)).own, ['diario-Ana.txt']);
     const carlos = await onExchange(php, 'carla', 'c4rlos');
     assert.deepEqual((await exchangeFiles(carlos)).own, []);
+    assert.deepEqual(php.problems(), []);
+});
+
+// The file exchange put back alone from a backup taken before Ana's and carla's logins were
+// swapped: its list cannot let either in under her new login until it is published again, nor
+// under her old one, now the other's, and it says so with the 503 of a site being updated, never
+// that the password is wrong.
+test('a file exchange put back from before a swap of logins answers 503 to both pupils under both logins, never a wrong password',
+     { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
+    for (const [user, password] of [['Ana', 'an4pass'], ['carla', 'c4rla']])
+        await upload(await onExchange(php, user, password), `diario-${user}.txt`, `de ${user}`, '1');
+    const served = path.join(root, 'troca');
+    const backup = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-troca-'));
+    fs.cpSync(served, backup, { recursive: true });
+    publishAgain(path.resolve(root), 'swapped');
+    fs.rmSync(served, { recursive: true });
+    fs.cpSync(backup, served, { recursive: true });
+    if (onApache && process.getuid() === 0) {
+        const { uid, gid } = fs.statSync(root);
+        execFileSync('chown', ['-R', `${uid}:${gid}`, served]);
+    }
+    for (const login of ['Ana', 'carla'])
+        for (const password of ['an4pass', 'c4rla', 'wrong']) {
+            const answer = await new Client(php.origin).login(exchange, login, password);
+            assert.equal(answer.status, 503, `${login}/${password}: ${answer.text}`);
+            assert.ok(!isLoginForm(answer.text), `${login}/${password}`);
+        }
     assert.deepEqual(php.problems(), []);
 });
