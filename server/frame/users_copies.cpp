@@ -13,6 +13,7 @@
 #include "shell/status_notes.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -471,7 +472,21 @@ HeldLoginData HoldLoginData(const QString &folder)
     held.key = UsersDataKey(folder);
     if (held.key.isEmpty())
         return held;
-    const QString data = QDir::cleanPath(folder) + QLatin1Char('/') + UsersDataFolderName(held.key);
+    QString data = QDir::cleanPath(folder) + QLatin1Char('/') + UsersDataFolderName(held.key);
+    // A site of another computer's publication copied over this one brings its settings, and the
+    // fresh key they name, beside the folder that records whose data the stores hold: that
+    // record, and what it holds besides, goes on under the key the site names now.
+    if (!QFileInfo(data + QStringLiteral("/owners.php")).isFile()) {
+        QDateTime newest;
+        for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            const QFileInfo owners(entry.absoluteFilePath() + QStringLiteral("/owners.php"));
+            if (!entry.isSymLink() && LoginDataShape.match(entry.fileName()).hasMatch() && owners.isFile() &&
+                (newest.isNull() || owners.lastModified() > newest)) {
+                newest = owners.lastModified();
+                data = QDir::cleanPath(entry.absoluteFilePath());
+            }
+        }
+    }
     if (QFileInfo(data).isSymLink() || !QFileInfo(data).isDir())
         return held;
     QDirIterator it(data, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -774,6 +789,35 @@ void nameDropped(QHash<QString, QString> &names, const QStringList &dropped, con
             names.insert(login, known.value(login));
 }
 
+// The removals a copy still owes its stores that its list of users to forget no longer names (a
+// list another computer's publication, copied over the site, replaced): the logins its owners
+// record holds that the users site released for that same person and lists no more, neither
+// under that login nor under another, and that the copy does not let in.
+QStringList owedRemovals(const QString &copy, const QString &usersName, const UsersCopiesRecord &record,
+                         const Listed &listed)
+{
+    const std::optional<Listed> owners = ownersRecord(copy);
+    if (!owners)
+        return {};
+    QSet<QString> named;
+    for (const QString &line : forgetLines(ForgetListFile(copy, usersName)))
+        named.insert(line.section(QLatin1Char('\t'), 1, 1));
+    QSet<QString> identities;
+    for (const QString &identity : listed)
+        identities.insert(identity);
+    const Listed held = listedIn(QDir::cleanPath(copy) + QLatin1Char('/') + usersName + QStringLiteral(".php"));
+    QStringList owed;
+    for (const UsersCopiesRecord::Released &entry : record.released) {
+        const QString identity = owners->value(entry.login);
+        if (identity.isEmpty() || entry.identity != identity || listed.contains(entry.login) ||
+            identities.contains(identity) || held.contains(entry.login) || named.contains(entry.login) ||
+            owed.contains(entry.login))
+            continue;
+        owed << entry.login;
+    }
+    return owed;
+}
+
 // Whether a held copy is of the users site at usersFolder, whose record knows its key.
 bool heldOf(const HeldForgetList &held, const QString &usersFolder, const UsersCopiesRecord &record)
 {
@@ -907,6 +951,7 @@ void RememberUsersCopies(const QString &site, const QString &usersFolder, const 
         if (!list.list.isEmpty())
             writeAtomically(ForgetListFile(copy, name), list.list);
         ListForgottenUsers(ForgetListFile(copy, name), forgotten);
+        ListForgottenUsers(ForgetListFile(copy, name), owedRemovals(copy, name, record, listed));
         SettleOwnersRecord(copy);
     }
     const QStringList copies = copiesIn(folder, usersFolder, record.keys);

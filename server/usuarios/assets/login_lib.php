@@ -865,8 +865,13 @@ if (!function_exists("fslogin_curdate_string")) {
             // The library never wrote here before this request (no lock file was there, and no
             // login was ever refused here), so no one has stored anything under a login: the
             // record may start.
+            // (A record beside it, under another key, is this site's own brought by a site copied
+            // over it: only the next publication can tell which the stores' data follows.)
             $starts = $owners === null && $text === false && $lock === true && $slogin_lock_fresh
-                && !is_dir(plx_login_folder_path($folder));
+                && !is_dir(plx_login_folder_path($folder))
+                && array_filter(glob(__DIR__ . "/slogin_*/owners.php") ?: [], function ($other) use ($folder) {
+                    return basename(dirname($other)) !== basename($folder);
+                }) === [];
             if ($owners === null && !$starts) {
                 // Lost: nothing is compared and nothing recorded.
                 fslogin_unlock($lock);

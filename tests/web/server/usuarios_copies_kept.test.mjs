@@ -356,3 +356,33 @@ test('a file exchange put back from before a swap of logins answers 503 to both 
         }
     assert.deepEqual(php.problems(), []);
 });
+
+// The comments published from a second computer behind its own users site (another key for its
+// copy's private data) and copied over the site without deleting, before any pupil opened them
+// since dora was removed and Ana's and carla's logins swapped: the copy's list of users to forget
+// is the second computer's. The next publication from the first computer removes dora's comment
+// and gives each of the two hers under her new login all the same.
+test('a copy overwritten by a second computer\'s before it caught up still removes and swaps at the next publication',
+     { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies');
+    publishAgain(path.resolve(root), 'twoMore');
+    for (const [user, password] of [['Ana', 'an4pass'], ['carla', 'c4rla'], ['dora', 'd0rapass']])
+        await comment(php, user, password, `De ${user}`);
+    publishAgain(path.resolve(root), 'removedAndSwapped');
+    const elsewhere = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-home2-'));
+    fs.cpSync(path.join(root, 'aula'), path.join(elsewhere, 'aula'), { recursive: true });
+    const para = path.join(elsewhere, 'aula', 'aula_para.php');
+    fs.writeFileSync(para, fs.readFileSync(para, 'utf8').replace(/\$slogin_datakey="[0-9A-Za-z]+";/, '$slogin_datakey="segundo";'));
+    publishAgain(elsewhere, 'debate');
+    fs.writeFileSync(path.join(elsewhere, 'debate', 'aula', 'aula_forget.php'), '<?php exit; ?>\n');
+    execFileSync('cp', ['-r', `${elsewhere}/debate/.`, `${path.join(root, 'debate')}/`]);
+    if (onApache && process.getuid() === 0) {
+        const { uid, gid } = fs.statSync(root);
+        execFileSync('chown', ['-R', `${uid}:${gid}`, path.join(root, 'debate')]);
+    }
+    publishAgain(path.resolve(root), 'debate');
+    await comment(php, 'carla', 'an4pass', 'Outra de Ana');
+    assert.deepEqual((await commentsRead(php)).sort(), ['Ana: De carla', 'carla: De Ana', 'carla: Outra de Ana']);
+    fs.rmSync(elsewhere, { recursive: true, force: true });
+    assert.deepEqual(php.problems(), []);
+});
