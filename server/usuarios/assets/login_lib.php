@@ -633,7 +633,7 @@ if (!function_exists("fslogin_curdate_string")) {
     // than the users site's (its update not declined), as a list put back from a backup is.
     function fslogin_released_since(&$moved = [], &$older = false)
     {
-        global $arquiUsr, $slogin_sitekey, $slogin_user, $slogin_ident, $slogin_awaited;
+        global $arquiUsr, $slogin_sitekey, $slogin_user, $slogin_ident, $slogin_awaited, $slogin_users_file;
         $initials = basename((string)$arquiUsr, ".php");
         $taken = @file(__DIR__ . "/" . $initials . "_taken.php", FILE_IGNORE_NEW_LINES);
         if (!is_array($taken) || count($taken) < 3) {
@@ -706,6 +706,9 @@ if (!function_exists("fslogin_curdate_string")) {
             return [];
         }
         $older = !$declined && $now["whole"] && (int)$slogin_serial < $now["serial"];
+        if ($older) {
+            $slogin_users_file = $users;
+        }
         $loginOf = [];
         if ($now["whole"]) {
             foreach ($now["slogin_user"] as $n => $user) {
@@ -916,6 +919,9 @@ if (!function_exists("fslogin_curdate_string")) {
         $moved = [];
         $slogin_older = false;
         $logins = fslogin_released_since($moved, $slogin_older);
+        if ($slogin_older && fslogin_take_users_list()) {
+            return;
+        }
         if ($logins !== [] && $slogin_older) {
             $folder = fslogin_data_folder();
             $owners = $folder === "" ? null : fslogin_owners_of(@file_get_contents($folder . "/owners.php"));
@@ -949,6 +955,40 @@ if (!function_exists("fslogin_curdate_string")) {
                       $slogin_profe[$n], $slogin_role[$n], $slogin_ident[$n]);
             }
         }
+    }
+
+    // A copy whose list is older than the users site's (put back from a backup) that never let
+    // anyone in (no record of whose data it holds, no login ever checked) owes no one anything:
+    // it takes the users site's list, under the library's lock, rather than refuse every login
+    // until it is published again. True when it did.
+    function fslogin_take_users_list()
+    {
+        global $arquiUsr, $slogin_path, $slogin_users_file, $slogin_user, $slogin_pass, $slogin_name, $slogin_curs,
+               $slogin_grup, $slogin_profe, $slogin_role, $slogin_ident, $slogin_whole, $slogin_serial, $slogin_older;
+        $folder = fslogin_data_folder();
+        if ($folder === "" || !is_string($slogin_users_file ?? null) || is_file($folder . "/owners.php")
+            || is_dir(plx_login_folder_path($folder))) {
+            return false;
+        }
+        $lock = fslogin_lock();
+        if ($lock !== true) {
+            return false;
+        }
+        $file = __DIR__ . "/" . $slogin_path . $arquiUsr;
+        $was = (string)@file_get_contents($file);
+        $text = @file_get_contents($slogin_users_file);
+        $read = is_string($text) ? fslogin_parse_users($text) : null;
+        $taken = $read !== null && $read["whole"] && !is_file($folder . "/owners.php") && plx_replace_file($file, $text, $was);
+        fslogin_unlock($lock);
+        if (!$taken) {
+            return false;
+        }
+        ["slogin_user" => $slogin_user, "slogin_pass" => $slogin_pass, "slogin_name" => $slogin_name,
+         "slogin_curs" => $slogin_curs, "slogin_grup" => $slogin_grup, "slogin_profe" => $slogin_profe,
+         "slogin_role" => $slogin_role, "slogin_ident" => $slogin_ident, "whole" => $slogin_whole,
+         "serial" => $slogin_serial] = $read;
+        $slogin_older = false;
+        return true;
     }
 
     // Adds the logins, and the moves of logins changed (from => to), to the copy's numbered list of

@@ -386,3 +386,29 @@ test('a copy overwritten by a second computer\'s before it caught up still remov
     fs.rmSync(elsewhere, { recursive: true, force: true });
     assert.deepEqual(php.problems(), []);
 });
+
+// The file exchange put back from a backup taken before any pupil logged in to it, older than its
+// users site (dora and eva added since): it owes no one anything, so it takes the users site's list
+// and lets every pupil in, those added since too, rather than refuse them all until it is
+// published again.
+test('a file exchange put back from before anyone logged in, older than its users site, lets its pupils in by itself',
+     { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
+    const served = path.join(root, 'troca');
+    const backup = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-troca-'));
+    fs.cpSync(served, backup, { recursive: true });
+    publishAgain(path.resolve(root), 'twoMore');
+    fs.rmSync(served, { recursive: true });
+    fs.cpSync(backup, served, { recursive: true });
+    if (onApache && process.getuid() === 0) {
+        const { uid, gid } = fs.statSync(root);
+        execFileSync('chown', ['-R', `${uid}:${gid}`, served]);
+    }
+    assert.deepEqual(await logsIn(php, 'Ana', 'an4pass', [exchange]), everywhere(true, [exchange]), 'Ana');
+    assert.deepEqual(await logsIn(php, 'dora', 'd0rapass', [exchange]), everywhere(true, [exchange]), 'dora, added since');
+    assert.deepEqual(await logsIn(php, 'dora', 'wrong', [exchange]), everywhere(false, [exchange]), 'a wrong password');
+    await upload(await onExchange(php, 'eva', '3vapass'), 'diario-eva.txt', 'de eva', '1');
+    assert.deepEqual((await exchangeFiles(await onExchange(php, 'eva', '3vapass'))).own, ['diario-eva.txt']);
+    fs.rmSync(backup, { recursive: true, force: true });
+    assert.deepEqual(php.problems(), []);
+});
