@@ -37,6 +37,8 @@ namespace {
 const QString RecordHead = QStringLiteral("<?php http_response_code(404); exit; ?>");
 // The name of a private data folder of a users site or copy (UsersDataFolderName).
 const QRegularExpression LoginDataShape(QStringLiteral("^slogin_[0-9a-f]{32}$"));
+// The key that names a private data folder, kept in it (after a line that stops PHP).
+const QString LoginKeyFile = QStringLiteral("key.php");
 
 QString cleanFolder(const QString &folder)
 {
@@ -486,6 +488,14 @@ HeldLoginData HoldLoginData(const QString &folder)
                 data = QDir::cleanPath(entry.absoluteFilePath());
             }
         }
+        // Its own key, where the folder keeps it, names it again: a server whose code cache never
+        // looks at the settings again still reads the key they had.
+        QFile kept(data + QLatin1Char('/') + LoginKeyFile);
+        if (kept.open(QIODevice::ReadOnly)) {
+            const QString key = QString::fromUtf8(kept.read(4096)).section(QLatin1Char('\n'), 1, 1).trimmed();
+            if (!key.isEmpty() && UsersDataFolderName(key) == QFileInfo(data).fileName())
+                held.key = key;
+        }
     }
     if (QFileInfo(data).isSymLink() || !QFileInfo(data).isDir())
         return held;
@@ -510,6 +520,8 @@ void RestoreLoginData(const QString &folder, const HeldLoginData &held)
             throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + path);
         writeAtomically(path, bytes);
     }
+    if (!held.files.isEmpty())
+        writeAtomically(data + LoginKeyFile, "<?php exit; ?>\n" + held.key.toUtf8() + '\n');
 }
 
 void SettleOwnersRecord(const QString &folder)

@@ -894,6 +894,13 @@ if (!function_exists("fslogin_curdate_string")) {
             }, ARRAY_FILTER_USE_BOTH));
             $written = $lock === true && (($forgotten === [] && $moves === []) || fslogin_list_forgotten($forgotten, $moves))
                 && plx_replace_file($record, "<?php exit; ?>\n" . json_encode($next, JSON_FORCE_OBJECT));
+            // The key that names the folder, kept beside the record: a site copied over this one
+            // names another, and the next publication gives this folder's back (its record goes on).
+            global $slogin_sitekey, $slogin_datakey;
+            if ($written && !is_file($folder . "/key.php")) {
+                $key = isset($slogin_datakey) && is_string($slogin_datakey) && $slogin_datakey !== "" ? $slogin_datakey : $slogin_sitekey;
+                plx_replace_file($folder . "/key.php", "<?php exit; ?>\n" . $key . "\n");
+            }
             fslogin_unlock($lock);
             return $written ? $unsettled : array_values(array_unique(array_map("strval", array_merge($unsettled, $changed))));
         }

@@ -25,6 +25,18 @@ const publishAgain = (root, step, answer = 'yes') =>
     republish('UsersCopiesPagesTest.PublishesTheUsersSiteAgain', root,
               { env: { PLEXON_REPUBLISH_ANSWER: answer, PLEXON_REPUBLISH_STEP: step }, served: root });
 
+// The servers the tests of copies put back or copied over run on besides this run's own: nginx too,
+// where this run is PHP's server (an Apache run has its own).
+const servers = onApache ? [{}] : [{}, { server: 'nginx' }];
+const label = ({ server }) => (server ? `on ${server}, ` : '');
+// What the program and the copies here wrote goes to the web server's workers, as an upload to a
+// host makes it theirs (PHP's server runs as the tests do).
+function handOver(root, { server }, folder = root) {
+    if (process.getuid() !== 0 || (!onApache && server !== 'nginx')) return;
+    const { uid, gid } = fs.statSync(root);
+    execFileSync('chown', ['-R', `${uid}:${gid}`, folder]);
+}
+
 const exchange = '/troca/index.php';
 const pack = '/paquete/index.php';
 const sites = ['/aula/index.php', exchange, pack, '/espazo/resources/repaso/repaso.php'];
@@ -333,21 +345,22 @@ test('a publication settles the lost records of whose data the copies hold', { s
 // swapped: its list cannot let either in under her new login until it is published again, nor
 // under her old one, now the other's, and it says so with the 503 of a site being updated, never
 // that the password is wrong.
-test('a file exchange put back from before a swap of logins answers 503 to both pupils under both logins, never a wrong password',
+for (const server of servers)
+test(`${label(server)}a file exchange put back from before a swap of logins answers 503 to both pupils under both logins, never a wrong password`,
      { skip }, async () => {
-    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks, ...server });
     for (const [user, password] of [['Ana', 'an4pass'], ['carla', 'c4rla']])
         await upload(await onExchange(php, user, password), `diario-${user}.txt`, `de ${user}`, '1');
     const served = path.join(root, 'troca');
     const backup = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-troca-'));
     fs.cpSync(served, backup, { recursive: true });
     publishAgain(path.resolve(root), 'swapped');
+    handOver(root, server);
+    const { mode } = fs.statSync(served);
     fs.rmSync(served, { recursive: true });
     fs.cpSync(backup, served, { recursive: true });
-    if (onApache && process.getuid() === 0) {
-        const { uid, gid } = fs.statSync(root);
-        execFileSync('chown', ['-R', `${uid}:${gid}`, served]);
-    }
+    fs.chmodSync(served, mode);
+    handOver(root, server, served);
     for (const login of ['Ana', 'carla'])
         for (const password of ['an4pass', 'c4rla', 'wrong']) {
             const answer = await new Client(php.origin).login(exchange, login, password);
@@ -362,13 +375,16 @@ test('a file exchange put back from before a swap of logins answers 503 to both 
 // since dora was removed and Ana's and carla's logins swapped: the copy's list of users to forget
 // is the second computer's. The next publication from the first computer removes dora's comment
 // and gives each of the two hers under her new login all the same.
-test('a copy overwritten by a second computer\'s before it caught up still removes and swaps at the next publication',
+for (const server of servers)
+test(`${label(server)}a copy overwritten by a second computer's before it caught up still removes and swaps at the next publication`,
      { skip }, async () => {
-    const { root, php } = await serveSites('usuarios_copies');
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks, ...server });
     publishAgain(path.resolve(root), 'twoMore');
+    handOver(root, server);
     for (const [user, password] of [['Ana', 'an4pass'], ['carla', 'c4rla'], ['dora', 'd0rapass']])
         await comment(php, user, password, `De ${user}`);
     publishAgain(path.resolve(root), 'removedAndSwapped');
+    handOver(root, server);
     const elsewhere = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-home2-'));
     fs.cpSync(path.join(root, 'aula'), path.join(elsewhere, 'aula'), { recursive: true });
     const para = path.join(elsewhere, 'aula', 'aula_para.php');
@@ -376,11 +392,9 @@ test('a copy overwritten by a second computer\'s before it caught up still remov
     publishAgain(elsewhere, 'debate');
     fs.writeFileSync(path.join(elsewhere, 'debate', 'aula', 'aula_forget.php'), '<?php exit; ?>\n');
     execFileSync('cp', ['-r', `${elsewhere}/debate/.`, `${path.join(root, 'debate')}/`]);
-    if (onApache && process.getuid() === 0) {
-        const { uid, gid } = fs.statSync(root);
-        execFileSync('chown', ['-R', `${uid}:${gid}`, path.join(root, 'debate')]);
-    }
+    handOver(root, server, path.join(root, 'debate'));
     publishAgain(path.resolve(root), 'debate');
+    handOver(root, server);
     await comment(php, 'carla', 'an4pass', 'Outra de Ana');
     assert.deepEqual((await commentsRead(php)).sort(), ['Ana: De carla', 'carla: De Ana', 'carla: Outra de Ana']);
     fs.rmSync(elsewhere, { recursive: true, force: true });
@@ -391,19 +405,20 @@ test('a copy overwritten by a second computer\'s before it caught up still remov
 // users site (dora and eva added since): it owes no one anything, so it takes the users site's list
 // and lets every pupil in, those added since too, rather than refuse them all until it is
 // published again.
-test('a file exchange put back from before anyone logged in, older than its users site, lets its pupils in by itself',
+for (const server of servers)
+test(`${label(server)}a file exchange put back from before anyone logged in, older than its users site, lets its pupils in by itself`,
      { skip }, async () => {
-    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks });
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks, ...server });
     const served = path.join(root, 'troca');
     const backup = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-troca-'));
     fs.cpSync(served, backup, { recursive: true });
     publishAgain(path.resolve(root), 'twoMore');
+    handOver(root, server);
+    const { mode } = fs.statSync(served);
     fs.rmSync(served, { recursive: true });
     fs.cpSync(backup, served, { recursive: true });
-    if (onApache && process.getuid() === 0) {
-        const { uid, gid } = fs.statSync(root);
-        execFileSync('chown', ['-R', `${uid}:${gid}`, served]);
-    }
+    fs.chmodSync(served, mode);
+    handOver(root, server, served);
     assert.deepEqual(await logsIn(php, 'Ana', 'an4pass', [exchange]), everywhere(true, [exchange]), 'Ana');
     assert.deepEqual(await logsIn(php, 'dora', 'd0rapass', [exchange]), everywhere(true, [exchange]), 'dora, added since');
     assert.deepEqual(await logsIn(php, 'dora', 'wrong', [exchange]), everywhere(false, [exchange]), 'a wrong password');
