@@ -7,8 +7,10 @@
 #include "server/frame/kept_names.h"
 #include "server/frame/server_frame.h"
 #include "server/frame/users_copies.h"
+#include "server/messenger/messenger_page.h"
 #include "server/usuarios/users_site.h"
 #include "shell/language.h"
+#include "shell/file_writes.h"
 #include "shell/folders.h"
 #include "shell/paths.h"
 #include "shell/status_notes.h"
@@ -305,8 +307,17 @@ void mergeBack(const QString &from, const QString &to)
         }
         const bool built = entry.fileName() == QLatin1String("index.php") || entry.fileName() == QLatin1String(".htaccess") ||
                            entry.fileName() == QLatin1String("messengercfg.xml");
-        if (built && QFileInfo::exists(target))
+        if (built && QFileInfo::exists(target)) {
+            // The messenger's texts are the editor's, but the teacher opens it from its page.
+            if (entry.fileName() == QLatin1String("messengercfg.xml") &&
+                server::messenger::IsOpenIn(entry.absoluteFilePath()) && !server::messenger::IsOpenIn(target)) {
+                QFile file(target);
+                const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+                file.close();
+                shell::WriteWholeFile(target, QByteArray(text).replace("<isOpen>N</isOpen>", "<isOpen>Y</isOpen>"));
+            }
             continue;
+        }
         QFile::remove(target);
         if (!QFile::rename(entry.absoluteFilePath(), target))
             throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + target);

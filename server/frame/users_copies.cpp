@@ -13,6 +13,7 @@
 #include "shell/status_notes.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -36,6 +37,8 @@ namespace {
 const QString RecordHead = QStringLiteral("<?php http_response_code(404); exit; ?>");
 // The name of a private data folder of a users site or copy (UsersDataFolderName).
 const QRegularExpression LoginDataShape(QStringLiteral("^slogin_[0-9a-f]{32}$"));
+// The key that names a private data folder, kept in it (after a line that stops PHP).
+const QString LoginKeyFile = QStringLiteral("key.php");
 
 QString cleanFolder(const QString &folder)
 {
@@ -471,7 +474,29 @@ HeldLoginData HoldLoginData(const QString &folder)
     held.key = UsersDataKey(folder);
     if (held.key.isEmpty())
         return held;
-    const QString data = QDir::cleanPath(folder) + QLatin1Char('/') + UsersDataFolderName(held.key);
+    QString data = QDir::cleanPath(folder) + QLatin1Char('/') + UsersDataFolderName(held.key);
+    // A site of another computer's publication copied over this one brings its settings, and the
+    // fresh key they name, beside the folder that records whose data the stores hold: that
+    // record, and what it holds besides, goes on under the key the site names now.
+    if (!QFileInfo(data + QStringLiteral("/owners.php")).isFile()) {
+        QDateTime newest;
+        for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            const QFileInfo owners(entry.absoluteFilePath() + QStringLiteral("/owners.php"));
+            if (!entry.isSymLink() && LoginDataShape.match(entry.fileName()).hasMatch() && owners.isFile() &&
+                (newest.isNull() || owners.lastModified() > newest)) {
+                newest = owners.lastModified();
+                data = QDir::cleanPath(entry.absoluteFilePath());
+            }
+        }
+        // Its own key, where the folder keeps it, names it again: a server whose code cache never
+        // looks at the settings again still reads the key they had.
+        QFile kept(data + QLatin1Char('/') + LoginKeyFile);
+        if (kept.open(QIODevice::ReadOnly)) {
+            const QString key = QString::fromUtf8(kept.read(4096)).section(QLatin1Char('\n'), 1, 1).trimmed();
+            if (!key.isEmpty() && UsersDataFolderName(key) == QFileInfo(data).fileName())
+                held.key = key;
+        }
+    }
     if (QFileInfo(data).isSymLink() || !QFileInfo(data).isDir())
         return held;
     QDirIterator it(data, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -495,6 +520,8 @@ void RestoreLoginData(const QString &folder, const HeldLoginData &held)
             throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + path);
         writeAtomically(path, bytes);
     }
+    if (!held.files.isEmpty())
+        writeAtomically(data + LoginKeyFile, "<?php exit; ?>\n" + held.key.toUtf8() + '\n');
 }
 
 void SettleOwnersRecord(const QString &folder)
@@ -774,6 +801,35 @@ void nameDropped(QHash<QString, QString> &names, const QStringList &dropped, con
             names.insert(login, known.value(login));
 }
 
+// The removals a copy still owes its stores that its list of users to forget no longer names (a
+// list another computer's publication, copied over the site, replaced): the logins its owners
+// record holds that the users site released for that same person and lists no more, neither
+// under that login nor under another, and that the copy does not let in.
+QStringList owedRemovals(const QString &copy, const QString &usersName, const UsersCopiesRecord &record,
+                         const Listed &listed)
+{
+    const std::optional<Listed> owners = ownersRecord(copy);
+    if (!owners)
+        return {};
+    QSet<QString> named;
+    for (const QString &line : forgetLines(ForgetListFile(copy, usersName)))
+        named.insert(line.section(QLatin1Char('\t'), 1, 1));
+    QSet<QString> identities;
+    for (const QString &identity : listed)
+        identities.insert(identity);
+    const Listed held = listedIn(QDir::cleanPath(copy) + QLatin1Char('/') + usersName + QStringLiteral(".php"));
+    QStringList owed;
+    for (const UsersCopiesRecord::Released &entry : record.released) {
+        const QString identity = owners->value(entry.login);
+        if (identity.isEmpty() || entry.identity != identity || listed.contains(entry.login) ||
+            identities.contains(identity) || held.contains(entry.login) || named.contains(entry.login) ||
+            owed.contains(entry.login))
+            continue;
+        owed << entry.login;
+    }
+    return owed;
+}
+
 // Whether a held copy is of the users site at usersFolder, whose record knows its key.
 bool heldOf(const HeldForgetList &held, const QString &usersFolder, const UsersCopiesRecord &record)
 {
@@ -907,6 +963,7 @@ void RememberUsersCopies(const QString &site, const QString &usersFolder, const 
         if (!list.list.isEmpty())
             writeAtomically(ForgetListFile(copy, name), list.list);
         ListForgottenUsers(ForgetListFile(copy, name), forgotten);
+        ListForgottenUsers(ForgetListFile(copy, name), owedRemovals(copy, name, record, listed));
         SettleOwnersRecord(copy);
     }
     const QStringList copies = copiesIn(folder, usersFolder, record.keys);

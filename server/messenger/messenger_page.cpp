@@ -20,7 +20,9 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QSpinBox>
+#include <QXmlStreamReader>
 
 namespace server::messenger {
 
@@ -183,10 +185,24 @@ void WriteAttachmentFolder(const QString &dataFolder)
     WriteClosedDataFolderGuard(media, QStringLiteral("MESSENGER"));
 }
 
+bool IsOpenIn(const QString &settingsFile)
+{
+    QFile file(settingsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd() && !xml.hasError())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("isOpen"))
+            return xml.readElementText().trimmed() == QLatin1String("Y");
+    return false;
+}
+
 void WriteMessengerSettings(const formkit::Form &form, const QString &path)
 {
+    // The teacher opens the messenger from its page, and nothing in the editor says it: the
+    // state she left it in outlasts a publication over the site.
     QStringList lines{QStringLiteral("<?xml version=\"1.0\"?>"), QStringLiteral("<cfg><item>"),
-                      QStringLiteral("<isOpen>N</isOpen>")};
+                      IsOpenIn(path) ? QStringLiteral("<isOpen>Y</isOpen>") : QStringLiteral("<isOpen>N</isOpen>")};
     for (const char *name : {"txt1", "txt2", "txt3"})
         lines.append(QStringLiteral("<%1><![CDATA[%2]]></%1>")
                          .arg(QString::fromLatin1(name), comentarios::CdataText(text(form, name))));

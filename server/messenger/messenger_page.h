@@ -46,8 +46,11 @@ void WriteSettingsFile(const QString &path, const QString &pageName, const QStri
 void WriteAttachmentFolder(const QString &dataFolder);
 // The most bytes of attachments one user keeps.
 inline constexpr qint64 AttachmentBytes = 25 * 1024 * 1024;
-// The settings file of a new messenger: closed, with the editor's notice texts.
+// The settings file of a messenger, with the editor's notice texts: closed when new, and open
+// where the file it replaces says the teacher opened it.
 void WriteMessengerSettings(const formkit::Form &form, const QString &path);
+// Whether the messenger settings file at settingsFile says the messenger is open.
+bool IsOpenIn(const QString &settingsFile);
 
 // The attachment extensions the editor allows (CheckBox1..CheckBox8), jpg
 // standing for "jpg" and "jpeg".

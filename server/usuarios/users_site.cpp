@@ -612,7 +612,8 @@ void WriteLoginPage(const formkit::Form &form, const QString &folder)
          {QStringLiteral("PASSWORD_TITLE"), htmlText(text(form, "PasswordTitle").trimmed())},
          {QStringLiteral("PASSWORD_PLACEHOLDER"), htmlText(text(form, "Edit7").trimmed())},
          {QStringLiteral("SUBMIT"), htmlText(text(form, "Edit8"))},
-         {QStringLiteral("WAIT"), htmlText(shell::UiText(QStringLiteral("UsuEsperaLogin")))}});
+         {QStringLiteral("WAIT"), htmlText(shell::UiText(QStringLiteral("UsuEsperaLogin")))},
+         {QStringLiteral("FULL"), htmlText(shell::UiText(QStringLiteral("ServidorDiscoCheo")))}});
     pagekit::WriteLines(folder + SiteInitials(form) + QStringLiteral("_slogin.php"),
                         pagekit::TextLines(page));
 }

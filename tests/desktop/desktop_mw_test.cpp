@@ -138,7 +138,8 @@ TEST_F(DesktopMwTest, TheMessengerIsCopiedClosedWithoutItsDataAndOnTheDesktopsUs
 }
 
 // Publishing the desktop again: what its users stored in the messenger copy stays (posts, avatars,
-// attachments), the linked page's own data still stays behind, and the settings are the editor's.
+// attachments), the linked page's own data still stays behind, and the notice texts are the
+// editor's while the open state is the teacher's.
 TEST_F(DesktopMwTest, APublicationOverTheDesktopKeepsWhatItsUsersPostedInTheMessenger)
 {
     fillClass();
@@ -177,7 +178,8 @@ TEST_F(DesktopMwTest, APublicationOverTheDesktopKeepsWhatItsUsersPostedInTheMess
     for (const auto &[file, bytes] : stored)
         EXPECT_EQ(testsupport::readFile(copy + file), bytes) << file.toStdString();
     EXPECT_FALSE(QFileInfo::exists(copy + QStringLiteral("plexonWorkFiles/avatars/avatar_Brais.jpg")));
-    EXPECT_TRUE(readText(copy + data + QStringLiteral("messengercfg.xml")).contains(QStringLiteral("<isOpen>N</isOpen>")));
+    // The teacher opened it on the desktop: it stays open.
+    EXPECT_TRUE(readText(copy + data + QStringLiteral("messengercfg.xml")).contains(QStringLiteral("<isOpen>Y</isOpen>")));
     EXPECT_TRUE(QFileInfo(copy + data + QStringLiteral(".htaccess")).isFile());
     EXPECT_EQ(QDir(out(QStringLiteral("pub/clase"))).entryList({QStringLiteral(".kept-*")}, QDir::AllEntries | QDir::Hidden),
               QStringList());

@@ -690,7 +690,7 @@ if (!function_exists("fslogin_curdate_string")) {
     // than the users site's (its update not declined), as a list put back from a backup is.
     function fslogin_released_since(&$moved = [], &$older = false)
     {
-        global $arquiUsr, $slogin_sitekey, $slogin_user, $slogin_ident;
+        global $arquiUsr, $slogin_sitekey, $slogin_user, $slogin_ident, $slogin_awaited, $slogin_users_file;
         $initials = basename((string)$arquiUsr, ".php");
         $taken = @file(__DIR__ . "/" . $initials . "_taken.php", FILE_IGNORE_NEW_LINES);
         if (!is_array($taken) || count($taken) < 3) {
@@ -763,6 +763,9 @@ if (!function_exists("fslogin_curdate_string")) {
             return [];
         }
         $older = !$declined && $now["whole"] && (int)$slogin_serial < $now["serial"];
+        if ($older) {
+            $slogin_users_file = $users;
+        }
         $loginOf = [];
         if ($now["whole"]) {
             foreach ($now["slogin_user"] as $n => $user) {
@@ -782,6 +785,16 @@ if (!function_exists("fslogin_curdate_string")) {
             $to = $loginOf[$held[(string)$login] ?? ""] ?? null;
             if ($to !== null && $to !== (string)$login) {
                 $moved[] = (string)$login;
+            }
+        }
+        // A list older than the users site's cannot let in whom the users site lists now and it
+        // does not (a login changed or added since): those logins wait for the next publication,
+        // and are told so rather than that their password is wrong.
+        if ($older) {
+            foreach ($loginOf as $identity => $login) {
+                if (($held[$login] ?? "") !== $identity) {
+                    $slogin_awaited[] = $login;
+                }
             }
         }
         return array_map("strval", array_keys($logins));
@@ -912,8 +925,13 @@ if (!function_exists("fslogin_curdate_string")) {
             // The library never wrote here before this request (no lock file was there, and no
             // login was ever refused here), so no one has stored anything under a login: the
             // record may start.
+            // (A record beside it, under another key, is this site's own brought by a site copied
+            // over it: only the next publication can tell which the stores' data follows.)
             $starts = $owners === null && $text === false && $lock === true && $slogin_lock_fresh
-                && !is_dir(plx_login_folder_path($folder));
+                && !is_dir(plx_login_folder_path($folder))
+                && array_filter(glob(__DIR__ . "/slogin_*/owners.php") ?: [], function ($other) use ($folder) {
+                    return basename(dirname($other)) !== basename($folder);
+                }) === [];
             if ($owners === null && !$starts) {
                 // Lost: nothing is compared and nothing recorded.
                 fslogin_unlock($lock);
@@ -933,6 +951,13 @@ if (!function_exists("fslogin_curdate_string")) {
             }, ARRAY_FILTER_USE_BOTH));
             $written = $lock === true && (($forgotten === [] && $moves === []) || fslogin_list_forgotten($forgotten, $moves))
                 && plx_replace_file($record, "<?php exit; ?>\n" . json_encode($next, JSON_FORCE_OBJECT));
+            // The key that names the folder, kept beside the record: a site copied over this one
+            // names another, and the next publication gives this folder's back (its record goes on).
+            global $slogin_sitekey, $slogin_datakey;
+            if ($written && !is_file($folder . "/key.php")) {
+                $key = isset($slogin_datakey) && is_string($slogin_datakey) && $slogin_datakey !== "" ? $slogin_datakey : $slogin_sitekey;
+                plx_replace_file($folder . "/key.php", "<?php exit; ?>\n" . $key . "\n");
+            }
             fslogin_unlock($lock);
             return $written ? $unsettled : array_values(array_unique(array_map("strval", array_merge($unsettled, $changed))));
         }
@@ -958,6 +983,9 @@ if (!function_exists("fslogin_curdate_string")) {
         $moved = [];
         $slogin_older = false;
         $logins = fslogin_released_since($moved, $slogin_older);
+        if ($slogin_older && fslogin_take_users_list()) {
+            return;
+        }
         if ($logins !== [] && $slogin_older) {
             $folder = fslogin_data_folder();
             $owners = $folder === "" ? null : fslogin_owners_of(@file_get_contents($folder . "/owners.php"));
@@ -991,6 +1019,40 @@ if (!function_exists("fslogin_curdate_string")) {
                       $slogin_profe[$n], $slogin_role[$n], $slogin_ident[$n]);
             }
         }
+    }
+
+    // A copy whose list is older than the users site's (put back from a backup) that never let
+    // anyone in (no record of whose data it holds, no login ever checked) owes no one anything:
+    // it takes the users site's list, under the library's lock, rather than refuse every login
+    // until it is published again. True when it did.
+    function fslogin_take_users_list()
+    {
+        global $arquiUsr, $slogin_path, $slogin_users_file, $slogin_user, $slogin_pass, $slogin_name, $slogin_curs,
+               $slogin_grup, $slogin_profe, $slogin_role, $slogin_ident, $slogin_whole, $slogin_serial, $slogin_older;
+        $folder = fslogin_data_folder();
+        if ($folder === "" || !is_string($slogin_users_file ?? null) || is_file($folder . "/owners.php")
+            || is_dir(plx_login_folder_path($folder))) {
+            return false;
+        }
+        $lock = fslogin_lock();
+        if ($lock !== true) {
+            return false;
+        }
+        $file = __DIR__ . "/" . $slogin_path . $arquiUsr;
+        $was = (string)@file_get_contents($file);
+        $text = @file_get_contents($slogin_users_file);
+        $read = is_string($text) ? fslogin_parse_users($text) : null;
+        $taken = $read !== null && $read["whole"] && !is_file($folder . "/owners.php") && plx_replace_file($file, $text, $was);
+        fslogin_unlock($lock);
+        if (!$taken) {
+            return false;
+        }
+        ["slogin_user" => $slogin_user, "slogin_pass" => $slogin_pass, "slogin_name" => $slogin_name,
+         "slogin_curs" => $slogin_curs, "slogin_grup" => $slogin_grup, "slogin_profe" => $slogin_profe,
+         "slogin_role" => $slogin_role, "slogin_ident" => $slogin_ident, "whole" => $slogin_whole,
+         "serial" => $slogin_serial] = $read;
+        $slogin_older = false;
+        return true;
     }
 
     // Adds the logins, and the moves of logins changed (from => to), to the copy's numbered list of
@@ -1092,6 +1154,7 @@ if (!function_exists("fslogin_curdate_string")) {
 if (!$slogin_whole) {
     fslogin_refuse();
 }
+$slogin_awaited = [];
 fslogin_catch_up();
 $slogin_unsettled = fslogin_owners_check();
 
@@ -1152,6 +1215,9 @@ if (($slogin_noauthpage != 1 || $slogin_explicit) && $slogin_Username === "") {
         $slogin_entry = fslogin_find_user($slogin_loginname, $slogin_loginpass);
         $slogin_attempt = plx_login_end($slogin_attempt, $slogin_entry > 0);
         if ($slogin_entry > 0 && in_array($slogin_loginname, $slogin_unsettled, true)) {
+            fslogin_refuse();
+        }
+        if ($slogin_entry <= 0 && in_array($slogin_loginname, $slogin_awaited, true)) {
             fslogin_refuse();
         }
         // A session id the browser came with must not become a logged-in one.

@@ -7,7 +7,7 @@
 <body>
 <div id="cabeceira"><?php if (isset($slogin_pageheading) && is_string($slogin_pageheading) && $slogin_pageheading !== "") { echo $slogin_pageheading; } else { ?><h1>{{HEADING}}</h1><p>{{STATEMENT}}</p><?php } ?></div>
 <div id="dialog">
-<form id="entraUsu" name="entraUsu" method="post" class="formLogin" data-wait="{{WAIT}}" action="<?php echo htmlspecialchars($slogin_php_self, ENT_QUOTES); ?>">
+<form id="entraUsu" name="entraUsu" method="post" class="formLogin" data-wait="{{WAIT}}" data-full="{{FULL}}" action="<?php echo htmlspecialchars($slogin_php_self, ENT_QUOTES); ?>">
 <p id="validateTips">{{PROMPT}}</p>
 <div class="iconForm" title="{{USER_TITLE}}"><p aria-hidden="true">U</p></div>
 <input type="text" name="slogin_POST_username" id="name" aria-label="{{USER_TITLE}}" placeholder="{{NAME_PLACEHOLDER}}" required value="<?php echo $slogin_loginname; ?>"/>
@@ -26,10 +26,31 @@
     if (!form || !window.fetch || !window.URLSearchParams || !window.FormData || !window.DOMParser) return;
     var body = null;
     var busy = false;
-    function tell(seconds) {
+    function say(text) {
         var box = document.getElementById("mensaxe");
         box.innerHTML = '<div class="iconForm" id="warning_i"><p aria-hidden="true">a</p></div><div id="warning_m"><p></p></div>';
-        box.querySelector("#warning_m p").textContent = (form.getAttribute("data-wait") || "").replace("%1", String(seconds));
+        box.querySelector("#warning_m p").textContent = text;
+    }
+    function tell(seconds) {
+        say((form.getAttribute("data-wait") || "").replace("%1", String(seconds)));
+    }
+    // A refusal that is no login form (the site cannot read its users, the disk is full): its
+    // own sentence, shown where a wrong password is, so that the pupil knows why and what to do.
+    function refusedBy(answer, text) {
+        var type = answer.headers.get("Content-Type") || "";
+        var said = "";
+        if (/html/i.test(type)) {
+            var page = new DOMParser().parseFromString(text, "text/html");
+            var alert = page.querySelector("[role=alert]") || page.body;
+            said = alert ? alert.textContent : "";
+        } else if (!/json/i.test(type)) {
+            said = text;
+        }
+        said = said.replace(/\s+/g, " ").trim();
+        if (said === "" && answer.status === 507) said = form.getAttribute("data-full") || "";
+        say(said !== "" ? said : String(answer.status) + " " + answer.statusText);
+        document.getElementById("password").value = "";
+        busy = false;
     }
     function wait(seconds) {
         tell(seconds);
@@ -53,6 +74,7 @@
                 return answer.text().then(function (html) {
                     var page = new DOMParser().parseFromString(html, "text/html");
                     if (page.getElementById("entraUsu") && page.getElementById("mensaxe")) refused(page);
+                    else if (answer.status >= 400) refusedBy(answer, html);
                     else location.assign(location.href.split("#")[0]);
                 });
             }

@@ -96,7 +96,7 @@ TEST_F(KeptDataTest, APublicationOverAPageKeepsItsDataFolderAndEverythingInIt)
         const QStringList first = dataFolders();
         ASSERT_EQ(first.size(), 1) << code << " " << QDir(work).entryList().join(' ').toStdString();
         // What the users stored: a file of their own, and the store the page made (the comments,
-        // the events), changed. The messenger's settings are the editor's, and written again.
+        // the events), changed. The messenger's settings file is written again (its texts are the editor's).
         const QString data = work + first.first() + QLatin1Char('/');
         ASSERT_TRUE(testsupport::writeFile(data + QStringLiteral("stored.xml"), "<ana/>")) << code;
         QMap<QString, QString> stored;

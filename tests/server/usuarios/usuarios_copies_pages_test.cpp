@@ -837,6 +837,38 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         choose("Gardar");
         asked = publishUsers(into, {true});
         expected = 1;
+    } else if (step == QLatin1String("swapped")) {
+        // Ana's and carla's logins swapped, the project saved and published: nobody loses
+        // anything, so the copies are brought up to date unasked.
+        openClassProject(into);
+        renamePupil(QStringLiteral("carla"), QStringLiteral("carla.x"));
+        renamePupil(QStringLiteral("Ana"), QStringLiteral("carla"));
+        renamePupil(QStringLiteral("carla.x"), QStringLiteral("Ana"));
+        choose("Gardar");
+        asked = publishUsers(into, {true});
+        expected = 1;
+    } else if (step == QLatin1String("removedAndSwapped")) {
+        // dora removed and Ana's and carla's logins swapped, the copies updated and what dora
+        // stored deleted; the project saved.
+        openClassProject(into);
+        removePupil(QStringLiteral("dora"));
+        renamePupil(QStringLiteral("carla"), QStringLiteral("carla.x"));
+        renamePupil(QStringLiteral("Ana"), QStringLiteral("carla"));
+        renamePupil(QStringLiteral("carla.x"), QStringLiteral("Ana"));
+        choose("Gardar");
+        asked = publishUsers(into, {true, true, true});
+        expected = 3;
+    } else if (step == QLatin1String("debate")) {
+        // The class's comments published from their editor as into/debate, behind into/aula (over
+        // the one there, yes to replacing it).
+        const bool there = QFileInfo(into + QStringLiteral("/debate")).isDir();
+        if (there)
+            publishServerPage(server::comentarios::CreateEditor(), server::comentarios::GeneratePages, into,
+                              QStringLiteral("debate"), {}, {true});
+        else
+            publishServerPage(server::comentarios::CreateEditor(), server::comentarios::GeneratePages, into,
+                              QStringLiteral("debate"));
+        expected = 0;
     } else if (step == QLatin1String("twoMore")) {
         // dora and eva added, the copies updated unasked, her project saved.
         openClassProject(into);

@@ -9,8 +9,10 @@ import { Client, isLoginForm, pageToken } from './common.mjs';
 // login form.
 export async function logsInAt(php, pages, user, password) {
     const found = {};
-    for (const page of pages)
-        found[page] = !isLoginForm((await new Client(php.origin).login(page, user, password)).text);
+    for (const page of pages) {
+        const answer = await new Client(php.origin).login(page, user, password);
+        found[page] = answer.status < 400 && !isLoginForm(answer.text);
+    }
     return found;
 }
 

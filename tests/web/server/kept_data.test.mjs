@@ -53,7 +53,10 @@ const types = [
           assert.deepEqual(JSON.parse((await messenger(ana, { action: 'savePost', text: 'Gardada', type: 'G', to: 'G' })).text), { id: 'Y' });
       },
       found: async (reader) => JSON.parse((await reader.request('/messenger/otra/php/plexonMessenger.php', {
-          form: { action: 'getPosts', to: 'G' }, headers: { Origin: reader.origin } })).text).listtext.map((text) => text.replace(/<[^>]*>/g, '')) },
+          form: { action: 'getPosts', to: 'G' }, headers: { Origin: reader.origin } })).text).listtext.map((text) => text.replace(/<[^>]*>/g, '')),
+      // The teacher opened it from its page: a publication leaves it open.
+      settings: async (reader) => JSON.parse((await reader.request('/messenger/otra/php/plexonMessenger.php', {
+          form: { action: 'isOpen' }, headers: { Origin: reader.origin } })).text).is_o },
     { type: 'TIMELINE', folder: 'timeline', site: ownLogin('timeline', 'timeline', 'index.php'),
       store: async (ana) => assert.equal((await timeline.saveItem(ana, { titulo: 'Gardada' }, { name: 'otra' })).status, 302),
       found: async (reader) => JSON.parse((await timeline.ask(reader, { action: 'all' }, { name: 'otra' })).text)
@@ -73,7 +76,7 @@ const types = [
       found: async (ana) => (await recorder.jobs(ana, 'otra')).map((j) => j.word) },
 ];
 
-for (const { type, folder, site, store, found } of types) {
+for (const { type, folder, site, store, found, settings } of types) {
     test(`${type}: what a pupil stored is there after the page is published again over its folder`, { skip }, async () => {
         const { root, php } = await site.serveSites();
         publish(root, folder, type);
@@ -83,10 +86,13 @@ for (const { type, folder, site, store, found } of types) {
         const teacher = await found(await site.loggedIn(php, 'luis', 'lu1s', 'otra'));
         assert.deepEqual(teacher, ['Gardada']);
         // Unchanged, then after a change.
+        const set = settings && await settings(ana);
         for (const title of ['', 'Outro título']) {
             publish(root, folder, type, title);
-            assert.deepEqual(await found(await site.loggedIn(php, 'Ana', 'an4pass', 'otra')), ['Gardada'], title);
+            const again = await site.loggedIn(php, 'Ana', 'an4pass', 'otra');
+            assert.deepEqual(await found(again), ['Gardada'], title);
             assert.deepEqual(await found(await site.loggedIn(php, 'luis', 'lu1s', 'otra')), teacher, title);
+            if (settings) assert.deepEqual(await settings(again), set, title);
         }
         assert.deepEqual(php.problems(), []);
     });

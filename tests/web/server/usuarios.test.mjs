@@ -914,6 +914,31 @@ test('the login page told to wait says so, counts down and logs in by itself', {
     assert.deepEqual(php.problems(), []);
 });
 
+// A site that cannot tell whose data it holds (its record lost) refuses a right password with 503
+// and the site's sentence: the login page shows that sentence, as it shows a wrong password, and
+// never the blank form again.
+test('the login page shows a refusal that is no login form, in the pupil\'s form', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    assert.ok((await new Client(php.origin).login('/aula/index.php', 'Ana', 'an4pass')).status < 400);
+    const [record] = fs.readdirSync(path.join(root, 'aula')).filter((name) => /^slogin_[0-9a-f]{32}$/.test(name))
+        .map((name) => path.join(root, 'aula', name, 'owners.php')).filter((file) => fs.existsSync(file));
+    assert.ok(record, 'the site keeps a record of whose data it holds');
+    fs.writeFileSync(record, 'not a record');
+    const answer = await new Client(php.origin).login('/aula/index.php', 'Ana', 'an4pass');
+    assert.equal(answer.status, 503);
+    const entities = { amp: '&', quot: '"', '#039': "'", lt: '<', gt: '>' };
+    const sentence = answer.text.match(/<p role="alert">([^<]+)<\/p>/)[1].trim()
+        .replace(/&(amp|quot|#039|lt|gt);/g, (_, name) => entities[name]);
+
+    const page = await openSitePage(t, php.url('/aula/index.php'));
+    await submitLogin(page, 'Ana', 'an4pass');
+    await page.waitForSelector('#warning_m');
+    assert.equal((await page.textContent('#warning_m')).trim(), sentence);
+    assert.equal(await page.inputValue('#name'), 'Ana');
+    assert.equal(await page.inputValue('#password'), '');
+    assert.deepEqual(page.errors.filter((e) => !/plexonArrows|favicon\.ico|503/.test(e)), []);
+});
+
 // Asserts that the box of `inner` lies within that of `outer` and is not covered where it sits.
 async function assertBoxInside(page, inner, outer) {
     const [a, b] = [await page.locator(inner).boundingBox(), await page.locator(outer).boundingBox()];

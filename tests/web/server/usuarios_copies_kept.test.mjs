@@ -25,16 +25,31 @@ const publishAgain = (root, step, answer = 'yes') =>
     republish('UsersCopiesPagesTest.PublishesTheUsersSiteAgain', root,
               { env: { PLEXON_REPUBLISH_ANSWER: answer, PLEXON_REPUBLISH_STEP: step }, served: root });
 
+// The servers the tests of copies put back or copied over run on besides this run's own: nginx too,
+// where this run is PHP's server (an Apache run has its own).
+const servers = onApache ? [{}] : [{}, { server: 'nginx' }];
+const label = ({ server }) => (server ? `on ${server}, ` : '');
+// What the program and the copies here wrote goes to the web server's workers, as an upload to a
+// host makes it theirs (PHP's server runs as the tests do).
+function handOver(root, { server }, folder = root) {
+    if (process.getuid() !== 0 || (!onApache && server !== 'nginx')) return;
+    const { uid, gid } = fs.statSync(root);
+    execFileSync('chown', ['-R', `${uid}:${gid}`, folder]);
+}
+
 const exchange = '/troca/index.php';
 const pack = '/paquete/index.php';
 const sites = ['/aula/index.php', exchange, pack, '/espazo/resources/repaso/repaso.php'];
 const desktop = '/escritorio';
 
-// Where the user logs in with the password, by site (the class desktop through its own login).
+// Where the user logs in with the password, by site (the class desktop through its own login); a
+// refusal (a site that cannot settle the login answers 503) lets her in nowhere either.
 async function logsIn(php, user, password, at = sites) {
     const found = {};
-    for (const page of at)
-        found[page] = !isLoginForm((await new Client(php.origin).login(page, user, password)).text);
+    for (const page of at) {
+        const answer = await new Client(php.origin).login(page, user, password);
+        found[page] = answer.status < 400 && !isLoginForm(answer.text);
+    }
     if (at === sites) {
         const client = new Client(php.origin);
         await client.login(`${desktop}/aula/aula_val.php`, user, password);
@@ -323,5 +338,92 @@ test('a publication settles the lost records of whose data the copies hold', { s
     assert.deepEqual((await exchangeFiles(ana)).own, ['diario-Ana.txt']);
     const carlos = await onExchange(php, 'carla', 'c4rlos');
     assert.deepEqual((await exchangeFiles(carlos)).own, []);
+    assert.deepEqual(php.problems(), []);
+});
+
+// The file exchange put back alone from a backup taken before Ana's and carla's logins were
+// swapped: its list cannot let either in under her new login until it is published again, nor
+// under her old one, now the other's, and it says so with the 503 of a site being updated, never
+// that the password is wrong.
+for (const server of servers)
+test(`${label(server)}a file exchange put back from before a swap of logins answers 503 to both pupils under both logins, never a wrong password`,
+     { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks, ...server });
+    for (const [user, password] of [['Ana', 'an4pass'], ['carla', 'c4rla']])
+        await upload(await onExchange(php, user, password), `diario-${user}.txt`, `de ${user}`, '1');
+    const served = path.join(root, 'troca');
+    const backup = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-troca-'));
+    fs.cpSync(served, backup, { recursive: true });
+    publishAgain(path.resolve(root), 'swapped');
+    handOver(root, server);
+    const { mode } = fs.statSync(served);
+    fs.rmSync(served, { recursive: true });
+    fs.cpSync(backup, served, { recursive: true });
+    fs.chmodSync(served, mode);
+    handOver(root, server, served);
+    for (const login of ['Ana', 'carla'])
+        for (const password of ['an4pass', 'c4rla', 'wrong']) {
+            const answer = await new Client(php.origin).login(exchange, login, password);
+            assert.equal(answer.status, 503, `${login}/${password}: ${answer.text}`);
+            assert.ok(!isLoginForm(answer.text), `${login}/${password}`);
+        }
+    assert.deepEqual(php.problems(), []);
+});
+
+// The comments published from a second computer behind its own users site (another key for its
+// copy's private data) and copied over the site without deleting, before any pupil opened them
+// since dora was removed and Ana's and carla's logins swapped: the copy's list of users to forget
+// is the second computer's. The next publication from the first computer removes dora's comment
+// and gives each of the two hers under her new login all the same.
+for (const server of servers)
+test(`${label(server)}a copy overwritten by a second computer's before it caught up still removes and swaps at the next publication`,
+     { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks, ...server });
+    publishAgain(path.resolve(root), 'twoMore');
+    handOver(root, server);
+    for (const [user, password] of [['Ana', 'an4pass'], ['carla', 'c4rla'], ['dora', 'd0rapass']])
+        await comment(php, user, password, `De ${user}`);
+    publishAgain(path.resolve(root), 'removedAndSwapped');
+    handOver(root, server);
+    const elsewhere = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-home2-'));
+    fs.cpSync(path.join(root, 'aula'), path.join(elsewhere, 'aula'), { recursive: true });
+    const para = path.join(elsewhere, 'aula', 'aula_para.php');
+    fs.writeFileSync(para, fs.readFileSync(para, 'utf8').replace(/\$slogin_datakey="[0-9A-Za-z]+";/, '$slogin_datakey="segundo";'));
+    publishAgain(elsewhere, 'debate');
+    fs.writeFileSync(path.join(elsewhere, 'debate', 'aula', 'aula_forget.php'), '<?php exit; ?>\n');
+    execFileSync('cp', ['-r', `${elsewhere}/debate/.`, `${path.join(root, 'debate')}/`]);
+    handOver(root, server, path.join(root, 'debate'));
+    publishAgain(path.resolve(root), 'debate');
+    handOver(root, server);
+    await comment(php, 'carla', 'an4pass', 'Outra de Ana');
+    assert.deepEqual((await commentsRead(php)).sort(), ['Ana: De carla', 'carla: De Ana', 'carla: Outra de Ana']);
+    fs.rmSync(elsewhere, { recursive: true, force: true });
+    assert.deepEqual(php.problems(), []);
+});
+
+// The file exchange put back from a backup taken before any pupil logged in to it, older than its
+// users site (dora and eva added since): it owes no one anything, so it takes the users site's list
+// and lets every pupil in, those added since too, rather than refuse them all until it is
+// published again.
+for (const server of servers)
+test(`${label(server)}a file exchange put back from before anyone logged in, older than its users site, lets its pupils in by itself`,
+     { skip }, async () => {
+    const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks, ...server });
+    const served = path.join(root, 'troca');
+    const backup = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-troca-'));
+    fs.cpSync(served, backup, { recursive: true });
+    publishAgain(path.resolve(root), 'twoMore');
+    handOver(root, server);
+    const { mode } = fs.statSync(served);
+    fs.rmSync(served, { recursive: true });
+    fs.cpSync(backup, served, { recursive: true });
+    fs.chmodSync(served, mode);
+    handOver(root, server, served);
+    assert.deepEqual(await logsIn(php, 'Ana', 'an4pass', [exchange]), everywhere(true, [exchange]), 'Ana');
+    assert.deepEqual(await logsIn(php, 'dora', 'd0rapass', [exchange]), everywhere(true, [exchange]), 'dora, added since');
+    assert.deepEqual(await logsIn(php, 'dora', 'wrong', [exchange]), everywhere(false, [exchange]), 'a wrong password');
+    await upload(await onExchange(php, 'eva', '3vapass'), 'diario-eva.txt', 'de eva', '1');
+    assert.deepEqual((await exchangeFiles(await onExchange(php, 'eva', '3vapass'))).own, ['diario-eva.txt']);
+    fs.rmSync(backup, { recursive: true, force: true });
     assert.deepEqual(php.problems(), []);
 });
