@@ -97,14 +97,23 @@ for (const [server, title] of servers) {
         const elsewhere = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-home2-'));
         copyFolder(path.join(served, 'aula'), path.join(elsewhere, 'aula'));
         publish(elsewhere);
+        // The teacher logged in before the copy is told the folder; a visitor only that the site
+        // must be published again, never the folder's name.
+        const luis = await loggedIn(php, 'otra', 'luis', 'lu1s');
         copyOver(elsewhere, served, root);
         assert.notEqual(named(root), held);
         const visitor = new Client(php.origin);
+        const publishAgain = languageTexts('ServPublicarDeNovo');
+        const unescaped = (html) => html.replace(/&#0?39;/g, "'").replace(/&quot;/g, '"').replace(/&amp;/g, '&');
         for (const address of ['/poster/otra/index.php', '/poster/otra/php/giveXMLShow.php?typeObj=list',
                                '/poster/otra/php/openPoster.php?num=1']) {
             const answer = await visitor.request(address);
             assert.equal(answer.status, 503, address);
-            assert.ok(answer.text.includes(`plexonWorkFiles/${held}`), answer.text);
+            assert.ok(publishAgain.some((sentence) => unescaped(answer.text).includes(sentence)), answer.text);
+            assert.ok(!answer.text.includes(held), answer.text);
+            const told = await luis.request(address);
+            assert.equal(told.status, 503, address);
+            assert.ok(told.text.includes(`plexonWorkFiles/${held}`), told.text);
         }
 
         publish(served, root);
