@@ -146,9 +146,16 @@ QString SessionStartPhp()
     return SessionStartStatements() + QStringLiteral("$slogin_noauthpage = 0;$slogin_pagetitle = \"\";");
 }
 
+QString SiteStorePhp()
+{
+    return pagekit::FillTemplate(QStringLiteral(":/server/frame/site_store.php"),
+                                 {{QStringLiteral("CREDIT"), shell::CreditLine}});
+}
+
 QString LoginChecksPhp()
 {
-    return pagekit::AssetText(QStringLiteral(":/server/frame/login_checks.php"));
+    return pagekit::FillTemplate(QStringLiteral(":/server/frame/login_checks.php"),
+                                 {{QStringLiteral("SITE_STORE"), SiteStorePhp()}});
 }
 
 namespace {
@@ -829,7 +836,8 @@ void WriteGuardScript(const QString &phpFolder)
                         pagekit::TextLines(pagekit::FillTemplate(
                             QStringLiteral(":/server/frame/plexonGuard.php"),
                             {{QStringLiteral("CREDIT"), shell::CreditLine},
-                             {QStringLiteral("SESSION_START"), SessionStartStatements()}})));
+                             {QStringLiteral("SESSION_START"), SessionStartStatements()},
+                             {QStringLiteral("SITE_STORE"), SiteStorePhp()}})));
 }
 
 QStringList LoginEndpointLines(const QString &loginLibrary)

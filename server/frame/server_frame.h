@@ -84,8 +84,13 @@ QString SessionStartPhp();
 // logins from new places, kept in a bounded store (plx_login_begin,
 // plx_login_end, plx_login_address_key), the mark a login form gives the
 // browser (plx_login_mark), and the test of a login posted from another site
-// (plx_login_foreign).
+// (plx_login_foreign), after the site's store (SiteStorePhp).
 QString LoginChecksPhp();
+// The PHP functions (no opening tag) of how a site stores: the one writer and its companions
+// (plx_replace_file, plx_refuse_if_full, ...), the locks, the XML stores, the records of whose a
+// store's files are and of what a publication left in a data folder. Every site's guard and
+// every login library holds them, each defining them only where none are yet.
+QString SiteStorePhp();
 
 // A folder is a users site when it holds index.php, N.php, N_lib.php,
 // N_para.php and N_slogin.php, N being its last path part.

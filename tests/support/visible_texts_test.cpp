@@ -113,7 +113,7 @@ const KeptText keptTexts[] = {
      "a line of the site's log"},
     {"server/usuarios/assets/login_lib.php", "nombres que no están en la lista",
      "a line of the site's log"},
-    {"server/frame/assets/plexonGuard.php", "change is written over it",
+    {"server/frame/assets/site_store.php", "change is written over it",
      "a line of the web server's error log"},
     {"server/frame/assets/plexonGuard.php", "Forbidden",
      "the answer to a request from another site"},

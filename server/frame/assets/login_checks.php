@@ -1,3 +1,5 @@
+{{SITE_STORE}}
+
 // ---- logins: the failure counter and the origin of a posted login ----
 // Written into every login that checks passwords (the users site's library, the class desktop):
 // one definition for all of them.
@@ -131,114 +133,6 @@ function plx_login_write($file, $data)
     return false;
 }
 
-// Writes $text as the file $path: beside it under a name no other writer takes, then renamed over
-// it, so that a reader finds the file whole, as it was or as it is now, never cut by a write that
-// failed halfway. The new file keeps the old one's modes. False when it cannot (plx_write_failure
-// says why). The one writer of every file a store writes, in every site, the package's results
-// and the class desktop: the login library, the lists of users to forget, the moves and each
-// store's data, uploads and pictures.
-// $was: the text $text was made from, for a file another writer (the program's publication,
-// which takes no lock of the site's) may replace meanwhile; false, changing nothing, when the
-// file no longer holds it.
-function plx_replace_file($path, $text, $was = null)
-{
-    $text = (string) $text;
-    $part = plx_part_name($path);
-    if (@file_put_contents($part, $text) !== strlen($text)) return plx_write_failed($part, strlen($text));
-    if ($was !== null && (string) @file_get_contents($path) !== $was) {
-        @unlink($part);
-        plx_write_failure('failed');
-        return false;
-    }
-    return plx_put_in_place($part, $path);
-}
-
-// Stores a copy of the file $source (an upload checked by its caller, a stored file copied) as
-// $path, as plx_replace_file writes a text: nothing of it is at $path until all of it is.
-function plx_replace_with_copy($path, $source)
-{
-    $size = @filesize($source);
-    $part = plx_part_name($path);
-    if ($size === false || !is_file($source) || !@copy($source, $part) || @filesize($part) !== $size) {
-        clearstatcache();
-        return plx_write_failed($part, (int) $size);
-    }
-    return plx_put_in_place($part, $path);
-}
-
-// Stores the $bytes bytes the open stream $from reads (an entry of an archive) as $path, as
-// plx_replace_file writes a text.
-function plx_replace_from_stream($path, $from, $bytes)
-{
-    $part = plx_part_name($path);
-    $out = @fopen($part, 'xb');
-    $copied = $out === false ? false : @stream_copy_to_stream($from, $out, $bytes);
-    $closed = $out !== false && @fclose($out);
-    if ($copied !== $bytes || !$closed) return plx_write_failed($part, $bytes);
-    return plx_put_in_place($part, $path);
-}
-
-// The name a file is written under before it is renamed into place: beside it, in its folder (so
-// the rename moves no data), under a name no other writer takes; it goes again when the write fails.
-function plx_part_name($path)
-{
-    return $path . '.' . bin2hex(random_bytes(6)) . '.part';
-}
-
-function plx_put_in_place($part, $path)
-{
-    $modes = @fileperms($path);
-    if ($modes !== false) @chmod($part, $modes & 0777);
-    if (!@rename($part, $path)) return plx_write_failed($part, 0);
-    plx_write_failure('');
-    return true;
-}
-
-// Why the last write of plx_replace_file or plx_replace_with_copy failed: "full" when the disk (or
-// the site's quota) had no room for it, "failed" for anything else, "" when it was written.
-function plx_write_failure($why = null)
-{
-    static $last = '';
-    if ($why !== null) $last = $why;
-    return $last;
-}
-
-// A write of $bytes to $part that failed: its part goes, and why is remembered. A disk is full
-// when the system said so or when fewer bytes are free than the write needed.
-function plx_write_failed($part, $bytes)
-{
-    $error = error_get_last();
-    @unlink($part);
-    return plx_write_judged(dirname($part), $bytes, $error);
-}
-
-// Remembers why a write of $bytes in $folder failed, from $error (error_get_last() just after
-// it) and the room left there; false.
-function plx_write_judged($folder, $bytes, $error)
-{
-    $said = is_array($error) && preg_match('/No space left|out of free disk space|Disk quota|errno=(28|122)\b/i',
-                                          (string) $error['message']) === 1;
-    $free = @disk_free_space($folder);
-    plx_write_failure($said || ($free !== false && $free < $bytes + 65536) ? 'full' : 'failed');
-    return false;
-}
-
-// Answers a request whose store could not be written for lack of room, and ends it: 507 with
-// {"refused":"disk"}, which every page says in its own words, or, for a form the browser shows
-// the answer of, with $text (the site's words for it). Any other failure is left to the store's
-// own answer.
-function plx_refuse_if_full($text = null)
-{
-    if (plx_write_failure() !== 'full') return;
-    if (!headers_sent()) {
-        http_response_code(507);
-        header(($text === null ? 'Content-Type: application/json' : 'Content-Type: text/plain') . '; charset=utf-8');
-        header('X-Content-Type-Options: nosniff');
-    }
-    echo $text === null ? '{"refused":"disk"}' : $text;
-    exit;
-}
-
 // Locks the records of the folder for one request's reading and writing: a few file operations,
 // never a password check, happen while it is held, so that requests side by side count each
 // failure. The lock is taken on the folder's own empty page, which is always there. False when
@@ -361,27 +255,6 @@ function plx_login_save($folder, $store, $now)
         $saved = plx_login_write($folder . '/' . $bucket, $kept) && $saved;
     }
     return $saved;
-}
-
-// $folder, a private folder, made on first use with a page that lists nothing and a rule that
-// denies it; '' when it cannot be made whole (plx_write_failure says why), and then tried again
-// by the next request: a folder without its rule would be served.
-function plx_private_folder($folder)
-{
-    if (!is_dir($folder) && !@mkdir($folder, 0775)) {
-        $error = error_get_last();
-        // Another request made it first: PHP still holds the answer "no folder" of the is_dir
-        // above, which would let a login through uncounted.
-        clearstatcache(true, $folder);
-        if (!is_dir($folder)) {
-            plx_write_judged(dirname($folder), 0, $error);
-            return '';
-        }
-    }
-    foreach (['index.php' => "<?php exit; ?>\n", '.htaccess' => "Require all denied\n"] as $file => $text) {
-        if (!is_file($folder . '/' . $file) && !plx_replace_file($folder . '/' . $file, $text)) return '';
-    }
-    return $folder;
 }
 
 // The folder of the records below $dataFolder (a private data folder), made or not.

@@ -1,8 +1,9 @@
 <?php
 // {{CREDIT}}
 // Shared safeguards of the server scripts of this page: the session cookie, the same-origin test
-// of requests that change data, request fields read without notices, a lock per data folder,
-// JSON answers, login-name checks, an allow-list filter for stored HTML and the avatar writer.
+// of requests that change data, request fields read without notices, the site's store (its one
+// writer, locks and records), JSON answers, login-name checks, an allow-list filter for stored
+// HTML and the avatar writer.
 // Only ever included: opened by its address it answers nothing.
 if (isset($_SERVER['SCRIPT_FILENAME']) && realpath((string) $_SERVER['SCRIPT_FILENAME']) === __FILE__) {
     http_response_code(404);
@@ -14,6 +15,8 @@ if (!headers_sent()) {
     header("Content-Security-Policy: frame-ancestors 'self'");
     header("X-Frame-Options: SAMEORIGIN");
 }
+
+{{SITE_STORE}}
 
 // A page of the class library loads the desktop's copy of these too: one definition for both.
 if (!function_exists('plx_start_session')) {
@@ -75,64 +78,6 @@ function plx_text($text)
     header('Content-Type: text/plain; charset=utf-8');
     header('X-Content-Type-Options: nosniff');
     echo $text;
-}
-
-// One request at a time reads, changes and writes the files of a data folder.
-function plx_lock($folder, $exclusive)
-{
-    $handle = @fopen(rtrim($folder, '/\\') . DIRECTORY_SEPARATOR . '.lock.php', 'c');
-    if ($handle === false) return null;
-    flock($handle, $exclusive ? LOCK_EX : LOCK_SH);
-    return $handle;
-}
-
-function plx_unlock($handle)
-{
-    if ($handle === null) return;
-    flock($handle, LOCK_UN);
-    fclose($handle);
-}
-
-// A data file that is there but no longer reads as XML (cut short by a full disk or a crash,
-// changed by hand). What it holds can still be recovered by hand, so it is never replaced: a
-// write over it is refused, the server's log says so, and the file stays byte for byte.
-function plx_damaged_xml($path)
-{
-    if (!is_file($path) || (int) @filesize($path) === 0) return false;
-    $doc = new DOMDocument('1.0', 'UTF-8');
-    $previous = libxml_use_internal_errors(true);
-    $ok = $doc->load($path, LIBXML_NONET | LIBXML_PARSEHUGE);
-    libxml_clear_errors();
-    libxml_use_internal_errors($previous);
-    if ($ok && $doc->documentElement !== null) return false;
-    error_log('Plexon: ' . $path . ' is damaged (it no longer reads as XML): it is kept as it is and no '
-              . 'change is written over it');
-    return true;
-}
-
-// Writes through the one writer (plx_replace_file) so that a reader never sees half a file; false
-// when the file could not be written (plx_write_failure says why) or the one there is damaged
-// (plx_damaged_xml).
-function plx_save_xml(DOMDocument $doc, $path)
-{
-    if (plx_damaged_xml($path)) {
-        plx_write_failure('failed');
-        return false;
-    }
-    $text = $doc->saveXML();
-    return $text !== false && plx_replace_file($path, $text);
-}
-
-function plx_load_xml($path)
-{
-    if (!is_file($path)) return null;
-    $doc = new DOMDocument('1.0', 'UTF-8');
-    $doc->preserveWhiteSpace = false;
-    $previous = libxml_use_internal_errors(true);
-    $ok = $doc->load($path, LIBXML_NONET);
-    libxml_clear_errors();
-    libxml_use_internal_errors($previous);
-    return $ok ? $doc : null;
 }
 
 function plx_child_text(DOMElement $element, $name)
@@ -473,31 +418,12 @@ function plx_picture_bytes($image, $type)
 
 // ---- uploads and paths ----
 
-// Removes the plain file $path when it lies below $folder (a link, a folder or anything outside
-// the store is left as it is): what a store removes only shrinks it. True when it is gone.
-function plx_remove_file($path, $folder)
-{
-    $base = realpath($folder);
-    $real = is_string($path) && !is_link($path) ? realpath($path) : false;
-    if ($base === false || $real === false || !is_file($real) || strncmp($real, $base . '/', strlen($base) + 1) !== 0)
-        return false;
-    return @unlink($real);
-}
-
 // Removes the temporary file of a refused upload ($_FILES' entry) at once rather than at the end
 // of the request; anything that is no upload of this request is left alone.
 function plx_drop_upload($file)
 {
     $temporary = is_array($file) ? ($file['tmp_name'] ?? ($file['tmp'] ?? null)) : $file;
     if (is_string($temporary) && is_uploaded_file($temporary)) @unlink($temporary);
-}
-
-// Writes the page of a folder made for a user, which lists nothing: PHP that prints nothing (the
-// blank after the opening tag makes it PHP; without it the whole text is sent as it stands).
-// False when it cannot be written.
-function plx_placeholder_page($folder, $marker)
-{
-    return plx_replace_file($folder . '/index.php', "<?php\n// {{CREDIT}}\n//" . $marker . "-dummy php\n?>\n");
 }
 
 // Names of files a server would run or obey, in any letter case, wherever the extension stands
@@ -530,36 +456,6 @@ function plx_one_dot_makers($stem, array $logins)
     foreach ($logins as $login)
         if ((string) $login === $stem || str_replace('.', '_', (string) $login) === $stem) $found[(string) $login] = true;
     return array_map('strval', array_keys($found));
-}
-
-// A store's record of whose its files are: file name => login, or '' for a file it holds for no
-// one (stored under an earlier name that two logins could both have made). [] when it has none.
-function plx_files_record($path)
-{
-    return plx_files_record_of(is_file($path) ? @file_get_contents($path) : '');
-}
-
-// The record a record file's text holds (a line that stops PHP, then the entries as JSON).
-function plx_files_record_of($text)
-{
-    $record = is_string($text) && strncmp($text, '<?php exit; ?>', 14) === 0 ? json_decode(substr($text, 14), true) : null;
-    $files = [];
-    foreach (is_array($record) ? $record : [] as $name => $owner)
-        if (is_string($owner) && ($owner === '' || plx_valid_login($owner))) $files[(string) $name] = $owner;
-    return $files;
-}
-
-// The text of a record file that holds $files.
-function plx_files_record_text(array $files)
-{
-    return '<?php exit; ?>' . json_encode((object) $files, JSON_UNESCAPED_SLASHES);
-}
-
-// Writes the record (plx_files_record) whole, beside it and renamed into place, under the store's
-// lock: one short entry a file the store keeps. False when it cannot.
-function plx_write_files_record($path, array $files)
-{
-    return plx_replace_file($path, plx_files_record_text($files));
 }
 
 // The most pixels a picture may have to be decoded (GD needs about 5 bytes a pixel).
@@ -664,74 +560,9 @@ function plx_forget_log($file, array $logins)
     fclose($handle);
 }
 
-// The log $file opened as $mode and locked for writing: a writer that replaced it by renaming
-// while this one waited leaves the lock on the file it replaced, so the log is opened again.
-// False when it cannot be.
-function plx_lock_log($file, $mode)
-{
-    for ($tries = 0; $tries < 10; ++$tries) {
-        $handle = @fopen($file, $mode);
-        if ($handle === false) return false;
-        if (flock($handle, LOCK_EX)) {
-            clearstatcache(true, $file);
-            $now = @stat($file);
-            if ($now !== false && $now['ino'] === fstat($handle)['ino']) return $handle;
-            flock($handle, LOCK_UN);
-        }
-        fclose($handle);
-    }
-    return false;
-}
-
 }
 // ---- the data folders the site's scripts name ----
 if (!function_exists('plx_refuse_data_beside')) {
-
-// What a publication recorded in a data folder (.htsite.php): whether it made the folder, the
-// files it held then, by path, with their sizes, and the sentence of a site whose scripts name that folder while the
-// data lies beside it. Null for a folder without a record (made before records were).
-function plx_data_record($folder)
-{
-    $text = @file_get_contents($folder . '/.htsite.php');
-    if (!is_string($text)) return null;
-    $record = ['made' => false, 'files' => [], 'refusal' => '', 'pupils' => ''];
-    foreach (explode("\n", $text) as $line) {
-        $fields = explode("\t", $line);
-        if (count($fields) === 2 && $fields[0] === 'made') $record['made'] = $fields[1] === '1';
-        elseif (count($fields) === 3 && $fields[0] === 'file') $record['files'][(string) base64_decode($fields[1])] = (int) $fields[2];
-        elseif (count($fields) === 2 && $fields[0] === 'refusal') $record['refusal'] = (string) base64_decode($fields[1]);
-        elseif (count($fields) === 2 && $fields[0] === 'pupils') $record['pupils'] = (string) base64_decode($fields[1]);
-    }
-    return $record;
-}
-
-// Whether a data folder holds what its users stored: a file but its guards and the site's own
-// hidden files (its record, locks, marks and records of whose files are, which a request makes
-// with no user's data; no user's file is ever hidden), unless it holds just what the publication
-// that made it left there ($record says what).
-function plx_holds_users_data($folder, $record)
-{
-    // A folder the recording publication kept may have held its users' data already.
-    if ($record !== null && !$record['made']) $record = null;
-    $files = [];
-    try {
-        $found = new RecursiveIteratorIterator(new RecursiveDirectoryIterator($folder, FilesystemIterator::SKIP_DOTS));
-        foreach ($found as $path => $info) {
-            $file = str_replace('\\', '/', substr($path, strlen($folder) + 1));
-            $name = basename($file);
-            if (!$info->isFile() || ($name[0] === '.' && $name !== '.htaccess') || substr($file, -5) === '.lock') continue;
-            if ($record === null && !in_array(basename($file), ['index.php', '.htaccess'], true)) return true;
-            $files[$file] = $info->getSize();
-        }
-    } catch (Exception $e) {
-        return true;
-    }
-    if ($record === null) return false;
-    $listed = $record['files'];
-    ksort($files);
-    ksort($listed);
-    return $files !== $listed;
-}
 
 // This browser's session is a teacher's on the site at $site, as the site's login marked it
 // (plx_mark_teacher) before: every login on the site marks it again, and a logout ends the session

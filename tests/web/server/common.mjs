@@ -15,6 +15,17 @@ import { apacheMissing, startApacheServer } from '../apache.mjs';
 import { startNginxServer } from '../nginx.mjs';
 
 // The server the sites run on: 'php' (PHP's built-in server) or 'apache'.
+// A source of the sites' frame (plexonGuard.php, login_checks.php) with the site's store written
+// in, as the generators write it into every site: the path of a copy in a temporary folder, its
+// other placeholders left as they are.
+export function frameSource(name) {
+    const assets = path.join(sourceDir, 'server', 'frame', 'assets');
+    const copy = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'frame-')), name);
+    fs.writeFileSync(copy, fs.readFileSync(path.join(assets, name), 'utf8')
+        .replace('{{SITE_STORE}}', () => fs.readFileSync(path.join(assets, 'site_store.php'), 'utf8')));
+    return copy;
+}
+
 export const webServer = process.env.PLEXON_WEB_SERVER || 'php';
 if (!['php', 'apache'].includes(webServer))
     throw new Error(`PLEXON_WEB_SERVER=${webServer}: the server is 'php' or 'apache'`);

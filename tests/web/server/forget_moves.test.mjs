@@ -7,10 +7,10 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { sourceDir } from '../harness.mjs';
 import { phpPath } from '../php.mjs';
+import { frameSource } from './common.mjs';
 
-const library = path.join(sourceDir, 'server', 'frame', 'assets', 'login_checks.php');
+const library = frameSource('login_checks.php');
 
 // Runs the store's reading of the list once: what its routines were asked, in order. fail: the
 // numbers of the calls (counted from 1) that answer false.

@@ -11,10 +11,10 @@ import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { sourceDir } from '../harness.mjs';
 import { phpPath } from '../php.mjs';
+import { frameSource } from './common.mjs';
 
-const library = path.join(sourceDir, 'server', 'frame', 'assets', 'login_checks.php');
+const library = frameSource('login_checks.php');
 
 // Runs the move of map over the files "<login>.xml" of store once: true when it says it is done.
 function moveOnce(store, map) {

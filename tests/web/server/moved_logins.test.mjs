@@ -10,11 +10,11 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { sourceDir } from '../harness.mjs';
 import { phpPath } from '../php.mjs';
+import { frameSource } from './common.mjs';
 
-const guard = path.join(sourceDir, 'server', 'frame', 'assets', 'plexonGuard.php');
-const library = path.join(sourceDir, 'server', 'frame', 'assets', 'login_checks.php');
+const guard = frameSource('plexonGuard.php');
+const library = frameSource('login_checks.php');
 
 // Runs the moves `runs` (each [map, stop]) one after another in one process over the login-named
 // files "<login>.xml" of `store` and its log, as a store's move does, and answers what each
