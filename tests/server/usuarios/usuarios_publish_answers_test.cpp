@@ -306,8 +306,11 @@ TEST_F(PublishAnswersTest, ANoToDroppingWhatUsersStoredSaysNothingWasPublished)
     chooseFolder("DirectorioGardar", outside(QStringLiteral("pub")));
     type("Iniciais", QStringLiteral("Vivo"));
     ASSERT_EQ(textsOf(publish({}), Ask::Error), QStringList());
-    const QString work = outside(QStringLiteral("pub/Vivo/plexonWorkFiles/Vivo/"));
-    ASSERT_TRUE(QFileInfo(work).isDir());
+    // The boards' folder: the poster's name and a random part.
+    const QStringList boards = QDir(outside(QStringLiteral("pub/Vivo/plexonWorkFiles")))
+                                   .entryList({QStringLiteral("Vivo_*")}, QDir::Dirs);
+    ASSERT_EQ(boards.size(), 1);
+    const QString work = outside(QStringLiteral("pub/Vivo/plexonWorkFiles/")) + boards.first() + QLatin1Char('/');
     ASSERT_TRUE(testsupport::writeFile(work + QStringLiteral("grupo9/img/original/foto.png"), "png"));
 
     const QList<testsupport::Question> asked = publish({false});
