@@ -720,15 +720,7 @@ function plx_refuse_unreadable($text)
     $text = is_string($text) && $text !== ''
         ? $text
         : "This site cannot read its users just now (it may be being updated). Nothing has been changed: try again in a few minutes.";
-    if (!headers_sent()) {
-        http_response_code(503);
-        header("Retry-After: 120");
-        header("Content-Type: text/html; charset=utf-8");
-        header("Cache-Control: no-store");
-    }
-    echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>503</title></head><body><p role=\"alert\">"
-        . htmlspecialchars($text, ENT_QUOTES, "UTF-8") . "</p></body></html>\n";
-    exit;
+    plx_store_unavailable($text);
 }
 
 }

@@ -624,7 +624,7 @@ function plx_refuse_data_gone($site)
         $folder = count($field) === 2 && $field[0] === 'folder' ? (string) base64_decode($field[1]) : '';
         if (!preg_match('/^([^\/\\\\.][^\/\\\\]*_)[0-9a-f]{32}$/', $folder, $stem) || is_dir($work . '/' . $folder)) continue;
         $named = plx_teacher_here($site) ? $folder : $stem[1] . '...';
-        plx_refuse_data_page(str_ireplace('xxx', 'plexonWorkFiles/' . $named, $refusal));
+        plx_store_unavailable(str_ireplace('xxx', 'plexonWorkFiles/' . $named, $refusal));
     }
 }
 
@@ -653,25 +653,11 @@ function plx_refuse_store_beside($site, $place)
                     || !plx_holds_users_data($work . '/' . $other, plx_data_record($work . '/' . $other))) continue;
                 // Only the site's teachers are told the folder: a private data folder's name is
                 // what keeps it unreachable, and a pupil can do nothing with it.
-                plx_refuse_data_page(plx_teacher_here($site) ? str_ireplace('xxx', $place . $other, $record['refusal'])
+                plx_store_unavailable(plx_teacher_here($site) ? str_ireplace('xxx', $place . $other, $record['refusal'])
                                                              : $record['pupils']);
             }
         }
     }
-}
-
-// Ends the request: HTTP 503 with the sentence $sentence.
-function plx_refuse_data_page($sentence)
-{
-    if (!headers_sent()) {
-        http_response_code(503);
-        header("Retry-After: 120");
-        header("Content-Type: text/html; charset=utf-8");
-        header("Cache-Control: no-store");
-    }
-    echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>503</title></head><body><p role=\"alert\">"
-        . htmlspecialchars($sentence, ENT_QUOTES, "UTF-8") . "</p></body></html>\n";
-    exit;
 }
 
 }

@@ -1,6 +1,7 @@
 // ---- the store: how a site keeps what its users store ----
 // The one writer and its companions, the locks, the XML stores, a store's folders, the records of
-// whose its files are and what a publication recorded in a data folder. Written into every site's
+// whose its files are, what a publication recorded in a data folder, and the answer of a store that
+// cannot be served just now. Written into every site's
 // guard and every login library (the users site's, the class desktop's): one definition for all.
 if (!function_exists('plx_replace_file')) {
 
@@ -315,5 +316,22 @@ function plx_holds_users_data($folder, $record)
     ksort($files);
     ksort($listed);
     return $files !== $listed;
+}
+
+// ---- a store that cannot be served just now ----
+
+// Ends the request: HTTP 503 with the sentence $sentence, to try again later. A site whose data
+// lies beside its scripts or is gone, and one that cannot tell whose data it holds, answer so.
+function plx_store_unavailable($sentence)
+{
+    if (!headers_sent()) {
+        http_response_code(503);
+        header("Retry-After: 120");
+        header("Content-Type: text/html; charset=utf-8");
+        header("Cache-Control: no-store");
+    }
+    echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>503</title></head><body><p role=\"alert\">"
+        . htmlspecialchars((string) $sentence, ENT_QUOTES, "UTF-8") . "</p></body></html>\n";
+    exit;
 }
 }
