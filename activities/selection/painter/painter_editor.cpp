@@ -597,7 +597,7 @@ void TAPaInterW::SpeedButton2Click()
             formkit::dialogs().error(shell::UiText(QStringLiteral("MEnlace")));
             return;
         }
-    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("MPa4")) +
+    if (!formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("BorrarZona")) +
                                               QLatin1Char(' ') + k + QLatin1Char('?')))
         return;
     for (int row = 0; row < PointRows; ++row)

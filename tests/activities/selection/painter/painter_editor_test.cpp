@@ -281,7 +281,7 @@ TEST_F(PainterEditorTest, DeletingAZoneRenumbersEverythingAbove)
     scriptedDialogs().clearAsked();
     scriptedDialogs().answerNo();
     editor().SpeedButton2Click();
-    EXPECT_EQ(scriptedDialogs().texts(Ask::Confirm), QStringList(shell::UiText("MPa4") + " 1?"));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Confirm), QStringList(shell::UiText("BorrarZona") + " 1?"));
     EXPECT_EQ(pointZones().size(), 16);
 
     scriptedDialogs().answerYes();
