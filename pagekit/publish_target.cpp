@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include <cstdio>
+
 namespace pagekit {
 
 void ShowProgressPanel(formkit::Form &form, bool visible)
@@ -215,8 +217,9 @@ bool ConfirmReplacing(formkit::Form &form, shell::PublishMode mode, const Publis
 namespace {
 
 // A site set aside waits under a hidden name, which nginx and the preview server refuse; Apache
-// is told by these rules, put in its top folder in place of the site's own (kept beside them
-// under the second name, to go back with the site).
+// is told by these rules, put in its top folder in place of the site's own (a copy of them kept
+// beside under the second name, to go back with the site). Each step is one rename over the
+// file, so that the live site is never left without its top rules, wherever the program stops.
 const QByteArray FenceRules =
     QByteArrayLiteral("# A site set aside while its replacement is published\nRequire all denied\n");
 const QString FencedRules = QStringLiteral("/.htaccess.aside");
@@ -232,20 +235,27 @@ bool isFence(const QString &rules)
     return file.open(QIODevice::ReadOnly) && file.read(FenceRules.size() + 1) == FenceRules;
 }
 
-// Throws formkit::Error when the rules cannot be put in place; the site's own are then back.
+// Throws formkit::Error when the rules cannot be put in place; the site's own are then as before.
 void fence(const QString &folder)
 {
     const QString rules = rulesOf(folder);
     if (isFence(rules))
         return;
-    const bool own = QFileInfo::exists(rules);
-    if (own && !QFile::rename(rules, folder + FencedRules))
-        throw publishing::writeError(rules);
+    const QString kept = folder + FencedRules;
+    QFile own(rules);
+    if (own.exists()) {
+        if (!own.open(QIODevice::ReadOnly))
+            throw publishing::writeError(rules);
+        shell::WriteWholeFile(kept, own.readAll());
+        QFile::setPermissions(kept, own.permissions());
+    } else if (QFileInfo::exists(kept) && !QFile::remove(kept)) {
+        // A copy left by a fence that never went up would come back in place of no rules.
+        throw publishing::writeError(kept);
+    }
     try {
         shell::WriteWholeFile(rules, FenceRules);
     } catch (const formkit::Error &) {
-        if (own)
-            QFile::rename(folder + FencedRules, rules);
+        QFile::remove(kept);
         throw;
     }
 }
@@ -254,10 +264,17 @@ void fence(const QString &folder)
 void unfence(const QString &folder)
 {
     const QString rules = rulesOf(folder);
-    if (isFence(rules))
-        QFile::remove(rules);
-    if (QFileInfo::exists(folder + FencedRules) && !QFileInfo::exists(rules))
-        QFile::rename(folder + FencedRules, rules);
+    const QString kept = folder + FencedRules;
+    if (isFence(rules)) {
+        if (!QFileInfo::exists(kept) || std::rename(QFile::encodeName(kept).constData(), QFile::encodeName(rules).constData()) != 0)
+            QFile::remove(rules);
+    } else if (QFileInfo::exists(kept)) {
+        // Copied before the fence went up: the site's own rules never left.
+        if (QFileInfo::exists(rules))
+            QFile::remove(kept);
+        else
+            QFile::rename(kept, rules);
+    }
 }
 
 } // namespace
