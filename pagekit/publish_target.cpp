@@ -4,6 +4,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "page_text.h"
+#include "project/project_writer.h"
 #include "shell/editor_form.h"
 #include "shell/field_caption.h"
 #include "shell/file_dialogs.h"
@@ -182,6 +183,8 @@ std::optional<PublishTarget> ResolveTarget(formkit::Form &form, shell::PublishMo
     target.shownFolder = options.writeInPlace
                              ? target.outputFolder + QLatin1Char('/') + target.pageName
                              : target.activityFolder;
+    // The site about to be written may lie where a save found none.
+    project::ForgetFoldersWithoutSites();
     return target;
 }
 
