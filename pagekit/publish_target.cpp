@@ -4,6 +4,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "page_text.h"
+#include "project/project_writer.h"
 #include "shell/editor_form.h"
 #include "shell/field_caption.h"
 #include "shell/file_dialogs.h"
@@ -21,6 +22,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTabWidget>
+
+#include <cstdio>
 
 namespace pagekit {
 
@@ -180,6 +183,8 @@ std::optional<PublishTarget> ResolveTarget(formkit::Form &form, shell::PublishMo
     target.shownFolder = options.writeInPlace
                              ? target.outputFolder + QLatin1Char('/') + target.pageName
                              : target.activityFolder;
+    // The site about to be written may lie where a save found none.
+    project::ForgetFoldersWithoutSites();
     return target;
 }
 
@@ -215,8 +220,9 @@ bool ConfirmReplacing(formkit::Form &form, shell::PublishMode mode, const Publis
 namespace {
 
 // A site set aside waits under a hidden name, which nginx and the preview server refuse; Apache
-// is told by these rules, put in its top folder in place of the site's own (kept beside them
-// under the second name, to go back with the site).
+// is told by these rules, put in its top folder in place of the site's own (a copy of them kept
+// beside under the second name, to go back with the site). Each step is one rename over the
+// file, so that the live site is never left without its top rules, wherever the program stops.
 const QByteArray FenceRules =
     QByteArrayLiteral("# A site set aside while its replacement is published\nRequire all denied\n");
 const QString FencedRules = QStringLiteral("/.htaccess.aside");
@@ -232,20 +238,27 @@ bool isFence(const QString &rules)
     return file.open(QIODevice::ReadOnly) && file.read(FenceRules.size() + 1) == FenceRules;
 }
 
-// Throws formkit::Error when the rules cannot be put in place; the site's own are then back.
+// Throws formkit::Error when the rules cannot be put in place; the site's own are then as before.
 void fence(const QString &folder)
 {
     const QString rules = rulesOf(folder);
     if (isFence(rules))
         return;
-    const bool own = QFileInfo::exists(rules);
-    if (own && !QFile::rename(rules, folder + FencedRules))
-        throw publishing::writeError(rules);
+    const QString kept = folder + FencedRules;
+    QFile own(rules);
+    if (own.exists()) {
+        if (!own.open(QIODevice::ReadOnly))
+            throw publishing::writeError(rules);
+        shell::WriteWholeFile(kept, own.readAll());
+        QFile::setPermissions(kept, own.permissions());
+    } else if (QFileInfo::exists(kept) && !QFile::remove(kept)) {
+        // A copy left by a fence that never went up would come back in place of no rules.
+        throw publishing::writeError(kept);
+    }
     try {
         shell::WriteWholeFile(rules, FenceRules);
     } catch (const formkit::Error &) {
-        if (own)
-            QFile::rename(folder + FencedRules, rules);
+        QFile::remove(kept);
         throw;
     }
 }
@@ -254,10 +267,17 @@ void fence(const QString &folder)
 void unfence(const QString &folder)
 {
     const QString rules = rulesOf(folder);
-    if (isFence(rules))
-        QFile::remove(rules);
-    if (QFileInfo::exists(folder + FencedRules) && !QFileInfo::exists(rules))
-        QFile::rename(folder + FencedRules, rules);
+    const QString kept = folder + FencedRules;
+    if (isFence(rules)) {
+        if (!QFileInfo::exists(kept) || std::rename(QFile::encodeName(kept).constData(), QFile::encodeName(rules).constData()) != 0)
+            QFile::remove(rules);
+    } else if (QFileInfo::exists(kept)) {
+        // Copied before the fence went up: the site's own rules never left.
+        if (QFileInfo::exists(rules))
+            QFile::remove(kept);
+        else
+            QFile::rename(kept, rules);
+    }
 }
 
 } // namespace

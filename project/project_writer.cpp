@@ -90,6 +90,18 @@ QString chooseTarget()
     return target;
 }
 
+// The folders a save found without a site, until this program publishes again; those found with
+// one were said once a session, and are not looked at again.
+QSet<QString> &foldersWithoutSites()
+{
+    static QSet<QString> folders;
+    return folders;
+}
+
+// At most this many folders are looked into below the one saved into: a folder of many
+// subfolders (a home folder on a network disk) is not read whole at a save.
+constexpr int MostFoldersLookedInto = 64;
+
 // Whether folder holds a site this program published: its first page names the program.
 bool isPublishedSite(const QString &folder)
 {
@@ -112,16 +124,24 @@ bool besidePublishedSites(const QString &folder)
         if (!up.cdUp())
             break;
     }
-    const auto subfolders = [](const QString &in) {
-        return QDir(in).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    int left = MostFoldersLookedInto;
+    const auto subfolders = [&left](const QString &in) {
+        if (left <= 0)
+            return QFileInfoList();
+        QFileInfoList found = QDir(in).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+        if (found.size() > left)
+            found.resize(left);
+        left -= int(found.size());
+        return found;
     };
-    for (const QFileInfo &inner : subfolders(folder)) {
-        if (isPublishedSite(inner.filePath()))
+    const QFileInfoList inner = subfolders(folder);
+    for (const QFileInfo &each : inner)
+        if (isPublishedSite(each.filePath()))
             return true;
-        for (const QFileInfo &deeper : subfolders(inner.filePath()))
+    for (const QFileInfo &each : inner)
+        for (const QFileInfo &deeper : subfolders(each.filePath()))
             if (isPublishedSite(deeper.filePath()))
                 return true;
-    }
     return false;
 }
 
@@ -132,8 +152,12 @@ void warnIfBesideSites(const QString &target)
 {
     static QSet<QString> told;
     const QString folder = QFileInfo(target).absolutePath();
-    if (told.contains(folder) || !besidePublishedSites(folder))
+    if (told.contains(folder) || foldersWithoutSites().contains(folder))
         return;
+    if (!besidePublishedSites(folder)) {
+        foldersWithoutSites().insert(folder);
+        return;
+    }
     told.insert(folder);
     formkit::dialogs().warning(shell::UiText(QStringLiteral("ProxXuntoSitios"))
                                    .replace(QStringLiteral("xxx"), QDir::toNativeSeparators(folder),
@@ -141,6 +165,11 @@ void warnIfBesideSites(const QString &target)
 }
 
 } // namespace
+
+void ForgetFoldersWithoutSites()
+{
+    foldersWithoutSites().clear();
+}
 
 void WriteRichTexts(const formkit::Form &editor, const QString &folder, QStringList &sourcePaths,
                     QStringList &archiveNames)

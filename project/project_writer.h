@@ -43,4 +43,9 @@ void SaveEditorProject(formkit::Form &editor, const QString &saveAs);
 void WriteRichTexts(const formkit::Form &editor, const QString &folder, QStringList &sourcePaths,
                     QStringList &archiveNames);
 
+// A save looks once a session whether its folder is among published sites. The folders found
+// without one are looked at again after this program publishes anything (called as a
+// publication starts): that publication may have put a site there.
+void ForgetFoldersWithoutSites();
+
 } // namespace project

@@ -20,6 +20,7 @@
 #include "shell/editor_host.h"
 #include "shell/escaping.h"
 #include "shell/field_caption.h"
+#include "shell/file_writes.h"
 #include "shell/folders.h"
 #include "shell/font_picker.h"
 #include "shell/globals.h"
@@ -897,20 +898,60 @@ void WritePlaceholderPage(const QString &folder, const QString &marker)
 void WriteOutputFolderRules(const QString &folder)
 {
     const QString path = QDir::cleanPath(folder) + QStringLiteral("/.htaccess");
-    const QString ours = QStringLiteral("# Plexon: the projects kept beside the sites are never served");
+    // The host may keep rules of his own in this folder: ours stand between two marker lines and
+    // are the only lines rewritten.
+    const QByteArray begin("# BEGIN Plexon: the projects kept beside the sites are never served");
+    const QByteArray end("# END Plexon");
     // AuthConfig alone, which every site's rules need already: a rule the folder's overrides do
     // not allow would fail every request below it.
-    const QStringList rules{ours, QStringLiteral("<FilesMatch \"(?i)\\.plx(\\.|$)\">"),
-                            QStringLiteral("Require all denied"), QStringLiteral("</FilesMatch>")};
+    const QList<QByteArray> rules{QByteArrayLiteral("<FilesMatch \"(?i)\\.plx(\\.|$)\">"),
+                                  QByteArrayLiteral("Require all denied"), QByteArrayLiteral("</FilesMatch>")};
+    // The form written before the markers: the same rules under a comment line of their own.
+    const QList<QByteArray> unmarked =
+        QList<QByteArray>{QByteArrayLiteral("# Plexon: the projects kept beside the sites are never served")} + rules;
+    const QList<QByteArray> block = QList<QByteArray>{begin} + rules + QList<QByteArray>{end};
+
+    QList<QByteArray> lines;
+    qsizetype from = 0;
+    qsizetype to = 0;
     QFile file(path);
     if (file.exists()) {
         if (!file.open(QIODevice::ReadOnly))
             return;
-        const QString text = QString::fromUtf8(file.readAll());
-        if (!text.startsWith(ours + QLatin1Char('\n')) || text == rules.join(QLatin1Char('\n')) + QLatin1Char('\n'))
+        const QByteArray text = file.readAll();
+        file.close();
+        lines = text.split('\n');
+        if (text.endsWith('\n'))
+            lines.removeLast();
+        const auto bare = [&lines](qsizetype i) { return lines[i].endsWith('\r') ? lines[i].chopped(1) : lines[i]; };
+        const auto startsUnmarked = [&] {
+            if (lines.size() < unmarked.size())
+                return false;
+            for (qsizetype i = 0; i < unmarked.size(); ++i)
+                if (bare(i) != unmarked[i])
+                    return false;
+            return true;
+        };
+        from = -1;
+        for (qsizetype i = 0; i < lines.size() && from < 0; ++i)
+            if (bare(i) == begin)
+                from = i;
+        for (to = from + 1; from >= 0 && to < lines.size() && bare(to) != end;)
+            ++to;
+        if (from >= 0 && to < lines.size()) {
+            ++to;
+        } else if (startsUnmarked()) {
+            from = 0;
+            to = unmarked.size();
+        } else {
+            // Not written by this program, or its markers cut: the host's file.
+            return;
+        }
+        if (lines.mid(from, to - from) == block)
             return;
     }
-    pagekit::WriteLines(path, rules);
+    lines = lines.mid(0, from) + block + lines.mid(to);
+    shell::WriteWholeFile(path, (lines + QList<QByteArray>{QByteArray()}).join('\n'));
 }
 
 QStringList DataFolderRules(const QStringList &denied)

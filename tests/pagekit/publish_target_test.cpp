@@ -3,6 +3,7 @@
 #include "formkit/form.h"
 #include "formkit/widgets.h"
 #include "pagekit/publish_target.h"
+#include "shell/file_writes.h"
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "support/archive_listing.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 using testsupport::Ask;
 
@@ -223,6 +225,53 @@ TEST_F(PublishTargetTest, ASiteSetAsideIsRefusedAndComesBackWithItsOwnRules)
             },
             ::testing::ExitedWithCode(0), "");
         ASSERT_TRUE(QFileInfo(aside + QStringLiteral("/index.php")).isFile());
+        pagekit::FinishKilledReplacement(site, {aside}, {});
+        EXPECT_EQ(testsupport::fileBytesBelow(site), before);
+        EXPECT_FALSE(QFileInfo::exists(aside));
+    }
+}
+
+// While a site is set aside its top folder never lacks rules: at every file the setting aside
+// puts in place (where a kill would stop it), the site's own rules or the refusal are there, and
+// the next publication finds the site as it was, to the byte.
+TEST_F(PublishTargetTest, ASiteBeingSetAsideIsNeverWithoutItsTopRules)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    QTemporaryDir out;
+    const QString site = out.filePath(QStringLiteral("troca"));
+    const QString aside = out.filePath(QStringLiteral(".troca-0123456789abcdef"));
+    const QString rules = site + QStringLiteral("/.htaccess");
+    ASSERT_TRUE(testsupport::writeFile(site + QStringLiteral("/index.php"), "<?php echo 'old';"));
+    ASSERT_TRUE(testsupport::writeFile(rules, "Options -Indexes\n"));
+    const QMap<QString, QByteArray> before = testsupport::fileBytesBelow(site);
+    int steps = 0;
+    {
+        std::unique_ptr<pagekit::ReplacedFolder> replaced;
+        {
+            const shell::HeldAtRename held([&](const QString &, const QString &) {
+                ++steps;
+                EXPECT_TRUE(QFileInfo(rules).isFile()) << "at step " << steps;
+            });
+            replaced = std::make_unique<pagekit::ReplacedFolder>(site, aside, QStringList());
+        }
+        EXPECT_TRUE(testsupport::readFile(aside + QStringLiteral("/.htaccess")).contains("Require all denied"));
+    }
+    EXPECT_EQ(testsupport::fileBytesBelow(site), before);
+    ASSERT_GE(steps, 1);
+    for (int nth = 1; nth <= steps; ++nth) {
+        SCOPED_TRACE(nth);
+        EXPECT_EXIT(
+            {
+                int n = 0;
+                const shell::HeldAtRename kill([&](const QString &, const QString &) {
+                    if (++n == nth)
+                        std::_Exit(0);
+                });
+                pagekit::ReplacedFolder killed(site, aside, {});
+                std::_Exit(1);
+            },
+            ::testing::ExitedWithCode(0), "");
+        EXPECT_TRUE(QFileInfo(rules).isFile());
         pagekit::FinishKilledReplacement(site, {aside}, {});
         EXPECT_EQ(testsupport::fileBytesBelow(site), before);
         EXPECT_FALSE(QFileInfo::exists(aside));

@@ -7,6 +7,7 @@
 #include "formkit/widgets.h"
 #include "project/project_host.h"
 #include "project/project_opener.h"
+#include "project/project_writer.h"
 #include "shell/activity_types.h"
 #include "shell/editor_form.h"
 #include "shell/globals.h"
@@ -355,6 +356,38 @@ TEST_F(ProjectThroughMainWindow, ASaveAmongPublishedSitesIsSaidOnceForItsFolderA
         EXPECT_EQ(m_window->statusText(0), save.path);
         EXPECT_EQ(shell::ProjectSaved, 1);
     }
+}
+
+// A folder a save found without a site is not looked into again at the next save (a site put
+// there by hand meanwhile goes unsaid), until this program publishes something; and only so many
+// of its subfolders are looked into.
+TEST_F(ProjectThroughMainWindow, AFolderFoundWithoutASiteIsLookedIntoAgainOnlyAfterAPublication)
+{
+    const QString home = outside(QStringLiteral("casa"));
+    const QString many = outside(QStringLiteral("moitos"));
+    const QByteArray page = "<?php\n// Created by Plexon https://" + shell::MakerHost.toUtf8() + "\n";
+    // A site behind a hundred other subfolders is not looked for.
+    for (int i = 0; i < 100; ++i)
+        ASSERT_TRUE(QDir().mkpath(many + QStringLiteral("/c%1").arg(i, 3, 10, QLatin1Char('0'))));
+    ASSERT_TRUE(testsupport::writeFile(many + QStringLiteral("/z/troca/index.php"), page));
+    ASSERT_TRUE(QDir().mkpath(home));
+    choose("Sopa");
+    const auto save = [this](const QString &path) {
+        shell::MarkProjectUnsaved();
+        DialogScript script;
+        script->answerFile(path, QStringLiteral("Gravar"));
+        m_window->find<QAbstractButton>(QStringLiteral("BGardarComo"))->click();
+        EXPECT_TRUE(QFileInfo(path).isFile());
+        return script->texts(Ask::Warning).size();
+    };
+    EXPECT_EQ(save(many + QStringLiteral("/p.plx")), 0);
+    EXPECT_EQ(save(home + QStringLiteral("/p.plx")), 0);
+    ASSERT_TRUE(testsupport::writeFile(home + QStringLiteral("/troca/index.php"), page));
+    EXPECT_EQ(save(home + QStringLiteral("/p.plx")), 0) << "the folder is read again";
+    // As a publication does when it starts.
+    project::ForgetFoldersWithoutSites();
+    EXPECT_EQ(save(home + QStringLiteral("/p.plx")), 1);
+    EXPECT_EQ(save(home + QStringLiteral("/p.plx")), 0) << "said once";
 }
 
 TEST_F(ProjectThroughMainWindow, ASaveThatMissesAFileNamesItAndKeepsTheActivityUnsaved)

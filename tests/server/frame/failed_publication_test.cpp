@@ -437,6 +437,45 @@ TEST_F(FailedPublicationTest, NothingKeptBesideTheSitesIsServed)
     EXPECT_FALSE(QFileInfo::exists(pub + QStringLiteral("/troca/.htaccess")));
 }
 
+// The class folder's rules: the program's stand between its marker lines and are brought up to
+// date there at each publication; what the host wrote around them stays, and a file of the
+// host's own, without the markers, is left as it is.
+TEST_F(FailedPublicationTest, TheClassFolderKeepsTheHostsRulesBesideOurs)
+{
+    const QString aula = classSite();
+    const QString rules = QDir::cleanPath(out(QStringLiteral("pub"))) + QStringLiteral("/.htaccess");
+    const QByteArray ours("# BEGIN Plexon: the projects kept beside the sites are never served\n"
+                          "<FilesMatch \"(?i)\\.plx(\\.|$)\">\nRequire all denied\n</FilesMatch>\n"
+                          "# END Plexon\n");
+    const QByteArray unmarked("# Plexon: the projects kept beside the sites are never served\n"
+                              "<FilesMatch \"(?i)\\.plx(\\.|$)\">\nRequire all denied\n</FilesMatch>\n");
+    const QByteArray stale("# BEGIN Plexon: the projects kept beside the sites are never served\n"
+                           "<Files \"aula.plx\">\nRequire all denied\n</Files>\n# END Plexon\n");
+    const struct
+    {
+        const char *label;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"none", QByteArray(), ours},
+        {"ours as written before the markers", unmarked, ours},
+        {"that form with the host's line after it", unmarked + "Options -Indexes\n", ours + "Options -Indexes\n"},
+        {"a stale block between the host's lines", "Options -Indexes\r\n" + stale + "AddDefaultCharset UTF-8",
+         "Options -Indexes\r\n" + ours + "AddDefaultCharset UTF-8\n"},
+        {"the host's own", "Options -Indexes\n", "Options -Indexes\n"},
+        {"the host's own, the end marker cut", "Options -Indexes\n" + stale.left(stale.size() - 13),
+         "Options -Indexes\n" + stale.left(stale.size() - 13)},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.label);
+        QFile::remove(rules);
+        if (!each.before.isEmpty())
+            ASSERT_TRUE(testsupport::writeFile(rules, each.before));
+        ASSERT_EQ(publishPage("XARQUIVOS", aula, QStringLiteral("troca")).errors, QStringList());
+        EXPECT_EQ(testsupport::readFile(rules), each.after);
+    }
+}
+
 // A users site whose files are read-only (copied from a disc, unpacked so) gives a copy whose
 // files have the modes of the site's own: this publication and the next write into it.
 TEST_F(FailedPublicationTest, ACopyOfReadOnlyUsersFilesTakesTheModesOfTheSite)
