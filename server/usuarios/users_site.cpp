@@ -923,10 +923,11 @@ QString loginsTakingEarlierFiles(const UsersCopiesRecord &copies, const QString 
 }
 
 // What the project's hidden fields hold of its publications: its identity, the folder it published
-// to last and the logins deleted since.
+// to last, the logins deleted since and the identities its last publication listed.
 QStringList publicationRecord(const formkit::Form &form)
 {
-    return {text(form, "chivataProxecto"), text(form, "chivataPublicado"), text(form, "chivataRetirados")};
+    return {text(form, "chivataProxecto"), text(form, "chivataPublicado"), text(form, "chivataRetirados"),
+            text(form, "chivataPublicados")};
 }
 
 constexpr char RecordInFile[] = "plexonPublicationRecordInFile";
@@ -999,6 +1000,47 @@ QString usersNotInProject(const formkit::Form &form, const QList<UserEntry> &rep
             names.insert(entry.login, entry.name.trimmed());
         }
     return PeopleText(unknown, names);
+}
+
+// A user the project added since its last publication (an identity no publication of it listed)
+// whom the list a publication replaces names by the same login and the same name under an identity
+// the project does not hold may be the very person another computer, or another copy of the
+// project, gave the site: only the teacher can tell. On her yes each such user takes the identity
+// the site gives her, so that what she stored there stays hers; on no the publication goes on with
+// the identities drawn here (its later questions then name the site's ones as other people). A
+// project file that holds none (saved before its first publication, or by an earlier version)
+// cannot tell who was published: every such user is asked about.
+void askAboutUsersListedElsewhere(formkit::Form &form, const QList<UserEntry> &replaced)
+{
+    const QStringList published = text(form, "chivataPublicados").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList removed = text(form, "chivataRetirados").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QSet<QString> held;
+    QHash<QString, QString> names;
+    for (const UserEntry &entry : UserEntries(form)) {
+        held.insert(entry.identity);
+        names.insert(entry.login, entry.name.trimmed());
+    }
+    QList<std::pair<IdentityCell, QString>> same;
+    QStringList logins;
+    for (const IdentityCell &cell : identityCells(form)) {
+        if (cell.identity.isEmpty() || published.contains(cell.identity) || removed.contains(cell.login) ||
+            names.value(cell.login).isEmpty())
+            continue;
+        for (const UserEntry &entry : replaced)
+            if (entry.login == cell.login && !entry.identity.isEmpty() && !held.contains(entry.identity) &&
+                entry.name.trimmed() == names.value(cell.login)) {
+                same.append({cell, entry.identity});
+                logins << cell.login;
+            }
+    }
+    // Taken for the wrong person, her data would reach another pupil: the default button says no.
+    if (same.isEmpty() ||
+        !formkit::dialogs().confirmDiscarding(shell::UiText(QStringLiteral("UsuMesmaPersoa"))
+                                                  .replace(QStringLiteral("xxx"), PeopleText(logins, names), Qt::CaseInsensitive)))
+        return;
+    for (const auto &[cell, identity] : same)
+        cell.set(identity);
+    shell::MarkProjectUnsaved();
 }
 
 // The users site in the folder the project publishes to, under its initials; empty when there is
@@ -1122,6 +1164,7 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
     asking.writeInPlace = false;
     if (!pagekit::ConfirmReplacing(form, asked, *target, asking))
         return;
+    askAboutUsersListedElsewhere(form, heldUsers);
     // Users the site lists whom this project does not hold (listed since by another copy of the
     // project, by this one not saved after, or the site put back from a backup: the program cannot
     // tell which): publishing takes them out, and the teacher is told so before anything changes.
@@ -1240,6 +1283,14 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
     }
     if (published)
         published->setText(QDir::cleanPath(folder));
+    // Whom this publication listed: a user added after it is told from one published already.
+    if (auto *listed = form.find<QLineEdit>(QStringLiteral("chivataPublicados"))) {
+        QStringList identities;
+        for (const UserEntry &entry : UserEntries(form))
+            if (!entry.identity.isEmpty())
+                identities << entry.identity;
+        listed->setText(identities.join(QLatin1Char(' ')));
+    }
     // A copy published later from its own editor tells a list put back from a backup by this.
     shell::RememberPublishedUsersList(folder, ReadWholeUserList(base + SiteInitials(form) + QStringLiteral(".php")).serial);
     ApplyUsersCopiesAnswers(folder, answers);

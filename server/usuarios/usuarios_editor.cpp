@@ -1325,10 +1325,11 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
     fontCopy->hide();
     // What the project file keeps of its publications: the project's own identity, which the
     // published site's record names (another project's site in the same folder is told apart),
-    // the folder it published to last and the logins deleted since (noteRemovedLogin). The
-    // identity starts empty: a project opened without one takes its own site's or one made from
-    // its file (TakeProjectRecord), and the first save or publication of a new project draws it.
-    for (const char *name : {"chivataProxecto", "chivataPublicado", "chivataRetirados"}) {
+    // the folder it published to last, the logins deleted since (noteRemovedLogin) and the
+    // identities that publication listed. The identity starts empty: a project opened without one
+    // takes its own site's or one made from its file (TakeProjectRecord), and the first save or
+    // publication of a new project draws it.
+    for (const char *name : {"chivataProxecto", "chivataPublicado", "chivataRetirados", "chivataPublicados"}) {
         auto *hidden = makeEdit(form, name, content);
         hidden->setReadOnly(true);
         hidden->hide();

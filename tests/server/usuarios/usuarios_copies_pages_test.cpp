@@ -487,15 +487,15 @@ protected:
     // was published: her project was not saved), gives carla's login to Carlos, publishes the
     // users site over into, updating the copies and deleting what carla stored, and saves her
     // project.
-    // With unsaved, the dora that publication listed is not in her project: one more yes, to the
-    // question that says so.
+    // With unsaved, the dora that publication listed is not in her project: a no to whether the
+    // dora added again is the same person, and one more yes, to the question that says so.
     QStringList giveCarlasLoginAgain(const QString &into, bool unsaved = false)
     {
         openClassProject(into);
         removePupil(QStringLiteral("carla"));
         addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
         addPupil(QStringLiteral("Carlos Pino"), QStringLiteral("carla"), QStringLiteral("c4rlos"));
-        const QStringList asked = unsaved ? publishUsers(into, {true, true, true, true}) : publishUsers(into, {true, true, true});
+        const QStringList asked = unsaved ? publishUsers(into, {true, false, true, true, true}) : publishUsers(into, {true, true, true});
         choose("Gardar");
         return asked;
     }
@@ -610,10 +610,11 @@ TEST_F(UsersCopiesPagesTest, PublishesTheUsersSiteAgain)
         // her).
         const bool unsaved = step == QLatin1String("relist");
         asked = giveCarlasLoginAgain(into, unsaved);
-        expected = unsaved ? 4 : 3;
+        expected = unsaved ? 5 : 3;
         if (unsaved) {
-            EXPECT_EQ(asked.value(1), text("UsuAlleosAoProxecto", QStringLiteral("Dora Rei (dora)")));
-            EXPECT_TRUE(asked.value(2).contains(text("UsuCopiasDeNovo", QStringLiteral("Dora Rei (dora)")).chopped(1))) << asked.value(2).toStdString();
+            EXPECT_EQ(asked.value(1), text("UsuMesmaPersoa", QStringLiteral("Dora Rei (dora)")));
+            EXPECT_EQ(asked.value(2), text("UsuAlleosAoProxecto", QStringLiteral("Dora Rei (dora)")));
+            EXPECT_TRUE(asked.value(3).contains(text("UsuCopiasDeNovo", QStringLiteral("Dora Rei (dora)")).chopped(1))) << asked.value(3).toStdString();
         } else
             EXPECT_EQ(asked.value(1), losingQuestion(text("UsuCopiasActualizarSen", sitesOf(into)), {}, QStringLiteral("Carla Vidal (carla)")));
     } else if (step == QLatin1String("sites")) {
@@ -925,12 +926,13 @@ TEST_F(UsersCopiesPagesTest, ANoLeavesEveryCopyAsItWasAndAYesChangesOnlyTheirUse
     EXPECT_TRUE(sitesFiles(into) == before) << "a no changes nothing";
 
     // Her project was not saved after that publication: the dora it listed is not the one added
-    // again, and the publication says so first.
+    // again unless the teacher says so, and, told no, the publication says so first.
     openClassProject(into);
     removePupil(QStringLiteral("carla"));
     addPupil(QStringLiteral("Dora Rei"), QStringLiteral("dora"), QStringLiteral("d0rapass"));
-    EXPECT_EQ(publishUsers(into, {true, true, true, true}),
+    EXPECT_EQ(publishUsers(into, {true, false, true, true, true}),
               (QStringList{testsupport::ReplacingQuestion(into + QStringLiteral("/aula"), false),
+                           text("UsuMesmaPersoa", QStringLiteral("Dora Rei (dora)")),
                            text("UsuAlleosAoProxecto", QStringLiteral("Dora Rei (dora)")), question,
                            text("UsuCopiasBorrarDatos", QStringLiteral("Carla Vidal (carla)"))}));
     const std::map<QString, QByteArray> after = sitesFiles(into);

@@ -2,6 +2,7 @@
 // behind it from their editors, and what the status line says after each refusal and each No.
 
 #include "users_fixture.h"
+#include "server/frame/users_copies.h"
 #include "server/messenger/messenger_editor.h"
 #include "server/messenger/messenger_page.h"
 #include "server/usuarios/users_site.h"
@@ -203,6 +204,108 @@ TEST_F(PublishAnswersTest, ANewLoginThatWouldTakeEarlierAttachmentsIsAskedAboutO
     EXPECT_TRUE(status().startsWith(text("MCreado01"))) << status().toStdString();
 
     // Listed together now: the next publication asks no more about them.
+    EXPECT_EQ(textsOf(publish({true}), Ask::Confirm), QStringList{replaceQuestion(aula())});
+}
+
+// A second computer, with a copy of the project, deleted Ana and added her again, added Bruno Gil
+// (bruno) and Carla Vila (carla) and published over the class's site; a messenger was published
+// behind it since. The first computer adds bruno by hand with the same login and name, and carla
+// under another name. Publishing asks once whether bruno is the pupil the site holds, never about
+// carla, nor about Ana, whom this project published already: a No leads to the
+// questions that take the site's bruno for someone else; a Yes gives him the site's identity,
+// which the editor keeps (the project unsaved) even when a later question is answered No, and
+// the published list and the messenger's copy keep, so that nothing he stored there is forgotten.
+TEST_F(PublishAnswersTest, APupilAddedWithTheLoginAndNameAnotherComputerGaveHimIsAskedAboutOnce)
+{
+    newClass({{"Ana Diaz", "Ana", "an4pass"}});
+    ASSERT_EQ(textsOf(publish({}), Ask::Error), QStringList());
+    saveAs(outside(QStringLiteral("aula.plx")));
+    ASSERT_TRUE(QFile::copy(outside(QStringLiteral("aula.plx")), outside(QStringLiteral("segunda.plx"))));
+    const auto open = [this](const char *file) {
+        shell::ProjectSaved = 1;
+        DialogScript script;
+        script->answerFile(outside(QLatin1String(file)), QStringLiteral("Abrir"));
+        choose("Abrir1");
+    };
+    const auto identityOf = [](const QList<server::UserEntry> &entries, const char *login) {
+        for (const server::UserEntry &entry : entries)
+            if (entry.login == QLatin1String(login))
+                return entry.identity;
+        return QString();
+    };
+    const auto served = [this] { return server::ReadUserList(server::UserListFile(aula())); };
+
+    open("segunda.plx");
+    openUsersTab(2);
+    auto *pupils = editor().find<formkit::StringGrid>(QStringLiteral("GridAlumnos"));
+    ASSERT_EQ(pupils->cell(2, 1), QStringLiteral("Ana"));
+    QTest::mouseClick(pupils->viewport(), Qt::LeftButton, {}, pupils->visualItemRect(pupils->item(1, 1)).center());
+    {
+        DialogScript script;
+        script->answerYes();
+        click("SpeedButton5");
+    }
+    addPupil(QStringLiteral("Ana Diaz"), QStringLiteral("Ana"), QStringLiteral("an4pass"));
+    addPupil(QStringLiteral("Bruno Gil"), QStringLiteral("bruno"), QStringLiteral("br4no"));
+    addPupil(QStringLiteral("Carla Vila"), QStringLiteral("carla"), QStringLiteral("c4rla"));
+    ASSERT_EQ(textsOf(publish({true}), Ask::Confirm), QStringList{replaceQuestion(aula())});
+    const QString brunoThere = identityOf(served(), "bruno");
+    const QString carlaThere = identityOf(served(), "carla");
+    ASSERT_FALSE(brunoThere.isEmpty());
+    ASSERT_FALSE(publishMessenger(aula(), sites()).isEmpty());
+    const QString copy = sites() + QStringLiteral("/mensaxes/aula/");
+    ASSERT_EQ(identityOf(server::ReadUserList(copy + QStringLiteral("aula.php")), "bruno"), brunoThere);
+
+    open("aula.plx");
+    addPupil(QStringLiteral("Bruno Gil"), QStringLiteral("bruno"), QStringLiteral("br4no"));
+    addPupil(QStringLiteral("Carla Vidal"), QStringLiteral("carla"), QStringLiteral("c4rla"));
+    const QString brunoHere = identityOf(server::UserEntries(editor()), "bruno");
+    const QString carlaHere = identityOf(server::UserEntries(editor()), "carla");
+    ASSERT_NE(brunoHere, brunoThere);
+    ASSERT_NE(identityOf(server::UserEntries(editor()), "Ana"), identityOf(served(), "Ana"));
+    const QString same = text("UsuMesmaPersoa", QStringLiteral("Bruno Gil (bruno)"));
+    const QByteArray list = testsupport::readFile(server::UserListFile(aula()));
+
+    // No: the site's bruno is someone else, as the questions after it say; a No there publishes
+    // nothing.
+    QList<testsupport::Question> asked = publish({true, false, false});
+    EXPECT_EQ(textsOf(asked, Ask::Confirm),
+              (QStringList{replaceQuestion(aula()), same,
+                           text("UsuAlleosAoProxecto", QStringLiteral("Ana Diaz (Ana), Bruno Gil (bruno), Carla Vila (carla)"))}));
+    EXPECT_EQ(identityOf(server::UserEntries(editor()), "bruno"), brunoHere);
+    EXPECT_EQ(testsupport::readFile(server::UserListFile(aula())), list);
+    EXPECT_EQ(status(), text("NadaPublicado"));
+
+    // Yes: he takes the site's identity, even though the question about Ana and carla is answered No.
+    shell::ProjectSaved = 1;
+    asked = publish({true, true, false});
+    EXPECT_EQ(textsOf(asked, Ask::Confirm),
+              (QStringList{replaceQuestion(aula()), same, text("UsuAlleosAoProxecto", QStringLiteral("Ana Diaz (Ana), Carla Vila (carla)"))}));
+    EXPECT_EQ(identityOf(server::UserEntries(editor()), "bruno"), brunoThere);
+    EXPECT_EQ(shell::ProjectSaved, 0);
+    EXPECT_EQ(testsupport::readFile(server::UserListFile(aula())), list);
+    EXPECT_EQ(status(), text("NadaPublicado"));
+
+    // Asked once: the next publication names only Ana and carla, and the messenger's copy takes
+    // bruno as the same person and forgets only the Ana and the carla it held.
+    asked = publish({true, true, true, true});
+    const QStringList questions = textsOf(asked, Ask::Confirm);
+    ASSERT_EQ(questions.size(), 4) << questions.join('|').toStdString();
+    EXPECT_EQ(questions.mid(0, 2),
+              (QStringList{replaceQuestion(aula()), text("UsuAlleosAoProxecto", QStringLiteral("Ana Diaz (Ana), Carla Vila (carla)"))}));
+    EXPECT_TRUE(questions[2].contains(text("UsuCopiasDeNovo", QStringLiteral("Ana Diaz (Ana), Carla Vila (carla)"))))
+        << questions[2].toStdString();
+    EXPECT_EQ(questions[3], text("UsuCopiasBorrarDatos", QStringLiteral("Ana Diaz (Ana), Carla Vila (carla)")));
+    EXPECT_TRUE(status().startsWith(text("MCreado01"))) << status().toStdString();
+    EXPECT_EQ(identityOf(served(), "bruno"), brunoThere);
+    EXPECT_EQ(identityOf(served(), "carla"), carlaHere);
+    EXPECT_NE(carlaHere, carlaThere);
+    EXPECT_EQ(testsupport::readFile(copy + QStringLiteral("aula.php")),
+              testsupport::readFile(server::UserListFile(aula())));
+    const QByteArray forget = testsupport::readFile(server::ForgetListFile(copy, QStringLiteral("aula")));
+    EXPECT_TRUE(forget.contains("\tcarla\n") && forget.contains("\tAna\n")) << forget.toStdString();
+    EXPECT_FALSE(forget.contains("bruno")) << forget.toStdString();
+
     EXPECT_EQ(textsOf(publish({true}), Ask::Confirm), QStringList{replaceQuestion(aula())});
 }
 
