@@ -23,6 +23,7 @@
 
 #include "../../packages/paquete/paquete_publish_fixture.h"
 #include "../server_files.h"
+#include "users_editor_steps.h"
 #include "desktop/desktop_editor.h"
 #include "desktop/desktop_site.h"
 #include "project/archive.h"
@@ -72,52 +73,9 @@ namespace {
 
 using testsupport::Ask;
 
-class UsersCopiesPagesTest : public paquetetest::PackageFixture
+class UsersCopiesPagesTest : public servertest::UsersEditorSteps<paquetetest::PackageFixture>
 {
 protected:
-    formkit::Form &editor() { return *m_window->currentEditor(); }
-
-    // Types text in place of what a field of the current editor holds, and leaves it.
-    void type(const char *name, const QString &text) { testsupport::TypeIntoFieldAndLeave(editor(), name, text); }
-    // A button of the current editor, clicked where it shows (by its click where its tab is not
-    // the one in front).
-    void click(const char *name)
-    {
-        auto *button = editor().find<QAbstractButton>(QLatin1String(name));
-        ASSERT_TRUE(button) << name;
-        if (button->isVisible())
-            QTest::mouseClick(button, Qt::LeftButton);
-        else
-            button->click();
-        QCoreApplication::processEvents();
-    }
-    void chooseFolder(const char *field, const QString &folder)
-    {
-        testsupport::DialogScript script;
-        script->answerFolder(folder);
-        editor().find<formkit::DirectoryEdit>(QLatin1String(field))->button()->click();
-    }
-    // A tab of the users site's editor, clicked.
-    void openUsersTab(int index)
-    {
-        auto *tabs = editor().find<QTabWidget>(QStringLiteral("PageControl2"));
-        ASSERT_TRUE(tabs);
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
-        ASSERT_EQ(tabs->currentIndex(), index);
-    }
-    // A pupil of the first teacher, through the pupils' edit group.
-    void addPupil(const QString &name, const QString &login, const QString &password)
-    {
-        openUsersTab(2);
-        type("NomeCoAlumnos", name);
-        type("NomeUsuAlumnos", login);
-        type("contraAlumnos", password);
-        auto *teacher = editor().find<QComboBox>(QStringLiteral("ComboProfeEdit"));
-        teacher->setFocus();
-        QTest::keyClick(teacher, Qt::Key_Down);
-        ASSERT_EQ(teacher->currentText(), QStringLiteral("Luis Pena"));
-        click("SpeedButton6");
-    }
     // The teacher marta/m4rta, through the teachers' edit group.
     void addTeacherMarta()
     {
@@ -164,15 +122,7 @@ protected:
     void publishClass(const QString &into)
     {
         shell::ProjectSaved = 1;
-        choose(shell::FindActivityType(QStringLiteral("USUARIOS"))->menuItem);
-        type("Edit1", QStringLiteral("Coordination"));
-        type("Edit2", QStringLiteral("coord"));
-        type("Edit3", QStringLiteral("c00rd"));
-        openUsersTab(0);
-        type("NomeCoProfe", QStringLiteral("Luis Pena"));
-        type("NomeUsuProfe", QStringLiteral("luis"));
-        type("ContraProfe", QStringLiteral("lu1s"));
-        click("PalabraAceptar");
+        newUsersSite();
         addPupil(QStringLiteral("Ana Diaz"), QStringLiteral("Ana"), QStringLiteral("an4pass"));
         addPupil(QStringLiteral("Carla Vidal"), QStringLiteral("carla"), QStringLiteral("c4rla"));
         chooseFolder("DirectorioGardar", into);

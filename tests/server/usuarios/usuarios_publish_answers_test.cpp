@@ -2,6 +2,7 @@
 // behind it from their editors, and what the status line says after each refusal and each No.
 
 #include "users_fixture.h"
+#include "users_editor_steps.h"
 #include "server/frame/users_copies.h"
 #include "server/messenger/messenger_editor.h"
 #include "server/messenger/messenger_page.h"
@@ -27,60 +28,19 @@ namespace {
 using testsupport::Ask;
 using testsupport::DialogScript;
 
-class PublishAnswersTest : public testsupport::MainWindowFixture
+class PublishAnswersTest : public servertest::UsersEditorSteps<testsupport::MainWindowFixture>
 {
 protected:
-    formkit::Form &editor() { return *m_window->currentEditor(); }
-    void type(const char *name, const QString &text) { testsupport::TypeIntoFieldAndLeave(editor(), name, text); }
-    void click(const char *name)
-    {
-        auto *button = editor().find<QAbstractButton>(QLatin1String(name));
-        ASSERT_TRUE(button) << name;
-        if (button->isVisible())
-            QTest::mouseClick(button, Qt::LeftButton);
-        else
-            button->click();
-        QCoreApplication::processEvents();
-    }
+    // A folder that exists, chosen through the field's button.
     void chooseFolder(const char *field, const QString &folder)
     {
-        DialogScript script;
-        script->answerFolder(testsupport::ExistingFolder(folder));
-        editor().find<formkit::DirectoryEdit>(QLatin1String(field))->button()->click();
-    }
-    void openUsersTab(int index)
-    {
-        auto *tabs = editor().find<QTabWidget>(QStringLiteral("PageControl2"));
-        ASSERT_TRUE(tabs);
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
-        ASSERT_EQ(tabs->currentIndex(), index);
-    }
-    // A pupil of the teacher Luis Pena, through the pupils' edit group.
-    void addPupil(const QString &name, const QString &login, const QString &password)
-    {
-        openUsersTab(2);
-        type("NomeCoAlumnos", name);
-        type("NomeUsuAlumnos", login);
-        type("contraAlumnos", password);
-        auto *teacher = editor().find<QComboBox>(QStringLiteral("ComboProfeEdit"));
-        teacher->setFocus();
-        QTest::keyClick(teacher, Qt::Key_Down);
-        ASSERT_EQ(teacher->currentText(), QStringLiteral("Luis Pena"));
-        click("SpeedButton6");
+        UsersEditorSteps::chooseFolder(field, testsupport::ExistingFolder(folder));
     }
     // A new users site project: the coordinator coord, the teacher luis and the pupils given
     // (name, login, password), to be published as sites()/aula.
     void newClass(std::initializer_list<std::array<const char *, 3>> pupils)
     {
-        choose(shell::FindActivityType(QStringLiteral("USUARIOS"))->menuItem);
-        type("Edit1", QStringLiteral("Coordination"));
-        type("Edit2", QStringLiteral("coord"));
-        type("Edit3", QStringLiteral("c00rd"));
-        openUsersTab(0);
-        type("NomeCoProfe", QStringLiteral("Luis Pena"));
-        type("NomeUsuProfe", QStringLiteral("luis"));
-        type("ContraProfe", QStringLiteral("lu1s"));
-        click("PalabraAceptar");
+        newUsersSite();
         for (const auto &[name, login, password] : pupils)
             addPupil(QString::fromUtf8(name), QString::fromUtf8(login), QString::fromUtf8(password));
         chooseFolder("DirectorioGardar", sites());

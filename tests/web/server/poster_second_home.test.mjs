@@ -78,14 +78,19 @@ function copyOver(from, into, root) {
 
 for (const [server, title] of servers) {
     const serve = () => serveSites('poster', { at: 'poster', ...(server ? { server } : {}) });
-
-    test(`on ${title}, a second home's poster copied over the served one says where the boards are until published again, ` +
-         'which keeps every board', { skip: skipOn(server) }, async () => {
+    // The poster published, on the class's sites of this server, and a pupil's work stored on it.
+    const servedWithWork = async () => {
         const { root, php } = await serve();
         const served = path.join(root, 'poster');
         publish(served, root);
         own(root);
         await pupilsWork(php);
+        return { root, php, served };
+    };
+
+    test(`on ${title}, a second home's poster copied over the served one says where the boards are until published again, ` +
+         'which keeps every board', { skip: skipOn(server) }, async () => {
+        const { root, php, served } = await servedWithWork();
         const before = await found(root, php);
         assert.deepEqual(before.lock, ['Y', 'Ana']);
         assert.equal(before.owner, 'Ana');
@@ -125,11 +130,7 @@ for (const [server, title] of servers) {
 
     test(`on ${title}, a poster whose boards' folder had no random part is carried into its folder by its next ` +
          'publication, with every object, picture, owner and lock', { skip: skipOn(server) }, async () => {
-        const { root, php } = await serve();
-        const served = path.join(root, 'poster');
-        publish(served, root);
-        own(root);
-        await pupilsWork(php);
+        const { root, php, served } = await servedWithWork();
         const before = await found(root, php);
 
         // The site as it was published before: its boards in plexonWorkFiles/otra, named so, and no
@@ -155,11 +156,7 @@ for (const [server, title] of servers) {
 
     test(`on ${title}, a poster whose boards' folder is gone says so to pupils and visitors rather than start empty, ` +
          'until it is published again', { skip: skipOn(server) }, async () => {
-        const { root, php } = await serve();
-        const served = path.join(root, 'poster');
-        publish(served, root);
-        own(root);
-        await pupilsWork(php);
+        const { root, php, served } = await servedWithWork();
         const held = named(root);
         // The upload of a second computer's folders that deletes what that computer lacks.
         fs.rmSync(work(root, 'otra'), { recursive: true });

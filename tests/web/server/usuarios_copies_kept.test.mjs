@@ -31,6 +31,22 @@ const servers = onApache ? [{}] : [{}, { server: 'nginx' }];
 const label = ({ server }) => (server ? `on ${server}, ` : '');
 // What the program and the copies here wrote goes to the web server's workers, as an upload to a
 // host makes it theirs (PHP's server runs as the tests do).
+// A copy of the served folder, as a backup taken now.
+function backedUp(served) {
+    const backup = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-troca-'));
+    fs.cpSync(served, backup, { recursive: true });
+    return backup;
+}
+
+// The backup put back alone in place of the served folder, with the folder's modes and owner.
+function putBack(root, server, backup, served) {
+    const { mode } = fs.statSync(served);
+    fs.rmSync(served, { recursive: true });
+    fs.cpSync(backup, served, { recursive: true });
+    fs.chmodSync(served, mode);
+    handOver(root, server, served);
+}
+
 function handOver(root, { server }, folder = root) {
     if (process.getuid() !== 0 || (!onApache && server !== 'nginx')) return;
     const { uid, gid } = fs.statSync(root);
@@ -352,15 +368,10 @@ test(`${label(server)}a file exchange put back from before a swap of logins answ
     for (const [user, password] of [['Ana', 'an4pass'], ['carla', 'c4rla']])
         await upload(await onExchange(php, user, password), `diario-${user}.txt`, `de ${user}`, '1');
     const served = path.join(root, 'troca');
-    const backup = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-troca-'));
-    fs.cpSync(served, backup, { recursive: true });
+    const backup = backedUp(served);
     publishAgain(path.resolve(root), 'swapped');
     handOver(root, server);
-    const { mode } = fs.statSync(served);
-    fs.rmSync(served, { recursive: true });
-    fs.cpSync(backup, served, { recursive: true });
-    fs.chmodSync(served, mode);
-    handOver(root, server, served);
+    putBack(root, server, backup, served);
     for (const login of ['Ana', 'carla'])
         for (const password of ['an4pass', 'c4rla', 'wrong']) {
             const answer = await new Client(php.origin).login(exchange, login, password);
@@ -410,15 +421,10 @@ test(`${label(server)}a file exchange put back from before anyone logged in, old
      { skip }, async () => {
     const { root, php } = await serveSites('usuarios_copies', { ini: codeCacheNeverChecks, ...server });
     const served = path.join(root, 'troca');
-    const backup = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-troca-'));
-    fs.cpSync(served, backup, { recursive: true });
+    const backup = backedUp(served);
     publishAgain(path.resolve(root), 'twoMore');
     handOver(root, server);
-    const { mode } = fs.statSync(served);
-    fs.rmSync(served, { recursive: true });
-    fs.cpSync(backup, served, { recursive: true });
-    fs.chmodSync(served, mode);
-    handOver(root, server, served);
+    putBack(root, server, backup, served);
     assert.deepEqual(await logsIn(php, 'Ana', 'an4pass', [exchange]), everywhere(true, [exchange]), 'Ana');
     assert.deepEqual(await logsIn(php, 'dora', 'd0rapass', [exchange]), everywhere(true, [exchange]), 'dora, added since');
     assert.deepEqual(await logsIn(php, 'dora', 'wrong', [exchange]), everywhere(false, [exchange]), 'a wrong password');
