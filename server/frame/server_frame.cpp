@@ -899,8 +899,9 @@ void WriteOutputFolderRules(const QString &folder)
     const QString path = QDir::cleanPath(folder) + QStringLiteral("/.htaccess");
     const QString ours = QStringLiteral("# Plexon: the projects kept beside the sites are never served");
     // AuthConfig alone, which every site's rules need already: a rule the folder's overrides do
-    // not allow would fail every request below it.
-    const QStringList rules{ours, QStringLiteral("<FilesMatch \"(?i)\\.plx(\\.|$)\">"),
+    // not allow would fail every request below it. The part a site's PHP leaves of a file it was
+    // writing when its request died is refused here too, once for every site below.
+    const QStringList rules{ours, QStringLiteral("<FilesMatch \"(?i)(\\.plx(\\.|$)|\\.part$)\">"),
                             QStringLiteral("Require all denied"), QStringLiteral("</FilesMatch>")};
     QFile file(path);
     if (file.exists()) {
