@@ -114,6 +114,12 @@ function plx_login_read($file)
 {
     $text = @file_get_contents($file);
     clearstatcache(true, $file);
+    // Another request may have made it between the failed open and the check: that is no
+    // failure to read, so it is read again rather than refused as unreadable.
+    if ($text === false && is_file($file)) {
+        $text = @file_get_contents($file);
+        clearstatcache(true, $file);
+    }
     if ($text === false || (file_exists($file) && !is_file($file))) return file_exists($file) ? null : [];
     $data = json_decode((string) substr($text, (int) strpos($text, "\n") + 1), true);
     return strncmp($text, "<?php exit; ?>\n", 15) === 0 && is_array($data) ? $data : false;
