@@ -45,6 +45,7 @@ function lib_store_upload(array $file, $path, $archive, &$refused)
     global $lib, $thumbs;
     $lock = plx_lock(dirname($thumbs), true);
     try {
+        lib_sweep_unpacks($lib);
         $adds = $archive ? lib_unpacked_bytes($file['tmp_name']) : (int) filesize($file['tmp_name']);
         if ($adds === null) return 'extract';
         if (lib_bytes($lib) + lib_bytes($thumbs) + $adds > LIB_MAX_BYTES) return 'full';
@@ -175,6 +176,22 @@ function lib_unzip($archive, $target, &$refused)
     $zip->close();
     deleteDirectory(rtrim($stage, '/'));
     return $unpacked;
+}
+
+// How long an archive may take to unpack (seconds): a folder lib_unzip began longer ago than
+// this was left by a request that died (its time or memory ran out) and is removed.
+define('LIB_UNPACK_LEFT_AFTER', 3600);
+
+// Removes the unpack folders in $target that requests which died left behind: nothing else
+// removes them, and the teacher cannot see them to delete them.
+function lib_sweep_unpacks($target)
+{
+    foreach (@scandir($target) ?: [] as $entry) {
+        if (strncmp($entry, '.unpack-', 8) !== 0) continue;
+        $stage = $target . $entry;
+        $made = @filemtime($stage);
+        if ($made !== false && $made < time() - LIB_UNPACK_LEFT_AFTER) deleteDirectory($stage);
+    }
 }
 
 // The entries of the open archive $zip (see lib_unzip) written below the empty folder $stage;

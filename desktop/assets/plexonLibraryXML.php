@@ -180,7 +180,11 @@ function lib_bytes($folder)
     $bytes = 0;
     if (!is_dir($folder)) return 0;
     try {
-        $files = new RecursiveIteratorIterator(new RecursiveDirectoryIterator($folder, FilesystemIterator::SKIP_DOTS));
+        // An archive being unpacked, or left half unpacked by a request that died, is no item.
+        $items = new RecursiveCallbackFilterIterator(
+            new RecursiveDirectoryIterator($folder, FilesystemIterator::SKIP_DOTS),
+            function ($file) { return !($file->isDir() && strncmp($file->getFilename(), '.unpack-', 8) === 0); });
+        $files = new RecursiveIteratorIterator($items);
         foreach ($files as $file) if ($file->isFile() && !$file->isLink()) $bytes += $file->getSize();
     } catch (Exception $e) {
         // A folder that cannot be read: what was counted stands.

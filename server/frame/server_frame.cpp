@@ -903,12 +903,14 @@ void WriteOutputFolderRules(const QString &folder)
     const QByteArray begin("# BEGIN Plexon: the projects kept beside the sites are never served");
     const QByteArray end("# END Plexon");
     // AuthConfig alone, which every site's rules need already: a rule the folder's overrides do
-    // not allow would fail every request below it.
-    const QList<QByteArray> rules{QByteArrayLiteral("<FilesMatch \"(?i)\\.plx(\\.|$)\">"),
+    // not allow would fail every request below it. The part a site's PHP leaves of a file it was
+    // writing when its request died is refused here too, once for every site below.
+    const QList<QByteArray> rules{QByteArrayLiteral("<FilesMatch \"(?i)(\\.plx(\\.|$)|\\.part$)\">"),
                                   QByteArrayLiteral("Require all denied"), QByteArrayLiteral("</FilesMatch>")};
-    // The form written before the markers: the same rules under a comment line of their own.
-    const QList<QByteArray> unmarked =
-        QList<QByteArray>{QByteArrayLiteral("# Plexon: the projects kept beside the sites are never served")} + rules;
+    // The form written before the markers: the projects' rule alone under a comment line of its own.
+    const QList<QByteArray> unmarked{QByteArrayLiteral("# Plexon: the projects kept beside the sites are never served"),
+                                     QByteArrayLiteral("<FilesMatch \"(?i)\\.plx(\\.|$)\">"),
+                                     QByteArrayLiteral("Require all denied"), QByteArrayLiteral("</FilesMatch>")};
     const QList<QByteArray> block = QList<QByteArray>{begin} + rules + QList<QByteArray>{end};
 
     QList<QByteArray> lines;

@@ -108,17 +108,21 @@ function plx_login_bucket($login, $key)
 }
 
 // A record file's content (after its line that stops PHP), [] when there is none; null when it
-// is there but cannot be read as records: what it holds is unknown, so no login it counts may
-// be checked.
+// cannot be read (what it holds is unknown, so no login it counts may be checked until it can);
+// false when it was read but holds no records (cut by a crash, emptied): see plx_login_loaded.
 function plx_login_read($file)
 {
     $text = @file_get_contents($file);
-    if ($text === false) {
+    clearstatcache(true, $file);
+    // Another request may have made it between the failed open and the check: that is no
+    // failure to read, so it is read again rather than refused as unreadable.
+    if ($text === false && is_file($file)) {
+        $text = @file_get_contents($file);
         clearstatcache(true, $file);
-        return file_exists($file) ? null : [];
     }
+    if ($text === false || (file_exists($file) && !is_file($file))) return file_exists($file) ? null : [];
     $data = json_decode((string) substr($text, (int) strpos($text, "\n") + 1), true);
-    return strncmp($text, "<?php exit; ?>\n", 15) === 0 && is_array($data) ? $data : null;
+    return strncmp($text, "<?php exit; ?>\n", 15) === 0 && is_array($data) ? $data : false;
 }
 
 // Writes $data whole (a reader never sees half of it), or removes the file when it is empty.
@@ -155,12 +159,19 @@ function plx_login_unlock($handle)
 }
 
 // The loaded content of the file $bucket in $store, loading it on first use; a name's own file
-// ('k...') holds its records under 'r'.
+// ('k...') holds its records under 'r'. A file that was read but holds no records is taken as
+// a fresh one that locks every login it counts ('z': until when), as if each had just reached
+// its limit, and is written so when the store is saved: whatever failures it held are lost, so
+// no guesser may gain from them, and its owner gets in after the wait instead of never (a
+// publication keeps the file, so nothing else would mend it).
 function &plx_login_loaded(&$store, $folder, $bucket)
 {
     if (!isset($store[$bucket])) {
         $data = plx_login_read($folder . '/' . $bucket);
-        $store[$bucket] = ['data' => $data ?? [], 'changed' => false, 'own' => $bucket[0] === 'k', 'unread' => $data === null];
+        $damaged = $data === false;
+        if ($damaged) $data = ['z' => plx_login_now() + plx_login_rules('p')[2]];
+        $store[$bucket] = ['data' => $data ?? [], 'changed' => $damaged, 'own' => $bucket[0] === 'k',
+                           'unread' => $data === null, 'damaged' => $damaged];
     }
     return $store[$bucket];
 }
@@ -172,11 +183,28 @@ function plx_login_all_read($store)
     return true;
 }
 
+// True when a file $store loaded held no records and is to be written afresh.
+function plx_login_any_damaged($store)
+{
+    foreach ($store as $loaded) if ($loaded['damaged']) return true;
+    return false;
+}
+
+// The seconds every login counted in the file of $key waits because that file was found
+// damaged (see plx_login_loaded).
+function plx_login_damage_wait(&$store, $login, $key, $now)
+{
+    $loaded = plx_login_loaded($store, $login['folder'], plx_login_bucket($login, $key));
+    return max(0, (int) ($loaded['data']['z'] ?? 0) - $now);
+}
+
 // The records of a loaded file, id => record.
 function plx_login_records($loaded)
 {
     $records = $loaded['own'] ? ($loaded['data']['r'] ?? []) : $loaded['data'];
-    return is_array($records) ? $records : [];
+    if (!is_array($records)) return [];
+    unset($records['z']);
+    return $records;
 }
 
 // The record of $key (kind: its first letter) for the login $login, from the files in $store.
@@ -196,7 +224,7 @@ function plx_login_put(&$store, $login, $key, $record)
     unset($records[$id]);
     $records[$id] = $record;
     if ($loaded['own']) $loaded['data']['r'] = $records;
-    else $loaded['data'] = $records;
+    else $loaded['data'] = $records + (isset($loaded['data']['z']) ? ['z' => $loaded['data']['z']] : []);
     $loaded['changed'] = true;
 }
 
@@ -232,7 +260,11 @@ function plx_login_save($folder, $store, $now)
             return false;
         }
         if (!$loaded['changed']) continue;
+        if ($loaded['damaged'])
+            error_log('Plexon: ' . $folder . '/' . $bucket . ' held no login records (cut or emptied): it is replaced by '
+                      . 'one that locks every login it counts for ' . plx_login_rules('p')[2] . ' seconds');
         $kept = plx_login_kept(plx_login_records($loaded), $now);
+        $locked = (int) ($loaded['data']['z'] ?? 0);
         if ($loaded['own']) {
             $clients = array_filter($kept, function ($record) { return in_array($record['k'], ['p', 'd', 'c'], true); });
             $over = count($clients) - PLX_LOGIN_CLIENTS;
@@ -243,8 +275,9 @@ function plx_login_save($folder, $store, $now)
                 $over--;
             }
             $data = $loaded['data'];
-            unset($data['r']);
+            unset($data['r'], $data['z']);
             if ($kept !== []) $data['r'] = $kept;
+            if ($locked > $now) $data['z'] = $locked;
             $saved = plx_login_write($folder . '/' . $bucket, $data) && $saved;
             continue;
         }
@@ -252,6 +285,7 @@ function plx_login_save($folder, $store, $now)
             uasort($kept, function ($a, $b) { return [$b['n'], $b['t']] <=> [$a['n'], $a['t']]; });
             $kept = array_slice($kept, 0, PLX_LOGIN_RECORDS, true);
         }
+        if ($locked > $now) $kept['z'] = $locked;
         $saved = plx_login_write($folder . '/' . $bucket, $kept) && $saved;
     }
     return $saved;
@@ -390,7 +424,8 @@ function plx_login_begin($dataFolder, $name, $listed)
     $store = [];
     $wait = plx_login_decide($login, $store, plx_login_now());
     if (!plx_login_all_read($store)) return plx_login_unrecorded($login, 'failed');
-    if ($wait > 0 && !$login['held']) {
+    // A damaged file is replaced under the lock, or every attempt would find it again.
+    if ($wait > 0 && !$login['held'] && !plx_login_any_damaged($store)) {
         $login['wait'] = $wait;
         $login['status'] = 429;
         return $login;
@@ -445,7 +480,7 @@ function plx_login_decide(&$login, &$store, $now)
     $kind = $login['key'][0];
     $login['known'] = $kind === 'd' || $kind === 'c';
     $record = $kind === 'b' ? plx_login_forgive([], 'b', $now) : plx_login_get($store, $login, $login['key'], $now);
-    $wait = $record['u'] - $now;
+    $wait = max($record['u'] - $now, plx_login_damage_wait($store, $login, $login['key'], $now));
     if ($wait <= 0 && !$login['known']) {
         $slowed = plx_login_get($store, $login, 'u:' . $name, $now);
         $over = $slowed['n'] - plx_login_rules('u')[0];

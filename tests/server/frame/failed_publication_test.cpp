@@ -364,6 +364,10 @@ TEST_F(FailedPublicationTest, NothingKeptBesideTheSitesIsServed)
                                QStringLiteral("/troca/copia.PLX")};
     for (const QString &project : projects)
         ASSERT_TRUE(testsupport::writeFile(pub + project, "parametros.cfg: every password"));
+    // What a write the server's PHP began and never finished leaves beside the file: a month's
+    // login log, in the site's copy of the users site.
+    const QString partLeft = QStringLiteral("/troca/aula/slog_202701_log.php.0123456789ab.part");
+    ASSERT_TRUE(testsupport::writeFile(pub + partLeft, "<?php exit; ?>\n2027-01-02 10:00:00: carla"));
     ASSERT_TRUE(testsupport::writeFile(pub + QStringLiteral("/visible.txt"), "served"));
 
     // The set-aside site's pages (its own and its copy of the users site's login) and the copies
@@ -397,7 +401,7 @@ TEST_F(FailedPublicationTest, NothingKeptBesideTheSitesIsServed)
                 EXPECT_FALSE(listing.contains(QLatin1String(name))) << when << " " << name;
         }
     };
-    check(projects, "published");
+    check(projects + QStringList{partLeft}, "published");
     // The project kept in the site goes with the site it is in; those in the class folder stay.
     const QStringList besideSites = projects.mid(0, 2);
 
@@ -445,7 +449,7 @@ TEST_F(FailedPublicationTest, TheClassFolderKeepsTheHostsRulesBesideOurs)
     const QString aula = classSite();
     const QString rules = QDir::cleanPath(out(QStringLiteral("pub"))) + QStringLiteral("/.htaccess");
     const QByteArray ours("# BEGIN Plexon: the projects kept beside the sites are never served\n"
-                          "<FilesMatch \"(?i)\\.plx(\\.|$)\">\nRequire all denied\n</FilesMatch>\n"
+                          "<FilesMatch \"(?i)(\\.plx(\\.|$)|\\.part$)\">\nRequire all denied\n</FilesMatch>\n"
                           "# END Plexon\n");
     const QByteArray unmarked("# Plexon: the projects kept beside the sites are never served\n"
                               "<FilesMatch \"(?i)\\.plx(\\.|$)\">\nRequire all denied\n</FilesMatch>\n");

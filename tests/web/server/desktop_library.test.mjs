@@ -437,3 +437,30 @@ test("the library takes uploads up to its room (1 GiB): past it a file, an archi
     assert.deepEqual(pngSize(path.join(thumbs, 'miniatura.png')), [80, 40]);
     assert.deepEqual(php.problems(), []);
 });
+
+test('an archive left half unpacked by a request that died is removed by the next upload and never counts against the ' +
+     "room; one still being unpacked is left", { skip }, async () => {
+    const { root, php } = await serveSites();
+    const library = path.join(siteFolder(root), 'library');
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    const { uid, gid } = fs.statSync(library);
+    // Each as large as the whole room (sparse: it takes no disk), as the web server's user made it.
+    const unpacking = (name, hoursAgo) => {
+        const stage = path.join(library, name);
+        fs.mkdirSync(path.join(stage, 'item'), { recursive: true });
+        const big = path.join(stage, 'item', 'video.mp4');
+        fs.writeFileSync(big, '');
+        fs.truncateSync(big, 1073741824);
+        for (const made of [stage, path.dirname(big), big]) fs.chownSync(made, uid, gid);
+        const at = new Date(Date.now() - hoursAgo * 3600 * 1000);
+        fs.utimesSync(stage, at, at);
+        return stage;
+    };
+    const died = unpacking('.unpack-0123456789abcdef', 2);
+    const running = unpacking('.unpack-fedcba9876543210', 0);
+    assert.equal(JSON.parse((await upload(luis, 'savefile', 'fileup', 'pequeno.pdf', pdfBytes)).text).folder, 'pequeno.pdf');
+    assert.ok(!fs.existsSync(died));
+    assert.ok(fs.existsSync(path.join(running, 'item', 'video.mp4')));
+    assert.deepEqual(fs.readFileSync(path.join(library, 'pequeno.pdf')), pdfBytes);
+    assert.deepEqual(php.problems(), []);
+});

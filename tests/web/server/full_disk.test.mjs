@@ -13,6 +13,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import { nginxMissing } from '../nginx.mjs';
@@ -298,6 +299,12 @@ test("a login that cannot be counted on a full disk is refused unchecked, on eve
         for (const [what, at] of loginForms)
             assert.ok(gotIn(at, await new Client(php.origin).login(at, 'luis', 'lu1s')), `${server}: ${what}`);
 
+        // On the users site his records are found damaged too: with no room for the fresh file
+        // that would replace them, they are refused as records that cannot be written.
+        const records = path.join(root, 'aula', fs.readdirSync(path.join(root, 'aula')).find((f) => /^slogin_[0-9a-f]{32}$/.test(f)),
+                                  'logins', `k${crypto.createHash('sha256').update('name:luis').digest('hex').slice(0, 32)}.php`);
+        const kept = fs.readFileSync(records);
+        fs.writeFileSync(records, '<?php exit; ?>\n{"r":');
         const free = fillDisk(mounted);
         // Past the limit of 5 failures, then the right password: none is looked at.
         const answers = [];
@@ -312,6 +319,7 @@ test("a login that cannot be counted on a full disk is refused unchecked, on eve
         }
         free();
         assert.deepEqual(answers, loginForms.map(([what]) => [what, Array(9).fill({ status: 507, retry: '60', said })]), server);
+        fs.writeFileSync(records, kept);
 
         // With room, nothing refused was counted: his right password gets in at once.
         for (const [what, at] of loginForms)

@@ -308,8 +308,10 @@ function loginRecords(root, site = 'aula') {
 }
 
 test('a login whose records cannot be read, locked or kept is refused with 503 before its password is looked at; ' +
-     'mended, it gets in', { skip }, async () => {
-    const { root, php } = await serveSites();
+     'mended, it gets in; records found damaged lock every login they count for a while, then let the owner in',
+     { skip }, async () => {
+    const clock = loginClock();
+    const { root, php } = await serveSites('chat', { env: clock.env });
     const said = paraText(root, 'rexistroLogin');
     assert.ok(said.length > 10, said);
     const logIn = (password) => new Client(php.origin).login('/aula/index.php', 'berto', password);
@@ -317,10 +319,28 @@ test('a login whose records cannot be read, locked or kept is refused with 503 b
     const folder = loginRecords(root);
     const own = path.join(folder, `k${crypto.createHash('sha256').update('name:berto').digest('hex').slice(0, 32)}.php`);
     assert.ok(fs.existsSync(own), 'his own records, from his login');
-    // Each fault, and what mends it.
+    // A file that was read but holds no records: neither password is checked at first, and the
+    // wait is told; once it has passed the right password gets in, and nothing is refused again.
+    const locked = paraText(root, 'bloqueoLogin');
+    for (const [what, damaged] of [['emptied', ''], ['cut by a crash', '<?php exit; ?>\n{"r":'],
+                                   ['no record at all', 'x'], ['cut before its first line ends', '<?php ex']]) {
+        fs.writeFileSync(own, damaged);
+        for (const password of ['b3rto', 'wrong']) {
+            const answer = await logIn(password);
+            assert.deepEqual([answer.status, answer.headers.get('retry-after'), isLoginForm(answer.text), shownMessage(answer.text)],
+                             [429, '60', true, locked], `${what}: ${password}`);
+        }
+        assert.match(fs.readFileSync(own, 'utf8'), /^<\?php exit; \?>\n\{.*\}$/, what);
+        clock.pass(59);
+        assert.equal(retryAfter(await logIn('b3rto')), 1, `${what}: still locked`);
+        clock.pass(1);
+        assert.ok(loggedInto(await logIn('b3rto')), `${what}: after the wait`);
+        assert.ok(loggedInto(await logIn('b3rto')), `${what}: again`);
+    }
+    assert.equal(php.output().match(/held no login records/g)?.length, 4, php.output());
+
+    // Each fault that no rewrite mends, and what mends it.
     const faults = [
-        ['his records hold what is no record', () => fs.writeFileSync(own, 'x'), () => fs.rmSync(own)],
-        ['his records are cut', () => fs.writeFileSync(own, '<?php exit; ?>\n{"d":{"'), () => fs.rmSync(own)],
         ['the file the records are locked on is a folder', () => {
             fs.rmSync(path.join(folder, 'index.php'));
             fs.mkdirSync(path.join(folder, 'index.php'));
