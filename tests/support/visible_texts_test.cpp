@@ -115,6 +115,8 @@ const KeptText keptTexts[] = {
      "a line of the site's log"},
     {"server/frame/assets/site_store.php", "change is written over it",
      "a line of the web server's error log"},
+    {"server/frame/assets/login_checks.php", "one that locks every login it counts for",
+     "a line of the web server's error log"},
     {"server/frame/assets/plexonGuard.php", "Forbidden",
      "the answer to a request from another site"},
     // The answer to a picture that is not a JPEG, which neither page reads: each checks the
