@@ -11,6 +11,7 @@
 #include "server/frame/page_language.h"
 #include "server/frame/server_frame.h"
 #include "shell/colors.h"
+#include "shell/file_writes.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
 #include "shell/language.h"
@@ -20,7 +21,12 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QXmlStreamReader>
 
@@ -195,6 +201,68 @@ bool IsOpenIn(const QString &settingsFile)
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("isOpen"))
             return xml.readElementText().trimmed() == QLatin1String("Y");
     return false;
+}
+
+void KeepOpenState(const QString &previous, const QString &settingsFile)
+{
+    if (!IsOpenIn(previous) || IsOpenIn(settingsFile))
+        return;
+    QFile file(settingsFile);
+    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    file.close();
+    shell::WriteWholeFile(settingsFile, QByteArray(text).replace("<isOpen>N</isOpen>", "<isOpen>Y</isOpen>"));
+}
+
+QSet<QString> UnownedEarlierNames(const QString &folder, const QHash<QString, QStringList> &makers)
+{
+    static const QRegularExpression earlierName(QStringLiteral("^([A-Za-z0-9_.@-]{1,32})_[0-9a-f]{32}\\.[a-z0-9]{1,5}$"));
+    QSet<QString> unowned;
+    QDirIterator media(folder, {QStringLiteral("media")}, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (media.hasNext()) {
+        if (!media.next().contains(QStringLiteral("/plexonWorkFiles/")))
+            continue;
+        const QDir data = QFileInfo(media.filePath()).dir();
+        // The files the store has judged already keep whatever it gave them.
+        QFile recordFile(data.filePath(QStringLiteral(".attachments.php")));
+        const QByteArray record = recordFile.open(QIODevice::ReadOnly) ? recordFile.readAll() : QByteArray();
+        const QJsonObject judged =
+            record.startsWith("<?php exit; ?>") ? QJsonDocument::fromJson(record.mid(14)).object() : QJsonObject();
+        // Who posted what: the post that shows a file keeps it its sender's.
+        QList<std::pair<QString, QString>> posts;
+        for (const QString &xml : data.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+            QFile file(data.filePath(xml));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            QXmlStreamReader reader(&file);
+            QString from, body;
+            while (!reader.atEnd()) {
+                reader.readNext();
+                if (reader.isStartElement() && reader.name() == QLatin1String("item")) {
+                    from.clear();
+                    body.clear();
+                } else if (reader.isStartElement() && reader.name() == QLatin1String("from")) {
+                    from = reader.readElementText().trimmed();
+                } else if (reader.isStartElement() && reader.name() == QLatin1String("text")) {
+                    body = reader.readElementText();
+                } else if (reader.isEndElement() && reader.name() == QLatin1String("item")) {
+                    posts.append({from, body});
+                }
+            }
+        }
+        for (const QString &name : QDir(media.filePath()).entryList(QDir::Files)) {
+            const QRegularExpressionMatch match = earlierName.match(name);
+            if (!match.hasMatch() || judged.contains(name) || !makers.contains(match.captured(1)))
+                continue;
+            const QStringList could = makers.value(match.captured(1));
+            QSet<QString> posted;
+            for (const auto &[from, body] : std::as_const(posts))
+                if (could.contains(from) && body.contains(QStringLiteral("file=") + name))
+                    posted.insert(from);
+            if (posted.size() != 1)
+                unowned.insert(match.captured(1));
+        }
+    }
+    return unowned;
 }
 
 void WriteMessengerSettings(const formkit::Form &form, const QString &path)

@@ -5,6 +5,8 @@
 
 #include "shell/publish_mode.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -51,6 +53,15 @@ inline constexpr qint64 AttachmentBytes = 25 * 1024 * 1024;
 void WriteMessengerSettings(const formkit::Form &form, const QString &path);
 // Whether the messenger settings file at settingsFile says the messenger is open.
 bool IsOpenIn(const QString &settingsFile);
+// The settings file at settingsFile, written anew, opened again where the one at previous (the
+// file it replaces) says the teacher opened the messenger from its page.
+void KeepOpenState(const QString &previous, const QString &settingsFile);
+// An earlier version named an attachment by its sender's login with every dot made "_". Of the
+// earlier names of makers (the name => the logins that could have made it), those that a
+// messenger's store below folder (its own site's, or one the class desktop copied into itself)
+// holds a file of that it has given no owner yet and that the posts of no single one of those
+// logins show: the messenger would give such a file to no one once another of them is listed.
+QSet<QString> UnownedEarlierNames(const QString &folder, const QHash<QString, QStringList> &makers);
 
 // The attachment extensions the editor allows (CheckBox1..CheckBox8), jpg
 // standing for "jpg" and "jpeg".

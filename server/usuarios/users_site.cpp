@@ -15,6 +15,7 @@
 #include "server/frame/publication_folders.h"
 #include "server/frame/server_frame.h"
 #include "server/frame/users_copies.h"
+#include "server/messenger/messenger_page.h"
 #include "shell/colors.h"
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
@@ -34,14 +35,10 @@
 #include <optional>
 #include <QComboBox>
 #include <QDir>
-#include <QDirIterator>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
-#include <QXmlStreamReader>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QLineEdit>
@@ -859,61 +856,14 @@ QString loginsTakingEarlierFiles(const UsersCopiesRecord &copies, const QString 
     }
     if (changed.isEmpty())
         return {};
-    static const QRegularExpression earlierName(QStringLiteral("^([A-Za-z0-9_.@-]{1,32})_[0-9a-f]{32}\\.[a-z0-9]{1,5}$"));
+    // Each changed set's logins, by the earlier name they share.
+    QHash<QString, QStringList> makers;
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it)
+        makers.insert(it.key(), byOldName.value(it.key()));
     QSet<QString> atRisk;
-    for (const UsersCopiesRecord::Site &site : copies.sites) {
-        const QString folder = UsersCopySiteFolder(usersFolder, site);
-        if (folder.isEmpty())
-            continue;
-        // A messenger's store, on its own site or in a page the class desktop copied into itself.
-        QDirIterator media(folder, {QStringLiteral("media")}, QDir::Dirs | QDir::NoDotAndDotDot,
-                           QDirIterator::Subdirectories);
-        while (media.hasNext()) {
-            if (!media.next().contains(QStringLiteral("/plexonWorkFiles/")))
-                continue;
-            const QDir data = QFileInfo(media.filePath()).dir();
-            // The files the store has judged already keep whatever it gave them.
-            QFile recordFile(data.filePath(QStringLiteral(".attachments.php")));
-            const QByteArray record = recordFile.open(QIODevice::ReadOnly) ? recordFile.readAll() : QByteArray();
-            const QJsonObject judged = record.startsWith("<?php exit; ?>")
-                                           ? QJsonDocument::fromJson(record.mid(14)).object()
-                                           : QJsonObject();
-            // Who posted what: the post that shows a file keeps it its sender's.
-            QList<std::pair<QString, QString>> posts;
-            for (const QString &xml : data.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
-                QFile file(data.filePath(xml));
-                if (!file.open(QIODevice::ReadOnly))
-                    continue;
-                QXmlStreamReader reader(&file);
-                QString from, body;
-                while (!reader.atEnd()) {
-                    reader.readNext();
-                    if (reader.isStartElement() && reader.name() == QLatin1String("item")) {
-                        from.clear();
-                        body.clear();
-                    } else if (reader.isStartElement() && reader.name() == QLatin1String("from")) {
-                        from = reader.readElementText().trimmed();
-                    } else if (reader.isStartElement() && reader.name() == QLatin1String("text")) {
-                        body = reader.readElementText();
-                    } else if (reader.isEndElement() && reader.name() == QLatin1String("item")) {
-                        posts.append({from, body});
-                    }
-                }
-            }
-            for (const QString &name : QDir(media.filePath()).entryList(QDir::Files)) {
-                const QRegularExpressionMatch match = earlierName.match(name);
-                if (!match.hasMatch() || judged.contains(name) || !changed.contains(match.captured(1)))
-                    continue;
-                const QStringList makers = byOldName.value(match.captured(1));
-                QSet<QString> posted;
-                for (const auto &[from, body] : std::as_const(posts))
-                    if (makers.contains(from) && body.contains(QStringLiteral("file=") + name))
-                        posted.insert(from);
-                if (posted.size() != 1)
-                    atRisk.insert(match.captured(1));
-            }
-        }
-    }
+    for (const UsersCopiesRecord::Site &site : copies.sites)
+        if (const QString folder = UsersCopySiteFolder(usersFolder, site); !folder.isEmpty())
+            atRisk.unite(messenger::UnownedEarlierNames(folder, makers));
     QStringList named;
     for (auto it = changed.cbegin(); it != changed.cend(); ++it)
         if (atRisk.contains(it.key()))
