@@ -10,7 +10,6 @@
 #include "server/messenger/messenger_page.h"
 #include "server/usuarios/users_site.h"
 #include "shell/language.h"
-#include "shell/file_writes.h"
 #include "shell/folders.h"
 #include "shell/paths.h"
 #include "shell/status_notes.h"
@@ -309,13 +308,8 @@ void mergeBack(const QString &from, const QString &to)
                            entry.fileName() == QLatin1String("messengercfg.xml");
         if (built && QFileInfo::exists(target)) {
             // The messenger's texts are the editor's, but the teacher opens it from its page.
-            if (entry.fileName() == QLatin1String("messengercfg.xml") &&
-                server::messenger::IsOpenIn(entry.absoluteFilePath()) && !server::messenger::IsOpenIn(target)) {
-                QFile file(target);
-                const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-                file.close();
-                shell::WriteWholeFile(target, QByteArray(text).replace("<isOpen>N</isOpen>", "<isOpen>Y</isOpen>"));
-            }
+            if (entry.fileName() == QLatin1String("messengercfg.xml"))
+                server::messenger::KeepOpenState(entry.absoluteFilePath(), target);
             continue;
         }
         QFile::remove(target);
