@@ -614,10 +614,8 @@ function plx_refuse_data_beside()
 function plx_refuse_data_gone($site)
 {
     $work = $site . '/plexonWorkFiles';
-    $expected = @file_get_contents(__DIR__ . '/.htdata.php');
-    if (!is_string($expected)) return;
-    $fields = [];
-    foreach (explode("\n", $expected) as $line) $fields[] = explode("\t", $line);
+    $fields = plx_record_lines(__DIR__ . '/.htdata.php');
+    if ($fields === null) return;
     $refusal = '';
     foreach ($fields as $field) if (count($field) === 2 && $field[0] === 'refusal') $refusal = (string) base64_decode($field[1]);
     foreach ($fields as $field) {

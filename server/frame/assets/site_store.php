@@ -272,16 +272,24 @@ function plx_write_files_record($path, array $files)
 
 // ---- what a publication recorded in a data folder ----
 
+// The entries of a record a publication left (a script that stops at once, then one entry a line,
+// its fields apart by tabs): each line's fields; null when there is no such file.
+function plx_record_lines($path)
+{
+    $text = @file_get_contents($path);
+    if (!is_string($text)) return null;
+    return array_map(function ($line) { return explode("\t", $line); }, explode("\n", $text));
+}
+
 // What a publication recorded in a data folder (.htsite.php): whether it made the folder, the
 // files it held then, by path, with their sizes, and the sentence of a site whose scripts name that folder while the
 // data lies beside it. Null for a folder without a record (made before records were).
 function plx_data_record($folder)
 {
-    $text = @file_get_contents($folder . '/.htsite.php');
-    if (!is_string($text)) return null;
+    $lines = plx_record_lines($folder . '/.htsite.php');
+    if ($lines === null) return null;
     $record = ['made' => false, 'files' => [], 'refusal' => '', 'pupils' => ''];
-    foreach (explode("\n", $text) as $line) {
-        $fields = explode("\t", $line);
+    foreach ($lines as $fields) {
         if (count($fields) === 2 && $fields[0] === 'made') $record['made'] = $fields[1] === '1';
         elseif (count($fields) === 3 && $fields[0] === 'file') $record['files'][(string) base64_decode($fields[1])] = (int) $fields[2];
         elseif (count($fields) === 2 && $fields[0] === 'refusal') $record['refusal'] = (string) base64_decode($fields[1]);
