@@ -248,11 +248,10 @@ void WriteExpectedDataRecord(const QString &site, const QString &refusal)
     const QString php = site + QStringLiteral("/php/");
     if (!QFileInfo(php + QStringLiteral("plexonGuard.php")).isFile())
         return;
-    static const QRegularExpression storeFolder(QStringLiteral("^.+_[0-9a-f]{32}$"));
     const QHash<QString, QString> scripts = siteScripts(site);
     QByteArray text("<?php exit; ?>\n");
     for (const QString &entry : QDir(site + QStringLiteral("/plexonWorkFiles")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        if (storeFolder.match(entry).hasMatch() &&
+        if (storeFolderName.match(entry).hasMatch() &&
             std::any_of(scripts.cbegin(), scripts.cend(), [&entry](const QString &script) { return script.contains(entry); }))
             text += "folder\t" + entry.toUtf8().toBase64() + '\n';
     text += "refusal\t" + refusal.toUtf8().toBase64() + '\n';
